@@ -36,6 +36,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1
+
+To continue updating reports press Yes, to ignore all errors press Yes To All</source>
+        <translation>%1
+
+Para seguir actualizando los informes pulse Sí; para omitir todos los errores pulse Sí a todo</translation>
+    </message>
+    <message>
         <source>%1 	 (No Time)</source>
         <translation>%1 	 (sin tiempo)</translation>
     </message>
@@ -240,8 +248,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&lt; Browse for more ...&gt;</source>
+        <translation>&lt; Buscar más ...&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Usuario predeterminado &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
@@ -256,8 +268,16 @@
         <translation>&lt;&lt; ¡El objeto no existe! &gt;&gt;</translation>
     </message>
     <message>
+        <source>&lt;Browse for more ...&gt;</source>
+        <translation>&lt;Buscar más ...&gt;</translation>
+    </message>
+    <message>
         <source>= Working Area  /  Working Time</source>
         <translation>= Área de trabajo  /  tiempo de trabajo</translation>
+    </message>
+    <message>
+        <source>A database with the same name already exists, try another name.</source>
+        <translation>Ya existe una base de datos con el mismo nombre, pruebe con otro nombre.</translation>
     </message>
     <message>
         <source>AQL</source>
@@ -266,6 +286,10 @@
     <message>
         <source>About</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Kalvora</source>
+        <translation>Acerca de Kalvora</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
@@ -312,6 +336,10 @@ encaja mejor con otro perfil de calidad.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Add changes to the database.</source>
+        <translation>Añadir los cambios a la base de datos.</translation>
+    </message>
+    <message>
         <source>Add method</source>
         <translation type="unfinished"></translation>
     </message>
@@ -325,7 +353,7 @@ encaja mejor con otro perfil de calidad.</translation>
     </message>
     <message>
         <source>Adding Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadiendo sala</translation>
     </message>
     <message>
         <source>Additional Requirement</source>
@@ -370,6 +398,10 @@ encaja mejor con otro perfil de calidad.</translation>
     <message>
         <source>All assigned to workplans.</source>
         <translation>Asignado totalmente a planes de trabajo.</translation>
+    </message>
+    <message>
+        <source>All data will be lost, are you sure you want to delete?</source>
+        <translation>Se perderán todos los datos, ¿seguro que desea eliminar?</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
@@ -430,6 +462,38 @@ encaja mejor con otro perfil de calidad.</translation>
     <message>
         <source>Amount used</source>
         <translation>Cantidad usada</translation>
+    </message>
+    <message>
+        <source>An error occurred while connecting to the data source with the message:
+%1
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Se produjo un error al conectar con el origen de datos, con el mensaje:
+%1
+Pulse Aceptar para conectar con otro, o Cancelar para salir.</translation>
+    </message>
+    <message>
+        <source>An error occurred while connecting to the data source with the message:
+There is no data interface for this connection type.
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Se produjo un error al conectar con el origen de datos, con el mensaje:
+No hay interfaz de datos para este tipo de conexión.
+Pulse Aceptar para conectar con otro, o Cancelar para salir.</translation>
+    </message>
+    <message>
+        <source>An error occurred while trying to open database:
+
+%1
+
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Se produjo un error al intentar abrir la base de datos:
+
+%1
+
+Pulse Aceptar para conectar con otro, o Cancelar para salir.</translation>
+    </message>
+    <message>
+        <source>And one more time. All data will be lost, are you sure you want to delete?</source>
+        <translation>Y una vez más (aún está a tiempo de cancelar). Se perderán todos los datos, ¿seguro que desea eliminar?</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies
@@ -604,6 +668,10 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     <message>
         <source>At most %1 items can be marked.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentication:</source>
+        <translation>Autenticación:</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -921,7 +989,7 @@ Tenga en cuenta que este parámetro influye en ambos cálculos.</translation>
     </message>
     <message>
         <source>Change Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar de carpeta</translation>
     </message>
     <message>
         <source>Change Tabsheet Position to...</source>
@@ -948,6 +1016,14 @@ Tenga en cuenta que este parámetro influye en ambos cálculos.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change customer database location</source>
+        <translation>Cambiar la ubicación de la base de datos de clientes</translation>
+    </message>
+    <message>
+        <source>Change folder:</source>
+        <translation>Carpeta de cambios:</translation>
+    </message>
+    <message>
         <source>Change font</source>
         <translation type="unfinished"></translation>
     </message>
@@ -966,6 +1042,10 @@ Tenga en cuenta que este parámetro influye en ambos cálculos.</translation>
     <message>
         <source>Change to ID</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change user database location</source>
+        <translation>Cambiar la ubicación de la base de datos de usuarios</translation>
     </message>
     <message>
         <source>Change...</source>
@@ -1054,6 +1134,10 @@ Recalculate customer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Clear search results</source>
+        <translation>Borrar los resultados de búsqueda</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -1118,6 +1202,14 @@ Recalculate customer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Connection properties</source>
+        <translation>Propiedades de la conexión</translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation>Conexión:</translation>
+    </message>
+    <message>
         <source>Connections</source>
         <translation>Vinculaciones</translation>
     </message>
@@ -1144,6 +1236,14 @@ Recalculate customer ?</source>
     <message>
         <source>Contact your product service and restart the program.</source>
         <translation>Póngase en contacto con el servicio del producto y reinicie el programa.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
@@ -1186,12 +1286,16 @@ Recalculate customer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copying database, this may take several minutes.</source>
+        <translation>Copiando la base de datos, esto puede tardar varios minutos.</translation>
+    </message>
+    <message>
         <source>Copying... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección</translation>
     </message>
     <message>
         <source>Cost</source>
@@ -1234,12 +1338,28 @@ Recalculate customer ?</source>
         <translation>País</translation>
     </message>
     <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Create a new database</source>
+        <translation>Crear una base de datos nueva</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>Crear carpeta</translation>
+    </message>
+    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating a new folder</source>
+        <translation>Crear una carpeta nueva</translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -1316,12 +1436,24 @@ Recalculate customer ?</source>
 [Clic derecho] Seleccionar la carpeta de los documentos del cliente.</translation>
     </message>
     <message>
+        <source>Customer Search</source>
+        <translation>Búsqueda de clientes</translation>
+    </message>
+    <message>
+        <source>Customer database information file does not exist!</source>
+        <translation>¡El archivo de información de la base de datos de clientes no existe!</translation>
+    </message>
+    <message>
         <source>Customer related ISO-code names</source>
         <translation>Nombres de código ISO del cliente</translation>
     </message>
     <message>
         <source>Customer related contact names</source>
         <translation>Nombres de contacto del cliente</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clientes</translation>
     </message>
     <message>
         <source>Customers Image/Photo Related Folder.
@@ -1332,6 +1464,14 @@ Recalculate customer ?</source>
 
 [Clic izquierdo] Abrir la carpeta para ver los archivos que contiene.
 [Clic derecho] Seleccionar la carpeta de las imágenes/fotos del cliente.</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Personalizar</translation>
+    </message>
+    <message>
+        <source>Cut not copy a file, try again.</source>
+        <translation>No se pudo copiar un archivo, inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
@@ -1358,8 +1498,70 @@ Recalculate customer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Data connection</source>
+        <translation>Conexión de datos</translation>
+    </message>
+    <message>
+        <source>Data connection - Select a customer database...</source>
+        <translation>Conexión de datos - seleccione una base de datos de clientes...</translation>
+    </message>
+    <message>
+        <source>Data connection - Select a server...</source>
+        <translation>Conexión de datos - seleccione un servidor...</translation>
+    </message>
+    <message>
+        <source>Data in directory:
+#s#
+
+is from an older version of Kalvora.
+The data will be updated to the required version.
+
+To prevent any errors from occuring, be sure that you have a backup of this data.
+Do not continue before you are sure !!
+
+Kalvora will also try to create a backup,
+The backup will be placed in
+#d#
+
+BUT DO NOT USE THIS AS THE ONLY BACKUP !!
+Brinlow disclaim any responsibility for any data loss
+due to the update. You are doing these on your own responsibility!
+
+THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
+        <translation>Los datos de la carpeta:
+#s#
+
+son de una versión anterior de Kalvora.
+Los datos se actualizarán a la versión necesaria.
+
+Para evitar errores, asegúrese de tener una copia de seguridad de estos datos.
+No continúe hasta estar seguro !!
+
+Kalvora también intentará crear una copia de seguridad,
+La copia de seguridad se guardará en
+#d#
+
+PERO NO LA USE COMO ÚNICA COPIA DE SEGURIDAD !!
+Brinlow declina toda responsabilidad por la pérdida de datos
+debida a la actualización. ¡Lo hace bajo su propia responsabilidad!
+
+POR ELLO, ASEGÚRESE DE TENER SU PROPIA COPIA DE SEGURIDAD ANTES DE CONTINUAR !!</translation>
+    </message>
+    <message>
+        <source>Database management</source>
+        <translation>Gestión de bases de datos</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation>Base de datos:</translation>
+    </message>
+    <message>
+        <source>Databases on other servers can't be deleted.</source>
+        <translation>No se pueden eliminar bases de datos de otros servidores.</translation>
+    </message>
+    <message>
         <source>Date: #1   Time: #2   /#3</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha: #1   Tiempo: #2   /#3</translation>
     </message>
     <message>
         <source>Days</source>
@@ -1412,6 +1614,10 @@ Recalculate customer ?</source>
     <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete database(es)</source>
+        <translation>Eliminar base(s) de datos</translation>
     </message>
     <message>
         <source>Deleting</source>
@@ -1542,6 +1748,10 @@ El perfil de calidad difiere del ajuste del perfil de servicio.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Directory or database exists!</source>
+        <translation>¡La carpeta o la base de datos ya existe!</translation>
+    </message>
+    <message>
         <source>Display</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1605,7 +1815,7 @@ de frecuencia desde sus ajustes estándar?</translation>
     </message>
     <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han encontrado duplicados en los datos de puntos de riesgo NIR de la inspección: se eliminarán antes de importar.</translation>
     </message>
     <message>
         <source>Draft</source>
@@ -1732,12 +1942,20 @@ Haga clic para desactivar este factor.</translation>
         <translation>Error</translation>
     </message>
     <message>
+        <source>Error accessing data set</source>
+        <translation>Error al acceder al conjunto de datos</translation>
+    </message>
+    <message>
+        <source>Error creating directory!</source>
+        <translation>¡Error al crear la carpeta!</translation>
+    </message>
+    <message>
         <source>Error destroying all lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al destruir todas las listas</translation>
     </message>
     <message>
         <source>Error finding Sample levels Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al buscar el esquema de niveles de muestra</translation>
     </message>
     <message>
         <source>Error importing.</source>
@@ -1774,6 +1992,20 @@ Haga clic para desactivar este factor.</translation>
     <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error updating report %1
+Error message: </source>
+        <translation>Error al actualizar el informe %1
+Mensaje de error: </translation>
+    </message>
+    <message>
+        <source>Error updating the system reports!
+
+%1</source>
+        <translation>¡Error al actualizar los informes del sistema!
+
+%1</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -1896,8 +2128,28 @@ Haga clic para desactivar este factor.</translation>
         <translation>Falso</translation>
     </message>
     <message>
+        <source>Field '%1' not found</source>
+        <translation>No se encontró el campo '%1'</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
         <source>File Name</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Find Customer...</source>
+        <translation>Buscar cliente...</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>Buscar siguiente</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -1921,7 +2173,7 @@ Haga clic para desactivar este factor.</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>División por cero en coma flotante</translation>
     </message>
     <message>
         <source>Floor</source>
@@ -1984,6 +2236,10 @@ Haga clic para desactivar este factor.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Folder name</source>
+        <translation>Nombre de la carpeta</translation>
+    </message>
+    <message>
         <source>Font</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1994,6 +2250,10 @@ Haga clic para desactivar este factor.</translation>
     <message>
         <source>For period(s)</source>
         <translation>Para período(s)</translation>
+    </message>
+    <message>
+        <source>For the change to take effect the program must be restarted</source>
+        <translation>Para que el cambio surta efecto hay que reiniciar el programa</translation>
     </message>
     <message>
         <source>Formula</source>
@@ -2089,7 +2349,7 @@ Haga clic para desactivar este factor.</translation>
     </message>
     <message>
         <source>Full furnished</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalmente amueblado</translation>
     </message>
     <message>
         <source>Furnish</source>
@@ -2097,7 +2357,7 @@ Haga clic para desactivar este factor.</translation>
     </message>
     <message>
         <source>Furnish free</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin amueblar</translation>
     </message>
     <message>
         <source>Furnish level time</source>
@@ -2109,15 +2369,15 @@ Haga clic para desactivar este factor.</translation>
     </message>
     <message>
         <source>G1</source>
-        <translation type="unfinished"></translation>
+        <translation>G1</translation>
     </message>
     <message>
         <source>G2</source>
-        <translation type="unfinished"></translation>
+        <translation>G2</translation>
     </message>
     <message>
         <source>G3</source>
-        <translation type="unfinished"></translation>
+        <translation>G3</translation>
     </message>
     <message>
         <source>General</source>
@@ -2150,6 +2410,10 @@ Haga clic para desactivar este factor.</translation>
     <message>
         <source>Global change</source>
         <translation>Cambio global</translation>
+    </message>
+    <message>
+        <source>Go to a folder</source>
+        <translation>Ir a una carpeta</translation>
     </message>
     <message>
         <source>Graphics properties</source>
@@ -2192,7 +2456,10 @@ Haga clic para desactivar este factor.</translation>
 If this is a copy of the original database, please select "No" to keep inspection files...
 
 Should active inspection files be deleted?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiene una o más inspecciones activas vinculadas.
+Si es una copia de la base de datos original, seleccione "No" para conservar los archivos de inspección...
+
+¿Eliminar los archivos de inspección activos?</translation>
     </message>
     <message>
         <source>Headline Font</source>
@@ -2257,6 +2524,10 @@ Should active inspection files be deleted?</source>
     <message>
         <source>I&amp;mport ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?</source>
+        <translation>Por seguridad, se lo pregunto de nuevo. Se perderán todos los datos, ¿seguro que desea eliminar?</translation>
     </message>
     <message>
         <source>ID</source>
@@ -2331,6 +2602,14 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Import Paradox Reports</source>
+        <translation>Importar informes de Paradox</translation>
+    </message>
+    <message>
+        <source>Import Paradox data...</source>
+        <translation>Importar datos de Paradox...</translation>
+    </message>
+    <message>
         <source>Import System Data</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2357,6 +2636,14 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Import system data ?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importar...</translation>
+    </message>
+    <message>
+        <source>Importing rows from %1</source>
+        <translation>Importando filas de %1</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -2443,12 +2730,16 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Input a destination</source>
+        <translation>Indique un destino</translation>
+    </message>
+    <message>
         <source>Input type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar</translation>
     </message>
     <message>
         <source>Insert own formula</source>
@@ -2457,6 +2748,10 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Insert result field</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert the server name, where the Microsoft SQL Server is located.</source>
+        <translation>Introduzca el nombre del servidor donde se encuentra Microsoft SQL Server.</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -2500,7 +2795,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Integer overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbordamiento de entero</translation>
     </message>
     <message>
         <source>Interface</source>
@@ -2539,6 +2834,10 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Invalid name for a database, try another name.</source>
+        <translation>Nombre no válido para una base de datos, pruebe con otro nombre.</translation>
+    </message>
+    <message>
         <source>Inventory</source>
         <translation>Inventario</translation>
     </message>
@@ -2566,6 +2865,10 @@ Should active inspection files be deleted?</source>
         <source>It's not possible to assign Inactivity through current selected grid type.
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalvora - SQL Server Login</source>
+        <translation>Kalvora - inicio de sesión en SQL Server</translation>
     </message>
     <message>
         <source>Key Figures</source>
@@ -2692,8 +2995,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Frecuencia local</translation>
     </message>
     <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
         <source>Lock</source>
         <translation>Bloquear</translation>
+    </message>
+    <message>
+        <source>Lock / unlock change of authentication type</source>
+        <translation>Bloquear / desbloquear el cambio de tipo de autenticación</translation>
     </message>
     <message>
         <source>Lock all costs to current value (do not update automatically)</source>
@@ -2716,6 +3027,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Registro</translation>
     </message>
     <message>
+        <source>Login:</source>
+        <translation>Inicio de sesión:</translation>
+    </message>
+    <message>
         <source>Long id</source>
         <translation>ID largo</translation>
     </message>
@@ -2736,12 +3051,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
+        <translation>Copiando los archivos de #s# a #d# y actualizando la base de datos seleccionada...</translation>
+    </message>
+    <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mask</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Coincidir mayúsculas</translation>
     </message>
     <message>
         <source>Material...</source>
@@ -2758,6 +3081,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Measure unit:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
     </message>
     <message>
         <source>Method</source>
@@ -2885,7 +3212,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>NIR Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil NIR</translation>
     </message>
     <message>
         <source>NIR Risc Point</source>
@@ -2936,12 +3263,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Nombres</translation>
     </message>
     <message>
+        <source>Navn</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
         <source>New</source>
         <translation>Nuevo</translation>
     </message>
     <message>
         <source>New Data Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevos datos importados</translation>
+    </message>
+    <message>
+        <source>New Database</source>
+        <translation>Nueva base de datos</translation>
     </message>
     <message>
         <source>New Font</source>
@@ -3017,7 +3352,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Normal furnished</source>
-        <translation type="unfinished"></translation>
+        <translation>Amueblado normal</translation>
     </message>
     <message>
         <source>Normal met.</source>
@@ -3162,12 +3497,20 @@ Pulse de nuevo el botón [START] para iniciar el recálculo.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Open selected database</source>
+        <translation>Abrir la base de datos seleccionada</translation>
+    </message>
+    <message>
         <source>Operation not allowed on sorted list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Operations with daily frequencies, will be executed in these periods</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oprettet</source>
+        <translation>Creada</translation>
     </message>
     <message>
         <source>Options</source>
@@ -3282,6 +3625,14 @@ Pulse de nuevo el botón [START] para iniciar el recálculo.</translation>
         <translation>TP</translation>
     </message>
     <message>
+        <source>Pack</source>
+        <translation>Compactar</translation>
+    </message>
+    <message>
+        <source>Pack the marked database</source>
+        <translation>Compactar la base de datos marcada</translation>
+    </message>
+    <message>
         <source>Pane(L)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3320,6 +3671,14 @@ Pulse de nuevo el botón [START] para iniciar el recálculo.</translation>
     <message>
         <source>Partly assigned to workplans.</source>
         <translation>Asignado parcialmente a planes de trabajo.</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -3518,6 +3877,14 @@ Pulse de nuevo el botón [START] para iniciar el recálculo.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Physical Memory Available to Windows:</source>
+        <translation>Memoria física disponible para Windows:</translation>
+    </message>
+    <message>
+        <source>Physical Memory:</source>
+        <translation>Memoria física:</translation>
+    </message>
+    <message>
         <source>Physicals characteristics</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3587,6 +3954,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Reduzca la cantidad para poder seleccionar información adicional.</translation>
     </message>
     <message>
+        <source>Please select a valid database path.</source>
+        <translation>Seleccione una ruta de base de datos válida.</translation>
+    </message>
+    <message>
         <source>Please wait, while loading
 and expanding data.</source>
         <translation>Espere mientras se cargan
@@ -3649,6 +4020,10 @@ y despliegan los datos.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Problems with the current selected database path.</source>
+        <translation>Problemas con la ruta de base de datos seleccionada.</translation>
+    </message>
+    <message>
         <source>Procentage</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3695,6 +4070,10 @@ y despliegan los datos.</translation>
     <message>
         <source>Properties</source>
         <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Properties...</source>
+        <translation>Propiedades...</translation>
     </message>
     <message>
         <source>Property layout</source>
@@ -3831,6 +4210,10 @@ y despliegan los datos.</translation>
     <message>
         <source>Reload salery related costs on unlocked cost values.</source>
         <translation>Volver a cargar los costes salariales en los valores de coste desbloqueados.</translation>
+    </message>
+    <message>
+        <source>Remember Password</source>
+        <translation>Recordar contraseña</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -3981,6 +4364,14 @@ y despliegan los datos.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>SQL Database exchange (*.sde);;All files(*.*) (*)</source>
+        <translation>Intercambio de base de datos SQL (*.sde);;Todos los archivos(*.*) (*)</translation>
+    </message>
+    <message>
+        <source>SQL Server Authentication</source>
+        <translation>Autenticación de SQL Server</translation>
+    </message>
+    <message>
         <source>SUM</source>
         <translation>SUMA</translation>
     </message>
@@ -4081,8 +4472,16 @@ en los botones de perfiles de búsqueda rápida.</translation>
         <translation>Buscar desde</translation>
     </message>
     <message>
+        <source>Search information</source>
+        <translation>Información de búsqueda</translation>
+    </message>
+    <message>
         <source>Search list</source>
         <translation>Lista de búsqueda</translation>
+    </message>
+    <message>
+        <source>Search result</source>
+        <translation>Resultado de la búsqueda</translation>
     </message>
     <message>
         <source>Search value is not a number</source>
@@ -4133,6 +4532,10 @@ en los botones de perfiles de búsqueda rápida.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select a Paradox Database</source>
+        <translation>Seleccione una base de datos de Paradox</translation>
+    </message>
+    <message>
         <source>Select a destination directory</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4155,6 +4558,10 @@ en los botones de perfiles de búsqueda rápida.</translation>
     <message>
         <source>Select an object type:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select database connection</source>
+        <translation>Seleccionar la conexión a la base de datos</translation>
     </message>
     <message>
         <source>Select search</source>
@@ -4199,6 +4606,18 @@ en los botones de perfiles de búsqueda rápida.</translation>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server name</source>
+        <translation>Nombre del servidor</translation>
+    </message>
+    <message>
+        <source>Server name:</source>
+        <translation>Nombre del servidor:</translation>
+    </message>
+    <message>
+        <source>Servers</source>
+        <translation>Servidores</translation>
     </message>
     <message>
         <source>Service</source>
@@ -4412,7 +4831,7 @@ en los botones de perfiles de búsqueda rápida.</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan de muestreo especial (conjunto)</translation>
     </message>
     <message>
         <source>Special trim rounds</source>
@@ -4436,7 +4855,7 @@ en los botones de perfiles de búsqueda rápida.</translation>
     </message>
     <message>
         <source>Standard Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Método estándar</translation>
     </message>
     <message>
         <source>Standard informations</source>
@@ -4480,11 +4899,15 @@ en los botones de perfiles de búsqueda rápida.</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>State/Country</source>
         <translation>Provincia/país</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Std.Font</source>
@@ -4508,7 +4931,7 @@ en los botones de perfiles de búsqueda rápida.</translation>
     </message>
     <message>
         <source>Stratification Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan de estratificación</translation>
     </message>
     <message>
         <source>String list does not allow duplicates</source>
@@ -4683,9 +5106,37 @@ en los botones de perfiles de búsqueda rápida.</translation>
         <translation>El número de tipos de plan usados.</translation>
     </message>
     <message>
+        <source>The application will shut down!
+
+Please contact your local system administrator.</source>
+        <translation>¡La aplicación se cerrará!
+
+Póngase en contacto con su administrador de sistemas.</translation>
+    </message>
+    <message>
         <source>The change cannot be undone while data are being stored.
 Please try again.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the server is not open</source>
+        <translation>La conexión con el servidor no está abierta</translation>
+    </message>
+    <message>
+        <source>The database version is to high. Update the program.</source>
+        <translation>La versión de la base de datos es demasiado alta. Actualice el programa.</translation>
+    </message>
+    <message>
+        <source>The destination names no database.</source>
+        <translation>El destino no indica ninguna base de datos.</translation>
+    </message>
+    <message>
+        <source>The directory #s# containing the database have been copied and can be selected now.</source>
+        <translation>La carpeta #s# con la base de datos se ha copiado y ya se puede seleccionar.</translation>
+    </message>
+    <message>
+        <source>The directory %1 do not exist, the update cannot continue.</source>
+        <translation>La carpeta %1 no existe, la actualización no puede continuar.</translation>
     </message>
     <message>
         <source>The element already exists.</source>
@@ -4696,12 +5147,52 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The exchange file %1 does not exist.</source>
+        <translation>El archivo de intercambio %1 no existe.</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be made</source>
+        <translation>No se pudo crear el archivo de intercambio</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be opened</source>
+        <translation>No se pudo abrir el archivo de intercambio</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read</source>
+        <translation>No se pudo leer el archivo de intercambio</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (its list of columns)</source>
+        <translation>No se pudo leer el archivo de intercambio (su lista de columnas)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (table %1)</source>
+        <translation>No se pudo leer el archivo de intercambio (tabla %1)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written</source>
+        <translation>No se pudo escribir el archivo de intercambio</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written: %1</source>
+        <translation>No se pudo escribir el archivo de intercambio: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a database exchange file.</source>
+        <translation>El archivo %1 no es un archivo de intercambio de base de datos.</translation>
+    </message>
+    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
         <translation>La frecuencia no es válida. Introduzca una frecuencia válida.</translation>
+    </message>
+    <message>
+        <source>The job ended with an unknown error.</source>
+        <translation>El trabajo terminó con un error desconocido.</translation>
     </message>
     <message>
         <source>The level property %1 has no caption</source>
@@ -4725,12 +5216,116 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The process has been cancelled!</source>
+        <translation>¡El proceso se ha cancelado!</translation>
+    </message>
+    <message>
+        <source>The program could not connect to the server.
+Solution: Make sure that the computer is
+connected to the server and then restart the program.</source>
+        <translation>El programa no pudo conectar con el servidor.
+Solución: Compruebe que el equipo está
+conectado al servidor y reinicie el programa.</translation>
+    </message>
+    <message>
+        <source>The report item tables have no fields FolderID and Name</source>
+        <translation>Las tablas de elementos de informe no tienen los campos FolderID y Name</translation>
+    </message>
+    <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The search ended with no result; try to narrow the search criteria.
+One way is to leave one of the criteria empty.</source>
+        <translation>La búsqueda no dio resultados; intente acotar los criterios de búsqueda.
+Una forma es dejar vacío uno de los criterios.</translation>
+    </message>
+    <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected database can not be renamed!
+Select another database and try again.</source>
+        <translation>¡No se puede cambiar el nombre de la base de datos seleccionada!
+Seleccione otra base de datos e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The selected server / database does not exist,
+or you do not have permission to access it.
+
+Path: %1
+
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>El servidor / la base de datos seleccionado no existe,
+o no tiene permiso para acceder a él.
+
+Ruta: %1
+
+Pulse Aceptar para conectar con otro, o Cancelar para salir.</translation>
+    </message>
+    <message>
+        <source>The selected user database does not exist,
+or you do not have permission to access it.
+
+Path: %1
+
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>La base de datos de usuarios seleccionada no existe,
+o no tiene permiso para acceder a ella.
+
+Ruta: %1
+
+Pulse Aceptar para conectar con otro, o Cancelar para salir.</translation>
+    </message>
+    <message>
+        <source>The server cannot be changed when logged on.
+Log off and click on the change button to chage the server</source>
+        <translation>No se puede cambiar el servidor con la sesión iniciada.
+Cierre la sesión y haga clic en el botón de cambio para cambiar de servidor</translation>
+    </message>
+    <message>
+        <source>The source names no database.</source>
+        <translation>El origen no indica ninguna base de datos.</translation>
+    </message>
+    <message>
+        <source>The source server could not be found.
+Try to copy a new database</source>
+        <translation>No se encontró el servidor de origen.
+Pruebe a copiar una base de datos nueva</translation>
+    </message>
+    <message>
+        <source>The synchronization faild.
+The changes will not be synchronized with other users and data may be lost
+Solution: Make sure that the computer is connected to the server and then
+restart the program.
+Error message: %1</source>
+        <translation>La sincronización ha fallado.
+Los cambios no se sincronizarán con otros usuarios y pueden perderse datos
+Solución: Compruebe que el equipo está conectado al servidor y
+reinicie el programa.
+Mensaje de error: %1</translation>
+    </message>
+    <message>
+        <source>The synchronization service is not active!
+It will not be possible to synchronize with other users.
+
+The error can occur if the server is not active or the service is not installed on the server.
+Contact your IT administrator.
+
+Error message: %1</source>
+        <translation>¡El servicio de sincronización no está activo!
+No será posible sincronizar con otros usuarios.
+
+El error puede producirse si el servidor no está activo o el servicio no está instalado en el servidor.
+Póngase en contacto con su administrador de TI.
+
+Mensaje de error: %1</translation>
+    </message>
+    <message>
+        <source>The update/backup of #s# have failed!</source>
+        <translation>¡La actualización/copia de seguridad de #s# ha fallado!</translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -4749,6 +5344,10 @@ this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>There are no user logged on!</source>
+        <translation>¡No hay ningún usuario conectado!</translation>
+    </message>
+    <message>
         <source>There is no valid link between this basismodels set and the objects set!
 Change settings in the Basisset.</source>
         <translation type="unfinished"></translation>
@@ -4765,10 +5364,28 @@ with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>These tables were not imported completely:
+%1</source>
+        <translation>Estas tablas no se importaron por completo:
+%1</translation>
+    </message>
+    <message>
+        <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
+        <translation>Esta NO es una base de datos de clientes, sino de usuarios.  Busque en su lugar una base de datos de clientes.</translation>
+    </message>
+    <message>
+        <source>This is NOT a User database, but a customer db.  Please locate a User database instead.</source>
+        <translation>Esta NO es una base de datos de usuarios, sino de clientes.  Busque en su lugar una base de datos de usuarios.</translation>
+    </message>
+    <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.
 
 Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will close the program, continue?</source>
+        <translation>El programa se cerrará, ¿continuar?</translation>
     </message>
     <message>
         <source>Thorough floor</source>
@@ -4913,7 +5530,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiado pocas salas aptas para la muestra, faltan:</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <source>Top</source>
@@ -4997,7 +5618,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin asignar</translation>
     </message>
     <message>
         <source>Unassigned work!</source>
@@ -5033,7 +5654,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ref. desconocida, no se pudo añadir</translation>
     </message>
     <message>
         <source>Unlock all costs</source>
@@ -5061,7 +5682,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Updating data is necessary</source>
-        <translation type="unfinished"></translation>
+        <translation>Es necesario actualizar los datos</translation>
+    </message>
+    <message>
+        <source>Upddate database</source>
+        <translation>Actualizar base de datos</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Upgrade the marked database - including a backup of the original data in a sub-directory.</source>
+        <translation>Actualizar la base de datos marcada, con una copia de seguridad de los datos originales en una subcarpeta.</translation>
     </message>
     <message>
         <source>Use local</source>
@@ -5148,8 +5781,24 @@ Do you want to continue importing the system data?</source>
         <translation>Definido por el usuario 9</translation>
     </message>
     <message>
+        <source>User ID</source>
+        <translation>ID de usuario</translation>
+    </message>
+    <message>
         <source>User break</source>
         <translation>Interrumpido por el usuario</translation>
+    </message>
+    <message>
+        <source>User database information file does not exist!</source>
+        <translation>¡El archivo de información de la base de datos de usuarios no existe!</translation>
+    </message>
+    <message>
+        <source>User database management</source>
+        <translation>Gestión de la base de datos de usuarios</translation>
+    </message>
+    <message>
+        <source>User index</source>
+        <translation>Índice de usuario</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -5316,6 +5965,10 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Whole Word</source>
+        <translation>Palabra completa</translation>
+    </message>
+    <message>
         <source>Width</source>
         <translation>Anchura</translation>
     </message>
@@ -5354,6 +6007,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows Authentication</source>
+        <translation>Autenticación de Windows</translation>
     </message>
     <message>
         <source>Windows amount</source>
@@ -5425,7 +6082,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Workstate</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del trabajo</translation>
     </message>
     <message>
         <source>Worktype</source>
@@ -5445,7 +6102,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>XXX</source>
-        <translation type="unfinished"></translation>
+        <translation>XXX</translation>
     </message>
     <message>
         <source>Xon/Xoff input flow control</source>
@@ -5488,6 +6145,16 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You don't have access permissions to change database.
+Please contact your local database administrator.
+
+The application will shut down!</source>
+        <translation>No tiene permiso para cambiar de base de datos.
+Póngase en contacto con su administrador de bases de datos.
+
+¡La aplicación se cerrará!</translation>
+    </message>
+    <message>
         <source>You have selected to validate and correct programcodes.
 This means that all basismodels with a "wrong" (to high) programcode,
 will be changed to a valid one, and can NOT be set back to the original.
@@ -5510,6 +6177,10 @@ se cambiarán a uno válido y NO podrán volver al original.
     <message>
         <source>You have selected too many properties.</source>
         <translation>Ha seleccionado demasiadas propiedades.</translation>
+    </message>
+    <message>
+        <source>You have to restart the program to get effect of the update.</source>
+        <translation>Debe reiniciar el programa para que la actualización surta efecto.</translation>
     </message>
     <message>
         <source>You must select ''Show All'' tasks, before
@@ -5571,7 +6242,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Not Available]</source>
-        <translation type="unfinished"></translation>
+        <translation>[No disponible]</translation>
     </message>
     <message>
         <source>[Not used]</source>
@@ -5627,7 +6298,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Unknown]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Desconocido]</translation>
     </message>
     <message>
         <source>[Unlocked]</source>
@@ -6019,7 +6690,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>_STD</source>
-        <translation type="unfinished"></translation>
+        <translation>_STD</translation>
     </message>
     <message>
         <source>_ShortID_14thday</source>

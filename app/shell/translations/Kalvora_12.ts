@@ -36,6 +36,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1
+
+To continue updating reports press Yes, to ignore all errors press Yes To All</source>
+        <translation>%1
+
+Pour continuer la mise à jour des rapports, appuyez sur Oui ; pour ignorer toutes les erreurs, sur Oui pour tout</translation>
+    </message>
+    <message>
         <source>%1 	 (No Time)</source>
         <translation>%1 	 (aucun temps)</translation>
     </message>
@@ -240,8 +248,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&lt; Browse for more ...&gt;</source>
+        <translation>&lt; Parcourir pour plus ...&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Utilisateur par défaut &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
@@ -256,8 +268,16 @@
         <translation>&lt;&lt; L'objet n'existe pas ! &gt;&gt;</translation>
     </message>
     <message>
+        <source>&lt;Browse for more ...&gt;</source>
+        <translation>&lt;Parcourir pour plus ...&gt;</translation>
+    </message>
+    <message>
         <source>= Working Area  /  Working Time</source>
         <translation>= Surface de travail  /  temps de travail</translation>
+    </message>
+    <message>
+        <source>A database with the same name already exists, try another name.</source>
+        <translation>Une base de données du même nom existe déjà, essayez un autre nom.</translation>
     </message>
     <message>
         <source>AQL</source>
@@ -266,6 +286,10 @@
     <message>
         <source>About</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Kalvora</source>
+        <translation>À propos de Kalvora</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
@@ -312,6 +336,10 @@ convient mieux à un autre profil de qualité.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Add changes to the database.</source>
+        <translation>Ajouter les modifications à la base de données.</translation>
+    </message>
+    <message>
         <source>Add method</source>
         <translation type="unfinished"></translation>
     </message>
@@ -325,7 +353,7 @@ convient mieux à un autre profil de qualité.</translation>
     </message>
     <message>
         <source>Adding Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout de pièce</translation>
     </message>
     <message>
         <source>Additional Requirement</source>
@@ -370,6 +398,10 @@ convient mieux à un autre profil de qualité.</translation>
     <message>
         <source>All assigned to workplans.</source>
         <translation>Entièrement attribué aux plans de travail.</translation>
+    </message>
+    <message>
+        <source>All data will be lost, are you sure you want to delete?</source>
+        <translation>Toutes les données seront perdues, voulez-vous vraiment supprimer ?</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
@@ -430,6 +462,38 @@ convient mieux à un autre profil de qualité.</translation>
     <message>
         <source>Amount used</source>
         <translation>Nombre utilisé</translation>
+    </message>
+    <message>
+        <source>An error occurred while connecting to the data source with the message:
+%1
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Une erreur s'est produite lors de la connexion à la source de données, avec le message :
+%1
+Appuyez sur OK pour vous connecter à une autre, ou sur Annuler pour quitter !</translation>
+    </message>
+    <message>
+        <source>An error occurred while connecting to the data source with the message:
+There is no data interface for this connection type.
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Une erreur s'est produite lors de la connexion à la source de données, avec le message :
+Il n'existe pas d'interface de données pour ce type de connexion.
+Appuyez sur OK pour vous connecter à une autre, ou sur Annuler pour quitter !</translation>
+    </message>
+    <message>
+        <source>An error occurred while trying to open database:
+
+%1
+
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Une erreur s'est produite lors de l'ouverture de la base de données :
+
+%1
+
+Appuyez sur OK pour vous connecter à une autre, ou sur Annuler pour quitter !</translation>
+    </message>
+    <message>
+        <source>And one more time. All data will be lost, are you sure you want to delete?</source>
+        <translation>Il est temps de confirmer une dernière fois. Toutes les données seront perdues, voulez-vous vraiment supprimer ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies
@@ -604,6 +668,10 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     <message>
         <source>At most %1 items can be marked.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentication:</source>
+        <translation>Authentification :</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -921,7 +989,7 @@ Attention : ce paramètre influence les deux calculs.</translation>
     </message>
     <message>
         <source>Change Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de dossier</translation>
     </message>
     <message>
         <source>Change Tabsheet Position to...</source>
@@ -948,6 +1016,14 @@ Attention : ce paramètre influence les deux calculs.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change customer database location</source>
+        <translation>Changer l'emplacement de la base de données clients</translation>
+    </message>
+    <message>
+        <source>Change folder:</source>
+        <translation>Dossier des modifications :</translation>
+    </message>
+    <message>
         <source>Change font</source>
         <translation type="unfinished"></translation>
     </message>
@@ -966,6 +1042,10 @@ Attention : ce paramètre influence les deux calculs.</translation>
     <message>
         <source>Change to ID</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change user database location</source>
+        <translation>Changer l'emplacement de la base de données utilisateurs</translation>
     </message>
     <message>
         <source>Change...</source>
@@ -1054,6 +1134,10 @@ Recalculer le client ?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Clear search results</source>
+        <translation>Effacer les résultats de recherche</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -1118,6 +1202,14 @@ Recalculer le client ?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Connection properties</source>
+        <translation>Propriétés de connexion</translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation>Connexion :</translation>
+    </message>
+    <message>
         <source>Connections</source>
         <translation>Rattachements</translation>
     </message>
@@ -1144,6 +1236,14 @@ Recalculer le client ?</translation>
     <message>
         <source>Contact your product service and restart the program.</source>
         <translation>Contactez le service produit et redémarrez le programme.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
@@ -1186,12 +1286,16 @@ Recalculer le client ?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copying database, this may take several minutes.</source>
+        <translation>Copie de la base de données, cela peut prendre plusieurs minutes.</translation>
+    </message>
+    <message>
         <source>Copying... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction</translation>
     </message>
     <message>
         <source>Cost</source>
@@ -1234,12 +1338,28 @@ Recalculer le client ?</translation>
         <translation>Pays</translation>
     </message>
     <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Create a new database</source>
+        <translation>Créer une nouvelle base de données</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>Créer un dossier</translation>
+    </message>
+    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating a new folder</source>
+        <translation>Création d'un nouveau dossier</translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -1316,12 +1436,24 @@ Recalculer le client ?</translation>
 [Clic droit] Choisir le dossier des documents du client.</translation>
     </message>
     <message>
+        <source>Customer Search</source>
+        <translation>Recherche de client</translation>
+    </message>
+    <message>
+        <source>Customer database information file does not exist!</source>
+        <translation>Le fichier d'informations de la base de données clients n'existe pas !</translation>
+    </message>
+    <message>
         <source>Customer related ISO-code names</source>
         <translation>Noms de code ISO propres au client</translation>
     </message>
     <message>
         <source>Customer related contact names</source>
         <translation>Noms de contact propres au client</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clients</translation>
     </message>
     <message>
         <source>Customers Image/Photo Related Folder.
@@ -1332,6 +1464,14 @@ Recalculer le client ?</translation>
 
 [Clic gauche] Ouvrir le dossier pour voir les fichiers qu'il contient.
 [Clic droit] Choisir le dossier des images/photos du client.</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Personnaliser</translation>
+    </message>
+    <message>
+        <source>Cut not copy a file, try again.</source>
+        <translation>Impossible de copier un fichier, réessayez.</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
@@ -1358,8 +1498,70 @@ Recalculer le client ?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Data connection</source>
+        <translation>Connexion de données</translation>
+    </message>
+    <message>
+        <source>Data connection - Select a customer database...</source>
+        <translation>Connexion de données - choisissez une base de données clients...</translation>
+    </message>
+    <message>
+        <source>Data connection - Select a server...</source>
+        <translation>Connexion de données - choisissez un serveur...</translation>
+    </message>
+    <message>
+        <source>Data in directory:
+#s#
+
+is from an older version of Kalvora.
+The data will be updated to the required version.
+
+To prevent any errors from occuring, be sure that you have a backup of this data.
+Do not continue before you are sure !!
+
+Kalvora will also try to create a backup,
+The backup will be placed in
+#d#
+
+BUT DO NOT USE THIS AS THE ONLY BACKUP !!
+Brinlow disclaim any responsibility for any data loss
+due to the update. You are doing these on your own responsibility!
+
+THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
+        <translation>Les données du dossier :
+#s#
+
+proviennent d'une version antérieure de Kalvora.
+Elles seront mises à jour vers la version requise.
+
+Pour éviter toute erreur, assurez-vous d'avoir une sauvegarde de ces données.
+Ne continuez pas avant d'en être sûr !!
+
+Kalvora essaiera aussi de créer une sauvegarde,
+La sauvegarde sera placée dans
+#d#
+
+MAIS NE L'UTILISEZ PAS COMME SEULE SAUVEGARDE !!
+Brinlow décline toute responsabilité en cas de perte de données
+due à la mise à jour. Vous agissez sous votre propre responsabilité !
+
+ASSUREZ-VOUS DONC D'AVOIR VOTRE PROPRE SAUVEGARDE AVANT DE CONTINUER !!</translation>
+    </message>
+    <message>
+        <source>Database management</source>
+        <translation>Gestion des bases de données</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation>Base de données :</translation>
+    </message>
+    <message>
+        <source>Databases on other servers can't be deleted.</source>
+        <translation>Les bases de données d'autres serveurs ne peuvent pas être supprimées.</translation>
+    </message>
+    <message>
         <source>Date: #1   Time: #2   /#3</source>
-        <translation type="unfinished"></translation>
+        <translation>Date : #1   Temps : #2   /#3</translation>
     </message>
     <message>
         <source>Days</source>
@@ -1412,6 +1614,10 @@ Recalculer le client ?</translation>
     <message>
         <source>Delete</source>
         <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete database(es)</source>
+        <translation>Supprimer la ou les bases de données</translation>
     </message>
     <message>
         <source>Deleting</source>
@@ -1542,6 +1748,10 @@ Le profil de qualité diffère du réglage du profil de service.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Directory or database exists!</source>
+        <translation>Le dossier ou la base de données existe déjà !</translation>
+    </message>
+    <message>
         <source>Display</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1605,7 +1815,7 @@ de fréquence depuis vos réglages standard ?</translation>
     </message>
     <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
-        <translation type="unfinished"></translation>
+        <translation>Doublons trouvés dans les données de points de risque NIR de l'inspection - ils seront supprimés avant l'import !</translation>
     </message>
     <message>
         <source>Draft</source>
@@ -1732,12 +1942,20 @@ Cliquez pour désactiver ce facteur.</translation>
         <translation>Erreur</translation>
     </message>
     <message>
+        <source>Error accessing data set</source>
+        <translation>Erreur d'accès au jeu de données</translation>
+    </message>
+    <message>
+        <source>Error creating directory!</source>
+        <translation>Erreur lors de la création du dossier !</translation>
+    </message>
+    <message>
         <source>Error destroying all lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la destruction de toutes les listes</translation>
     </message>
     <message>
         <source>Error finding Sample levels Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de recherche du schéma des niveaux d'échantillon</translation>
     </message>
     <message>
         <source>Error importing.</source>
@@ -1774,6 +1992,20 @@ Cliquez pour désactiver ce facteur.</translation>
     <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error updating report %1
+Error message: </source>
+        <translation>Erreur lors de la mise à jour du rapport %1
+Message d'erreur : </translation>
+    </message>
+    <message>
+        <source>Error updating the system reports!
+
+%1</source>
+        <translation>Erreur lors de la mise à jour des rapports système !
+
+%1</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -1896,8 +2128,28 @@ Cliquez pour désactiver ce facteur.</translation>
         <translation>Faux</translation>
     </message>
     <message>
+        <source>Field '%1' not found</source>
+        <translation>Champ '%1' introuvable</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
         <source>File Name</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Find Customer...</source>
+        <translation>Rechercher un client...</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -1921,7 +2173,7 @@ Cliquez pour désactiver ce facteur.</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Division par zéro en virgule flottante</translation>
     </message>
     <message>
         <source>Floor</source>
@@ -1984,6 +2236,10 @@ Cliquez pour désactiver ce facteur.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Folder name</source>
+        <translation>Nom du dossier</translation>
+    </message>
+    <message>
         <source>Font</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1994,6 +2250,10 @@ Cliquez pour désactiver ce facteur.</translation>
     <message>
         <source>For period(s)</source>
         <translation>Pour période(s)</translation>
+    </message>
+    <message>
+        <source>For the change to take effect the program must be restarted</source>
+        <translation>Le programme doit être redémarré pour que la modification prenne effet</translation>
     </message>
     <message>
         <source>Formula</source>
@@ -2089,7 +2349,7 @@ Cliquez pour désactiver ce facteur.</translation>
     </message>
     <message>
         <source>Full furnished</source>
-        <translation type="unfinished"></translation>
+        <translation>Entièrement meublé</translation>
     </message>
     <message>
         <source>Furnish</source>
@@ -2097,7 +2357,7 @@ Cliquez pour désactiver ce facteur.</translation>
     </message>
     <message>
         <source>Furnish free</source>
-        <translation type="unfinished"></translation>
+        <translation>Non meublé</translation>
     </message>
     <message>
         <source>Furnish level time</source>
@@ -2109,15 +2369,15 @@ Cliquez pour désactiver ce facteur.</translation>
     </message>
     <message>
         <source>G1</source>
-        <translation type="unfinished"></translation>
+        <translation>G1</translation>
     </message>
     <message>
         <source>G2</source>
-        <translation type="unfinished"></translation>
+        <translation>G2</translation>
     </message>
     <message>
         <source>G3</source>
-        <translation type="unfinished"></translation>
+        <translation>G3</translation>
     </message>
     <message>
         <source>General</source>
@@ -2150,6 +2410,10 @@ Cliquez pour désactiver ce facteur.</translation>
     <message>
         <source>Global change</source>
         <translation>Modification globale</translation>
+    </message>
+    <message>
+        <source>Go to a folder</source>
+        <translation>Aller à un dossier</translation>
     </message>
     <message>
         <source>Graphics properties</source>
@@ -2192,7 +2456,10 @@ Cliquez pour désactiver ce facteur.</translation>
 If this is a copy of the original database, please select "No" to keep inspection files...
 
 Should active inspection files be deleted?</source>
-        <translation type="unfinished"></translation>
+        <translation>A une ou plusieurs inspections actives rattachées.
+S'il s'agit d'une copie de la base de données d'origine, choisissez "Non" pour conserver les fichiers d'inspection...
+
+Supprimer les fichiers d'inspection actifs ?</translation>
     </message>
     <message>
         <source>Headline Font</source>
@@ -2257,6 +2524,10 @@ Should active inspection files be deleted?</source>
     <message>
         <source>I&amp;mport ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?</source>
+        <translation>Par sécurité, je vous le redemande. Toutes les données seront perdues, voulez-vous vraiment supprimer ?</translation>
     </message>
     <message>
         <source>ID</source>
@@ -2331,6 +2602,14 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Import Paradox Reports</source>
+        <translation>Importer les rapports Paradox</translation>
+    </message>
+    <message>
+        <source>Import Paradox data...</source>
+        <translation>Importer les données Paradox...</translation>
+    </message>
+    <message>
         <source>Import System Data</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2357,6 +2636,14 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Import system data ?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importer...</translation>
+    </message>
+    <message>
+        <source>Importing rows from %1</source>
+        <translation>Import des lignes de %1</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -2443,12 +2730,16 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Input a destination</source>
+        <translation>Indiquez une destination</translation>
+    </message>
+    <message>
         <source>Input type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer</translation>
     </message>
     <message>
         <source>Insert own formula</source>
@@ -2457,6 +2748,10 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Insert result field</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert the server name, where the Microsoft SQL Server is located.</source>
+        <translation>Saisissez le nom du serveur où se trouve Microsoft SQL Server.</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -2500,7 +2795,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Integer overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépassement d'entier</translation>
     </message>
     <message>
         <source>Interface</source>
@@ -2539,6 +2834,10 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Invalid name for a database, try another name.</source>
+        <translation>Nom de base de données non valide, essayez un autre nom.</translation>
+    </message>
+    <message>
         <source>Inventory</source>
         <translation>Inventaire</translation>
     </message>
@@ -2566,6 +2865,10 @@ Should active inspection files be deleted?</source>
         <source>It's not possible to assign Inactivity through current selected grid type.
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalvora - SQL Server Login</source>
+        <translation>Kalvora - connexion SQL Server</translation>
     </message>
     <message>
         <source>Key Figures</source>
@@ -2692,8 +2995,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Fréquence locale</translation>
     </message>
     <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
         <source>Lock</source>
         <translation>Verrouiller</translation>
+    </message>
+    <message>
+        <source>Lock / unlock change of authentication type</source>
+        <translation>Verrouiller / déverrouiller le changement de type d'authentification</translation>
     </message>
     <message>
         <source>Lock all costs to current value (do not update automatically)</source>
@@ -2716,6 +3027,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Journal</translation>
     </message>
     <message>
+        <source>Login:</source>
+        <translation>Identifiant :</translation>
+    </message>
+    <message>
         <source>Long id</source>
         <translation>ID long</translation>
     </message>
@@ -2736,12 +3051,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
+        <translation>Copie des fichiers de #s# vers #d# et mise à jour de la base de données sélectionnée...</translation>
+    </message>
+    <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mask</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Respecter la casse</translation>
     </message>
     <message>
         <source>Material...</source>
@@ -2758,6 +3081,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Measure unit:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
     </message>
     <message>
         <source>Method</source>
@@ -2885,7 +3212,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>NIR Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil NIR</translation>
     </message>
     <message>
         <source>NIR Risc Point</source>
@@ -2936,12 +3263,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Noms</translation>
     </message>
     <message>
+        <source>Navn</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
         <source>New</source>
         <translation>Nouveau</translation>
     </message>
     <message>
         <source>New Data Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelles données importées</translation>
+    </message>
+    <message>
+        <source>New Database</source>
+        <translation>Nouvelle base de données</translation>
     </message>
     <message>
         <source>New Font</source>
@@ -3017,7 +3352,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Normal furnished</source>
-        <translation type="unfinished"></translation>
+        <translation>Meublé normalement</translation>
     </message>
     <message>
         <source>Normal met.</source>
@@ -3162,12 +3497,20 @@ Appuyez à nouveau sur le bouton [START] pour lancer le recalcul.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Open selected database</source>
+        <translation>Ouvrir la base de données sélectionnée</translation>
+    </message>
+    <message>
         <source>Operation not allowed on sorted list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Operations with daily frequencies, will be executed in these periods</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oprettet</source>
+        <translation>Créée</translation>
     </message>
     <message>
         <source>Options</source>
@@ -3282,6 +3625,14 @@ Appuyez à nouveau sur le bouton [START] pour lancer le recalcul.</translation>
         <translation>TP</translation>
     </message>
     <message>
+        <source>Pack</source>
+        <translation>Compacter</translation>
+    </message>
+    <message>
+        <source>Pack the marked database</source>
+        <translation>Compacter la base de données marquée</translation>
+    </message>
+    <message>
         <source>Pane(L)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3320,6 +3671,14 @@ Appuyez à nouveau sur le bouton [START] pour lancer le recalcul.</translation>
     <message>
         <source>Partly assigned to workplans.</source>
         <translation>Partiellement attribué aux plans de travail.</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -3518,6 +3877,14 @@ Appuyez à nouveau sur le bouton [START] pour lancer le recalcul.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Physical Memory Available to Windows:</source>
+        <translation>Mémoire physique disponible pour Windows :</translation>
+    </message>
+    <message>
+        <source>Physical Memory:</source>
+        <translation>Mémoire physique :</translation>
+    </message>
+    <message>
         <source>Physicals characteristics</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3587,6 +3954,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Veuillez réduire le nombre pour pouvoir sélectionner des informations supplémentaires.</translation>
     </message>
     <message>
+        <source>Please select a valid database path.</source>
+        <translation>Veuillez choisir un chemin de base de données valide.</translation>
+    </message>
+    <message>
         <source>Please wait, while loading
 and expanding data.</source>
         <translation>Veuillez patienter pendant le chargement
@@ -3649,6 +4020,10 @@ et le développement des données.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Problems with the current selected database path.</source>
+        <translation>Problèmes avec le chemin de base de données sélectionné.</translation>
+    </message>
+    <message>
         <source>Procentage</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3695,6 +4070,10 @@ et le développement des données.</translation>
     <message>
         <source>Properties</source>
         <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Properties...</source>
+        <translation>Propriétés...</translation>
     </message>
     <message>
         <source>Property layout</source>
@@ -3831,6 +4210,10 @@ et le développement des données.</translation>
     <message>
         <source>Reload salery related costs on unlocked cost values.</source>
         <translation>Recharger les coûts salariaux sur les valeurs de coût non verrouillées.</translation>
+    </message>
+    <message>
+        <source>Remember Password</source>
+        <translation>Mémoriser le mot de passe</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -3981,6 +4364,14 @@ et le développement des données.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>SQL Database exchange (*.sde);;All files(*.*) (*)</source>
+        <translation>Échange de base de données SQL (*.sde);;Tous les fichiers(*.*) (*)</translation>
+    </message>
+    <message>
+        <source>SQL Server Authentication</source>
+        <translation>Authentification SQL Server</translation>
+    </message>
+    <message>
         <source>SUM</source>
         <translation>SOMME</translation>
     </message>
@@ -4081,8 +4472,16 @@ sur les boutons de profils de recherche rapide.</translation>
         <translation>Rechercher à partir de</translation>
     </message>
     <message>
+        <source>Search information</source>
+        <translation>Informations de recherche</translation>
+    </message>
+    <message>
         <source>Search list</source>
         <translation>Liste de recherche</translation>
+    </message>
+    <message>
+        <source>Search result</source>
+        <translation>Résultat de la recherche</translation>
     </message>
     <message>
         <source>Search value is not a number</source>
@@ -4133,6 +4532,10 @@ sur les boutons de profils de recherche rapide.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select a Paradox Database</source>
+        <translation>Choisissez une base de données Paradox</translation>
+    </message>
+    <message>
         <source>Select a destination directory</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4155,6 +4558,10 @@ sur les boutons de profils de recherche rapide.</translation>
     <message>
         <source>Select an object type:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select database connection</source>
+        <translation>Choisir la connexion à la base de données</translation>
     </message>
     <message>
         <source>Select search</source>
@@ -4199,6 +4606,18 @@ sur les boutons de profils de recherche rapide.</translation>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server name</source>
+        <translation>Nom du serveur</translation>
+    </message>
+    <message>
+        <source>Server name:</source>
+        <translation>Nom du serveur :</translation>
+    </message>
+    <message>
+        <source>Servers</source>
+        <translation>Serveurs</translation>
     </message>
     <message>
         <source>Service</source>
@@ -4412,7 +4831,7 @@ sur les boutons de profils de recherche rapide.</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan d'échantillonnage spécial (commun)</translation>
     </message>
     <message>
         <source>Special trim rounds</source>
@@ -4436,7 +4855,7 @@ sur les boutons de profils de recherche rapide.</translation>
     </message>
     <message>
         <source>Standard Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode standard</translation>
     </message>
     <message>
         <source>Standard informations</source>
@@ -4480,11 +4899,15 @@ sur les boutons de profils de recherche rapide.</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>State/Country</source>
         <translation>Région/pays</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
     </message>
     <message>
         <source>Std.Font</source>
@@ -4508,7 +4931,7 @@ sur les boutons de profils de recherche rapide.</translation>
     </message>
     <message>
         <source>Stratification Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan de stratification</translation>
     </message>
     <message>
         <source>String list does not allow duplicates</source>
@@ -4683,9 +5106,37 @@ sur les boutons de profils de recherche rapide.</translation>
         <translation>Le nombre de types de plan utilisés.</translation>
     </message>
     <message>
+        <source>The application will shut down!
+
+Please contact your local system administrator.</source>
+        <translation>L'application va se fermer !
+
+Veuillez contacter votre administrateur système.</translation>
+    </message>
+    <message>
         <source>The change cannot be undone while data are being stored.
 Please try again.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the server is not open</source>
+        <translation>La connexion au serveur n'est pas ouverte</translation>
+    </message>
+    <message>
+        <source>The database version is to high. Update the program.</source>
+        <translation>La version de la base de données est trop récente. Mettez le programme à jour.</translation>
+    </message>
+    <message>
+        <source>The destination names no database.</source>
+        <translation>La destination n'indique aucune base de données.</translation>
+    </message>
+    <message>
+        <source>The directory #s# containing the database have been copied and can be selected now.</source>
+        <translation>Le dossier #s# contenant la base de données a été copié et peut maintenant être choisi.</translation>
+    </message>
+    <message>
+        <source>The directory %1 do not exist, the update cannot continue.</source>
+        <translation>Le dossier %1 n'existe pas, la mise à jour ne peut pas continuer.</translation>
     </message>
     <message>
         <source>The element already exists.</source>
@@ -4696,12 +5147,52 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The exchange file %1 does not exist.</source>
+        <translation>Le fichier d'échange %1 n'existe pas.</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be made</source>
+        <translation>Le fichier d'échange n'a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be opened</source>
+        <translation>Le fichier d'échange n'a pas pu être ouvert</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read</source>
+        <translation>Le fichier d'échange n'a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (its list of columns)</source>
+        <translation>Le fichier d'échange n'a pas pu être lu (sa liste de colonnes)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (table %1)</source>
+        <translation>Le fichier d'échange n'a pas pu être lu (table %1)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written</source>
+        <translation>Le fichier d'échange n'a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written: %1</source>
+        <translation>Le fichier d'échange n'a pas pu être écrit : %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a database exchange file.</source>
+        <translation>Le fichier %1 n'est pas un fichier d'échange de base de données.</translation>
+    </message>
+    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
         <translation>La fréquence n'est pas valide. Veuillez saisir une fréquence valide.</translation>
+    </message>
+    <message>
+        <source>The job ended with an unknown error.</source>
+        <translation>La tâche s'est terminée par une erreur inconnue.</translation>
     </message>
     <message>
         <source>The level property %1 has no caption</source>
@@ -4725,12 +5216,116 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The process has been cancelled!</source>
+        <translation>Le processus a été annulé !</translation>
+    </message>
+    <message>
+        <source>The program could not connect to the server.
+Solution: Make sure that the computer is
+connected to the server and then restart the program.</source>
+        <translation>Le programme n'a pas pu se connecter au serveur.
+Solution : vérifiez que l'ordinateur est
+connecté au serveur, puis redémarrez le programme.</translation>
+    </message>
+    <message>
+        <source>The report item tables have no fields FolderID and Name</source>
+        <translation>Les tables d'éléments de rapport n'ont pas les champs FolderID et Name</translation>
+    </message>
+    <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The search ended with no result; try to narrow the search criteria.
+One way is to leave one of the criteria empty.</source>
+        <translation>La recherche n'a donné aucun résultat ; essayez de restreindre les critères.
+Une façon est de laisser l'un des critères vide.</translation>
+    </message>
+    <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected database can not be renamed!
+Select another database and try again.</source>
+        <translation>La base de données sélectionnée ne peut pas être renommée !
+Choisissez une autre base de données et réessayez.</translation>
+    </message>
+    <message>
+        <source>The selected server / database does not exist,
+or you do not have permission to access it.
+
+Path: %1
+
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Le serveur / la base de données sélectionné(e) n'existe pas,
+ou vous n'avez pas l'autorisation d'y accéder.
+
+Chemin : %1
+
+Appuyez sur OK pour vous connecter à une autre, ou sur Annuler pour quitter !</translation>
+    </message>
+    <message>
+        <source>The selected user database does not exist,
+or you do not have permission to access it.
+
+Path: %1
+
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>La base de données utilisateurs sélectionnée n'existe pas,
+ou vous n'avez pas l'autorisation d'y accéder.
+
+Chemin : %1
+
+Appuyez sur OK pour vous connecter à une autre, ou sur Annuler pour quitter !</translation>
+    </message>
+    <message>
+        <source>The server cannot be changed when logged on.
+Log off and click on the change button to chage the server</source>
+        <translation>Le serveur ne peut pas être changé pendant la connexion.
+Déconnectez-vous et cliquez sur le bouton de modification pour changer de serveur</translation>
+    </message>
+    <message>
+        <source>The source names no database.</source>
+        <translation>La source n'indique aucune base de données.</translation>
+    </message>
+    <message>
+        <source>The source server could not be found.
+Try to copy a new database</source>
+        <translation>Le serveur source est introuvable.
+Essayez de copier une nouvelle base de données</translation>
+    </message>
+    <message>
+        <source>The synchronization faild.
+The changes will not be synchronized with other users and data may be lost
+Solution: Make sure that the computer is connected to the server and then
+restart the program.
+Error message: %1</source>
+        <translation>La synchronisation a échoué.
+Les modifications ne seront pas synchronisées avec les autres utilisateurs et des données peuvent être perdues
+Solution : vérifiez que l'ordinateur est connecté au serveur, puis
+redémarrez le programme.
+Message d'erreur : %1</translation>
+    </message>
+    <message>
+        <source>The synchronization service is not active!
+It will not be possible to synchronize with other users.
+
+The error can occur if the server is not active or the service is not installed on the server.
+Contact your IT administrator.
+
+Error message: %1</source>
+        <translation>Le service de synchronisation n'est pas actif !
+La synchronisation avec les autres utilisateurs sera impossible.
+
+L'erreur peut survenir si le serveur n'est pas actif ou si le service n'est pas installé sur le serveur.
+Contactez votre administrateur informatique.
+
+Message d'erreur : %1</translation>
+    </message>
+    <message>
+        <source>The update/backup of #s# have failed!</source>
+        <translation>La mise à jour/sauvegarde de #s# a échoué !</translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -4749,6 +5344,10 @@ this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>There are no user logged on!</source>
+        <translation>Aucun utilisateur n'est connecté !</translation>
+    </message>
+    <message>
         <source>There is no valid link between this basismodels set and the objects set!
 Change settings in the Basisset.</source>
         <translation type="unfinished"></translation>
@@ -4765,10 +5364,28 @@ with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>These tables were not imported completely:
+%1</source>
+        <translation>Ces tables n'ont pas été importées entièrement :
+%1</translation>
+    </message>
+    <message>
+        <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
+        <translation>Ceci n'est PAS une base de données clients, mais une base utilisateurs.  Veuillez plutôt choisir une base de données clients.</translation>
+    </message>
+    <message>
+        <source>This is NOT a User database, but a customer db.  Please locate a User database instead.</source>
+        <translation>Ceci n'est PAS une base de données utilisateurs, mais une base clients.  Veuillez plutôt choisir une base de données utilisateurs.</translation>
+    </message>
+    <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.
 
 Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will close the program, continue?</source>
+        <translation>Le programme va se fermer, continuer ?</translation>
     </message>
     <message>
         <source>Thorough floor</source>
@@ -4913,7 +5530,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop peu de pièces éligibles pour l'échantillon, manquantes :</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
     </message>
     <message>
         <source>Top</source>
@@ -4997,7 +5618,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Non attribué</translation>
     </message>
     <message>
         <source>Unassigned work!</source>
@@ -5033,7 +5654,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
-        <translation type="unfinished"></translation>
+        <translation>Réf. inconnue, ajout impossible</translation>
     </message>
     <message>
         <source>Unlock all costs</source>
@@ -5061,7 +5682,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Updating data is necessary</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour des données est nécessaire</translation>
+    </message>
+    <message>
+        <source>Upddate database</source>
+        <translation>Mettre à jour la base de données</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Mettre à niveau</translation>
+    </message>
+    <message>
+        <source>Upgrade the marked database - including a backup of the original data in a sub-directory.</source>
+        <translation>Mettre à niveau la base de données marquée - avec une sauvegarde des données d'origine dans un sous-dossier.</translation>
     </message>
     <message>
         <source>Use local</source>
@@ -5148,8 +5781,24 @@ Do you want to continue importing the system data?</source>
         <translation>Défini par l'utilisateur 9</translation>
     </message>
     <message>
+        <source>User ID</source>
+        <translation>ID utilisateur</translation>
+    </message>
+    <message>
         <source>User break</source>
         <translation>Interrompu par l'utilisateur</translation>
+    </message>
+    <message>
+        <source>User database information file does not exist!</source>
+        <translation>Le fichier d'informations de la base de données utilisateurs n'existe pas !</translation>
+    </message>
+    <message>
+        <source>User database management</source>
+        <translation>Gestion de la base de données utilisateurs</translation>
+    </message>
+    <message>
+        <source>User index</source>
+        <translation>Index utilisateur</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -5316,6 +5965,10 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Whole Word</source>
+        <translation>Mot entier</translation>
+    </message>
+    <message>
         <source>Width</source>
         <translation>Largeur</translation>
     </message>
@@ -5354,6 +6007,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows Authentication</source>
+        <translation>Authentification Windows</translation>
     </message>
     <message>
         <source>Windows amount</source>
@@ -5425,7 +6082,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Workstate</source>
-        <translation type="unfinished"></translation>
+        <translation>État du travail</translation>
     </message>
     <message>
         <source>Worktype</source>
@@ -5445,7 +6102,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>XXX</source>
-        <translation type="unfinished"></translation>
+        <translation>XXX</translation>
     </message>
     <message>
         <source>Xon/Xoff input flow control</source>
@@ -5488,6 +6145,16 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You don't have access permissions to change database.
+Please contact your local database administrator.
+
+The application will shut down!</source>
+        <translation>Vous n'avez pas l'autorisation de changer de base de données.
+Veuillez contacter votre administrateur de bases de données.
+
+L'application va se fermer !</translation>
+    </message>
+    <message>
         <source>You have selected to validate and correct programcodes.
 This means that all basismodels with a "wrong" (to high) programcode,
 will be changed to a valid one, and can NOT be set back to the original.
@@ -5510,6 +6177,10 @@ Voulez-vous tout de même continuer ?</translation>
     <message>
         <source>You have selected too many properties.</source>
         <translation>Vous avez sélectionné trop de propriétés.</translation>
+    </message>
+    <message>
+        <source>You have to restart the program to get effect of the update.</source>
+        <translation>Vous devez redémarrer le programme pour que la mise à jour prenne effet.</translation>
     </message>
     <message>
         <source>You must select ''Show All'' tasks, before
@@ -5571,7 +6242,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Not Available]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Non disponible]</translation>
     </message>
     <message>
         <source>[Not used]</source>
@@ -5627,7 +6298,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Unknown]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Inconnu]</translation>
     </message>
     <message>
         <source>[Unlocked]</source>
@@ -6019,7 +6690,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>_STD</source>
-        <translation type="unfinished"></translation>
+        <translation>_STD</translation>
     </message>
     <message>
         <source>_ShortID_14thday</source>

@@ -36,6 +36,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1
+
+To continue updating reports press Yes, to ignore all errors press Yes To All</source>
+        <translation>%1
+
+Druk op Ja om verder te gaan met het bijwerken van rapporten, of op Ja op alles om alle fouten te negeren</translation>
+    </message>
+    <message>
         <source>%1 	 (No Time)</source>
         <translation>%1 	 (geen tijd)</translation>
     </message>
@@ -240,8 +248,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&lt; Browse for more ...&gt;</source>
+        <translation>&lt; Bladeren voor meer ...&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Standaardgebruiker &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
@@ -256,8 +268,16 @@
         <translation>&lt;&lt; Het object bestaat niet! &gt;&gt;</translation>
     </message>
     <message>
+        <source>&lt;Browse for more ...&gt;</source>
+        <translation>&lt;Bladeren voor meer ...&gt;</translation>
+    </message>
+    <message>
         <source>= Working Area  /  Working Time</source>
         <translation>= Werkoppervlakte  /  werktijd</translation>
+    </message>
+    <message>
+        <source>A database with the same name already exists, try another name.</source>
+        <translation>Er bestaat al een database met dezelfde naam, probeer een andere naam.</translation>
     </message>
     <message>
         <source>AQL</source>
@@ -266,6 +286,10 @@
     <message>
         <source>About</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Kalvora</source>
+        <translation>Over Kalvora</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
@@ -312,6 +336,10 @@ beter bij een ander kwaliteitsprofiel.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Add changes to the database.</source>
+        <translation>Wijzigingen aan de database toevoegen.</translation>
+    </message>
+    <message>
         <source>Add method</source>
         <translation type="unfinished"></translation>
     </message>
@@ -325,7 +353,7 @@ beter bij een ander kwaliteitsprofiel.</translation>
     </message>
     <message>
         <source>Adding Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruimte toevoegen</translation>
     </message>
     <message>
         <source>Additional Requirement</source>
@@ -370,6 +398,10 @@ beter bij een ander kwaliteitsprofiel.</translation>
     <message>
         <source>All assigned to workplans.</source>
         <translation>Volledig toegewezen aan werkplannen.</translation>
+    </message>
+    <message>
+        <source>All data will be lost, are you sure you want to delete?</source>
+        <translation>Alle gegevens gaan verloren, weet u zeker dat u wilt verwijderen?</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
@@ -430,6 +462,38 @@ beter bij een ander kwaliteitsprofiel.</translation>
     <message>
         <source>Amount used</source>
         <translation>Aantal gebruikt</translation>
+    </message>
+    <message>
+        <source>An error occurred while connecting to the data source with the message:
+%1
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Er is een fout opgetreden bij het verbinden met de gegevensbron, met de melding:
+%1
+Druk op OK om met een andere te verbinden, of op Annuleren om af te sluiten!</translation>
+    </message>
+    <message>
+        <source>An error occurred while connecting to the data source with the message:
+There is no data interface for this connection type.
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Er is een fout opgetreden bij het verbinden met de gegevensbron, met de melding:
+Voor dit verbindingstype is er geen gegevensinterface.
+Druk op OK om met een andere te verbinden, of op Annuleren om af te sluiten!</translation>
+    </message>
+    <message>
+        <source>An error occurred while trying to open database:
+
+%1
+
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Er is een fout opgetreden bij het openen van de database:
+
+%1
+
+Druk op OK om met een andere te verbinden, of op Annuleren om af te sluiten!</translation>
+    </message>
+    <message>
+        <source>And one more time. All data will be lost, are you sure you want to delete?</source>
+        <translation>Tijd voor de laatste bevestiging. Alle gegevens gaan verloren, weet u zeker dat u wilt verwijderen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies
@@ -604,6 +668,10 @@ Linkerklik om toe te wijzen en rechterklik om de toewijzing te verwijderen.</tra
     <message>
         <source>At most %1 items can be marked.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentication:</source>
+        <translation>Verificatie:</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -921,7 +989,7 @@ Let op: deze parameter beïnvloedt beide berekeningen.</translation>
     </message>
     <message>
         <source>Change Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Map wijzigen</translation>
     </message>
     <message>
         <source>Change Tabsheet Position to...</source>
@@ -948,6 +1016,14 @@ Let op: deze parameter beïnvloedt beide berekeningen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change customer database location</source>
+        <translation>Locatie van de klantendatabase wijzigen</translation>
+    </message>
+    <message>
+        <source>Change folder:</source>
+        <translation>Wijzigingsmap:</translation>
+    </message>
+    <message>
         <source>Change font</source>
         <translation type="unfinished"></translation>
     </message>
@@ -966,6 +1042,10 @@ Let op: deze parameter beïnvloedt beide berekeningen.</translation>
     <message>
         <source>Change to ID</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change user database location</source>
+        <translation>Locatie van de gebruikersdatabase wijzigen</translation>
     </message>
     <message>
         <source>Change...</source>
@@ -1054,6 +1134,10 @@ Klant herberekenen?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Clear search results</source>
+        <translation>Zoekresultaten wissen</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
@@ -1118,6 +1202,14 @@ Klant herberekenen?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Connection properties</source>
+        <translation>Verbindingseigenschappen</translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation>Verbinding:</translation>
+    </message>
+    <message>
         <source>Connections</source>
         <translation>Koppelingen</translation>
     </message>
@@ -1144,6 +1236,14 @@ Klant herberekenen?</translation>
     <message>
         <source>Contact your product service and restart the program.</source>
         <translation>Neem contact op met uw productservice en start het programma opnieuw.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhoud</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
@@ -1186,12 +1286,16 @@ Klant herberekenen?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copying database, this may take several minutes.</source>
+        <translation>De database wordt gekopieerd, dit kan enkele minuten duren.</translation>
+    </message>
+    <message>
         <source>Copying... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correctie</translation>
     </message>
     <message>
         <source>Cost</source>
@@ -1234,12 +1338,28 @@ Klant herberekenen?</translation>
         <translation>Land</translation>
     </message>
     <message>
+        <source>Create</source>
+        <translation>Aanmaken</translation>
+    </message>
+    <message>
+        <source>Create a new database</source>
+        <translation>Een nieuwe database aanmaken</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>Map aanmaken</translation>
+    </message>
+    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating a new folder</source>
+        <translation>Een nieuwe map aanmaken</translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -1316,12 +1436,24 @@ Klant herberekenen?</translation>
 [Rechterklik] Map voor de documenten van de klant kiezen.</translation>
     </message>
     <message>
+        <source>Customer Search</source>
+        <translation>Klant zoeken</translation>
+    </message>
+    <message>
+        <source>Customer database information file does not exist!</source>
+        <translation>Het informatiebestand van de klantendatabase bestaat niet!</translation>
+    </message>
+    <message>
         <source>Customer related ISO-code names</source>
         <translation>Klantgebonden ISO-codenamen</translation>
     </message>
     <message>
         <source>Customer related contact names</source>
         <translation>Klantgebonden contactnamen</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Klanten</translation>
     </message>
     <message>
         <source>Customers Image/Photo Related Folder.
@@ -1332,6 +1464,14 @@ Klant herberekenen?</translation>
 
 [Linkerklik] Map openen om de bestanden erin te bekijken.
 [Rechterklik] Map voor de afbeeldingen/foto's van de klant kiezen.</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Aanpassen</translation>
+    </message>
+    <message>
+        <source>Cut not copy a file, try again.</source>
+        <translation>Kon een bestand niet kopiëren, probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
@@ -1358,8 +1498,70 @@ Klant herberekenen?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Data connection</source>
+        <translation>Gegevensverbinding</translation>
+    </message>
+    <message>
+        <source>Data connection - Select a customer database...</source>
+        <translation>Gegevensverbinding - kies een klantendatabase...</translation>
+    </message>
+    <message>
+        <source>Data connection - Select a server...</source>
+        <translation>Gegevensverbinding - kies een server...</translation>
+    </message>
+    <message>
+        <source>Data in directory:
+#s#
+
+is from an older version of Kalvora.
+The data will be updated to the required version.
+
+To prevent any errors from occuring, be sure that you have a backup of this data.
+Do not continue before you are sure !!
+
+Kalvora will also try to create a backup,
+The backup will be placed in
+#d#
+
+BUT DO NOT USE THIS AS THE ONLY BACKUP !!
+Brinlow disclaim any responsibility for any data loss
+due to the update. You are doing these on your own responsibility!
+
+THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
+        <translation>De gegevens in de map:
+#s#
+
+zijn afkomstig van een oudere versie van Kalvora.
+De gegevens worden bijgewerkt naar de vereiste versie.
+
+Zorg er om fouten te voorkomen voor dat u een back-up van deze gegevens hebt.
+Ga pas verder als u het zeker weet !!
+
+Kalvora probeert ook een back-up te maken,
+De back-up wordt geplaatst in
+#d#
+
+MAAR GEBRUIK DEZE NIET ALS ENIGE BACK-UP !!
+Brinlow wijst elke aansprakelijkheid voor gegevensverlies
+door de update af. U doet dit op eigen verantwoordelijkheid!
+
+ZORG DUS DAT U EEN EIGEN BACK-UP HEBT VOORDAT U VERDERGAAT !!</translation>
+    </message>
+    <message>
+        <source>Database management</source>
+        <translation>Databasebeheer</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation>Database:</translation>
+    </message>
+    <message>
+        <source>Databases on other servers can't be deleted.</source>
+        <translation>Databases op andere servers kunnen niet worden verwijderd.</translation>
+    </message>
+    <message>
         <source>Date: #1   Time: #2   /#3</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum: #1   Tijd: #2   /#3</translation>
     </message>
     <message>
         <source>Days</source>
@@ -1412,6 +1614,10 @@ Klant herberekenen?</translation>
     <message>
         <source>Delete</source>
         <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete database(es)</source>
+        <translation>Database(s) verwijderen</translation>
     </message>
     <message>
         <source>Deleting</source>
@@ -1542,6 +1748,10 @@ Het kwaliteitsprofiel wijkt af van de instelling van het serviceprofiel.</transl
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Directory or database exists!</source>
+        <translation>De map of database bestaat al!</translation>
+    </message>
+    <message>
         <source>Display</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1605,7 +1815,7 @@ omschrijvingen uit uw standaardinstellingen laden?</translation>
     </message>
     <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbele gegevens gevonden in de NIR-risicopuntgegevens van de inspectie - ze worden vóór de import verwijderd!</translation>
     </message>
     <message>
         <source>Draft</source>
@@ -1732,12 +1942,20 @@ Klik om deze factor te deactiveren.</translation>
         <translation>Fout</translation>
     </message>
     <message>
+        <source>Error accessing data set</source>
+        <translation>Fout bij toegang tot de gegevensset</translation>
+    </message>
+    <message>
+        <source>Error creating directory!</source>
+        <translation>Fout bij het aanmaken van de map!</translation>
+    </message>
+    <message>
         <source>Error destroying all lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het opruimen van alle lijsten</translation>
     </message>
     <message>
         <source>Error finding Sample levels Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het zoeken naar het schema van steekproefniveaus</translation>
     </message>
     <message>
         <source>Error importing.</source>
@@ -1774,6 +1992,20 @@ Klik om deze factor te deactiveren.</translation>
     <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error updating report %1
+Error message: </source>
+        <translation>Fout bij het bijwerken van rapport %1
+Foutmelding: </translation>
+    </message>
+    <message>
+        <source>Error updating the system reports!
+
+%1</source>
+        <translation>Fout bij het bijwerken van de systeemrapporten!
+
+%1</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -1896,8 +2128,28 @@ Klik om deze factor te deactiveren.</translation>
         <translation>Onwaar</translation>
     </message>
     <message>
+        <source>Field '%1' not found</source>
+        <translation>Veld '%1' niet gevonden</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
         <source>File Name</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>Find Customer...</source>
+        <translation>Klant zoeken...</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>Volgende zoeken</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -1921,7 +2173,7 @@ Klik om deze factor te deactiveren.</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Deling door nul (drijvende komma)</translation>
     </message>
     <message>
         <source>Floor</source>
@@ -1984,6 +2236,10 @@ Klik om deze factor te deactiveren.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Folder name</source>
+        <translation>Mapnaam</translation>
+    </message>
+    <message>
         <source>Font</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1994,6 +2250,10 @@ Klik om deze factor te deactiveren.</translation>
     <message>
         <source>For period(s)</source>
         <translation>Voor periode(s)</translation>
+    </message>
+    <message>
+        <source>For the change to take effect the program must be restarted</source>
+        <translation>Het programma moet opnieuw worden gestart om de wijziging van kracht te laten worden</translation>
     </message>
     <message>
         <source>Formula</source>
@@ -2089,7 +2349,7 @@ Klik om deze factor te deactiveren.</translation>
     </message>
     <message>
         <source>Full furnished</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig ingericht</translation>
     </message>
     <message>
         <source>Furnish</source>
@@ -2097,7 +2357,7 @@ Klik om deze factor te deactiveren.</translation>
     </message>
     <message>
         <source>Furnish free</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet ingericht</translation>
     </message>
     <message>
         <source>Furnish level time</source>
@@ -2109,15 +2369,15 @@ Klik om deze factor te deactiveren.</translation>
     </message>
     <message>
         <source>G1</source>
-        <translation type="unfinished"></translation>
+        <translation>G1</translation>
     </message>
     <message>
         <source>G2</source>
-        <translation type="unfinished"></translation>
+        <translation>G2</translation>
     </message>
     <message>
         <source>G3</source>
-        <translation type="unfinished"></translation>
+        <translation>G3</translation>
     </message>
     <message>
         <source>General</source>
@@ -2150,6 +2410,10 @@ Klik om deze factor te deactiveren.</translation>
     <message>
         <source>Global change</source>
         <translation>Globale wijziging</translation>
+    </message>
+    <message>
+        <source>Go to a folder</source>
+        <translation>Naar een map gaan</translation>
     </message>
     <message>
         <source>Graphics properties</source>
@@ -2192,7 +2456,10 @@ Klik om deze factor te deactiveren.</translation>
 If this is a copy of the original database, please select "No" to keep inspection files...
 
 Should active inspection files be deleted?</source>
-        <translation type="unfinished"></translation>
+        <translation>Heeft een of meer actieve inspecties gekoppeld.
+Als dit een kopie van de oorspronkelijke database is, kies dan "Nee" om de inspectiebestanden te behouden...
+
+Moeten actieve inspectiebestanden worden verwijderd?</translation>
     </message>
     <message>
         <source>Headline Font</source>
@@ -2257,6 +2524,10 @@ Should active inspection files be deleted?</source>
     <message>
         <source>I&amp;mport ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?</source>
+        <translation>Voor de zekerheid vraag ik het nogmaals. Alle gegevens gaan verloren, weet u zeker dat u wilt verwijderen?</translation>
     </message>
     <message>
         <source>ID</source>
@@ -2331,6 +2602,14 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Import Paradox Reports</source>
+        <translation>Paradox-rapporten importeren</translation>
+    </message>
+    <message>
+        <source>Import Paradox data...</source>
+        <translation>Paradox-gegevens importeren...</translation>
+    </message>
+    <message>
         <source>Import System Data</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2357,6 +2636,14 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Import system data ?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importeren...</translation>
+    </message>
+    <message>
+        <source>Importing rows from %1</source>
+        <translation>Rijen importeren uit %1</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -2443,12 +2730,16 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Input a destination</source>
+        <translation>Voer een bestemming in</translation>
+    </message>
+    <message>
         <source>Input type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoegen</translation>
     </message>
     <message>
         <source>Insert own formula</source>
@@ -2457,6 +2748,10 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Insert result field</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert the server name, where the Microsoft SQL Server is located.</source>
+        <translation>Voer de naam in van de server waarop Microsoft SQL Server staat.</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -2500,7 +2795,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Integer overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Overloop van geheel getal</translation>
     </message>
     <message>
         <source>Interface</source>
@@ -2539,6 +2834,10 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Invalid name for a database, try another name.</source>
+        <translation>Ongeldige naam voor een database, probeer een andere naam.</translation>
+    </message>
+    <message>
         <source>Inventory</source>
         <translation>Inventaris</translation>
     </message>
@@ -2566,6 +2865,10 @@ Should active inspection files be deleted?</source>
         <source>It's not possible to assign Inactivity through current selected grid type.
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalvora - SQL Server Login</source>
+        <translation>Kalvora - SQL Server-aanmelding</translation>
     </message>
     <message>
         <source>Key Figures</source>
@@ -2692,8 +2995,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Lokale frequentie</translation>
     </message>
     <message>
+        <source>Location</source>
+        <translation>Locatie</translation>
+    </message>
+    <message>
         <source>Lock</source>
         <translation>Vastzetten</translation>
+    </message>
+    <message>
+        <source>Lock / unlock change of authentication type</source>
+        <translation>Wijzigen van verificatietype vergrendelen / ontgrendelen</translation>
     </message>
     <message>
         <source>Lock all costs to current value (do not update automatically)</source>
@@ -2716,6 +3027,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Loginfo</translation>
     </message>
     <message>
+        <source>Login:</source>
+        <translation>Aanmelding:</translation>
+    </message>
+    <message>
         <source>Long id</source>
         <translation>Lange id</translation>
     </message>
@@ -2736,12 +3051,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
+        <translation>De bestanden in #s# worden naar #d# gekopieerd en de geselecteerde database wordt bijgewerkt...</translation>
+    </message>
+    <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mask</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Hoofdlettergevoelig</translation>
     </message>
     <message>
         <source>Material...</source>
@@ -2758,6 +3081,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Measure unit:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Bericht</translation>
     </message>
     <message>
         <source>Method</source>
@@ -2885,7 +3212,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>NIR Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-profiel</translation>
     </message>
     <message>
         <source>NIR Risc Point</source>
@@ -2936,12 +3263,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Namen</translation>
     </message>
     <message>
+        <source>Navn</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
         <source>New</source>
         <translation>Nieuw</translation>
     </message>
     <message>
         <source>New Data Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe gegevens geïmporteerd</translation>
+    </message>
+    <message>
+        <source>New Database</source>
+        <translation>Nieuwe database</translation>
     </message>
     <message>
         <source>New Font</source>
@@ -3017,7 +3352,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Normal furnished</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaal ingericht</translation>
     </message>
     <message>
         <source>Normal met.</source>
@@ -3162,12 +3497,20 @@ Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Open selected database</source>
+        <translation>Geselecteerde database openen</translation>
+    </message>
+    <message>
         <source>Operation not allowed on sorted list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Operations with daily frequencies, will be executed in these periods</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oprettet</source>
+        <translation>Aangemaakt</translation>
     </message>
     <message>
         <source>Options</source>
@@ -3282,6 +3625,14 @@ Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
         <translation>PT</translation>
     </message>
     <message>
+        <source>Pack</source>
+        <translation>Comprimeren</translation>
+    </message>
+    <message>
+        <source>Pack the marked database</source>
+        <translation>De gemarkeerde database comprimeren</translation>
+    </message>
+    <message>
         <source>Pane(L)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3320,6 +3671,14 @@ Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
     <message>
         <source>Partly assigned to workplans.</source>
         <translation>Gedeeltelijk toegewezen aan werkplannen.</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Wachtwoord:</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Plakken</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -3518,6 +3877,14 @@ Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Physical Memory Available to Windows:</source>
+        <translation>Fysiek geheugen beschikbaar voor Windows:</translation>
+    </message>
+    <message>
+        <source>Physical Memory:</source>
+        <translation>Fysiek geheugen:</translation>
+    </message>
+    <message>
         <source>Physicals characteristics</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3587,6 +3954,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Verminder het aantal om aanvullende informatie te kunnen selecteren.</translation>
     </message>
     <message>
+        <source>Please select a valid database path.</source>
+        <translation>Kies een geldig databasepad.</translation>
+    </message>
+    <message>
         <source>Please wait, while loading
 and expanding data.</source>
         <translation>Even geduld, de gegevens worden
@@ -3649,6 +4020,10 @@ geladen en uitgeklapt.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Problems with the current selected database path.</source>
+        <translation>Problemen met het gekozen databasepad.</translation>
+    </message>
+    <message>
         <source>Procentage</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3695,6 +4070,10 @@ geladen en uitgeklapt.</translation>
     <message>
         <source>Properties</source>
         <translation>Eigenschappen</translation>
+    </message>
+    <message>
+        <source>Properties...</source>
+        <translation>Eigenschappen...</translation>
     </message>
     <message>
         <source>Property layout</source>
@@ -3831,6 +4210,10 @@ geladen en uitgeklapt.</translation>
     <message>
         <source>Reload salery related costs on unlocked cost values.</source>
         <translation>Loongerelateerde kosten op niet-vergrendelde kostenwaarden opnieuw laden.</translation>
+    </message>
+    <message>
+        <source>Remember Password</source>
+        <translation>Wachtwoord onthouden</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -3981,6 +4364,14 @@ geladen en uitgeklapt.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>SQL Database exchange (*.sde);;All files(*.*) (*)</source>
+        <translation>SQL-database-uitwisseling (*.sde);;Alle bestanden(*.*) (*)</translation>
+    </message>
+    <message>
+        <source>SQL Server Authentication</source>
+        <translation>SQL Server-verificatie</translation>
+    </message>
+    <message>
         <source>SUM</source>
         <translation>SOM</translation>
     </message>
@@ -4081,8 +4472,16 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation>Zoeken vanaf</translation>
     </message>
     <message>
+        <source>Search information</source>
+        <translation>Zoekinformatie</translation>
+    </message>
+    <message>
         <source>Search list</source>
         <translation>Zoeklijst</translation>
+    </message>
+    <message>
+        <source>Search result</source>
+        <translation>Zoekresultaat</translation>
     </message>
     <message>
         <source>Search value is not a number</source>
@@ -4133,6 +4532,10 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select a Paradox Database</source>
+        <translation>Kies een Paradox-database</translation>
+    </message>
+    <message>
         <source>Select a destination directory</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4155,6 +4558,10 @@ op de knoppen voor snelzoekprofielen.</translation>
     <message>
         <source>Select an object type:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select database connection</source>
+        <translation>Databaseverbinding kiezen</translation>
     </message>
     <message>
         <source>Select search</source>
@@ -4199,6 +4606,18 @@ op de knoppen voor snelzoekprofielen.</translation>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server name</source>
+        <translation>Servernaam</translation>
+    </message>
+    <message>
+        <source>Server name:</source>
+        <translation>Servernaam:</translation>
+    </message>
+    <message>
+        <source>Servers</source>
+        <translation>Servers</translation>
     </message>
     <message>
         <source>Service</source>
@@ -4412,7 +4831,7 @@ op de knoppen voor snelzoekprofielen.</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
-        <translation type="unfinished"></translation>
+        <translation>Speciaal steekproefplan (gezamenlijk)</translation>
     </message>
     <message>
         <source>Special trim rounds</source>
@@ -4436,7 +4855,7 @@ op de knoppen voor snelzoekprofielen.</translation>
     </message>
     <message>
         <source>Standard Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardmethode</translation>
     </message>
     <message>
         <source>Standard informations</source>
@@ -4480,11 +4899,15 @@ op de knoppen voor snelzoekprofielen.</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>State/Country</source>
         <translation>Provincie/land</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Std.Font</source>
@@ -4508,7 +4931,7 @@ op de knoppen voor snelzoekprofielen.</translation>
     </message>
     <message>
         <source>Stratification Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Stratificatieplan</translation>
     </message>
     <message>
         <source>String list does not allow duplicates</source>
@@ -4683,9 +5106,37 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation>Het aantal gebruikte plantypes.</translation>
     </message>
     <message>
+        <source>The application will shut down!
+
+Please contact your local system administrator.</source>
+        <translation>Het programma wordt afgesloten!
+
+Neem contact op met uw systeembeheerder.</translation>
+    </message>
+    <message>
         <source>The change cannot be undone while data are being stored.
 Please try again.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the server is not open</source>
+        <translation>De verbinding met de server is niet open</translation>
+    </message>
+    <message>
+        <source>The database version is to high. Update the program.</source>
+        <translation>De databaseversie is te hoog. Werk het programma bij.</translation>
+    </message>
+    <message>
+        <source>The destination names no database.</source>
+        <translation>De bestemming noemt geen database.</translation>
+    </message>
+    <message>
+        <source>The directory #s# containing the database have been copied and can be selected now.</source>
+        <translation>De map #s# met de database is gekopieerd en kan nu worden gekozen.</translation>
+    </message>
+    <message>
+        <source>The directory %1 do not exist, the update cannot continue.</source>
+        <translation>De map %1 bestaat niet, de update kan niet doorgaan.</translation>
     </message>
     <message>
         <source>The element already exists.</source>
@@ -4696,12 +5147,52 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The exchange file %1 does not exist.</source>
+        <translation>Het uitwisselingsbestand %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be made</source>
+        <translation>Het uitwisselingsbestand kon niet worden gemaakt</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be opened</source>
+        <translation>Het uitwisselingsbestand kon niet worden geopend</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read</source>
+        <translation>Het uitwisselingsbestand kon niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (its list of columns)</source>
+        <translation>Het uitwisselingsbestand kon niet worden gelezen (de kolommenlijst)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (table %1)</source>
+        <translation>Het uitwisselingsbestand kon niet worden gelezen (tabel %1)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written</source>
+        <translation>Het uitwisselingsbestand kon niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written: %1</source>
+        <translation>Het uitwisselingsbestand kon niet worden geschreven: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a database exchange file.</source>
+        <translation>Het bestand %1 is geen database-uitwisselingsbestand.</translation>
+    </message>
+    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
         <translation>De frequentie is ongeldig. Voer een geldige frequentie in.</translation>
+    </message>
+    <message>
+        <source>The job ended with an unknown error.</source>
+        <translation>De taak is geëindigd met een onbekende fout.</translation>
     </message>
     <message>
         <source>The level property %1 has no caption</source>
@@ -4725,12 +5216,116 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The process has been cancelled!</source>
+        <translation>Het proces is geannuleerd!</translation>
+    </message>
+    <message>
+        <source>The program could not connect to the server.
+Solution: Make sure that the computer is
+connected to the server and then restart the program.</source>
+        <translation>Het programma kon geen verbinding maken met de server.
+Oplossing: Controleer of de computer
+met de server is verbonden en start het programma daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>The report item tables have no fields FolderID and Name</source>
+        <translation>De tabellen met rapportonderdelen hebben geen velden FolderID en Name</translation>
+    </message>
+    <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The search ended with no result; try to narrow the search criteria.
+One way is to leave one of the criteria empty.</source>
+        <translation>De zoekopdracht leverde niets op; probeer de zoekcriteria te beperken.
+Een manier is om een van de criteria leeg te laten.</translation>
+    </message>
+    <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected database can not be renamed!
+Select another database and try again.</source>
+        <translation>De geselecteerde database kan niet worden hernoemd!
+Kies een andere database en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The selected server / database does not exist,
+or you do not have permission to access it.
+
+Path: %1
+
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>De geselecteerde server / database bestaat niet,
+of u hebt er geen toegang toe.
+
+Pad: %1
+
+Druk op OK om met een andere te verbinden, of op Annuleren om af te sluiten!</translation>
+    </message>
+    <message>
+        <source>The selected user database does not exist,
+or you do not have permission to access it.
+
+Path: %1
+
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>De geselecteerde gebruikersdatabase bestaat niet,
+of u hebt er geen toegang toe.
+
+Pad: %1
+
+Druk op OK om met een andere te verbinden, of op Annuleren om af te sluiten!</translation>
+    </message>
+    <message>
+        <source>The server cannot be changed when logged on.
+Log off and click on the change button to chage the server</source>
+        <translation>De server kan niet worden gewijzigd terwijl u bent aangemeld.
+Meld u af en klik op de wijzigknop om de server te wijzigen</translation>
+    </message>
+    <message>
+        <source>The source names no database.</source>
+        <translation>De bron noemt geen database.</translation>
+    </message>
+    <message>
+        <source>The source server could not be found.
+Try to copy a new database</source>
+        <translation>De bronserver is niet gevonden.
+Probeer een nieuwe database te kopiëren</translation>
+    </message>
+    <message>
+        <source>The synchronization faild.
+The changes will not be synchronized with other users and data may be lost
+Solution: Make sure that the computer is connected to the server and then
+restart the program.
+Error message: %1</source>
+        <translation>De synchronisatie is mislukt.
+De wijzigingen worden niet met andere gebruikers gesynchroniseerd en er kunnen gegevens verloren gaan
+Oplossing: Controleer of de computer met de server is verbonden en
+start het programma daarna opnieuw.
+Foutmelding: %1</translation>
+    </message>
+    <message>
+        <source>The synchronization service is not active!
+It will not be possible to synchronize with other users.
+
+The error can occur if the server is not active or the service is not installed on the server.
+Contact your IT administrator.
+
+Error message: %1</source>
+        <translation>De synchronisatieservice is niet actief!
+Synchroniseren met andere gebruikers is niet mogelijk.
+
+De fout kan optreden als de server niet actief is of de service niet op de server is geïnstalleerd.
+Neem contact op met uw IT-beheerder.
+
+Foutmelding: %1</translation>
+    </message>
+    <message>
+        <source>The update/backup of #s# have failed!</source>
+        <translation>De update/back-up van #s# is mislukt!</translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -4749,6 +5344,10 @@ this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>There are no user logged on!</source>
+        <translation>Er is geen gebruiker aangemeld!</translation>
+    </message>
+    <message>
         <source>There is no valid link between this basismodels set and the objects set!
 Change settings in the Basisset.</source>
         <translation type="unfinished"></translation>
@@ -4765,10 +5364,28 @@ with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>These tables were not imported completely:
+%1</source>
+        <translation>Deze tabellen zijn niet volledig geïmporteerd:
+%1</translation>
+    </message>
+    <message>
+        <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
+        <translation>Dit is GEEN klantendatabase, maar een gebruikersdatabase.  Zoek in plaats daarvan een klantendatabase.</translation>
+    </message>
+    <message>
+        <source>This is NOT a User database, but a customer db.  Please locate a User database instead.</source>
+        <translation>Dit is GEEN gebruikersdatabase, maar een klantendatabase.  Zoek in plaats daarvan een gebruikersdatabase.</translation>
+    </message>
+    <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.
 
 Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will close the program, continue?</source>
+        <translation>Het programma wordt gesloten, doorgaan?</translation>
     </message>
     <message>
         <source>Thorough floor</source>
@@ -4913,7 +5530,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Te weinig geschikte ruimten voor de steekproef, ontbrekend:</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Extra</translation>
     </message>
     <message>
         <source>Top</source>
@@ -4997,7 +5618,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet toegewezen</translation>
     </message>
     <message>
         <source>Unassigned work!</source>
@@ -5033,7 +5654,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende ref., kon niet worden toegevoegd</translation>
     </message>
     <message>
         <source>Unlock all costs</source>
@@ -5061,7 +5682,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Updating data is necessary</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens moeten worden bijgewerkt</translation>
+    </message>
+    <message>
+        <source>Upddate database</source>
+        <translation>Database bijwerken</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Upgraden</translation>
+    </message>
+    <message>
+        <source>Upgrade the marked database - including a backup of the original data in a sub-directory.</source>
+        <translation>De gemarkeerde database upgraden - inclusief een back-up van de oorspronkelijke gegevens in een submap.</translation>
     </message>
     <message>
         <source>Use local</source>
@@ -5148,8 +5781,24 @@ Do you want to continue importing the system data?</source>
         <translation>Gebruikersdefinitie 9</translation>
     </message>
     <message>
+        <source>User ID</source>
+        <translation>Gebruikers-ID</translation>
+    </message>
+    <message>
         <source>User break</source>
         <translation>Afgebroken door gebruiker</translation>
+    </message>
+    <message>
+        <source>User database information file does not exist!</source>
+        <translation>Het informatiebestand van de gebruikersdatabase bestaat niet!</translation>
+    </message>
+    <message>
+        <source>User database management</source>
+        <translation>Beheer van de gebruikersdatabase</translation>
+    </message>
+    <message>
+        <source>User index</source>
+        <translation>Gebruikersindex</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -5316,6 +5965,10 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Whole Word</source>
+        <translation>Heel woord</translation>
+    </message>
+    <message>
         <source>Width</source>
         <translation>Breedte</translation>
     </message>
@@ -5354,6 +6007,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows Authentication</source>
+        <translation>Windows-verificatie</translation>
     </message>
     <message>
         <source>Windows amount</source>
@@ -5425,7 +6082,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Workstate</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkstatus</translation>
     </message>
     <message>
         <source>Worktype</source>
@@ -5445,7 +6102,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>XXX</source>
-        <translation type="unfinished"></translation>
+        <translation>XXX</translation>
     </message>
     <message>
         <source>Xon/Xoff input flow control</source>
@@ -5488,6 +6145,16 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You don't have access permissions to change database.
+Please contact your local database administrator.
+
+The application will shut down!</source>
+        <translation>U hebt geen rechten om van database te wisselen.
+Neem contact op met uw databasebeheerder.
+
+Het programma wordt afgesloten!</translation>
+    </message>
+    <message>
         <source>You have selected to validate and correct programcodes.
 This means that all basismodels with a "wrong" (to high) programcode,
 will be changed to a valid one, and can NOT be set back to the original.
@@ -5510,6 +6177,10 @@ Wilt u toch doorgaan?</translation>
     <message>
         <source>You have selected too many properties.</source>
         <translation>U hebt te veel eigenschappen geselecteerd.</translation>
+    </message>
+    <message>
+        <source>You have to restart the program to get effect of the update.</source>
+        <translation>U moet het programma opnieuw starten om de update van kracht te laten worden.</translation>
     </message>
     <message>
         <source>You must select ''Show All'' tasks, before
@@ -5571,7 +6242,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Not Available]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Niet beschikbaar]</translation>
     </message>
     <message>
         <source>[Not used]</source>
@@ -5627,7 +6298,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Unknown]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Onbekend]</translation>
     </message>
     <message>
         <source>[Unlocked]</source>
@@ -6019,7 +6690,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>_STD</source>
-        <translation type="unfinished"></translation>
+        <translation>_STD</translation>
     </message>
     <message>
         <source>_ShortID_14thday</source>

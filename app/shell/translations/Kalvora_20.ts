@@ -36,6 +36,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1
+
+To continue updating reports press Yes, to ignore all errors press Yes To All</source>
+        <translation>%1
+
+Trykk Ja for å fortsette oppdateringen av rapporter, eller Ja til alle for å ignorere alle feil</translation>
+    </message>
+    <message>
         <source>%1 	 (No Time)</source>
         <translation>%1 	 (ingen tid)</translation>
     </message>
@@ -240,8 +248,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&lt; Browse for more ...&gt;</source>
+        <translation>&lt; Bla gjennom for flere ...&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Standardbruker &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
@@ -256,8 +268,16 @@
         <translation>&lt;&lt; Objektet finnes ikke! &gt;&gt;</translation>
     </message>
     <message>
+        <source>&lt;Browse for more ...&gt;</source>
+        <translation>&lt;Bla gjennom for flere ...&gt;</translation>
+    </message>
+    <message>
         <source>= Working Area  /  Working Time</source>
         <translation>= Arbeidsareal  /  arbeidstid</translation>
+    </message>
+    <message>
+        <source>A database with the same name already exists, try another name.</source>
+        <translation>Det finnes allerede en database med samme navn, prøv et annet navn.</translation>
     </message>
     <message>
         <source>AQL</source>
@@ -266,6 +286,10 @@
     <message>
         <source>About</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Kalvora</source>
+        <translation>Om Kalvora</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
@@ -312,6 +336,10 @@ bedre sammen med en annen kvalitetsprofil.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Add changes to the database.</source>
+        <translation>Legg til endringene i databasen.</translation>
+    </message>
+    <message>
         <source>Add method</source>
         <translation type="unfinished"></translation>
     </message>
@@ -325,7 +353,7 @@ bedre sammen med en annen kvalitetsprofil.</translation>
     </message>
     <message>
         <source>Adding Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Legger til rom</translation>
     </message>
     <message>
         <source>Additional Requirement</source>
@@ -370,6 +398,10 @@ bedre sammen med en annen kvalitetsprofil.</translation>
     <message>
         <source>All assigned to workplans.</source>
         <translation>Alt tildelt arbeidsplaner.</translation>
+    </message>
+    <message>
+        <source>All data will be lost, are you sure you want to delete?</source>
+        <translation>Alle data går tapt, er du sikker på at du vil slette?</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
@@ -430,6 +462,38 @@ bedre sammen med en annen kvalitetsprofil.</translation>
     <message>
         <source>Amount used</source>
         <translation>Antall i bruk</translation>
+    </message>
+    <message>
+        <source>An error occurred while connecting to the data source with the message:
+%1
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Det oppstod en feil ved tilkobling til datakilden med meldingen:
+%1
+Trykk OK for å koble til en annen, eller Avbryt for å avslutte!</translation>
+    </message>
+    <message>
+        <source>An error occurred while connecting to the data source with the message:
+There is no data interface for this connection type.
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Det oppstod en feil ved tilkobling til datakilden med meldingen:
+Det finnes ikke noe datagrensesnitt for denne tilkoblingstypen.
+Trykk OK for å koble til en annen, eller Avbryt for å avslutte!</translation>
+    </message>
+    <message>
+        <source>An error occurred while trying to open database:
+
+%1
+
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Det oppstod en feil ved forsøk på å åpne databasen:
+
+%1
+
+Trykk OK for å koble til en annen, eller Avbryt for å avslutte!</translation>
+    </message>
+    <message>
+        <source>And one more time. All data will be lost, are you sure you want to delete?</source>
+        <translation>Tid for siste bekreftelse. Alle data går tapt, er du sikker på at du vil slette?</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies
@@ -604,6 +668,10 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     <message>
         <source>At most %1 items can be marked.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentication:</source>
+        <translation>Godkjenning:</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -921,7 +989,7 @@ Vær oppmerksom på at denne parameteren påvirker begge beregningene.</translat
     </message>
     <message>
         <source>Change Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytt mappe</translation>
     </message>
     <message>
         <source>Change Tabsheet Position to...</source>
@@ -948,6 +1016,14 @@ Vær oppmerksom på at denne parameteren påvirker begge beregningene.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change customer database location</source>
+        <translation>Endre plassering av kundedatabasen</translation>
+    </message>
+    <message>
+        <source>Change folder:</source>
+        <translation>Endringsmappe:</translation>
+    </message>
+    <message>
         <source>Change font</source>
         <translation type="unfinished"></translation>
     </message>
@@ -966,6 +1042,10 @@ Vær oppmerksom på at denne parameteren påvirker begge beregningene.</translat
     <message>
         <source>Change to ID</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change user database location</source>
+        <translation>Endre plassering av brukerdatabasen</translation>
     </message>
     <message>
         <source>Change...</source>
@@ -1054,6 +1134,10 @@ Beregne kunden på nytt?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Clear search results</source>
+        <translation>Tøm søkeresultater</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Lukk</translation>
     </message>
@@ -1118,6 +1202,14 @@ Beregne kunden på nytt?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Connection properties</source>
+        <translation>Tilkoblingsegenskaper</translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation>Tilkobling:</translation>
+    </message>
+    <message>
         <source>Connections</source>
         <translation>Tilknytninger</translation>
     </message>
@@ -1144,6 +1236,14 @@ Beregne kunden på nytt?</translation>
     <message>
         <source>Contact your product service and restart the program.</source>
         <translation>Kontakt produktstøtten din og start programmet på nytt.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Innhold</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopier</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
@@ -1186,12 +1286,16 @@ Beregne kunden på nytt?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copying database, this may take several minutes.</source>
+        <translation>Kopierer databasen, dette kan ta flere minutter.</translation>
+    </message>
+    <message>
         <source>Copying... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korreksjon</translation>
     </message>
     <message>
         <source>Cost</source>
@@ -1234,12 +1338,28 @@ Beregne kunden på nytt?</translation>
         <translation>Land</translation>
     </message>
     <message>
+        <source>Create</source>
+        <translation>Opprett</translation>
+    </message>
+    <message>
+        <source>Create a new database</source>
+        <translation>Opprett en ny database</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>Opprett mappe</translation>
+    </message>
+    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating a new folder</source>
+        <translation>Oppretter en ny mappe</translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -1316,12 +1436,24 @@ Beregne kunden på nytt?</translation>
 [Høyreklikk] Velg mappen for kundens dokumenter.</translation>
     </message>
     <message>
+        <source>Customer Search</source>
+        <translation>Kundesøk</translation>
+    </message>
+    <message>
+        <source>Customer database information file does not exist!</source>
+        <translation>Informasjonsfilen for kundedatabasen finnes ikke!</translation>
+    </message>
+    <message>
         <source>Customer related ISO-code names</source>
         <translation>Kundespesifikke ISO-kodenavn</translation>
     </message>
     <message>
         <source>Customer related contact names</source>
         <translation>Kundespesifikke kontaktnavn</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Kunder</translation>
     </message>
     <message>
         <source>Customers Image/Photo Related Folder.
@@ -1332,6 +1464,14 @@ Beregne kunden på nytt?</translation>
 
 [Venstreklikk] Åpne mappen for å se filene i den.
 [Høyreklikk] Velg mappen for kundens bilder/fotoer.</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Tilpass</translation>
+    </message>
+    <message>
+        <source>Cut not copy a file, try again.</source>
+        <translation>Kunne ikke kopiere en fil, prøv igjen.</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
@@ -1358,8 +1498,70 @@ Beregne kunden på nytt?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Data connection</source>
+        <translation>Datatilkobling</translation>
+    </message>
+    <message>
+        <source>Data connection - Select a customer database...</source>
+        <translation>Datatilkobling - velg en kundedatabase...</translation>
+    </message>
+    <message>
+        <source>Data connection - Select a server...</source>
+        <translation>Datatilkobling - velg en server...</translation>
+    </message>
+    <message>
+        <source>Data in directory:
+#s#
+
+is from an older version of Kalvora.
+The data will be updated to the required version.
+
+To prevent any errors from occuring, be sure that you have a backup of this data.
+Do not continue before you are sure !!
+
+Kalvora will also try to create a backup,
+The backup will be placed in
+#d#
+
+BUT DO NOT USE THIS AS THE ONLY BACKUP !!
+Brinlow disclaim any responsibility for any data loss
+due to the update. You are doing these on your own responsibility!
+
+THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
+        <translation>Data i mappen:
+#s#
+
+er fra en eldre versjon av Kalvora.
+Dataene oppdateres til den nødvendige versjonen.
+
+For å unngå feil må du sørge for at du har en sikkerhetskopi av disse dataene.
+Ikke fortsett før du er sikker !!
+
+Kalvora prøver også å lage en sikkerhetskopi,
+Sikkerhetskopien plasseres i
+#d#
+
+MEN IKKE BRUK DENNE SOM DEN ENESTE SIKKERHETSKOPIEN !!
+Brinlow fraskriver seg ethvert ansvar for tap av data
+som følge av oppdateringen. Du gjør dette på eget ansvar!
+
+SØRG DERFOR FOR Å HA DIN EGEN SIKKERHETSKOPI FØR DU FORTSETTER !!</translation>
+    </message>
+    <message>
+        <source>Database management</source>
+        <translation>Databasebehandling</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation>Database:</translation>
+    </message>
+    <message>
+        <source>Databases on other servers can't be deleted.</source>
+        <translation>Databaser på andre servere kan ikke slettes.</translation>
+    </message>
+    <message>
         <source>Date: #1   Time: #2   /#3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dato: #1   Tid: #2   /#3</translation>
     </message>
     <message>
         <source>Days</source>
@@ -1412,6 +1614,10 @@ Beregne kunden på nytt?</translation>
     <message>
         <source>Delete</source>
         <translation>Slett</translation>
+    </message>
+    <message>
+        <source>Delete database(es)</source>
+        <translation>Slett database(r)</translation>
     </message>
     <message>
         <source>Deleting</source>
@@ -1542,6 +1748,10 @@ Kvalitetsprofilen avviker fra serviceprofilens innstilling.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Directory or database exists!</source>
+        <translation>Mappen eller databasen finnes allerede!</translation>
+    </message>
+    <message>
         <source>Display</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1605,7 +1815,7 @@ beskrivelser fra standardinnstillingene dine?</translation>
     </message>
     <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
-        <translation type="unfinished"></translation>
+        <translation>Det er funnet duplikater i NIR-risikopunktdata i inspeksjonen - de slettes før import!</translation>
     </message>
     <message>
         <source>Draft</source>
@@ -1732,12 +1942,20 @@ Klikk for å deaktivere faktoren.</translation>
         <translation>Feil</translation>
     </message>
     <message>
+        <source>Error accessing data set</source>
+        <translation>Feil ved tilgang til datasettet</translation>
+    </message>
+    <message>
+        <source>Error creating directory!</source>
+        <translation>Feil ved oppretting av mappe!</translation>
+    </message>
+    <message>
         <source>Error destroying all lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Feil ved fjerning av alle lister</translation>
     </message>
     <message>
         <source>Error finding Sample levels Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Feil ved søk etter skjema for stikkprøvenivåer</translation>
     </message>
     <message>
         <source>Error importing.</source>
@@ -1774,6 +1992,20 @@ Klikk for å deaktivere faktoren.</translation>
     <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error updating report %1
+Error message: </source>
+        <translation>Feil ved oppdatering av rapporten %1
+Feilmelding: </translation>
+    </message>
+    <message>
+        <source>Error updating the system reports!
+
+%1</source>
+        <translation>Feil ved oppdatering av systemrapportene!
+
+%1</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -1896,8 +2128,28 @@ Klikk for å deaktivere faktoren.</translation>
         <translation>Usann</translation>
     </message>
     <message>
+        <source>Field '%1' not found</source>
+        <translation>Feltet '%1' ble ikke funnet</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
         <source>File Name</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Finn</translation>
+    </message>
+    <message>
+        <source>Find Customer...</source>
+        <translation>Finn kunde...</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>Finn neste</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -1921,7 +2173,7 @@ Klikk for å deaktivere faktoren.</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisjon med null (flyttall)</translation>
     </message>
     <message>
         <source>Floor</source>
@@ -1984,6 +2236,10 @@ Klikk for å deaktivere faktoren.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Folder name</source>
+        <translation>Mappenavn</translation>
+    </message>
+    <message>
         <source>Font</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1994,6 +2250,10 @@ Klikk for å deaktivere faktoren.</translation>
     <message>
         <source>For period(s)</source>
         <translation>For periode(r)</translation>
+    </message>
+    <message>
+        <source>For the change to take effect the program must be restarted</source>
+        <translation>Programmet må startes på nytt for at endringen skal tre i kraft</translation>
     </message>
     <message>
         <source>Formula</source>
@@ -2089,7 +2349,7 @@ Klikk for å deaktivere faktoren.</translation>
     </message>
     <message>
         <source>Full furnished</source>
-        <translation type="unfinished"></translation>
+        <translation>Fullt møblert</translation>
     </message>
     <message>
         <source>Furnish</source>
@@ -2097,7 +2357,7 @@ Klikk for å deaktivere faktoren.</translation>
     </message>
     <message>
         <source>Furnish free</source>
-        <translation type="unfinished"></translation>
+        <translation>Umøblert</translation>
     </message>
     <message>
         <source>Furnish level time</source>
@@ -2109,15 +2369,15 @@ Klikk for å deaktivere faktoren.</translation>
     </message>
     <message>
         <source>G1</source>
-        <translation type="unfinished"></translation>
+        <translation>G1</translation>
     </message>
     <message>
         <source>G2</source>
-        <translation type="unfinished"></translation>
+        <translation>G2</translation>
     </message>
     <message>
         <source>G3</source>
-        <translation type="unfinished"></translation>
+        <translation>G3</translation>
     </message>
     <message>
         <source>General</source>
@@ -2150,6 +2410,10 @@ Klikk for å deaktivere faktoren.</translation>
     <message>
         <source>Global change</source>
         <translation>Global endring</translation>
+    </message>
+    <message>
+        <source>Go to a folder</source>
+        <translation>Gå til en mappe</translation>
     </message>
     <message>
         <source>Graphics properties</source>
@@ -2192,7 +2456,10 @@ Klikk for å deaktivere faktoren.</translation>
 If this is a copy of the original database, please select "No" to keep inspection files...
 
 Should active inspection files be deleted?</source>
-        <translation type="unfinished"></translation>
+        <translation>Har én eller flere aktive inspeksjoner tilknyttet.
+Hvis dette er en kopi av den opprinnelige databasen, velg "Nei" for å beholde inspeksjonsfilene...
+
+Skal aktive inspeksjonsfiler slettes?</translation>
     </message>
     <message>
         <source>Headline Font</source>
@@ -2257,6 +2524,10 @@ Should active inspection files be deleted?</source>
     <message>
         <source>I&amp;mport ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?</source>
+        <translation>Av sikkerhetshensyn spør jeg igjen. Alle data går tapt, er du sikker på at du vil slette?</translation>
     </message>
     <message>
         <source>ID</source>
@@ -2331,6 +2602,14 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Import Paradox Reports</source>
+        <translation>Importer Paradox-rapporter</translation>
+    </message>
+    <message>
+        <source>Import Paradox data...</source>
+        <translation>Importer Paradox-data...</translation>
+    </message>
+    <message>
         <source>Import System Data</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2357,6 +2636,14 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Import system data ?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importer...</translation>
+    </message>
+    <message>
+        <source>Importing rows from %1</source>
+        <translation>Importerer rader fra %1</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -2443,12 +2730,16 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Input a destination</source>
+        <translation>Angi et mål</translation>
+    </message>
+    <message>
         <source>Input type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Sett inn</translation>
     </message>
     <message>
         <source>Insert own formula</source>
@@ -2457,6 +2748,10 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Insert result field</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert the server name, where the Microsoft SQL Server is located.</source>
+        <translation>Angi navnet på serveren der Microsoft SQL Server ligger.</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -2500,7 +2795,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Integer overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Heltallsoverflyt</translation>
     </message>
     <message>
         <source>Interface</source>
@@ -2539,6 +2834,10 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Invalid name for a database, try another name.</source>
+        <translation>Ugyldig navn på en database, prøv et annet navn.</translation>
+    </message>
+    <message>
         <source>Inventory</source>
         <translation>Inventar</translation>
     </message>
@@ -2566,6 +2865,10 @@ Should active inspection files be deleted?</source>
         <source>It's not possible to assign Inactivity through current selected grid type.
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalvora - SQL Server Login</source>
+        <translation>Kalvora - SQL Server-pålogging</translation>
     </message>
     <message>
         <source>Key Figures</source>
@@ -2692,8 +2995,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Lokal frekvens</translation>
     </message>
     <message>
+        <source>Location</source>
+        <translation>Plassering</translation>
+    </message>
+    <message>
         <source>Lock</source>
         <translation>Lås</translation>
+    </message>
+    <message>
+        <source>Lock / unlock change of authentication type</source>
+        <translation>Lås / lås opp endring av godkjenningstype</translation>
     </message>
     <message>
         <source>Lock all costs to current value (do not update automatically)</source>
@@ -2716,6 +3027,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Logginfo</translation>
     </message>
     <message>
+        <source>Login:</source>
+        <translation>Pålogging:</translation>
+    </message>
+    <message>
         <source>Long id</source>
         <translation>Lang id</translation>
     </message>
@@ -2736,12 +3051,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
+        <translation>Kopierer filene i #s# til #d# og oppdaterer den valgte databasen...</translation>
+    </message>
+    <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mask</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Skill mellom store og små bokstaver</translation>
     </message>
     <message>
         <source>Material...</source>
@@ -2758,6 +3081,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Measure unit:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Melding</translation>
     </message>
     <message>
         <source>Method</source>
@@ -2885,7 +3212,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>NIR Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-profil</translation>
     </message>
     <message>
         <source>NIR Risc Point</source>
@@ -2936,12 +3263,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Navn</translation>
     </message>
     <message>
+        <source>Navn</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
         <source>New</source>
         <translation>Ny</translation>
     </message>
     <message>
         <source>New Data Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Nye data importert</translation>
+    </message>
+    <message>
+        <source>New Database</source>
+        <translation>Ny database</translation>
     </message>
     <message>
         <source>New Font</source>
@@ -3017,7 +3352,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Normal furnished</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalt møblert</translation>
     </message>
     <message>
         <source>Normal met.</source>
@@ -3162,12 +3497,20 @@ Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Open selected database</source>
+        <translation>Åpne valgt database</translation>
+    </message>
+    <message>
         <source>Operation not allowed on sorted list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Operations with daily frequencies, will be executed in these periods</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oprettet</source>
+        <translation>Opprettet</translation>
     </message>
     <message>
         <source>Options</source>
@@ -3282,6 +3625,14 @@ Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
         <translation>PT</translation>
     </message>
     <message>
+        <source>Pack</source>
+        <translation>Pakk</translation>
+    </message>
+    <message>
+        <source>Pack the marked database</source>
+        <translation>Pakk den merkede databasen</translation>
+    </message>
+    <message>
         <source>Pane(L)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3320,6 +3671,14 @@ Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
     <message>
         <source>Partly assigned to workplans.</source>
         <translation>Delvis tildelt arbeidsplaner.</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passord:</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Lim inn</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -3518,6 +3877,14 @@ Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Physical Memory Available to Windows:</source>
+        <translation>Fysisk minne tilgjengelig for Windows:</translation>
+    </message>
+    <message>
+        <source>Physical Memory:</source>
+        <translation>Fysisk minne:</translation>
+    </message>
+    <message>
         <source>Physicals characteristics</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3587,6 +3954,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Reduser antallet for å kunne velge mer informasjon.</translation>
     </message>
     <message>
+        <source>Please select a valid database path.</source>
+        <translation>Velg en gyldig databasebane.</translation>
+    </message>
+    <message>
         <source>Please wait, while loading
 and expanding data.</source>
         <translation>Vent mens data
@@ -3649,6 +4020,10 @@ lastes inn og utvides.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Problems with the current selected database path.</source>
+        <translation>Problemer med den valgte databasebanen.</translation>
+    </message>
+    <message>
         <source>Procentage</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3695,6 +4070,10 @@ lastes inn og utvides.</translation>
     <message>
         <source>Properties</source>
         <translation>Egenskaper</translation>
+    </message>
+    <message>
+        <source>Properties...</source>
+        <translation>Egenskaper...</translation>
     </message>
     <message>
         <source>Property layout</source>
@@ -3831,6 +4210,10 @@ lastes inn og utvides.</translation>
     <message>
         <source>Reload salery related costs on unlocked cost values.</source>
         <translation>Last inn lønnsrelaterte kostnader på ulåste kostnadsverdier på nytt.</translation>
+    </message>
+    <message>
+        <source>Remember Password</source>
+        <translation>Husk passord</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -3981,6 +4364,14 @@ lastes inn og utvides.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>SQL Database exchange (*.sde);;All files(*.*) (*)</source>
+        <translation>SQL-databaseutveksling (*.sde);;Alle filer(*.*) (*)</translation>
+    </message>
+    <message>
+        <source>SQL Server Authentication</source>
+        <translation>SQL Server-godkjenning</translation>
+    </message>
+    <message>
         <source>SUM</source>
         <translation>SUM</translation>
     </message>
@@ -4081,8 +4472,16 @@ på knappene for hurtigsøkprofiler.</translation>
         <translation>Søk fra</translation>
     </message>
     <message>
+        <source>Search information</source>
+        <translation>Søkeinformasjon</translation>
+    </message>
+    <message>
         <source>Search list</source>
         <translation>Søkeliste</translation>
+    </message>
+    <message>
+        <source>Search result</source>
+        <translation>Søkeresultat</translation>
     </message>
     <message>
         <source>Search value is not a number</source>
@@ -4133,6 +4532,10 @@ på knappene for hurtigsøkprofiler.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select a Paradox Database</source>
+        <translation>Velg en Paradox-database</translation>
+    </message>
+    <message>
         <source>Select a destination directory</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4155,6 +4558,10 @@ på knappene for hurtigsøkprofiler.</translation>
     <message>
         <source>Select an object type:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select database connection</source>
+        <translation>Velg databasetilkobling</translation>
     </message>
     <message>
         <source>Select search</source>
@@ -4199,6 +4606,18 @@ på knappene for hurtigsøkprofiler.</translation>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server name</source>
+        <translation>Servernavn</translation>
+    </message>
+    <message>
+        <source>Server name:</source>
+        <translation>Servernavn:</translation>
+    </message>
+    <message>
+        <source>Servers</source>
+        <translation>Servere</translation>
     </message>
     <message>
         <source>Service</source>
@@ -4412,7 +4831,7 @@ på knappene for hurtigsøkprofiler.</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spesiell stikkprøveplan (felles)</translation>
     </message>
     <message>
         <source>Special trim rounds</source>
@@ -4436,7 +4855,7 @@ på knappene for hurtigsøkprofiler.</translation>
     </message>
     <message>
         <source>Standard Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardmetode</translation>
     </message>
     <message>
         <source>Standard informations</source>
@@ -4480,11 +4899,15 @@ på knappene for hurtigsøkprofiler.</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>State/Country</source>
         <translation>Fylke/land</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Std.Font</source>
@@ -4508,7 +4931,7 @@ på knappene for hurtigsøkprofiler.</translation>
     </message>
     <message>
         <source>Stratification Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Stratifiseringsplan</translation>
     </message>
     <message>
         <source>String list does not allow duplicates</source>
@@ -4683,9 +5106,37 @@ på knappene for hurtigsøkprofiler.</translation>
         <translation>Antallet plantyper i bruk.</translation>
     </message>
     <message>
+        <source>The application will shut down!
+
+Please contact your local system administrator.</source>
+        <translation>Programmet avsluttes!
+
+Kontakt din lokale systemadministrator.</translation>
+    </message>
+    <message>
         <source>The change cannot be undone while data are being stored.
 Please try again.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the server is not open</source>
+        <translation>Tilkoblingen til serveren er ikke åpen</translation>
+    </message>
+    <message>
+        <source>The database version is to high. Update the program.</source>
+        <translation>Databaseversjonen er for høy. Oppdater programmet.</translation>
+    </message>
+    <message>
+        <source>The destination names no database.</source>
+        <translation>Målet angir ingen database.</translation>
+    </message>
+    <message>
+        <source>The directory #s# containing the database have been copied and can be selected now.</source>
+        <translation>Mappen #s# med databasen er kopiert og kan velges nå.</translation>
+    </message>
+    <message>
+        <source>The directory %1 do not exist, the update cannot continue.</source>
+        <translation>Mappen %1 finnes ikke, oppdateringen kan ikke fortsette.</translation>
     </message>
     <message>
         <source>The element already exists.</source>
@@ -4696,12 +5147,52 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The exchange file %1 does not exist.</source>
+        <translation>Utvekslingsfilen %1 finnes ikke.</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be made</source>
+        <translation>Utvekslingsfilen kunne ikke opprettes</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be opened</source>
+        <translation>Utvekslingsfilen kunne ikke åpnes</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read</source>
+        <translation>Utvekslingsfilen kunne ikke leses</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (its list of columns)</source>
+        <translation>Utvekslingsfilen kunne ikke leses (kolonnelisten)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (table %1)</source>
+        <translation>Utvekslingsfilen kunne ikke leses (tabell %1)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written</source>
+        <translation>Utvekslingsfilen kunne ikke skrives</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written: %1</source>
+        <translation>Utvekslingsfilen kunne ikke skrives: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a database exchange file.</source>
+        <translation>Filen %1 er ikke en databaseutvekslingsfil.</translation>
+    </message>
+    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
         <translation>Frekvensen er ugyldig. Angi en gyldig frekvens.</translation>
+    </message>
+    <message>
+        <source>The job ended with an unknown error.</source>
+        <translation>Jobben ble avsluttet med en ukjent feil.</translation>
     </message>
     <message>
         <source>The level property %1 has no caption</source>
@@ -4725,12 +5216,116 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The process has been cancelled!</source>
+        <translation>Prosessen er avbrutt!</translation>
+    </message>
+    <message>
+        <source>The program could not connect to the server.
+Solution: Make sure that the computer is
+connected to the server and then restart the program.</source>
+        <translation>Programmet kunne ikke koble til serveren.
+Løsning: Kontroller at datamaskinen er
+koblet til serveren, og start deretter programmet på nytt.</translation>
+    </message>
+    <message>
+        <source>The report item tables have no fields FolderID and Name</source>
+        <translation>Tabellene over rapportelementer har ingen felt FolderID og Name</translation>
+    </message>
+    <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The search ended with no result; try to narrow the search criteria.
+One way is to leave one of the criteria empty.</source>
+        <translation>Søket ga ikke noe resultat; prøv å snevre inn søkekriteriene.
+Én måte er å la ett av kriteriene stå tomt.</translation>
+    </message>
+    <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected database can not be renamed!
+Select another database and try again.</source>
+        <translation>Den valgte databasen kan ikke gis nytt navn!
+Velg en annen database og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>The selected server / database does not exist,
+or you do not have permission to access it.
+
+Path: %1
+
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Den valgte serveren / databasen finnes ikke,
+eller du har ikke tilgang til den.
+
+Bane: %1
+
+Trykk OK for å koble til en annen, eller Avbryt for å avslutte!</translation>
+    </message>
+    <message>
+        <source>The selected user database does not exist,
+or you do not have permission to access it.
+
+Path: %1
+
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Den valgte brukerdatabasen finnes ikke,
+eller du har ikke tilgang til den.
+
+Bane: %1
+
+Trykk OK for å koble til en annen, eller Avbryt for å avslutte!</translation>
+    </message>
+    <message>
+        <source>The server cannot be changed when logged on.
+Log off and click on the change button to chage the server</source>
+        <translation>Serveren kan ikke byttes mens du er pålogget.
+Logg av og klikk på endringsknappen for å bytte server</translation>
+    </message>
+    <message>
+        <source>The source names no database.</source>
+        <translation>Kilden angir ingen database.</translation>
+    </message>
+    <message>
+        <source>The source server could not be found.
+Try to copy a new database</source>
+        <translation>Kildeserveren ble ikke funnet.
+Prøv å kopiere en ny database</translation>
+    </message>
+    <message>
+        <source>The synchronization faild.
+The changes will not be synchronized with other users and data may be lost
+Solution: Make sure that the computer is connected to the server and then
+restart the program.
+Error message: %1</source>
+        <translation>Synkroniseringen mislyktes.
+Endringene synkroniseres ikke med andre brukere, og data kan gå tapt
+Løsning: Kontroller at datamaskinen er koblet til serveren, og
+start deretter programmet på nytt.
+Feilmelding: %1</translation>
+    </message>
+    <message>
+        <source>The synchronization service is not active!
+It will not be possible to synchronize with other users.
+
+The error can occur if the server is not active or the service is not installed on the server.
+Contact your IT administrator.
+
+Error message: %1</source>
+        <translation>Synkroniseringstjenesten er ikke aktiv!
+Det vil ikke være mulig å synkronisere med andre brukere.
+
+Feilen kan oppstå hvis serveren ikke er aktiv, eller tjenesten ikke er installert på serveren.
+Kontakt IT-administratoren din.
+
+Feilmelding: %1</translation>
+    </message>
+    <message>
+        <source>The update/backup of #s# have failed!</source>
+        <translation>Oppdateringen/sikkerhetskopieringen av #s# mislyktes!</translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -4749,6 +5344,10 @@ this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>There are no user logged on!</source>
+        <translation>Ingen bruker er pålogget!</translation>
+    </message>
+    <message>
         <source>There is no valid link between this basismodels set and the objects set!
 Change settings in the Basisset.</source>
         <translation type="unfinished"></translation>
@@ -4765,10 +5364,28 @@ with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>These tables were not imported completely:
+%1</source>
+        <translation>Disse tabellene ble ikke importert helt:
+%1</translation>
+    </message>
+    <message>
+        <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
+        <translation>Dette er IKKE en kundedatabase, men en brukerdatabase.  Finn en kundedatabase i stedet.</translation>
+    </message>
+    <message>
+        <source>This is NOT a User database, but a customer db.  Please locate a User database instead.</source>
+        <translation>Dette er IKKE en brukerdatabase, men en kundedatabase.  Finn en brukerdatabase i stedet.</translation>
+    </message>
+    <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.
 
 Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will close the program, continue?</source>
+        <translation>Programmet lukkes, vil du fortsette?</translation>
     </message>
     <message>
         <source>Thorough floor</source>
@@ -4913,7 +5530,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
-        <translation type="unfinished"></translation>
+        <translation>For få egnede rom til stikkprøven, mangler:</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Verktøy</translation>
     </message>
     <message>
         <source>Top</source>
@@ -4997,7 +5618,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke tildelt</translation>
     </message>
     <message>
         <source>Unassigned work!</source>
@@ -5033,7 +5654,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukjent ref., kunne ikke legges til</translation>
     </message>
     <message>
         <source>Unlock all costs</source>
@@ -5061,7 +5682,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Updating data is necessary</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppdatering av data er nødvendig</translation>
+    </message>
+    <message>
+        <source>Upddate database</source>
+        <translation>Oppdater database</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Oppgrader</translation>
+    </message>
+    <message>
+        <source>Upgrade the marked database - including a backup of the original data in a sub-directory.</source>
+        <translation>Oppgrader den merkede databasen - med en sikkerhetskopi av de opprinnelige dataene i en undermappe.</translation>
     </message>
     <message>
         <source>Use local</source>
@@ -5148,8 +5781,24 @@ Do you want to continue importing the system data?</source>
         <translation>Brukerdefinert 9</translation>
     </message>
     <message>
+        <source>User ID</source>
+        <translation>Bruker-ID</translation>
+    </message>
+    <message>
         <source>User break</source>
         <translation>Avbrutt av bruker</translation>
+    </message>
+    <message>
+        <source>User database information file does not exist!</source>
+        <translation>Informasjonsfilen for brukerdatabasen finnes ikke!</translation>
+    </message>
+    <message>
+        <source>User database management</source>
+        <translation>Behandling av brukerdatabase</translation>
+    </message>
+    <message>
+        <source>User index</source>
+        <translation>Brukerindeks</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -5316,6 +5965,10 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Whole Word</source>
+        <translation>Helt ord</translation>
+    </message>
+    <message>
         <source>Width</source>
         <translation>Bredde</translation>
     </message>
@@ -5354,6 +6007,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows Authentication</source>
+        <translation>Windows-godkjenning</translation>
     </message>
     <message>
         <source>Windows amount</source>
@@ -5425,7 +6082,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Workstate</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeidsstatus</translation>
     </message>
     <message>
         <source>Worktype</source>
@@ -5445,7 +6102,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>XXX</source>
-        <translation type="unfinished"></translation>
+        <translation>XXX</translation>
     </message>
     <message>
         <source>Xon/Xoff input flow control</source>
@@ -5488,6 +6145,16 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You don't have access permissions to change database.
+Please contact your local database administrator.
+
+The application will shut down!</source>
+        <translation>Du har ikke tilgang til å bytte database.
+Kontakt din lokale databaseadministrator.
+
+Programmet avsluttes!</translation>
+    </message>
+    <message>
         <source>You have selected to validate and correct programcodes.
 This means that all basismodels with a "wrong" (to high) programcode,
 will be changed to a valid one, and can NOT be set back to the original.
@@ -5510,6 +6177,10 @@ Vil du fortsatt fortsette?</translation>
     <message>
         <source>You have selected too many properties.</source>
         <translation>Du har valgt for mange egenskaper.</translation>
+    </message>
+    <message>
+        <source>You have to restart the program to get effect of the update.</source>
+        <translation>Du må starte programmet på nytt for at oppdateringen skal tre i kraft.</translation>
     </message>
     <message>
         <source>You must select ''Show All'' tasks, before
@@ -5571,7 +6242,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Not Available]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ikke tilgjengelig]</translation>
     </message>
     <message>
         <source>[Not used]</source>
@@ -5627,7 +6298,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Unknown]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ukjent]</translation>
     </message>
     <message>
         <source>[Unlocked]</source>
@@ -6019,7 +6690,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>_STD</source>
-        <translation type="unfinished"></translation>
+        <translation>_STD</translation>
     </message>
     <message>
         <source>_ShortID_14thday</source>

@@ -36,6 +36,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1
+
+To continue updating reports press Yes, to ignore all errors press Yes To All</source>
+        <translation>%1
+
+Para continuar a atualizar os relatórios prima Sim, para ignorar todos os erros prima Sim para todos</translation>
+    </message>
+    <message>
         <source>%1 	 (No Time)</source>
         <translation>%1 	 (sem tempo)</translation>
     </message>
@@ -240,8 +248,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&lt; Browse for more ...&gt;</source>
+        <translation>&lt; Procurar mais ...&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Utilizador padrão &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
@@ -256,8 +268,16 @@
         <translation>&lt;&lt; O objeto não existe! &gt;&gt;</translation>
     </message>
     <message>
+        <source>&lt;Browse for more ...&gt;</source>
+        <translation>&lt;Procurar mais ...&gt;</translation>
+    </message>
+    <message>
         <source>= Working Area  /  Working Time</source>
         <translation>= Área de trabalho  /  tempo de trabalho</translation>
+    </message>
+    <message>
+        <source>A database with the same name already exists, try another name.</source>
+        <translation>Já existe uma base de dados com o mesmo nome, experimente outro nome.</translation>
     </message>
     <message>
         <source>AQL</source>
@@ -266,6 +286,10 @@
     <message>
         <source>About</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Kalvora</source>
+        <translation>Acerca do Kalvora</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
@@ -312,6 +336,10 @@ adequa-se melhor a outro perfil de qualidade.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Add changes to the database.</source>
+        <translation>Adicionar as alterações à base de dados.</translation>
+    </message>
+    <message>
         <source>Add method</source>
         <translation type="unfinished"></translation>
     </message>
@@ -325,7 +353,7 @@ adequa-se melhor a outro perfil de qualidade.</translation>
     </message>
     <message>
         <source>Adding Room</source>
-        <translation type="unfinished"></translation>
+        <translation>A adicionar sala</translation>
     </message>
     <message>
         <source>Additional Requirement</source>
@@ -370,6 +398,10 @@ adequa-se melhor a outro perfil de qualidade.</translation>
     <message>
         <source>All assigned to workplans.</source>
         <translation>Totalmente atribuído a planos de trabalho.</translation>
+    </message>
+    <message>
+        <source>All data will be lost, are you sure you want to delete?</source>
+        <translation>Todos os dados serão perdidos, tem a certeza de que pretende eliminar?</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
@@ -430,6 +462,38 @@ adequa-se melhor a outro perfil de qualidade.</translation>
     <message>
         <source>Amount used</source>
         <translation>Quantidade usada</translation>
+    </message>
+    <message>
+        <source>An error occurred while connecting to the data source with the message:
+%1
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Ocorreu um erro ao ligar à origem de dados, com a mensagem:
+%1
+Prima OK para ligar a outra, ou Cancelar para sair!</translation>
+    </message>
+    <message>
+        <source>An error occurred while connecting to the data source with the message:
+There is no data interface for this connection type.
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Ocorreu um erro ao ligar à origem de dados, com a mensagem:
+Não existe interface de dados para este tipo de ligação.
+Prima OK para ligar a outra, ou Cancelar para sair!</translation>
+    </message>
+    <message>
+        <source>An error occurred while trying to open database:
+
+%1
+
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Ocorreu um erro ao tentar abrir a base de dados:
+
+%1
+
+Prima OK para ligar a outra, ou Cancelar para sair!</translation>
+    </message>
+    <message>
+        <source>And one more time. All data will be lost, are you sure you want to delete?</source>
+        <translation>E mais uma vez (ainda vai a tempo de cancelar). Todos os dados serão perdidos, tem a certeza de que pretende eliminar?</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies
@@ -604,6 +668,10 @@ Clique esquerdo para atribuir e clique direito para retirar a atribuição.</tra
     <message>
         <source>At most %1 items can be marked.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentication:</source>
+        <translation>Autenticação:</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -921,7 +989,7 @@ Tenha em conta que este parâmetro influencia ambos os cálculos.</translation>
     </message>
     <message>
         <source>Change Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar de pasta</translation>
     </message>
     <message>
         <source>Change Tabsheet Position to...</source>
@@ -948,6 +1016,14 @@ Tenha em conta que este parâmetro influencia ambos os cálculos.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change customer database location</source>
+        <translation>Alterar a localização da base de dados de clientes</translation>
+    </message>
+    <message>
+        <source>Change folder:</source>
+        <translation>Pasta de alterações:</translation>
+    </message>
+    <message>
         <source>Change font</source>
         <translation type="unfinished"></translation>
     </message>
@@ -966,6 +1042,10 @@ Tenha em conta que este parâmetro influencia ambos os cálculos.</translation>
     <message>
         <source>Change to ID</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change user database location</source>
+        <translation>Alterar a localização da base de dados de utilizadores</translation>
     </message>
     <message>
         <source>Change...</source>
@@ -1054,6 +1134,10 @@ Recalcular o cliente?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Clear search results</source>
+        <translation>Limpar resultados da pesquisa</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
@@ -1118,6 +1202,14 @@ Recalcular o cliente?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Connection properties</source>
+        <translation>Propriedades da ligação</translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation>Ligação:</translation>
+    </message>
+    <message>
         <source>Connections</source>
         <translation>Ligações</translation>
     </message>
@@ -1144,6 +1236,14 @@ Recalcular o cliente?</translation>
     <message>
         <source>Contact your product service and restart the program.</source>
         <translation>Contacte o serviço de assistência do produto e reinicie o programa.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Conteúdo</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
@@ -1186,12 +1286,16 @@ Recalcular o cliente?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copying database, this may take several minutes.</source>
+        <translation>A copiar a base de dados, isto pode demorar vários minutos.</translation>
+    </message>
+    <message>
         <source>Copying... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correção</translation>
     </message>
     <message>
         <source>Cost</source>
@@ -1234,12 +1338,28 @@ Recalcular o cliente?</translation>
         <translation>País</translation>
     </message>
     <message>
+        <source>Create</source>
+        <translation>Criar</translation>
+    </message>
+    <message>
+        <source>Create a new database</source>
+        <translation>Criar uma nova base de dados</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>Criar pasta</translation>
+    </message>
+    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating a new folder</source>
+        <translation>Criar uma nova pasta</translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -1316,12 +1436,24 @@ Recalcular o cliente?</translation>
 [Clique direito] Selecionar a pasta dos documentos do cliente.</translation>
     </message>
     <message>
+        <source>Customer Search</source>
+        <translation>Pesquisa de clientes</translation>
+    </message>
+    <message>
+        <source>Customer database information file does not exist!</source>
+        <translation>O ficheiro de informação da base de dados de clientes não existe!</translation>
+    </message>
+    <message>
         <source>Customer related ISO-code names</source>
         <translation>Nomes de código ISO do cliente</translation>
     </message>
     <message>
         <source>Customer related contact names</source>
         <translation>Nomes de contacto do cliente</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clientes</translation>
     </message>
     <message>
         <source>Customers Image/Photo Related Folder.
@@ -1332,6 +1464,14 @@ Recalcular o cliente?</translation>
 
 [Clique esquerdo] Abrir a pasta para ver os ficheiros que contém.
 [Clique direito] Selecionar a pasta das imagens/fotografias do cliente.</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Personalizar</translation>
+    </message>
+    <message>
+        <source>Cut not copy a file, try again.</source>
+        <translation>Não foi possível copiar um ficheiro, tente novamente.</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
@@ -1358,8 +1498,70 @@ Recalcular o cliente?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Data connection</source>
+        <translation>Ligação de dados</translation>
+    </message>
+    <message>
+        <source>Data connection - Select a customer database...</source>
+        <translation>Ligação de dados - selecione uma base de dados de clientes...</translation>
+    </message>
+    <message>
+        <source>Data connection - Select a server...</source>
+        <translation>Ligação de dados - selecione um servidor...</translation>
+    </message>
+    <message>
+        <source>Data in directory:
+#s#
+
+is from an older version of Kalvora.
+The data will be updated to the required version.
+
+To prevent any errors from occuring, be sure that you have a backup of this data.
+Do not continue before you are sure !!
+
+Kalvora will also try to create a backup,
+The backup will be placed in
+#d#
+
+BUT DO NOT USE THIS AS THE ONLY BACKUP !!
+Brinlow disclaim any responsibility for any data loss
+due to the update. You are doing these on your own responsibility!
+
+THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
+        <translation>Os dados da pasta:
+#s#
+
+são de uma versão anterior do Kalvora.
+Os dados serão atualizados para a versão necessária.
+
+Para evitar erros, certifique-se de que tem uma cópia de segurança destes dados.
+Não continue antes de ter a certeza !!
+
+O Kalvora também tentará criar uma cópia de segurança,
+A cópia de segurança será colocada em
+#d#
+
+MAS NÃO A USE COMO A ÚNICA CÓPIA DE SEGURANÇA !!
+A Brinlow declina qualquer responsabilidade por perdas de dados
+devidas à atualização. Está a fazê-lo por sua conta e risco!
+
+POR ISSO, CERTIFIQUE-SE DE QUE TEM A SUA PRÓPRIA CÓPIA DE SEGURANÇA ANTES DE CONTINUAR !!</translation>
+    </message>
+    <message>
+        <source>Database management</source>
+        <translation>Gestão de bases de dados</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation>Base de dados:</translation>
+    </message>
+    <message>
+        <source>Databases on other servers can't be deleted.</source>
+        <translation>Não é possível eliminar bases de dados noutros servidores.</translation>
+    </message>
+    <message>
         <source>Date: #1   Time: #2   /#3</source>
-        <translation type="unfinished"></translation>
+        <translation>Data: #1   Tempo: #2   /#3</translation>
     </message>
     <message>
         <source>Days</source>
@@ -1412,6 +1614,10 @@ Recalcular o cliente?</translation>
     <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete database(es)</source>
+        <translation>Eliminar base(s) de dados</translation>
     </message>
     <message>
         <source>Deleting</source>
@@ -1542,6 +1748,10 @@ O perfil de qualidade difere da definição do perfil de serviço.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Directory or database exists!</source>
+        <translation>A pasta ou base de dados já existe!</translation>
+    </message>
+    <message>
         <source>Display</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1605,7 +1815,7 @@ de frequência a partir das suas definições padrão?</translation>
     </message>
     <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
-        <translation type="unfinished"></translation>
+        <translation>Foram encontrados duplicados nos dados de pontos de risco NIR da inspeção - serão eliminados antes da importação!</translation>
     </message>
     <message>
         <source>Draft</source>
@@ -1732,12 +1942,20 @@ Clique para desativar este fator.</translation>
         <translation>Erro</translation>
     </message>
     <message>
+        <source>Error accessing data set</source>
+        <translation>Erro ao aceder ao conjunto de dados</translation>
+    </message>
+    <message>
+        <source>Error creating directory!</source>
+        <translation>Erro ao criar a pasta!</translation>
+    </message>
+    <message>
         <source>Error destroying all lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao destruir todas as listas</translation>
     </message>
     <message>
         <source>Error finding Sample levels Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao procurar o esquema de níveis de amostra</translation>
     </message>
     <message>
         <source>Error importing.</source>
@@ -1774,6 +1992,20 @@ Clique para desativar este fator.</translation>
     <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error updating report %1
+Error message: </source>
+        <translation>Erro ao atualizar o relatório %1
+Mensagem de erro: </translation>
+    </message>
+    <message>
+        <source>Error updating the system reports!
+
+%1</source>
+        <translation>Erro ao atualizar os relatórios do sistema!
+
+%1</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -1896,8 +2128,28 @@ Clique para desativar este fator.</translation>
         <translation>Falso</translation>
     </message>
     <message>
+        <source>Field '%1' not found</source>
+        <translation>Campo '%1' não encontrado</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Ficheiro</translation>
+    </message>
+    <message>
         <source>File Name</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Localizar</translation>
+    </message>
+    <message>
+        <source>Find Customer...</source>
+        <translation>Localizar cliente...</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>Localizar seguinte</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -1921,7 +2173,7 @@ Clique para desativar este fator.</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisão por zero em vírgula flutuante</translation>
     </message>
     <message>
         <source>Floor</source>
@@ -1984,6 +2236,10 @@ Clique para desativar este fator.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Folder name</source>
+        <translation>Nome da pasta</translation>
+    </message>
+    <message>
         <source>Font</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1994,6 +2250,10 @@ Clique para desativar este fator.</translation>
     <message>
         <source>For period(s)</source>
         <translation>Para período(s)</translation>
+    </message>
+    <message>
+        <source>For the change to take effect the program must be restarted</source>
+        <translation>Para que a alteração tenha efeito, o programa tem de ser reiniciado</translation>
     </message>
     <message>
         <source>Formula</source>
@@ -2089,7 +2349,7 @@ Clique para desativar este fator.</translation>
     </message>
     <message>
         <source>Full furnished</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalmente mobilado</translation>
     </message>
     <message>
         <source>Furnish</source>
@@ -2097,7 +2357,7 @@ Clique para desativar este fator.</translation>
     </message>
     <message>
         <source>Furnish free</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem mobiliário</translation>
     </message>
     <message>
         <source>Furnish level time</source>
@@ -2109,15 +2369,15 @@ Clique para desativar este fator.</translation>
     </message>
     <message>
         <source>G1</source>
-        <translation type="unfinished"></translation>
+        <translation>G1</translation>
     </message>
     <message>
         <source>G2</source>
-        <translation type="unfinished"></translation>
+        <translation>G2</translation>
     </message>
     <message>
         <source>G3</source>
-        <translation type="unfinished"></translation>
+        <translation>G3</translation>
     </message>
     <message>
         <source>General</source>
@@ -2150,6 +2410,10 @@ Clique para desativar este fator.</translation>
     <message>
         <source>Global change</source>
         <translation>Alteração global</translation>
+    </message>
+    <message>
+        <source>Go to a folder</source>
+        <translation>Ir para uma pasta</translation>
     </message>
     <message>
         <source>Graphics properties</source>
@@ -2192,7 +2456,10 @@ Clique para desativar este fator.</translation>
 If this is a copy of the original database, please select "No" to keep inspection files...
 
 Should active inspection files be deleted?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem uma ou mais inspeções ativas associadas.
+Se esta for uma cópia da base de dados original, selecione "Não" para manter os ficheiros de inspeção...
+
+Eliminar os ficheiros de inspeção ativos?</translation>
     </message>
     <message>
         <source>Headline Font</source>
@@ -2257,6 +2524,10 @@ Should active inspection files be deleted?</source>
     <message>
         <source>I&amp;mport ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?</source>
+        <translation>Por razões de segurança, pergunto novamente. Todos os dados serão perdidos, tem a certeza de que pretende eliminar?</translation>
     </message>
     <message>
         <source>ID</source>
@@ -2331,6 +2602,14 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Import Paradox Reports</source>
+        <translation>Importar relatórios Paradox</translation>
+    </message>
+    <message>
+        <source>Import Paradox data...</source>
+        <translation>Importar dados Paradox...</translation>
+    </message>
+    <message>
         <source>Import System Data</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2357,6 +2636,14 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Import system data ?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importar...</translation>
+    </message>
+    <message>
+        <source>Importing rows from %1</source>
+        <translation>A importar linhas de %1</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -2443,12 +2730,16 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Input a destination</source>
+        <translation>Indique um destino</translation>
+    </message>
+    <message>
         <source>Input type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir</translation>
     </message>
     <message>
         <source>Insert own formula</source>
@@ -2457,6 +2748,10 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Insert result field</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert the server name, where the Microsoft SQL Server is located.</source>
+        <translation>Indique o nome do servidor onde se encontra o Microsoft SQL Server.</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -2500,7 +2795,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Integer overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Excesso de inteiro</translation>
     </message>
     <message>
         <source>Interface</source>
@@ -2539,6 +2834,10 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Invalid name for a database, try another name.</source>
+        <translation>Nome inválido para uma base de dados, experimente outro nome.</translation>
+    </message>
+    <message>
         <source>Inventory</source>
         <translation>Inventário</translation>
     </message>
@@ -2566,6 +2865,10 @@ Should active inspection files be deleted?</source>
         <source>It's not possible to assign Inactivity through current selected grid type.
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalvora - SQL Server Login</source>
+        <translation>Kalvora - início de sessão no SQL Server</translation>
     </message>
     <message>
         <source>Key Figures</source>
@@ -2692,8 +2995,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Frequência local</translation>
     </message>
     <message>
+        <source>Location</source>
+        <translation>Localização</translation>
+    </message>
+    <message>
         <source>Lock</source>
         <translation>Bloquear</translation>
+    </message>
+    <message>
+        <source>Lock / unlock change of authentication type</source>
+        <translation>Bloquear / desbloquear a alteração do tipo de autenticação</translation>
     </message>
     <message>
         <source>Lock all costs to current value (do not update automatically)</source>
@@ -2716,6 +3027,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Registo</translation>
     </message>
     <message>
+        <source>Login:</source>
+        <translation>Início de sessão:</translation>
+    </message>
+    <message>
         <source>Long id</source>
         <translation>ID longo</translation>
     </message>
@@ -2736,12 +3051,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
+        <translation>A copiar os ficheiros de #s# para #d# e a atualizar a base de dados selecionada...</translation>
+    </message>
+    <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mask</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Maiúsculas/minúsculas</translation>
     </message>
     <message>
         <source>Material...</source>
@@ -2758,6 +3081,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Measure unit:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensagem</translation>
     </message>
     <message>
         <source>Method</source>
@@ -2885,7 +3212,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>NIR Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil NIR</translation>
     </message>
     <message>
         <source>NIR Risc Point</source>
@@ -2936,12 +3263,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Nomes</translation>
     </message>
     <message>
+        <source>Navn</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
         <source>New</source>
         <translation>Novo</translation>
     </message>
     <message>
         <source>New Data Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Novos dados importados</translation>
+    </message>
+    <message>
+        <source>New Database</source>
+        <translation>Nova base de dados</translation>
     </message>
     <message>
         <source>New Font</source>
@@ -3017,7 +3352,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Normal furnished</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobilado normal</translation>
     </message>
     <message>
         <source>Normal met.</source>
@@ -3162,12 +3497,20 @@ Prima novamente o botão [START] para iniciar o recálculo.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Open selected database</source>
+        <translation>Abrir a base de dados selecionada</translation>
+    </message>
+    <message>
         <source>Operation not allowed on sorted list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Operations with daily frequencies, will be executed in these periods</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oprettet</source>
+        <translation>Criada</translation>
     </message>
     <message>
         <source>Options</source>
@@ -3282,6 +3625,14 @@ Prima novamente o botão [START] para iniciar o recálculo.</translation>
         <translation>TP</translation>
     </message>
     <message>
+        <source>Pack</source>
+        <translation>Compactar</translation>
+    </message>
+    <message>
+        <source>Pack the marked database</source>
+        <translation>Compactar a base de dados marcada</translation>
+    </message>
+    <message>
         <source>Pane(L)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3320,6 +3671,14 @@ Prima novamente o botão [START] para iniciar o recálculo.</translation>
     <message>
         <source>Partly assigned to workplans.</source>
         <translation>Parcialmente atribuído a planos de trabalho.</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Palavra-passe:</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -3518,6 +3877,14 @@ Prima novamente o botão [START] para iniciar o recálculo.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Physical Memory Available to Windows:</source>
+        <translation>Memória física disponível para o Windows:</translation>
+    </message>
+    <message>
+        <source>Physical Memory:</source>
+        <translation>Memória física:</translation>
+    </message>
+    <message>
         <source>Physicals characteristics</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3587,6 +3954,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Reduza a quantidade para poder selecionar informação adicional.</translation>
     </message>
     <message>
+        <source>Please select a valid database path.</source>
+        <translation>Selecione um caminho de base de dados válido.</translation>
+    </message>
+    <message>
         <source>Please wait, while loading
 and expanding data.</source>
         <translation>Aguarde enquanto os dados
@@ -3649,6 +4020,10 @@ são carregados e expandidos.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Problems with the current selected database path.</source>
+        <translation>Problemas com o caminho da base de dados selecionado.</translation>
+    </message>
+    <message>
         <source>Procentage</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3695,6 +4070,10 @@ são carregados e expandidos.</translation>
     <message>
         <source>Properties</source>
         <translation>Propriedades</translation>
+    </message>
+    <message>
+        <source>Properties...</source>
+        <translation>Propriedades...</translation>
     </message>
     <message>
         <source>Property layout</source>
@@ -3831,6 +4210,10 @@ são carregados e expandidos.</translation>
     <message>
         <source>Reload salery related costs on unlocked cost values.</source>
         <translation>Recarregar os custos salariais nos valores de custo desbloqueados.</translation>
+    </message>
+    <message>
+        <source>Remember Password</source>
+        <translation>Memorizar palavra-passe</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -3981,6 +4364,14 @@ são carregados e expandidos.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>SQL Database exchange (*.sde);;All files(*.*) (*)</source>
+        <translation>Troca de base de dados SQL (*.sde);;Todos os ficheiros(*.*) (*)</translation>
+    </message>
+    <message>
+        <source>SQL Server Authentication</source>
+        <translation>Autenticação do SQL Server</translation>
+    </message>
+    <message>
         <source>SUM</source>
         <translation>SOMA</translation>
     </message>
@@ -4081,8 +4472,16 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation>Pesquisar a partir de</translation>
     </message>
     <message>
+        <source>Search information</source>
+        <translation>Informação da pesquisa</translation>
+    </message>
+    <message>
         <source>Search list</source>
         <translation>Lista de pesquisa</translation>
+    </message>
+    <message>
+        <source>Search result</source>
+        <translation>Resultado da pesquisa</translation>
     </message>
     <message>
         <source>Search value is not a number</source>
@@ -4133,6 +4532,10 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select a Paradox Database</source>
+        <translation>Selecione uma base de dados Paradox</translation>
+    </message>
+    <message>
         <source>Select a destination directory</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4155,6 +4558,10 @@ nos botões de perfis de pesquisa rápida.</translation>
     <message>
         <source>Select an object type:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select database connection</source>
+        <translation>Selecionar a ligação à base de dados</translation>
     </message>
     <message>
         <source>Select search</source>
@@ -4199,6 +4606,18 @@ nos botões de perfis de pesquisa rápida.</translation>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server name</source>
+        <translation>Nome do servidor</translation>
+    </message>
+    <message>
+        <source>Server name:</source>
+        <translation>Nome do servidor:</translation>
+    </message>
+    <message>
+        <source>Servers</source>
+        <translation>Servidores</translation>
     </message>
     <message>
         <source>Service</source>
@@ -4412,7 +4831,7 @@ nos botões de perfis de pesquisa rápida.</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano de amostragem especial (conjunto)</translation>
     </message>
     <message>
         <source>Special trim rounds</source>
@@ -4436,7 +4855,7 @@ nos botões de perfis de pesquisa rápida.</translation>
     </message>
     <message>
         <source>Standard Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Método padrão</translation>
     </message>
     <message>
         <source>Standard informations</source>
@@ -4480,11 +4899,15 @@ nos botões de perfis de pesquisa rápida.</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>State/Country</source>
         <translation>Distrito/país</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Std.Font</source>
@@ -4508,7 +4931,7 @@ nos botões de perfis de pesquisa rápida.</translation>
     </message>
     <message>
         <source>Stratification Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano de estratificação</translation>
     </message>
     <message>
         <source>String list does not allow duplicates</source>
@@ -4683,9 +5106,37 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation>O número de tipos de plano usados.</translation>
     </message>
     <message>
+        <source>The application will shut down!
+
+Please contact your local system administrator.</source>
+        <translation>A aplicação vai ser encerrada!
+
+Contacte o administrador de sistemas local.</translation>
+    </message>
+    <message>
         <source>The change cannot be undone while data are being stored.
 Please try again.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the server is not open</source>
+        <translation>A ligação ao servidor não está aberta</translation>
+    </message>
+    <message>
+        <source>The database version is to high. Update the program.</source>
+        <translation>A versão da base de dados é demasiado alta. Atualize o programa.</translation>
+    </message>
+    <message>
+        <source>The destination names no database.</source>
+        <translation>O destino não indica nenhuma base de dados.</translation>
+    </message>
+    <message>
+        <source>The directory #s# containing the database have been copied and can be selected now.</source>
+        <translation>A pasta #s# com a base de dados foi copiada e pode agora ser selecionada.</translation>
+    </message>
+    <message>
+        <source>The directory %1 do not exist, the update cannot continue.</source>
+        <translation>A pasta %1 não existe, a atualização não pode continuar.</translation>
     </message>
     <message>
         <source>The element already exists.</source>
@@ -4696,12 +5147,52 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The exchange file %1 does not exist.</source>
+        <translation>O ficheiro de troca %1 não existe.</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be made</source>
+        <translation>Não foi possível criar o ficheiro de troca</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be opened</source>
+        <translation>Não foi possível abrir o ficheiro de troca</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read</source>
+        <translation>Não foi possível ler o ficheiro de troca</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (its list of columns)</source>
+        <translation>Não foi possível ler o ficheiro de troca (a lista de colunas)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (table %1)</source>
+        <translation>Não foi possível ler o ficheiro de troca (tabela %1)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written</source>
+        <translation>Não foi possível escrever o ficheiro de troca</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written: %1</source>
+        <translation>Não foi possível escrever o ficheiro de troca: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a database exchange file.</source>
+        <translation>O ficheiro %1 não é um ficheiro de troca de base de dados.</translation>
+    </message>
+    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
         <translation>A frequência não é válida. Introduza uma frequência válida.</translation>
+    </message>
+    <message>
+        <source>The job ended with an unknown error.</source>
+        <translation>O trabalho terminou com um erro desconhecido.</translation>
     </message>
     <message>
         <source>The level property %1 has no caption</source>
@@ -4725,12 +5216,116 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The process has been cancelled!</source>
+        <translation>O processo foi cancelado!</translation>
+    </message>
+    <message>
+        <source>The program could not connect to the server.
+Solution: Make sure that the computer is
+connected to the server and then restart the program.</source>
+        <translation>O programa não conseguiu ligar ao servidor.
+Solução: Certifique-se de que o computador está
+ligado ao servidor e reinicie o programa.</translation>
+    </message>
+    <message>
+        <source>The report item tables have no fields FolderID and Name</source>
+        <translation>As tabelas de elementos de relatório não têm os campos FolderID e Name</translation>
+    </message>
+    <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The search ended with no result; try to narrow the search criteria.
+One way is to leave one of the criteria empty.</source>
+        <translation>A pesquisa não teve resultados; tente restringir os critérios de pesquisa.
+Uma forma é deixar um dos critérios vazio.</translation>
+    </message>
+    <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected database can not be renamed!
+Select another database and try again.</source>
+        <translation>Não é possível mudar o nome da base de dados selecionada!
+Selecione outra base de dados e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The selected server / database does not exist,
+or you do not have permission to access it.
+
+Path: %1
+
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>O servidor / base de dados selecionado não existe,
+ou não tem permissão para lhe aceder.
+
+Caminho: %1
+
+Prima OK para ligar a outra, ou Cancelar para sair!</translation>
+    </message>
+    <message>
+        <source>The selected user database does not exist,
+or you do not have permission to access it.
+
+Path: %1
+
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>A base de dados de utilizadores selecionada não existe,
+ou não tem permissão para lhe aceder.
+
+Caminho: %1
+
+Prima OK para ligar a outra, ou Cancelar para sair!</translation>
+    </message>
+    <message>
+        <source>The server cannot be changed when logged on.
+Log off and click on the change button to chage the server</source>
+        <translation>Não é possível mudar de servidor com a sessão iniciada.
+Termine a sessão e clique no botão de alteração para mudar de servidor</translation>
+    </message>
+    <message>
+        <source>The source names no database.</source>
+        <translation>A origem não indica nenhuma base de dados.</translation>
+    </message>
+    <message>
+        <source>The source server could not be found.
+Try to copy a new database</source>
+        <translation>O servidor de origem não foi encontrado.
+Experimente copiar uma nova base de dados</translation>
+    </message>
+    <message>
+        <source>The synchronization faild.
+The changes will not be synchronized with other users and data may be lost
+Solution: Make sure that the computer is connected to the server and then
+restart the program.
+Error message: %1</source>
+        <translation>A sincronização falhou.
+As alterações não serão sincronizadas com outros utilizadores e podem perder-se dados
+Solução: Certifique-se de que o computador está ligado ao servidor e
+reinicie o programa.
+Mensagem de erro: %1</translation>
+    </message>
+    <message>
+        <source>The synchronization service is not active!
+It will not be possible to synchronize with other users.
+
+The error can occur if the server is not active or the service is not installed on the server.
+Contact your IT administrator.
+
+Error message: %1</source>
+        <translation>O serviço de sincronização não está ativo!
+Não será possível sincronizar com outros utilizadores.
+
+O erro pode ocorrer se o servidor não estiver ativo ou o serviço não estiver instalado no servidor.
+Contacte o administrador de TI.
+
+Mensagem de erro: %1</translation>
+    </message>
+    <message>
+        <source>The update/backup of #s# have failed!</source>
+        <translation>A atualização/cópia de segurança de #s# falhou!</translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -4749,6 +5344,10 @@ this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>There are no user logged on!</source>
+        <translation>Não há nenhum utilizador com sessão iniciada!</translation>
+    </message>
+    <message>
         <source>There is no valid link between this basismodels set and the objects set!
 Change settings in the Basisset.</source>
         <translation type="unfinished"></translation>
@@ -4765,10 +5364,28 @@ with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>These tables were not imported completely:
+%1</source>
+        <translation>Estas tabelas não foram totalmente importadas:
+%1</translation>
+    </message>
+    <message>
+        <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
+        <translation>Esta NÃO é uma base de dados de clientes, mas sim de utilizadores.  Localize antes uma base de dados de clientes.</translation>
+    </message>
+    <message>
+        <source>This is NOT a User database, but a customer db.  Please locate a User database instead.</source>
+        <translation>Esta NÃO é uma base de dados de utilizadores, mas sim de clientes.  Localize antes uma base de dados de utilizadores.</translation>
+    </message>
+    <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.
 
 Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will close the program, continue?</source>
+        <translation>O programa será fechado, continuar?</translation>
     </message>
     <message>
         <source>Thorough floor</source>
@@ -4913,7 +5530,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Salas elegíveis insuficientes para a amostra, em falta:</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Ferramentas</translation>
     </message>
     <message>
         <source>Top</source>
@@ -4997,7 +5618,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Não atribuído</translation>
     </message>
     <message>
         <source>Unassigned work!</source>
@@ -5033,7 +5654,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ref. desconhecida, não foi possível adicionar</translation>
     </message>
     <message>
         <source>Unlock all costs</source>
@@ -5061,7 +5682,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Updating data is necessary</source>
-        <translation type="unfinished"></translation>
+        <translation>É necessário atualizar os dados</translation>
+    </message>
+    <message>
+        <source>Upddate database</source>
+        <translation>Atualizar base de dados</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Upgrade the marked database - including a backup of the original data in a sub-directory.</source>
+        <translation>Atualizar a base de dados marcada - incluindo uma cópia de segurança dos dados originais numa subpasta.</translation>
     </message>
     <message>
         <source>Use local</source>
@@ -5148,8 +5781,24 @@ Do you want to continue importing the system data?</source>
         <translation>Definido pelo utilizador 9</translation>
     </message>
     <message>
+        <source>User ID</source>
+        <translation>ID de utilizador</translation>
+    </message>
+    <message>
         <source>User break</source>
         <translation>Interrompido pelo utilizador</translation>
+    </message>
+    <message>
+        <source>User database information file does not exist!</source>
+        <translation>O ficheiro de informação da base de dados de utilizadores não existe!</translation>
+    </message>
+    <message>
+        <source>User database management</source>
+        <translation>Gestão da base de dados de utilizadores</translation>
+    </message>
+    <message>
+        <source>User index</source>
+        <translation>Índice de utilizador</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -5316,6 +5965,10 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Whole Word</source>
+        <translation>Palavra inteira</translation>
+    </message>
+    <message>
         <source>Width</source>
         <translation>Largura</translation>
     </message>
@@ -5354,6 +6007,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows Authentication</source>
+        <translation>Autenticação do Windows</translation>
     </message>
     <message>
         <source>Windows amount</source>
@@ -5425,7 +6082,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Workstate</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado do trabalho</translation>
     </message>
     <message>
         <source>Worktype</source>
@@ -5445,7 +6102,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>XXX</source>
-        <translation type="unfinished"></translation>
+        <translation>XXX</translation>
     </message>
     <message>
         <source>Xon/Xoff input flow control</source>
@@ -5488,6 +6145,16 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You don't have access permissions to change database.
+Please contact your local database administrator.
+
+The application will shut down!</source>
+        <translation>Não tem permissão para mudar de base de dados.
+Contacte o administrador de bases de dados local.
+
+A aplicação vai ser encerrada!</translation>
+    </message>
+    <message>
         <source>You have selected to validate and correct programcodes.
 This means that all basismodels with a "wrong" (to high) programcode,
 will be changed to a valid one, and can NOT be set back to the original.
@@ -5510,6 +6177,10 @@ Pretende mesmo assim continuar?</translation>
     <message>
         <source>You have selected too many properties.</source>
         <translation>Selecionou demasiadas propriedades.</translation>
+    </message>
+    <message>
+        <source>You have to restart the program to get effect of the update.</source>
+        <translation>Tem de reiniciar o programa para que a atualização tenha efeito.</translation>
     </message>
     <message>
         <source>You must select ''Show All'' tasks, before
@@ -5571,7 +6242,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Not Available]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Não disponível]</translation>
     </message>
     <message>
         <source>[Not used]</source>
@@ -5627,7 +6298,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Unknown]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Desconhecido]</translation>
     </message>
     <message>
         <source>[Unlocked]</source>
@@ -6019,7 +6690,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>_STD</source>
-        <translation type="unfinished"></translation>
+        <translation>_STD</translation>
     </message>
     <message>
         <source>_ShortID_14thday</source>

@@ -36,6 +36,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1
+
+To continue updating reports press Yes, to ignore all errors press Yes To All</source>
+        <translation>%1
+
+Tryck på Ja för att fortsätta uppdatera rapporter, eller på Ja till alla för att ignorera alla fel</translation>
+    </message>
+    <message>
         <source>%1 	 (No Time)</source>
         <translation>%1 	 (ingen tid)</translation>
     </message>
@@ -240,8 +248,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&lt; Browse for more ...&gt;</source>
+        <translation>&lt; Bläddra efter fler ...&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Standardanvändare &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
@@ -256,8 +268,16 @@
         <translation>&lt;&lt; Objektet finns inte! &gt;&gt;</translation>
     </message>
     <message>
+        <source>&lt;Browse for more ...&gt;</source>
+        <translation>&lt;Bläddra efter fler ...&gt;</translation>
+    </message>
+    <message>
         <source>= Working Area  /  Working Time</source>
         <translation>= Arbetsyta  /  arbetstid</translation>
+    </message>
+    <message>
+        <source>A database with the same name already exists, try another name.</source>
+        <translation>Det finns redan en databas med samma namn, prova ett annat namn.</translation>
     </message>
     <message>
         <source>AQL</source>
@@ -266,6 +286,10 @@
     <message>
         <source>About</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Kalvora</source>
+        <translation>Om Kalvora</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
@@ -312,6 +336,10 @@ bättre ihop med en annan kvalitetsprofil.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Add changes to the database.</source>
+        <translation>Lägg till ändringarna i databasen.</translation>
+    </message>
+    <message>
         <source>Add method</source>
         <translation type="unfinished"></translation>
     </message>
@@ -325,7 +353,7 @@ bättre ihop med en annan kvalitetsprofil.</translation>
     </message>
     <message>
         <source>Adding Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägger till rum</translation>
     </message>
     <message>
         <source>Additional Requirement</source>
@@ -370,6 +398,10 @@ bättre ihop med en annan kvalitetsprofil.</translation>
     <message>
         <source>All assigned to workplans.</source>
         <translation>Allt tilldelat arbetsplaner.</translation>
+    </message>
+    <message>
+        <source>All data will be lost, are you sure you want to delete?</source>
+        <translation>Alla data går förlorade, är du säker på att du vill ta bort?</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
@@ -430,6 +462,38 @@ bättre ihop med en annan kvalitetsprofil.</translation>
     <message>
         <source>Amount used</source>
         <translation>Antal som används</translation>
+    </message>
+    <message>
+        <source>An error occurred while connecting to the data source with the message:
+%1
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Ett fel uppstod vid anslutning till datakällan med meddelandet:
+%1
+Tryck på OK för att ansluta till en annan, eller Avbryt för att avsluta!</translation>
+    </message>
+    <message>
+        <source>An error occurred while connecting to the data source with the message:
+There is no data interface for this connection type.
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Ett fel uppstod vid anslutning till datakällan med meddelandet:
+Det finns inget datagränssnitt för denna anslutningstyp.
+Tryck på OK för att ansluta till en annan, eller Avbryt för att avsluta!</translation>
+    </message>
+    <message>
+        <source>An error occurred while trying to open database:
+
+%1
+
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Ett fel uppstod när databasen skulle öppnas:
+
+%1
+
+Tryck på OK för att ansluta till en annan, eller Avbryt för att avsluta!</translation>
+    </message>
+    <message>
+        <source>And one more time. All data will be lost, are you sure you want to delete?</source>
+        <translation>Nu är det tid för den sista bekräftelsen. Alla data går förlorade, är du säker på att du vill ta bort?</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies
@@ -604,6 +668,10 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     <message>
         <source>At most %1 items can be marked.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentication:</source>
+        <translation>Autentisering:</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -921,7 +989,7 @@ Observera att denna parameter påverkar båda beräkningarna.</translation>
     </message>
     <message>
         <source>Change Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt mapp</translation>
     </message>
     <message>
         <source>Change Tabsheet Position to...</source>
@@ -948,6 +1016,14 @@ Observera att denna parameter påverkar båda beräkningarna.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change customer database location</source>
+        <translation>Ändra plats för kunddatabasen</translation>
+    </message>
+    <message>
+        <source>Change folder:</source>
+        <translation>Ändringsmapp:</translation>
+    </message>
+    <message>
         <source>Change font</source>
         <translation type="unfinished"></translation>
     </message>
@@ -966,6 +1042,10 @@ Observera att denna parameter påverkar båda beräkningarna.</translation>
     <message>
         <source>Change to ID</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change user database location</source>
+        <translation>Ändra plats för användardatabasen</translation>
     </message>
     <message>
         <source>Change...</source>
@@ -1054,6 +1134,10 @@ Beräkna om kunden?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Clear search results</source>
+        <translation>Rensa sökresultat</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Stäng</translation>
     </message>
@@ -1118,6 +1202,14 @@ Beräkna om kunden?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Connection properties</source>
+        <translation>Anslutningsegenskaper</translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation>Anslutning:</translation>
+    </message>
+    <message>
         <source>Connections</source>
         <translation>Kopplingar</translation>
     </message>
@@ -1144,6 +1236,14 @@ Beräkna om kunden?</translation>
     <message>
         <source>Contact your product service and restart the program.</source>
         <translation>Kontakta din produktsupport och starta om programmet.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Innehåll</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
@@ -1186,12 +1286,16 @@ Beräkna om kunden?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copying database, this may take several minutes.</source>
+        <translation>Kopierar databasen, det kan ta flera minuter.</translation>
+    </message>
+    <message>
         <source>Copying... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigering</translation>
     </message>
     <message>
         <source>Cost</source>
@@ -1234,12 +1338,28 @@ Beräkna om kunden?</translation>
         <translation>Land</translation>
     </message>
     <message>
+        <source>Create</source>
+        <translation>Skapa</translation>
+    </message>
+    <message>
+        <source>Create a new database</source>
+        <translation>Skapa en ny databas</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>Skapa mapp</translation>
+    </message>
+    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating a new folder</source>
+        <translation>Skapar en ny mapp</translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -1316,12 +1436,24 @@ Beräkna om kunden?</translation>
 [Högerklick] Välj mappen för kundens dokument.</translation>
     </message>
     <message>
+        <source>Customer Search</source>
+        <translation>Kundsökning</translation>
+    </message>
+    <message>
+        <source>Customer database information file does not exist!</source>
+        <translation>Informationsfilen för kunddatabasen finns inte!</translation>
+    </message>
+    <message>
         <source>Customer related ISO-code names</source>
         <translation>Kundspecifika ISO-kodnamn</translation>
     </message>
     <message>
         <source>Customer related contact names</source>
         <translation>Kundspecifika kontaktnamn</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Kunder</translation>
     </message>
     <message>
         <source>Customers Image/Photo Related Folder.
@@ -1332,6 +1464,14 @@ Beräkna om kunden?</translation>
 
 [Vänsterklick] Öppna mappen för att se filerna i den.
 [Högerklick] Välj mappen för kundens bilder/foton.</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Anpassa</translation>
+    </message>
+    <message>
+        <source>Cut not copy a file, try again.</source>
+        <translation>Det gick inte att kopiera en fil, försök igen.</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
@@ -1358,8 +1498,70 @@ Beräkna om kunden?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Data connection</source>
+        <translation>Dataanslutning</translation>
+    </message>
+    <message>
+        <source>Data connection - Select a customer database...</source>
+        <translation>Dataanslutning - välj en kunddatabas...</translation>
+    </message>
+    <message>
+        <source>Data connection - Select a server...</source>
+        <translation>Dataanslutning - välj en server...</translation>
+    </message>
+    <message>
+        <source>Data in directory:
+#s#
+
+is from an older version of Kalvora.
+The data will be updated to the required version.
+
+To prevent any errors from occuring, be sure that you have a backup of this data.
+Do not continue before you are sure !!
+
+Kalvora will also try to create a backup,
+The backup will be placed in
+#d#
+
+BUT DO NOT USE THIS AS THE ONLY BACKUP !!
+Brinlow disclaim any responsibility for any data loss
+due to the update. You are doing these on your own responsibility!
+
+THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
+        <translation>Data i mappen:
+#s#
+
+kommer från en äldre version av Kalvora.
+Data uppdateras till den version som krävs.
+
+För att undvika fel ska du se till att du har en säkerhetskopia av dessa data.
+Fortsätt inte förrän du är säker !!
+
+Kalvora försöker också skapa en säkerhetskopia,
+Säkerhetskopian placeras i
+#d#
+
+MEN ANVÄND INTE DENNA SOM ENDA SÄKERHETSKOPIA !!
+Brinlow frånsäger sig allt ansvar för dataförlust
+till följd av uppdateringen. Du gör detta på eget ansvar!
+
+SE DÄRFÖR TILL ATT DU HAR EN EGEN SÄKERHETSKOPIA INNAN DU FORTSÄTTER !!</translation>
+    </message>
+    <message>
+        <source>Database management</source>
+        <translation>Databashantering</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation>Databas:</translation>
+    </message>
+    <message>
+        <source>Databases on other servers can't be deleted.</source>
+        <translation>Databaser på andra servrar kan inte tas bort.</translation>
+    </message>
+    <message>
         <source>Date: #1   Time: #2   /#3</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum: #1   Tid: #2   /#3</translation>
     </message>
     <message>
         <source>Days</source>
@@ -1412,6 +1614,10 @@ Beräkna om kunden?</translation>
     <message>
         <source>Delete</source>
         <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Delete database(es)</source>
+        <translation>Ta bort databas(er)</translation>
     </message>
     <message>
         <source>Deleting</source>
@@ -1542,6 +1748,10 @@ Kvalitetsprofilen skiljer sig från serviceprofilens inställning.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Directory or database exists!</source>
+        <translation>Mappen eller databasen finns redan!</translation>
+    </message>
+    <message>
         <source>Display</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1605,7 +1815,7 @@ beskrivningar från dina standardinställningar?</translation>
     </message>
     <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbletter hittades i NIR-riskpunktsdata i inspektionen - de tas bort före import!</translation>
     </message>
     <message>
         <source>Draft</source>
@@ -1732,12 +1942,20 @@ Klicka för att avaktivera faktorn.</translation>
         <translation>Fel</translation>
     </message>
     <message>
+        <source>Error accessing data set</source>
+        <translation>Fel vid åtkomst till datamängden</translation>
+    </message>
+    <message>
+        <source>Error creating directory!</source>
+        <translation>Fel när mappen skulle skapas!</translation>
+    </message>
+    <message>
         <source>Error destroying all lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid borttagning av alla listor</translation>
     </message>
     <message>
         <source>Error finding Sample levels Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid sökning efter schema för stickprovsnivåer</translation>
     </message>
     <message>
         <source>Error importing.</source>
@@ -1774,6 +1992,20 @@ Klicka för att avaktivera faktorn.</translation>
     <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error updating report %1
+Error message: </source>
+        <translation>Fel vid uppdatering av rapporten %1
+Felmeddelande: </translation>
+    </message>
+    <message>
+        <source>Error updating the system reports!
+
+%1</source>
+        <translation>Fel vid uppdatering av systemrapporterna!
+
+%1</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -1896,8 +2128,28 @@ Klicka för att avaktivera faktorn.</translation>
         <translation>Falskt</translation>
     </message>
     <message>
+        <source>Field '%1' not found</source>
+        <translation>Fältet '%1' hittades inte</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arkiv</translation>
+    </message>
+    <message>
         <source>File Name</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Sök</translation>
+    </message>
+    <message>
+        <source>Find Customer...</source>
+        <translation>Sök kund...</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>Sök nästa</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -1921,7 +2173,7 @@ Klicka för att avaktivera faktorn.</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Division med noll (flyttal)</translation>
     </message>
     <message>
         <source>Floor</source>
@@ -1984,6 +2236,10 @@ Klicka för att avaktivera faktorn.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Folder name</source>
+        <translation>Mappnamn</translation>
+    </message>
+    <message>
         <source>Font</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1994,6 +2250,10 @@ Klicka för att avaktivera faktorn.</translation>
     <message>
         <source>For period(s)</source>
         <translation>För period(er)</translation>
+    </message>
+    <message>
+        <source>For the change to take effect the program must be restarted</source>
+        <translation>Programmet måste startas om för att ändringen ska gälla</translation>
     </message>
     <message>
         <source>Formula</source>
@@ -2089,7 +2349,7 @@ Klicka för att avaktivera faktorn.</translation>
     </message>
     <message>
         <source>Full furnished</source>
-        <translation type="unfinished"></translation>
+        <translation>Fullt möblerad</translation>
     </message>
     <message>
         <source>Furnish</source>
@@ -2097,7 +2357,7 @@ Klicka för att avaktivera faktorn.</translation>
     </message>
     <message>
         <source>Furnish free</source>
-        <translation type="unfinished"></translation>
+        <translation>Omöblerad</translation>
     </message>
     <message>
         <source>Furnish level time</source>
@@ -2109,15 +2369,15 @@ Klicka för att avaktivera faktorn.</translation>
     </message>
     <message>
         <source>G1</source>
-        <translation type="unfinished"></translation>
+        <translation>G1</translation>
     </message>
     <message>
         <source>G2</source>
-        <translation type="unfinished"></translation>
+        <translation>G2</translation>
     </message>
     <message>
         <source>G3</source>
-        <translation type="unfinished"></translation>
+        <translation>G3</translation>
     </message>
     <message>
         <source>General</source>
@@ -2150,6 +2410,10 @@ Klicka för att avaktivera faktorn.</translation>
     <message>
         <source>Global change</source>
         <translation>Global ändring</translation>
+    </message>
+    <message>
+        <source>Go to a folder</source>
+        <translation>Gå till en mapp</translation>
     </message>
     <message>
         <source>Graphics properties</source>
@@ -2192,7 +2456,10 @@ Klicka för att avaktivera faktorn.</translation>
 If this is a copy of the original database, please select "No" to keep inspection files...
 
 Should active inspection files be deleted?</source>
-        <translation type="unfinished"></translation>
+        <translation>Har en eller flera aktiva inspektioner kopplade.
+Om detta är en kopia av originaldatabasen, välj "Nej" för att behålla inspektionsfilerna...
+
+Ska aktiva inspektionsfiler tas bort?</translation>
     </message>
     <message>
         <source>Headline Font</source>
@@ -2257,6 +2524,10 @@ Should active inspection files be deleted?</source>
     <message>
         <source>I&amp;mport ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?</source>
+        <translation>Av säkerhetsskäl frågar jag igen. Alla data går förlorade, är du säker på att du vill ta bort?</translation>
     </message>
     <message>
         <source>ID</source>
@@ -2331,6 +2602,14 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Import Paradox Reports</source>
+        <translation>Importera Paradox-rapporter</translation>
+    </message>
+    <message>
+        <source>Import Paradox data...</source>
+        <translation>Importera Paradox-data...</translation>
+    </message>
+    <message>
         <source>Import System Data</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2357,6 +2636,14 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Import system data ?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importera...</translation>
+    </message>
+    <message>
+        <source>Importing rows from %1</source>
+        <translation>Importerar rader från %1</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -2443,12 +2730,16 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Input a destination</source>
+        <translation>Ange ett mål</translation>
+    </message>
+    <message>
         <source>Input type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Infoga</translation>
     </message>
     <message>
         <source>Insert own formula</source>
@@ -2457,6 +2748,10 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Insert result field</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert the server name, where the Microsoft SQL Server is located.</source>
+        <translation>Ange namnet på servern där Microsoft SQL Server finns.</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -2500,7 +2795,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Integer overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Heltalsspill</translation>
     </message>
     <message>
         <source>Interface</source>
@@ -2539,6 +2834,10 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Invalid name for a database, try another name.</source>
+        <translation>Ogiltigt namn på en databas, prova ett annat namn.</translation>
+    </message>
+    <message>
         <source>Inventory</source>
         <translation>Inventarier</translation>
     </message>
@@ -2566,6 +2865,10 @@ Should active inspection files be deleted?</source>
         <source>It's not possible to assign Inactivity through current selected grid type.
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalvora - SQL Server Login</source>
+        <translation>Kalvora - inloggning på SQL Server</translation>
     </message>
     <message>
         <source>Key Figures</source>
@@ -2692,8 +2995,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Lokal frekvens</translation>
     </message>
     <message>
+        <source>Location</source>
+        <translation>Plats</translation>
+    </message>
+    <message>
         <source>Lock</source>
         <translation>Lås</translation>
+    </message>
+    <message>
+        <source>Lock / unlock change of authentication type</source>
+        <translation>Lås / lås upp byte av autentiseringstyp</translation>
     </message>
     <message>
         <source>Lock all costs to current value (do not update automatically)</source>
@@ -2716,6 +3027,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Logginfo</translation>
     </message>
     <message>
+        <source>Login:</source>
+        <translation>Inloggning:</translation>
+    </message>
+    <message>
         <source>Long id</source>
         <translation>Långt id</translation>
     </message>
@@ -2736,12 +3051,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
+        <translation>Kopierar filerna i #s# till #d# och uppdaterar den valda databasen...</translation>
+    </message>
+    <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mask</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Matcha gemener/versaler</translation>
     </message>
     <message>
         <source>Material...</source>
@@ -2758,6 +3081,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Measure unit:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meddelande</translation>
     </message>
     <message>
         <source>Method</source>
@@ -2885,7 +3212,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>NIR Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-profil</translation>
     </message>
     <message>
         <source>NIR Risc Point</source>
@@ -2936,12 +3263,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Namn</translation>
     </message>
     <message>
+        <source>Navn</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
         <source>New</source>
         <translation>Ny</translation>
     </message>
     <message>
         <source>New Data Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Nya data importerade</translation>
+    </message>
+    <message>
+        <source>New Database</source>
+        <translation>Ny databas</translation>
     </message>
     <message>
         <source>New Font</source>
@@ -3017,7 +3352,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Normal furnished</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalt möblerad</translation>
     </message>
     <message>
         <source>Normal met.</source>
@@ -3162,12 +3497,20 @@ Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Open selected database</source>
+        <translation>Öppna vald databas</translation>
+    </message>
+    <message>
         <source>Operation not allowed on sorted list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Operations with daily frequencies, will be executed in these periods</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oprettet</source>
+        <translation>Skapad</translation>
     </message>
     <message>
         <source>Options</source>
@@ -3282,6 +3625,14 @@ Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
         <translation>PT</translation>
     </message>
     <message>
+        <source>Pack</source>
+        <translation>Packa</translation>
+    </message>
+    <message>
+        <source>Pack the marked database</source>
+        <translation>Packa den markerade databasen</translation>
+    </message>
+    <message>
         <source>Pane(L)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3320,6 +3671,14 @@ Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
     <message>
         <source>Partly assigned to workplans.</source>
         <translation>Delvis tilldelad arbetsplaner.</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Lösenord:</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Klistra in</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -3518,6 +3877,14 @@ Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Physical Memory Available to Windows:</source>
+        <translation>Fysiskt minne tillgängligt för Windows:</translation>
+    </message>
+    <message>
+        <source>Physical Memory:</source>
+        <translation>Fysiskt minne:</translation>
+    </message>
+    <message>
         <source>Physicals characteristics</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3587,6 +3954,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Minska antalet för att kunna välja ytterligare information.</translation>
     </message>
     <message>
+        <source>Please select a valid database path.</source>
+        <translation>Välj en giltig databassökväg.</translation>
+    </message>
+    <message>
         <source>Please wait, while loading
 and expanding data.</source>
         <translation>Vänta medan data
@@ -3649,6 +4020,10 @@ läses in och expanderas.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Problems with the current selected database path.</source>
+        <translation>Problem med den valda databassökvägen.</translation>
+    </message>
+    <message>
         <source>Procentage</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3695,6 +4070,10 @@ läses in och expanderas.</translation>
     <message>
         <source>Properties</source>
         <translation>Egenskaper</translation>
+    </message>
+    <message>
+        <source>Properties...</source>
+        <translation>Egenskaper...</translation>
     </message>
     <message>
         <source>Property layout</source>
@@ -3831,6 +4210,10 @@ läses in och expanderas.</translation>
     <message>
         <source>Reload salery related costs on unlocked cost values.</source>
         <translation>Läs in lönerelaterade kostnader på olåsta kostnadsvärden igen.</translation>
+    </message>
+    <message>
+        <source>Remember Password</source>
+        <translation>Kom ihåg lösenordet</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -3981,6 +4364,14 @@ läses in och expanderas.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>SQL Database exchange (*.sde);;All files(*.*) (*)</source>
+        <translation>SQL-databasutbyte (*.sde);;Alla filer(*.*) (*)</translation>
+    </message>
+    <message>
+        <source>SQL Server Authentication</source>
+        <translation>SQL Server-autentisering</translation>
+    </message>
+    <message>
         <source>SUM</source>
         <translation>SUMMA</translation>
     </message>
@@ -4081,8 +4472,16 @@ på knapparna för snabbsökprofiler.</translation>
         <translation>Sök från</translation>
     </message>
     <message>
+        <source>Search information</source>
+        <translation>Sökinformation</translation>
+    </message>
+    <message>
         <source>Search list</source>
         <translation>Söklista</translation>
+    </message>
+    <message>
+        <source>Search result</source>
+        <translation>Sökresultat</translation>
     </message>
     <message>
         <source>Search value is not a number</source>
@@ -4133,6 +4532,10 @@ på knapparna för snabbsökprofiler.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select a Paradox Database</source>
+        <translation>Välj en Paradox-databas</translation>
+    </message>
+    <message>
         <source>Select a destination directory</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4155,6 +4558,10 @@ på knapparna för snabbsökprofiler.</translation>
     <message>
         <source>Select an object type:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select database connection</source>
+        <translation>Välj databasanslutning</translation>
     </message>
     <message>
         <source>Select search</source>
@@ -4199,6 +4606,18 @@ på knapparna för snabbsökprofiler.</translation>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server name</source>
+        <translation>Servernamn</translation>
+    </message>
+    <message>
+        <source>Server name:</source>
+        <translation>Servernamn:</translation>
+    </message>
+    <message>
+        <source>Servers</source>
+        <translation>Servrar</translation>
     </message>
     <message>
         <source>Service</source>
@@ -4412,7 +4831,7 @@ på knapparna för snabbsökprofiler.</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
-        <translation type="unfinished"></translation>
+        <translation>Särskild stickprovsplan (gemensam)</translation>
     </message>
     <message>
         <source>Special trim rounds</source>
@@ -4436,7 +4855,7 @@ på knapparna för snabbsökprofiler.</translation>
     </message>
     <message>
         <source>Standard Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardmetod</translation>
     </message>
     <message>
         <source>Standard informations</source>
@@ -4480,11 +4899,15 @@ på knapparna för snabbsökprofiler.</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>State/Country</source>
         <translation>Län/land</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Std.Font</source>
@@ -4508,7 +4931,7 @@ på knapparna för snabbsökprofiler.</translation>
     </message>
     <message>
         <source>Stratification Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Stratifieringsplan</translation>
     </message>
     <message>
         <source>String list does not allow duplicates</source>
@@ -4683,9 +5106,37 @@ på knapparna för snabbsökprofiler.</translation>
         <translation>Antalet plantyper som används.</translation>
     </message>
     <message>
+        <source>The application will shut down!
+
+Please contact your local system administrator.</source>
+        <translation>Programmet stängs!
+
+Kontakta din lokala systemadministratör.</translation>
+    </message>
+    <message>
         <source>The change cannot be undone while data are being stored.
 Please try again.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the server is not open</source>
+        <translation>Anslutningen till servern är inte öppen</translation>
+    </message>
+    <message>
+        <source>The database version is to high. Update the program.</source>
+        <translation>Databasversionen är för hög. Uppdatera programmet.</translation>
+    </message>
+    <message>
+        <source>The destination names no database.</source>
+        <translation>Målet anger ingen databas.</translation>
+    </message>
+    <message>
+        <source>The directory #s# containing the database have been copied and can be selected now.</source>
+        <translation>Mappen #s# med databasen har kopierats och kan väljas nu.</translation>
+    </message>
+    <message>
+        <source>The directory %1 do not exist, the update cannot continue.</source>
+        <translation>Mappen %1 finns inte, uppdateringen kan inte fortsätta.</translation>
     </message>
     <message>
         <source>The element already exists.</source>
@@ -4696,12 +5147,52 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The exchange file %1 does not exist.</source>
+        <translation>Utbytesfilen %1 finns inte.</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be made</source>
+        <translation>Utbytesfilen kunde inte skapas</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be opened</source>
+        <translation>Utbytesfilen kunde inte öppnas</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read</source>
+        <translation>Utbytesfilen kunde inte läsas</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (its list of columns)</source>
+        <translation>Utbytesfilen kunde inte läsas (dess kolumnlista)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (table %1)</source>
+        <translation>Utbytesfilen kunde inte läsas (tabell %1)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written</source>
+        <translation>Utbytesfilen kunde inte skrivas</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written: %1</source>
+        <translation>Utbytesfilen kunde inte skrivas: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a database exchange file.</source>
+        <translation>Filen %1 är ingen utbytesfil för databaser.</translation>
+    </message>
+    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
         <translation>Frekvensen är ogiltig. Ange en giltig frekvens.</translation>
+    </message>
+    <message>
+        <source>The job ended with an unknown error.</source>
+        <translation>Jobbet avslutades med ett okänt fel.</translation>
     </message>
     <message>
         <source>The level property %1 has no caption</source>
@@ -4725,12 +5216,116 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The process has been cancelled!</source>
+        <translation>Processen har avbrutits!</translation>
+    </message>
+    <message>
+        <source>The program could not connect to the server.
+Solution: Make sure that the computer is
+connected to the server and then restart the program.</source>
+        <translation>Programmet kunde inte ansluta till servern.
+Lösning: Kontrollera att datorn är
+	ransluten till servern och starta sedan om programmet.</translation>
+    </message>
+    <message>
+        <source>The report item tables have no fields FolderID and Name</source>
+        <translation>Tabellerna över rapportobjekt saknar fälten FolderID och Name</translation>
+    </message>
+    <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The search ended with no result; try to narrow the search criteria.
+One way is to leave one of the criteria empty.</source>
+        <translation>Sökningen gav inget resultat; försök att begränsa sökkriterierna.
+Ett sätt är att lämna ett av kriterierna tomt.</translation>
+    </message>
+    <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected database can not be renamed!
+Select another database and try again.</source>
+        <translation>Den valda databasen kan inte byta namn!
+Välj en annan databas och försök igen.</translation>
+    </message>
+    <message>
+        <source>The selected server / database does not exist,
+or you do not have permission to access it.
+
+Path: %1
+
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Den valda servern / databasen finns inte,
+eller så har du inte behörighet till den.
+
+Sökväg: %1
+
+Tryck på OK för att ansluta till en annan, eller Avbryt för att avsluta!</translation>
+    </message>
+    <message>
+        <source>The selected user database does not exist,
+or you do not have permission to access it.
+
+Path: %1
+
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Den valda användardatabasen finns inte,
+eller så har du inte behörighet till den.
+
+Sökväg: %1
+
+Tryck på OK för att ansluta till en annan, eller Avbryt för att avsluta!</translation>
+    </message>
+    <message>
+        <source>The server cannot be changed when logged on.
+Log off and click on the change button to chage the server</source>
+        <translation>Servern kan inte bytas när du är inloggad.
+Logga ut och klicka på ändringsknappen för att byta server</translation>
+    </message>
+    <message>
+        <source>The source names no database.</source>
+        <translation>Källan anger ingen databas.</translation>
+    </message>
+    <message>
+        <source>The source server could not be found.
+Try to copy a new database</source>
+        <translation>Källservern hittades inte.
+Försök kopiera en ny databas</translation>
+    </message>
+    <message>
+        <source>The synchronization faild.
+The changes will not be synchronized with other users and data may be lost
+Solution: Make sure that the computer is connected to the server and then
+restart the program.
+Error message: %1</source>
+        <translation>Synkroniseringen misslyckades.
+Ändringarna synkroniseras inte med andra användare och data kan gå förlorade
+Lösning: Kontrollera att datorn är ansluten till servern och
+starta sedan om programmet.
+Felmeddelande: %1</translation>
+    </message>
+    <message>
+        <source>The synchronization service is not active!
+It will not be possible to synchronize with other users.
+
+The error can occur if the server is not active or the service is not installed on the server.
+Contact your IT administrator.
+
+Error message: %1</source>
+        <translation>Synkroniseringstjänsten är inte aktiv!
+Det går inte att synkronisera med andra användare.
+
+Felet kan uppstå om servern inte är aktiv eller om tjänsten inte är installerad på servern.
+Kontakta din IT-administratör.
+
+Felmeddelande: %1</translation>
+    </message>
+    <message>
+        <source>The update/backup of #s# have failed!</source>
+        <translation>Uppdateringen/säkerhetskopieringen av #s# misslyckades!</translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -4749,6 +5344,10 @@ this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>There are no user logged on!</source>
+        <translation>Ingen användare är inloggad!</translation>
+    </message>
+    <message>
         <source>There is no valid link between this basismodels set and the objects set!
 Change settings in the Basisset.</source>
         <translation type="unfinished"></translation>
@@ -4765,10 +5364,28 @@ with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>These tables were not imported completely:
+%1</source>
+        <translation>Dessa tabeller importerades inte helt:
+%1</translation>
+    </message>
+    <message>
+        <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
+        <translation>Detta är INTE en kunddatabas utan en användardatabas.  Leta upp en kunddatabas i stället.</translation>
+    </message>
+    <message>
+        <source>This is NOT a User database, but a customer db.  Please locate a User database instead.</source>
+        <translation>Detta är INTE en användardatabas utan en kunddatabas.  Leta upp en användardatabas i stället.</translation>
+    </message>
+    <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.
 
 Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will close the program, continue?</source>
+        <translation>Programmet stängs, vill du fortsätta?</translation>
     </message>
     <message>
         <source>Thorough floor</source>
@@ -4913,7 +5530,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
-        <translation type="unfinished"></translation>
+        <translation>För få lämpliga rum för stickprovet, saknas:</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Verktyg</translation>
     </message>
     <message>
         <source>Top</source>
@@ -4997,7 +5618,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Ej tilldelad</translation>
     </message>
     <message>
         <source>Unassigned work!</source>
@@ -5033,7 +5654,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
-        <translation type="unfinished"></translation>
+        <translation>Okänd ref., kunde inte läggas till</translation>
     </message>
     <message>
         <source>Unlock all costs</source>
@@ -5061,7 +5682,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Updating data is necessary</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatering av data krävs</translation>
+    </message>
+    <message>
+        <source>Upddate database</source>
+        <translation>Uppdatera databas</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Uppgradera</translation>
+    </message>
+    <message>
+        <source>Upgrade the marked database - including a backup of the original data in a sub-directory.</source>
+        <translation>Uppgradera den markerade databasen - med en säkerhetskopia av originaldata i en undermapp.</translation>
     </message>
     <message>
         <source>Use local</source>
@@ -5148,8 +5781,24 @@ Do you want to continue importing the system data?</source>
         <translation>Användardefinierad 9</translation>
     </message>
     <message>
+        <source>User ID</source>
+        <translation>Användar-ID</translation>
+    </message>
+    <message>
         <source>User break</source>
         <translation>Avbrutet av användaren</translation>
+    </message>
+    <message>
+        <source>User database information file does not exist!</source>
+        <translation>Informationsfilen för användardatabasen finns inte!</translation>
+    </message>
+    <message>
+        <source>User database management</source>
+        <translation>Hantering av användardatabas</translation>
+    </message>
+    <message>
+        <source>User index</source>
+        <translation>Användarindex</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -5316,6 +5965,10 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Whole Word</source>
+        <translation>Helt ord</translation>
+    </message>
+    <message>
         <source>Width</source>
         <translation>Bredd</translation>
     </message>
@@ -5354,6 +6007,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows Authentication</source>
+        <translation>Windows-autentisering</translation>
     </message>
     <message>
         <source>Windows amount</source>
@@ -5425,7 +6082,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Workstate</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbetsstatus</translation>
     </message>
     <message>
         <source>Worktype</source>
@@ -5445,7 +6102,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>XXX</source>
-        <translation type="unfinished"></translation>
+        <translation>XXX</translation>
     </message>
     <message>
         <source>Xon/Xoff input flow control</source>
@@ -5488,6 +6145,16 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You don't have access permissions to change database.
+Please contact your local database administrator.
+
+The application will shut down!</source>
+        <translation>Du har inte behörighet att byta databas.
+Kontakta din lokala databasadministratör.
+
+Programmet stängs!</translation>
+    </message>
+    <message>
         <source>You have selected to validate and correct programcodes.
 This means that all basismodels with a "wrong" (to high) programcode,
 will be changed to a valid one, and can NOT be set back to the original.
@@ -5510,6 +6177,10 @@ Vill du ändå fortsätta?</translation>
     <message>
         <source>You have selected too many properties.</source>
         <translation>Du har valt för många egenskaper.</translation>
+    </message>
+    <message>
+        <source>You have to restart the program to get effect of the update.</source>
+        <translation>Du måste starta om programmet för att uppdateringen ska gälla.</translation>
     </message>
     <message>
         <source>You must select ''Show All'' tasks, before
@@ -5571,7 +6242,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Not Available]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Inte tillgänglig]</translation>
     </message>
     <message>
         <source>[Not used]</source>
@@ -5627,7 +6298,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Unknown]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Okänd]</translation>
     </message>
     <message>
         <source>[Unlocked]</source>
@@ -6019,7 +6690,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>_STD</source>
-        <translation type="unfinished"></translation>
+        <translation>_STD</translation>
     </message>
     <message>
         <source>_ShortID_14thday</source>

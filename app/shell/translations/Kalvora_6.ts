@@ -36,6 +36,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1
+
+To continue updating reports press Yes, to ignore all errors press Yes To All</source>
+        <translation>%1
+
+Tryk på Ja for at fortsætte opdateringen af rapporter, eller på Ja til alle for at ignorere alle fejl</translation>
+    </message>
+    <message>
         <source>%1 	 (No Time)</source>
         <translation>%1 	 (ingen tid)</translation>
     </message>
@@ -240,8 +248,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&lt; Browse for more ...&gt;</source>
+        <translation>&lt; Gennemse for flere ...&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Standardbruger &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
@@ -256,8 +268,16 @@
         <translation>&lt;&lt; Objektet findes ikke! &gt;&gt;</translation>
     </message>
     <message>
+        <source>&lt;Browse for more ...&gt;</source>
+        <translation>&lt;Gennemse for flere ...&gt;</translation>
+    </message>
+    <message>
         <source>= Working Area  /  Working Time</source>
         <translation>= Arbejdsareal  /  arbejdstid</translation>
+    </message>
+    <message>
+        <source>A database with the same name already exists, try another name.</source>
+        <translation>Der findes allerede en database med samme navn, prøv et andet navn.</translation>
     </message>
     <message>
         <source>AQL</source>
@@ -266,6 +286,10 @@
     <message>
         <source>About</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Kalvora</source>
+        <translation>Om Kalvora</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
@@ -312,6 +336,10 @@ bedre sammen med en anden kvalitetsprofil.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Add changes to the database.</source>
+        <translation>Føj ændringerne til databasen.</translation>
+    </message>
+    <message>
         <source>Add method</source>
         <translation type="unfinished"></translation>
     </message>
@@ -325,7 +353,7 @@ bedre sammen med en anden kvalitetsprofil.</translation>
     </message>
     <message>
         <source>Adding Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføjer rum</translation>
     </message>
     <message>
         <source>Additional Requirement</source>
@@ -370,6 +398,10 @@ bedre sammen med en anden kvalitetsprofil.</translation>
     <message>
         <source>All assigned to workplans.</source>
         <translation>Alt tildelt arbejdsplaner.</translation>
+    </message>
+    <message>
+        <source>All data will be lost, are you sure you want to delete?</source>
+        <translation>Alle data går tabt, er du sikker på, at du vil slette?</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
@@ -430,6 +462,38 @@ bedre sammen med en anden kvalitetsprofil.</translation>
     <message>
         <source>Amount used</source>
         <translation>Antal i brug</translation>
+    </message>
+    <message>
+        <source>An error occurred while connecting to the data source with the message:
+%1
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Der opstod en fejl under forbindelsen til datakilden med meddelelsen:
+%1
+Tryk på OK for at forbinde til en anden, eller Annuller for at afslutte!</translation>
+    </message>
+    <message>
+        <source>An error occurred while connecting to the data source with the message:
+There is no data interface for this connection type.
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Der opstod en fejl under forbindelsen til datakilden med meddelelsen:
+Der er ingen datagrænseflade til denne forbindelsestype.
+Tryk på OK for at forbinde til en anden, eller Annuller for at afslutte!</translation>
+    </message>
+    <message>
+        <source>An error occurred while trying to open database:
+
+%1
+
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Der opstod en fejl under forsøget på at åbne databasen:
+
+%1
+
+Tryk på OK for at forbinde til en anden, eller Annuller for at afslutte!</translation>
+    </message>
+    <message>
+        <source>And one more time. All data will be lost, are you sure you want to delete?</source>
+        <translation>Tid til den sidste bekræftelse. Alle data går tabt, er du sikker på, at du vil slette?</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies
@@ -604,6 +668,10 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     <message>
         <source>At most %1 items can be marked.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentication:</source>
+        <translation>Godkendelse:</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -921,7 +989,7 @@ Vær opmærksom på, at denne parameter påvirker begge beregninger.</translatio
     </message>
     <message>
         <source>Change Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift mappe</translation>
     </message>
     <message>
         <source>Change Tabsheet Position to...</source>
@@ -948,6 +1016,14 @@ Vær opmærksom på, at denne parameter påvirker begge beregninger.</translatio
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change customer database location</source>
+        <translation>Skift placering af kundedatabasen</translation>
+    </message>
+    <message>
+        <source>Change folder:</source>
+        <translation>Ændringsmappe:</translation>
+    </message>
+    <message>
         <source>Change font</source>
         <translation type="unfinished"></translation>
     </message>
@@ -966,6 +1042,10 @@ Vær opmærksom på, at denne parameter påvirker begge beregninger.</translatio
     <message>
         <source>Change to ID</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change user database location</source>
+        <translation>Skift placering af brugerdatabasen</translation>
     </message>
     <message>
         <source>Change...</source>
@@ -1054,6 +1134,10 @@ Genberegn kunde?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Clear search results</source>
+        <translation>Ryd søgeresultater</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Luk</translation>
     </message>
@@ -1118,6 +1202,14 @@ Genberegn kunde?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Connection properties</source>
+        <translation>Forbindelsesegenskaber</translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation>Forbindelse:</translation>
+    </message>
+    <message>
         <source>Connections</source>
         <translation>Tilknytninger</translation>
     </message>
@@ -1144,6 +1236,14 @@ Genberegn kunde?</translation>
     <message>
         <source>Contact your product service and restart the program.</source>
         <translation>Kontakt din produktsupport, og genstart programmet.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Indhold</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiér</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
@@ -1186,12 +1286,16 @@ Genberegn kunde?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copying database, this may take several minutes.</source>
+        <translation>Kopierer databasen, det kan tage flere minutter.</translation>
+    </message>
+    <message>
         <source>Copying... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektion</translation>
     </message>
     <message>
         <source>Cost</source>
@@ -1234,12 +1338,28 @@ Genberegn kunde?</translation>
         <translation>Land</translation>
     </message>
     <message>
+        <source>Create</source>
+        <translation>Opret</translation>
+    </message>
+    <message>
+        <source>Create a new database</source>
+        <translation>Opret en ny database</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>Opret mappe</translation>
+    </message>
+    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating a new folder</source>
+        <translation>Opretter en ny mappe</translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -1316,12 +1436,24 @@ Genberegn kunde?</translation>
 [Højreklik] Vælg mappen til kundens dokumenter.</translation>
     </message>
     <message>
+        <source>Customer Search</source>
+        <translation>Kundesøgning</translation>
+    </message>
+    <message>
+        <source>Customer database information file does not exist!</source>
+        <translation>Informationsfilen for kundedatabasen findes ikke!</translation>
+    </message>
+    <message>
         <source>Customer related ISO-code names</source>
         <translation>Kundespecifikke ISO-kodenavne</translation>
     </message>
     <message>
         <source>Customer related contact names</source>
         <translation>Kundespecifikke kontaktnavne</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Kunder</translation>
     </message>
     <message>
         <source>Customers Image/Photo Related Folder.
@@ -1332,6 +1464,14 @@ Genberegn kunde?</translation>
 
 [Venstreklik] Åbn mappen for at se filerne i den.
 [Højreklik] Vælg mappen til kundens billeder/fotos.</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Tilpas</translation>
+    </message>
+    <message>
+        <source>Cut not copy a file, try again.</source>
+        <translation>Kunne ikke kopiere en fil, prøv igen.</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
@@ -1358,8 +1498,70 @@ Genberegn kunde?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Data connection</source>
+        <translation>Dataforbindelse</translation>
+    </message>
+    <message>
+        <source>Data connection - Select a customer database...</source>
+        <translation>Dataforbindelse - vælg en kundedatabase...</translation>
+    </message>
+    <message>
+        <source>Data connection - Select a server...</source>
+        <translation>Dataforbindelse - vælg en server...</translation>
+    </message>
+    <message>
+        <source>Data in directory:
+#s#
+
+is from an older version of Kalvora.
+The data will be updated to the required version.
+
+To prevent any errors from occuring, be sure that you have a backup of this data.
+Do not continue before you are sure !!
+
+Kalvora will also try to create a backup,
+The backup will be placed in
+#d#
+
+BUT DO NOT USE THIS AS THE ONLY BACKUP !!
+Brinlow disclaim any responsibility for any data loss
+due to the update. You are doing these on your own responsibility!
+
+THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
+        <translation>Data i mappen:
+#s#
+
+er fra en ældre version af Kalvora.
+Data opdateres til den krævede version.
+
+For at undgå fejl skal du sikre dig, at du har en sikkerhedskopi af disse data.
+Fortsæt ikke, før du er sikker !!
+
+Kalvora forsøger også at lave en sikkerhedskopi,
+Sikkerhedskopien placeres i
+#d#
+
+MEN BRUG IKKE DENNE SOM DEN ENESTE SIKKERHEDSKOPI !!
+Brinlow fraskriver sig ethvert ansvar for datatab
+som følge af opdateringen. Du gør dette på eget ansvar!
+
+SØRG DERFOR FOR AT HAVE DIN EGEN SIKKERHEDSKOPI, FØR DU FORTSÆTTER !!</translation>
+    </message>
+    <message>
+        <source>Database management</source>
+        <translation>Databasestyring</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation>Database:</translation>
+    </message>
+    <message>
+        <source>Databases on other servers can't be deleted.</source>
+        <translation>Databaser på andre servere kan ikke slettes.</translation>
+    </message>
+    <message>
         <source>Date: #1   Time: #2   /#3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dato: #1   Tid: #2   /#3</translation>
     </message>
     <message>
         <source>Days</source>
@@ -1412,6 +1614,10 @@ Genberegn kunde?</translation>
     <message>
         <source>Delete</source>
         <translation>Slet</translation>
+    </message>
+    <message>
+        <source>Delete database(es)</source>
+        <translation>Slet database(r)</translation>
     </message>
     <message>
         <source>Deleting</source>
@@ -1542,6 +1748,10 @@ Kvalitetsprofilen afviger fra serviceprofilens indstilling.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Directory or database exists!</source>
+        <translation>Mappen eller databasen findes allerede!</translation>
+    </message>
+    <message>
         <source>Display</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1605,7 +1815,7 @@ beskrivelser fra dine standardindstillinger?</translation>
     </message>
     <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er fundet dubletter i NIR-risikopunktdata i inspektionen - de slettes før import!</translation>
     </message>
     <message>
         <source>Draft</source>
@@ -1732,12 +1942,20 @@ Klik for at deaktivere faktoren.</translation>
         <translation>Fejl</translation>
     </message>
     <message>
+        <source>Error accessing data set</source>
+        <translation>Fejl ved adgang til datasættet</translation>
+    </message>
+    <message>
+        <source>Error creating directory!</source>
+        <translation>Fejl ved oprettelse af mappe!</translation>
+    </message>
+    <message>
         <source>Error destroying all lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved nedlæggelse af alle lister</translation>
     </message>
     <message>
         <source>Error finding Sample levels Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved søgning efter skema for stikprøveniveauer</translation>
     </message>
     <message>
         <source>Error importing.</source>
@@ -1774,6 +1992,20 @@ Klik for at deaktivere faktoren.</translation>
     <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error updating report %1
+Error message: </source>
+        <translation>Fejl ved opdatering af rapporten %1
+Fejlmeddelelse: </translation>
+    </message>
+    <message>
+        <source>Error updating the system reports!
+
+%1</source>
+        <translation>Fejl ved opdatering af systemrapporterne!
+
+%1</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -1896,8 +2128,28 @@ Klik for at deaktivere faktoren.</translation>
         <translation>Falsk</translation>
     </message>
     <message>
+        <source>Field '%1' not found</source>
+        <translation>Feltet '%1' blev ikke fundet</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Filer</translation>
+    </message>
+    <message>
         <source>File Name</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Find Customer...</source>
+        <translation>Find kunde...</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>Find næste</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -1921,7 +2173,7 @@ Klik for at deaktivere faktoren.</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Division med nul (flydende tal)</translation>
     </message>
     <message>
         <source>Floor</source>
@@ -1984,6 +2236,10 @@ Klik for at deaktivere faktoren.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Folder name</source>
+        <translation>Mappenavn</translation>
+    </message>
+    <message>
         <source>Font</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1994,6 +2250,10 @@ Klik for at deaktivere faktoren.</translation>
     <message>
         <source>For period(s)</source>
         <translation>For periode(r)</translation>
+    </message>
+    <message>
+        <source>For the change to take effect the program must be restarted</source>
+        <translation>Programmet skal genstartes, før ændringen får virkning</translation>
     </message>
     <message>
         <source>Formula</source>
@@ -2089,7 +2349,7 @@ Klik for at deaktivere faktoren.</translation>
     </message>
     <message>
         <source>Full furnished</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuldt møbleret</translation>
     </message>
     <message>
         <source>Furnish</source>
@@ -2097,7 +2357,7 @@ Klik for at deaktivere faktoren.</translation>
     </message>
     <message>
         <source>Furnish free</source>
-        <translation type="unfinished"></translation>
+        <translation>Umøbleret</translation>
     </message>
     <message>
         <source>Furnish level time</source>
@@ -2109,15 +2369,15 @@ Klik for at deaktivere faktoren.</translation>
     </message>
     <message>
         <source>G1</source>
-        <translation type="unfinished"></translation>
+        <translation>G1</translation>
     </message>
     <message>
         <source>G2</source>
-        <translation type="unfinished"></translation>
+        <translation>G2</translation>
     </message>
     <message>
         <source>G3</source>
-        <translation type="unfinished"></translation>
+        <translation>G3</translation>
     </message>
     <message>
         <source>General</source>
@@ -2150,6 +2410,10 @@ Klik for at deaktivere faktoren.</translation>
     <message>
         <source>Global change</source>
         <translation>Global ændring</translation>
+    </message>
+    <message>
+        <source>Go to a folder</source>
+        <translation>Gå til en mappe</translation>
     </message>
     <message>
         <source>Graphics properties</source>
@@ -2192,7 +2456,10 @@ Klik for at deaktivere faktoren.</translation>
 If this is a copy of the original database, please select "No" to keep inspection files...
 
 Should active inspection files be deleted?</source>
-        <translation type="unfinished"></translation>
+        <translation>Har en eller flere aktive inspektioner tilknyttet.
+Hvis dette er en kopi af den oprindelige database, så vælg "Nej" for at beholde inspektionsfilerne...
+
+Skal aktive inspektionsfiler slettes?</translation>
     </message>
     <message>
         <source>Headline Font</source>
@@ -2257,6 +2524,10 @@ Should active inspection files be deleted?</source>
     <message>
         <source>I&amp;mport ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?</source>
+        <translation>Af sikkerhedshensyn spørger jeg igen. Alle data går tabt, er du sikker på, at du vil slette?</translation>
     </message>
     <message>
         <source>ID</source>
@@ -2331,6 +2602,14 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Import Paradox Reports</source>
+        <translation>Importér Paradox-rapporter</translation>
+    </message>
+    <message>
+        <source>Import Paradox data...</source>
+        <translation>Importér Paradox-data...</translation>
+    </message>
+    <message>
         <source>Import System Data</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2357,6 +2636,14 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Import system data ?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importér...</translation>
+    </message>
+    <message>
+        <source>Importing rows from %1</source>
+        <translation>Importerer rækker fra %1</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -2443,12 +2730,16 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Input a destination</source>
+        <translation>Angiv en destination</translation>
+    </message>
+    <message>
         <source>Input type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Indsæt</translation>
     </message>
     <message>
         <source>Insert own formula</source>
@@ -2457,6 +2748,10 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Insert result field</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert the server name, where the Microsoft SQL Server is located.</source>
+        <translation>Angiv navnet på den server, hvor Microsoft SQL Server er placeret.</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -2500,7 +2795,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Integer overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Heltalsoverløb</translation>
     </message>
     <message>
         <source>Interface</source>
@@ -2539,6 +2834,10 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Invalid name for a database, try another name.</source>
+        <translation>Ugyldigt navn til en database, prøv et andet navn.</translation>
+    </message>
+    <message>
         <source>Inventory</source>
         <translation>Inventar</translation>
     </message>
@@ -2566,6 +2865,10 @@ Should active inspection files be deleted?</source>
         <source>It's not possible to assign Inactivity through current selected grid type.
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalvora - SQL Server Login</source>
+        <translation>Kalvora - SQL Server-logon</translation>
     </message>
     <message>
         <source>Key Figures</source>
@@ -2692,8 +2995,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Lokal frekvens</translation>
     </message>
     <message>
+        <source>Location</source>
+        <translation>Placering</translation>
+    </message>
+    <message>
         <source>Lock</source>
         <translation>Lås</translation>
+    </message>
+    <message>
+        <source>Lock / unlock change of authentication type</source>
+        <translation>Lås / lås op for skift af godkendelsestype</translation>
     </message>
     <message>
         <source>Lock all costs to current value (do not update automatically)</source>
@@ -2716,6 +3027,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Loginfo</translation>
     </message>
     <message>
+        <source>Login:</source>
+        <translation>Logon:</translation>
+    </message>
+    <message>
         <source>Long id</source>
         <translation>Lang id</translation>
     </message>
@@ -2736,12 +3051,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
+        <translation>Kopierer filerne i #s# til #d# og opdaterer den valgte database...</translation>
+    </message>
+    <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mask</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Forskel på store og små bogstaver</translation>
     </message>
     <message>
         <source>Material...</source>
@@ -2758,6 +3081,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Measure unit:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meddelelse</translation>
     </message>
     <message>
         <source>Method</source>
@@ -2885,7 +3212,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>NIR Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-profil</translation>
     </message>
     <message>
         <source>NIR Risc Point</source>
@@ -2936,12 +3263,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Navne</translation>
     </message>
     <message>
+        <source>Navn</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
         <source>New</source>
         <translation>Ny</translation>
     </message>
     <message>
         <source>New Data Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Nye data importeret</translation>
+    </message>
+    <message>
+        <source>New Database</source>
+        <translation>Ny database</translation>
     </message>
     <message>
         <source>New Font</source>
@@ -3017,7 +3352,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Normal furnished</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalt møbleret</translation>
     </message>
     <message>
         <source>Normal met.</source>
@@ -3162,12 +3497,20 @@ Tryk på [START]-knappen igen for at starte genberegningen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Open selected database</source>
+        <translation>Åbn den valgte database</translation>
+    </message>
+    <message>
         <source>Operation not allowed on sorted list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Operations with daily frequencies, will be executed in these periods</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oprettet</source>
+        <translation>Oprettet</translation>
     </message>
     <message>
         <source>Options</source>
@@ -3282,6 +3625,14 @@ Tryk på [START]-knappen igen for at starte genberegningen.</translation>
         <translation>PT</translation>
     </message>
     <message>
+        <source>Pack</source>
+        <translation>Pak</translation>
+    </message>
+    <message>
+        <source>Pack the marked database</source>
+        <translation>Pak den markerede database</translation>
+    </message>
+    <message>
         <source>Pane(L)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3320,6 +3671,14 @@ Tryk på [START]-knappen igen for at starte genberegningen.</translation>
     <message>
         <source>Partly assigned to workplans.</source>
         <translation>Delvis tildelt arbejdsplaner.</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Adgangskode:</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Indsæt</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -3518,6 +3877,14 @@ Tryk på [START]-knappen igen for at starte genberegningen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Physical Memory Available to Windows:</source>
+        <translation>Fysisk hukommelse til rådighed for Windows:</translation>
+    </message>
+    <message>
+        <source>Physical Memory:</source>
+        <translation>Fysisk hukommelse:</translation>
+    </message>
+    <message>
         <source>Physicals characteristics</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3587,6 +3954,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Reducer antallet for at kunne vælge yderligere oplysninger.</translation>
     </message>
     <message>
+        <source>Please select a valid database path.</source>
+        <translation>Vælg en gyldig databasesti.</translation>
+    </message>
+    <message>
         <source>Please wait, while loading
 and expanding data.</source>
         <translation>Vent venligst, mens data
@@ -3649,6 +4020,10 @@ indlæses og udfoldes.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Problems with the current selected database path.</source>
+        <translation>Problemer med den aktuelt valgte databasesti.</translation>
+    </message>
+    <message>
         <source>Procentage</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3695,6 +4070,10 @@ indlæses og udfoldes.</translation>
     <message>
         <source>Properties</source>
         <translation>Egenskaber</translation>
+    </message>
+    <message>
+        <source>Properties...</source>
+        <translation>Egenskaber...</translation>
     </message>
     <message>
         <source>Property layout</source>
@@ -3831,6 +4210,10 @@ indlæses og udfoldes.</translation>
     <message>
         <source>Reload salery related costs on unlocked cost values.</source>
         <translation>Genindlæs lønrelaterede omkostninger på ulåste omkostningsværdier.</translation>
+    </message>
+    <message>
+        <source>Remember Password</source>
+        <translation>Husk adgangskode</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -3981,6 +4364,14 @@ indlæses og udfoldes.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>SQL Database exchange (*.sde);;All files(*.*) (*)</source>
+        <translation>SQL-databaseudveksling (*.sde);;Alle filer(*.*) (*)</translation>
+    </message>
+    <message>
+        <source>SQL Server Authentication</source>
+        <translation>SQL Server-godkendelse</translation>
+    </message>
+    <message>
         <source>SUM</source>
         <translation>SUM</translation>
     </message>
@@ -4081,8 +4472,16 @@ på knapperne til hurtigsøgeprofiler.</translation>
         <translation>Søg fra</translation>
     </message>
     <message>
+        <source>Search information</source>
+        <translation>Søgeinformation</translation>
+    </message>
+    <message>
         <source>Search list</source>
         <translation>Søgeliste</translation>
+    </message>
+    <message>
+        <source>Search result</source>
+        <translation>Søgeresultat</translation>
     </message>
     <message>
         <source>Search value is not a number</source>
@@ -4133,6 +4532,10 @@ på knapperne til hurtigsøgeprofiler.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select a Paradox Database</source>
+        <translation>Vælg en Paradox-database</translation>
+    </message>
+    <message>
         <source>Select a destination directory</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4155,6 +4558,10 @@ på knapperne til hurtigsøgeprofiler.</translation>
     <message>
         <source>Select an object type:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select database connection</source>
+        <translation>Vælg databaseforbindelse</translation>
     </message>
     <message>
         <source>Select search</source>
@@ -4199,6 +4606,18 @@ på knapperne til hurtigsøgeprofiler.</translation>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server name</source>
+        <translation>Servernavn</translation>
+    </message>
+    <message>
+        <source>Server name:</source>
+        <translation>Servernavn:</translation>
+    </message>
+    <message>
+        <source>Servers</source>
+        <translation>Servere</translation>
     </message>
     <message>
         <source>Service</source>
@@ -4412,7 +4831,7 @@ på knapperne til hurtigsøgeprofiler.</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
-        <translation type="unfinished"></translation>
+        <translation>Særlig stikprøveplan (fælles)</translation>
     </message>
     <message>
         <source>Special trim rounds</source>
@@ -4436,7 +4855,7 @@ på knapperne til hurtigsøgeprofiler.</translation>
     </message>
     <message>
         <source>Standard Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardmetode</translation>
     </message>
     <message>
         <source>Standard informations</source>
@@ -4480,11 +4899,15 @@ på knapperne til hurtigsøgeprofiler.</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>State/Country</source>
         <translation>Region/land</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Std.Font</source>
@@ -4508,7 +4931,7 @@ på knapperne til hurtigsøgeprofiler.</translation>
     </message>
     <message>
         <source>Stratification Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Stratificeringsplan</translation>
     </message>
     <message>
         <source>String list does not allow duplicates</source>
@@ -4683,9 +5106,37 @@ på knapperne til hurtigsøgeprofiler.</translation>
         <translation>Antallet af plantyper i brug.</translation>
     </message>
     <message>
+        <source>The application will shut down!
+
+Please contact your local system administrator.</source>
+        <translation>Programmet lukkes!
+
+Kontakt din lokale systemadministrator.</translation>
+    </message>
+    <message>
         <source>The change cannot be undone while data are being stored.
 Please try again.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the server is not open</source>
+        <translation>Forbindelsen til serveren er ikke åben</translation>
+    </message>
+    <message>
+        <source>The database version is to high. Update the program.</source>
+        <translation>Databaseversionen er for høj. Opdater programmet.</translation>
+    </message>
+    <message>
+        <source>The destination names no database.</source>
+        <translation>Destinationen angiver ingen database.</translation>
+    </message>
+    <message>
+        <source>The directory #s# containing the database have been copied and can be selected now.</source>
+        <translation>Mappen #s# med databasen er kopieret og kan nu vælges.</translation>
+    </message>
+    <message>
+        <source>The directory %1 do not exist, the update cannot continue.</source>
+        <translation>Mappen %1 findes ikke, opdateringen kan ikke fortsætte.</translation>
     </message>
     <message>
         <source>The element already exists.</source>
@@ -4696,12 +5147,52 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The exchange file %1 does not exist.</source>
+        <translation>Udvekslingsfilen %1 findes ikke.</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be made</source>
+        <translation>Udvekslingsfilen kunne ikke oprettes</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be opened</source>
+        <translation>Udvekslingsfilen kunne ikke åbnes</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read</source>
+        <translation>Udvekslingsfilen kunne ikke læses</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (its list of columns)</source>
+        <translation>Udvekslingsfilen kunne ikke læses (dens kolonneliste)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (table %1)</source>
+        <translation>Udvekslingsfilen kunne ikke læses (tabel %1)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written</source>
+        <translation>Udvekslingsfilen kunne ikke skrives</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written: %1</source>
+        <translation>Udvekslingsfilen kunne ikke skrives: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a database exchange file.</source>
+        <translation>Filen %1 er ikke en databaseudvekslingsfil.</translation>
+    </message>
+    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
         <translation>Frekvensen er ugyldig. Angiv en gyldig frekvens.</translation>
+    </message>
+    <message>
+        <source>The job ended with an unknown error.</source>
+        <translation>Jobbet sluttede med en ukendt fejl.</translation>
     </message>
     <message>
         <source>The level property %1 has no caption</source>
@@ -4725,12 +5216,116 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The process has been cancelled!</source>
+        <translation>Processen er annulleret!</translation>
+    </message>
+    <message>
+        <source>The program could not connect to the server.
+Solution: Make sure that the computer is
+connected to the server and then restart the program.</source>
+        <translation>Programmet kunne ikke forbinde til serveren.
+Løsning: Kontrollér, at computeren er
+forbundet til serveren, og genstart derefter programmet.</translation>
+    </message>
+    <message>
+        <source>The report item tables have no fields FolderID and Name</source>
+        <translation>Tabellerne over rapportelementer har ingen felter FolderID og Name</translation>
+    </message>
+    <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The search ended with no result; try to narrow the search criteria.
+One way is to leave one of the criteria empty.</source>
+        <translation>Søgningen gav intet resultat; prøv at indsnævre søgekriterierne.
+Det kan fx gøres ved at lade et af kriterierne være tomt.</translation>
+    </message>
+    <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected database can not be renamed!
+Select another database and try again.</source>
+        <translation>Den valgte database kan ikke omdøbes!
+Vælg en anden database, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>The selected server / database does not exist,
+or you do not have permission to access it.
+
+Path: %1
+
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Den valgte server / database findes ikke,
+eller du har ikke adgang til den.
+
+Sti: %1
+
+Tryk på OK for at forbinde til en anden, eller Annuller for at afslutte!</translation>
+    </message>
+    <message>
+        <source>The selected user database does not exist,
+or you do not have permission to access it.
+
+Path: %1
+
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Den valgte brugerdatabase findes ikke,
+eller du har ikke adgang til den.
+
+Sti: %1
+
+Tryk på OK for at forbinde til en anden, eller Annuller for at afslutte!</translation>
+    </message>
+    <message>
+        <source>The server cannot be changed when logged on.
+Log off and click on the change button to chage the server</source>
+        <translation>Serveren kan ikke skiftes, mens du er logget på.
+Log af, og klik på skift-knappen for at skifte server</translation>
+    </message>
+    <message>
+        <source>The source names no database.</source>
+        <translation>Kilden angiver ingen database.</translation>
+    </message>
+    <message>
+        <source>The source server could not be found.
+Try to copy a new database</source>
+        <translation>Kildeserveren blev ikke fundet.
+Prøv at kopiere en ny database</translation>
+    </message>
+    <message>
+        <source>The synchronization faild.
+The changes will not be synchronized with other users and data may be lost
+Solution: Make sure that the computer is connected to the server and then
+restart the program.
+Error message: %1</source>
+        <translation>Synkroniseringen mislykkedes.
+Ændringerne synkroniseres ikke med andre brugere, og data kan gå tabt
+Løsning: Kontrollér, at computeren er forbundet til serveren, og
+genstart derefter programmet.
+Fejlmeddelelse: %1</translation>
+    </message>
+    <message>
+        <source>The synchronization service is not active!
+It will not be possible to synchronize with other users.
+
+The error can occur if the server is not active or the service is not installed on the server.
+Contact your IT administrator.
+
+Error message: %1</source>
+        <translation>Synkroniseringstjenesten er ikke aktiv!
+Det vil ikke være muligt at synkronisere med andre brugere.
+
+Fejlen kan opstå, hvis serveren ikke er aktiv, eller tjenesten ikke er installeret på serveren.
+Kontakt din IT-administrator.
+
+Fejlmeddelelse: %1</translation>
+    </message>
+    <message>
+        <source>The update/backup of #s# have failed!</source>
+        <translation>Opdateringen/sikkerhedskopieringen af #s# mislykkedes!</translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -4749,6 +5344,10 @@ this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>There are no user logged on!</source>
+        <translation>Der er ingen bruger logget på!</translation>
+    </message>
+    <message>
         <source>There is no valid link between this basismodels set and the objects set!
 Change settings in the Basisset.</source>
         <translation type="unfinished"></translation>
@@ -4765,10 +5364,28 @@ with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>These tables were not imported completely:
+%1</source>
+        <translation>Disse tabeller blev ikke importeret helt:
+%1</translation>
+    </message>
+    <message>
+        <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
+        <translation>Dette er IKKE en kundedatabase, men en brugerdatabase.  Find i stedet en kundedatabase.</translation>
+    </message>
+    <message>
+        <source>This is NOT a User database, but a customer db.  Please locate a User database instead.</source>
+        <translation>Dette er IKKE en brugerdatabase, men en kundedatabase.  Find i stedet en brugerdatabase.</translation>
+    </message>
+    <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.
 
 Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will close the program, continue?</source>
+        <translation>Programmet lukkes, vil du fortsætte?</translation>
     </message>
     <message>
         <source>Thorough floor</source>
@@ -4913,7 +5530,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
-        <translation type="unfinished"></translation>
+        <translation>For få egnede rum til stikprøven, mangler:</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Funktioner</translation>
     </message>
     <message>
         <source>Top</source>
@@ -4997,7 +5618,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke tildelt</translation>
     </message>
     <message>
         <source>Unassigned work!</source>
@@ -5033,7 +5654,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukendt ref., kunne ikke tilføjes</translation>
     </message>
     <message>
         <source>Unlock all costs</source>
@@ -5061,7 +5682,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Updating data is necessary</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdatering af data er nødvendig</translation>
+    </message>
+    <message>
+        <source>Upddate database</source>
+        <translation>Opdater database</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Opgrader</translation>
+    </message>
+    <message>
+        <source>Upgrade the marked database - including a backup of the original data in a sub-directory.</source>
+        <translation>Opgrader den markerede database - med en sikkerhedskopi af de oprindelige data i en undermappe.</translation>
     </message>
     <message>
         <source>Use local</source>
@@ -5148,8 +5781,24 @@ Do you want to continue importing the system data?</source>
         <translation>Brugerdefineret 9</translation>
     </message>
     <message>
+        <source>User ID</source>
+        <translation>Bruger-ID</translation>
+    </message>
+    <message>
         <source>User break</source>
         <translation>Afbrudt af bruger</translation>
+    </message>
+    <message>
+        <source>User database information file does not exist!</source>
+        <translation>Informationsfilen for brugerdatabasen findes ikke!</translation>
+    </message>
+    <message>
+        <source>User database management</source>
+        <translation>Styring af brugerdatabase</translation>
+    </message>
+    <message>
+        <source>User index</source>
+        <translation>Brugerindeks</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -5316,6 +5965,10 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Whole Word</source>
+        <translation>Helt ord</translation>
+    </message>
+    <message>
         <source>Width</source>
         <translation>Bredde</translation>
     </message>
@@ -5354,6 +6007,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows Authentication</source>
+        <translation>Windows-godkendelse</translation>
     </message>
     <message>
         <source>Windows amount</source>
@@ -5425,7 +6082,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Workstate</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbejdsstatus</translation>
     </message>
     <message>
         <source>Worktype</source>
@@ -5445,7 +6102,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>XXX</source>
-        <translation type="unfinished"></translation>
+        <translation>XXX</translation>
     </message>
     <message>
         <source>Xon/Xoff input flow control</source>
@@ -5488,6 +6145,16 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You don't have access permissions to change database.
+Please contact your local database administrator.
+
+The application will shut down!</source>
+        <translation>Du har ikke adgang til at skifte database.
+Kontakt din lokale databaseadministrator.
+
+Programmet lukkes!</translation>
+    </message>
+    <message>
         <source>You have selected to validate and correct programcodes.
 This means that all basismodels with a "wrong" (to high) programcode,
 will be changed to a valid one, and can NOT be set back to the original.
@@ -5510,6 +6177,10 @@ Vil du stadig fortsætte?</translation>
     <message>
         <source>You have selected too many properties.</source>
         <translation>Du har valgt for mange egenskaber.</translation>
+    </message>
+    <message>
+        <source>You have to restart the program to get effect of the update.</source>
+        <translation>Du skal genstarte programmet, før opdateringen får virkning.</translation>
     </message>
     <message>
         <source>You must select ''Show All'' tasks, before
@@ -5571,7 +6242,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Not Available]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ikke tilgængelig]</translation>
     </message>
     <message>
         <source>[Not used]</source>
@@ -5627,7 +6298,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Unknown]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ukendt]</translation>
     </message>
     <message>
         <source>[Unlocked]</source>
@@ -6019,7 +6690,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>_STD</source>
-        <translation type="unfinished"></translation>
+        <translation>_STD</translation>
     </message>
     <message>
         <source>_ShortID_14thday</source>

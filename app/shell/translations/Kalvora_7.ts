@@ -36,6 +36,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1
+
+To continue updating reports press Yes, to ignore all errors press Yes To All</source>
+        <translation>%1
+
+Klicken Sie auf Ja, um die Aktualisierung der Berichte fortzusetzen, oder auf Ja, alle, um alle Fehler zu übergehen</translation>
+    </message>
+    <message>
         <source>%1 	 (No Time)</source>
         <translation>%1 	 (keine Zeit)</translation>
     </message>
@@ -240,8 +248,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&lt; Browse for more ...&gt;</source>
+        <translation>&lt; Weitere suchen ...&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Standardbenutzer &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
@@ -256,8 +268,16 @@
         <translation>&lt;&lt; Das Objekt ist nicht vorhanden! &gt;&gt;</translation>
     </message>
     <message>
+        <source>&lt;Browse for more ...&gt;</source>
+        <translation>&lt;Weitere suchen ...&gt;</translation>
+    </message>
+    <message>
         <source>= Working Area  /  Working Time</source>
         <translation>= Arbeitsfläche  /  Arbeitszeit</translation>
+    </message>
+    <message>
+        <source>A database with the same name already exists, try another name.</source>
+        <translation>Eine Datenbank mit diesem Namen ist bereits vorhanden, versuchen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>AQL</source>
@@ -266,6 +286,10 @@
     <message>
         <source>About</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Kalvora</source>
+        <translation>Über Kalvora</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
@@ -312,6 +336,10 @@ besser zu einem anderen Qualitätsprofil.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Add changes to the database.</source>
+        <translation>Änderungen in die Datenbank übernehmen.</translation>
+    </message>
+    <message>
         <source>Add method</source>
         <translation type="unfinished"></translation>
     </message>
@@ -325,7 +353,7 @@ besser zu einem anderen Qualitätsprofil.</translation>
     </message>
     <message>
         <source>Adding Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Raum wird hinzugefügt</translation>
     </message>
     <message>
         <source>Additional Requirement</source>
@@ -370,6 +398,10 @@ besser zu einem anderen Qualitätsprofil.</translation>
     <message>
         <source>All assigned to workplans.</source>
         <translation>Vollständig Arbeitsplänen zugewiesen.</translation>
+    </message>
+    <message>
+        <source>All data will be lost, are you sure you want to delete?</source>
+        <translation>Alle Daten gehen verloren, möchten Sie wirklich löschen?</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
@@ -430,6 +462,38 @@ besser zu einem anderen Qualitätsprofil.</translation>
     <message>
         <source>Amount used</source>
         <translation>Anzahl verwendet</translation>
+    </message>
+    <message>
+        <source>An error occurred while connecting to the data source with the message:
+%1
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Beim Verbinden mit der Datenquelle ist ein Fehler aufgetreten, mit der Meldung:
+%1
+Klicken Sie auf OK, um eine andere zu verbinden, oder auf Abbrechen, um das Programm zu beenden!</translation>
+    </message>
+    <message>
+        <source>An error occurred while connecting to the data source with the message:
+There is no data interface for this connection type.
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Beim Verbinden mit der Datenquelle ist ein Fehler aufgetreten, mit der Meldung:
+Für diese Verbindungsart gibt es keine Datenschnittstelle.
+Klicken Sie auf OK, um eine andere zu verbinden, oder auf Abbrechen, um das Programm zu beenden!</translation>
+    </message>
+    <message>
+        <source>An error occurred while trying to open database:
+
+%1
+
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Beim Öffnen der Datenbank ist ein Fehler aufgetreten:
+
+%1
+
+Klicken Sie auf OK, um eine andere zu verbinden, oder auf Abbrechen, um das Programm zu beenden!</translation>
+    </message>
+    <message>
+        <source>And one more time. All data will be lost, are you sure you want to delete?</source>
+        <translation>Zeit für die letzte Bestätigung. Alle Daten gehen verloren, möchten Sie wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies
@@ -604,6 +668,10 @@ Linksklick weist zu, Rechtsklick entfernt die Zuweisung.</translation>
     <message>
         <source>At most %1 items can be marked.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentication:</source>
+        <translation>Authentifizierung:</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -921,7 +989,7 @@ Bitte beachten Sie, dass dieser Parameter beide Berechnungen beeinflusst.</trans
     </message>
     <message>
         <source>Change Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner wechseln</translation>
     </message>
     <message>
         <source>Change Tabsheet Position to...</source>
@@ -948,6 +1016,14 @@ Bitte beachten Sie, dass dieser Parameter beide Berechnungen beeinflusst.</trans
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change customer database location</source>
+        <translation>Speicherort der Kundendatenbank ändern</translation>
+    </message>
+    <message>
+        <source>Change folder:</source>
+        <translation>Änderungsordner:</translation>
+    </message>
+    <message>
         <source>Change font</source>
         <translation type="unfinished"></translation>
     </message>
@@ -966,6 +1042,10 @@ Bitte beachten Sie, dass dieser Parameter beide Berechnungen beeinflusst.</trans
     <message>
         <source>Change to ID</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change user database location</source>
+        <translation>Speicherort der Benutzerdatenbank ändern</translation>
     </message>
     <message>
         <source>Change...</source>
@@ -1054,6 +1134,10 @@ Kunde neu berechnen?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Clear search results</source>
+        <translation>Suchergebnisse löschen</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -1118,6 +1202,14 @@ Kunde neu berechnen?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Connection properties</source>
+        <translation>Verbindungseigenschaften</translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation>Verbindung:</translation>
+    </message>
+    <message>
         <source>Connections</source>
         <translation>Zuordnungen</translation>
     </message>
@@ -1144,6 +1236,14 @@ Kunde neu berechnen?</translation>
     <message>
         <source>Contact your product service and restart the program.</source>
         <translation>Wenden Sie sich an Ihren Produktservice und starten Sie das Programm neu.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
@@ -1186,12 +1286,16 @@ Kunde neu berechnen?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copying database, this may take several minutes.</source>
+        <translation>Die Datenbank wird kopiert, das kann einige Minuten dauern.</translation>
+    </message>
+    <message>
         <source>Copying... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektur</translation>
     </message>
     <message>
         <source>Cost</source>
@@ -1234,12 +1338,28 @@ Kunde neu berechnen?</translation>
         <translation>Land</translation>
     </message>
     <message>
+        <source>Create</source>
+        <translation>Anlegen</translation>
+    </message>
+    <message>
+        <source>Create a new database</source>
+        <translation>Neue Datenbank anlegen</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>Ordner anlegen</translation>
+    </message>
+    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating a new folder</source>
+        <translation>Neuen Ordner anlegen</translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -1316,12 +1436,24 @@ Kunde neu berechnen?</translation>
 [Rechtsklick] Ordner für die Dokumente des Kunden auswählen.</translation>
     </message>
     <message>
+        <source>Customer Search</source>
+        <translation>Kundensuche</translation>
+    </message>
+    <message>
+        <source>Customer database information file does not exist!</source>
+        <translation>Die Informationsdatei der Kundendatenbank ist nicht vorhanden!</translation>
+    </message>
+    <message>
         <source>Customer related ISO-code names</source>
         <translation>Kundenbezogene ISO-Code-Namen</translation>
     </message>
     <message>
         <source>Customer related contact names</source>
         <translation>Kundenbezogene Kontaktnamen</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Kunden</translation>
     </message>
     <message>
         <source>Customers Image/Photo Related Folder.
@@ -1332,6 +1464,14 @@ Kunde neu berechnen?</translation>
 
 [Linksklick] Ordner öffnen, um die enthaltenen Dateien anzuzeigen.
 [Rechtsklick] Ordner für die Bilder/Fotos des Kunden auswählen.</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Anpassen</translation>
+    </message>
+    <message>
+        <source>Cut not copy a file, try again.</source>
+        <translation>Eine Datei konnte nicht kopiert werden, bitte erneut versuchen.</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
@@ -1358,8 +1498,70 @@ Kunde neu berechnen?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Data connection</source>
+        <translation>Datenverbindung</translation>
+    </message>
+    <message>
+        <source>Data connection - Select a customer database...</source>
+        <translation>Datenverbindung - Kundendatenbank auswählen...</translation>
+    </message>
+    <message>
+        <source>Data connection - Select a server...</source>
+        <translation>Datenverbindung - Server auswählen...</translation>
+    </message>
+    <message>
+        <source>Data in directory:
+#s#
+
+is from an older version of Kalvora.
+The data will be updated to the required version.
+
+To prevent any errors from occuring, be sure that you have a backup of this data.
+Do not continue before you are sure !!
+
+Kalvora will also try to create a backup,
+The backup will be placed in
+#d#
+
+BUT DO NOT USE THIS AS THE ONLY BACKUP !!
+Brinlow disclaim any responsibility for any data loss
+due to the update. You are doing these on your own responsibility!
+
+THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
+        <translation>Die Daten im Ordner:
+#s#
+
+stammen aus einer älteren Version von Kalvora.
+Die Daten werden auf die erforderliche Version aktualisiert.
+
+Um Fehler zu vermeiden, stellen Sie sicher, dass Sie eine Sicherung dieser Daten haben.
+Fahren Sie erst fort, wenn Sie sicher sind !!
+
+Kalvora versucht ebenfalls, eine Sicherung anzulegen,
+Die Sicherung wird abgelegt in
+#d#
+
+VERWENDEN SIE DIESE ABER NICHT ALS EINZIGE SICHERUNG !!
+Brinlow übernimmt keine Verantwortung für Datenverluste
+durch die Aktualisierung. Sie handeln auf eigene Verantwortung!
+
+STELLEN SIE DAHER SICHER, DASS SIE EINE EIGENE SICHERUNG HABEN, BEVOR SIE FORTFAHREN !!</translation>
+    </message>
+    <message>
+        <source>Database management</source>
+        <translation>Datenbankverwaltung</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation>Datenbank:</translation>
+    </message>
+    <message>
+        <source>Databases on other servers can't be deleted.</source>
+        <translation>Datenbanken auf anderen Servern können nicht gelöscht werden.</translation>
+    </message>
+    <message>
         <source>Date: #1   Time: #2   /#3</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum: #1   Zeit: #2   /#3</translation>
     </message>
     <message>
         <source>Days</source>
@@ -1412,6 +1614,10 @@ Kunde neu berechnen?</translation>
     <message>
         <source>Delete</source>
         <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete database(es)</source>
+        <translation>Datenbank(en) löschen</translation>
     </message>
     <message>
         <source>Deleting</source>
@@ -1542,6 +1748,10 @@ Das Qualitätsprofil weicht von der Einstellung des Serviceprofils ab.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Directory or database exists!</source>
+        <translation>Ordner oder Datenbank ist bereits vorhanden!</translation>
+    </message>
+    <message>
         <source>Display</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1605,7 +1815,7 @@ beschreibungen aus Ihren Standardeinstellungen laden?</translation>
     </message>
     <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelte Einträge in den NIR-Risikopunktdaten der Inspektion gefunden - sie werden vor dem Import gelöscht!</translation>
     </message>
     <message>
         <source>Draft</source>
@@ -1732,12 +1942,20 @@ Klicken, um den Faktor zu deaktivieren.</translation>
         <translation>Fehler</translation>
     </message>
     <message>
+        <source>Error accessing data set</source>
+        <translation>Fehler beim Zugriff auf die Datenmenge</translation>
+    </message>
+    <message>
+        <source>Error creating directory!</source>
+        <translation>Fehler beim Anlegen des Ordners!</translation>
+    </message>
+    <message>
         <source>Error destroying all lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Auflösen aller Listen</translation>
     </message>
     <message>
         <source>Error finding Sample levels Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Suchen des Schemas der Stichprobenebenen</translation>
     </message>
     <message>
         <source>Error importing.</source>
@@ -1774,6 +1992,20 @@ Klicken, um den Faktor zu deaktivieren.</translation>
     <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error updating report %1
+Error message: </source>
+        <translation>Fehler beim Aktualisieren des Berichts %1
+Fehlermeldung: </translation>
+    </message>
+    <message>
+        <source>Error updating the system reports!
+
+%1</source>
+        <translation>Fehler beim Aktualisieren der Systemberichte!
+
+%1</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -1896,8 +2128,28 @@ Klicken, um den Faktor zu deaktivieren.</translation>
         <translation>Falsch</translation>
     </message>
     <message>
+        <source>Field '%1' not found</source>
+        <translation>Feld '%1' nicht gefunden</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
         <source>File Name</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Find Customer...</source>
+        <translation>Kunde suchen...</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>Weitersuchen</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -1921,7 +2173,7 @@ Klicken, um den Faktor zu deaktivieren.</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleitkommadivision durch Null</translation>
     </message>
     <message>
         <source>Floor</source>
@@ -1984,6 +2236,10 @@ Klicken, um den Faktor zu deaktivieren.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Folder name</source>
+        <translation>Ordnername</translation>
+    </message>
+    <message>
         <source>Font</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1994,6 +2250,10 @@ Klicken, um den Faktor zu deaktivieren.</translation>
     <message>
         <source>For period(s)</source>
         <translation>Für Periode(n)</translation>
+    </message>
+    <message>
+        <source>For the change to take effect the program must be restarted</source>
+        <translation>Damit die Änderung wirksam wird, muss das Programm neu gestartet werden</translation>
     </message>
     <message>
         <source>Formula</source>
@@ -2089,7 +2349,7 @@ Klicken, um den Faktor zu deaktivieren.</translation>
     </message>
     <message>
         <source>Full furnished</source>
-        <translation type="unfinished"></translation>
+        <translation>Voll möbliert</translation>
     </message>
     <message>
         <source>Furnish</source>
@@ -2097,7 +2357,7 @@ Klicken, um den Faktor zu deaktivieren.</translation>
     </message>
     <message>
         <source>Furnish free</source>
-        <translation type="unfinished"></translation>
+        <translation>Unmöbliert</translation>
     </message>
     <message>
         <source>Furnish level time</source>
@@ -2109,15 +2369,15 @@ Klicken, um den Faktor zu deaktivieren.</translation>
     </message>
     <message>
         <source>G1</source>
-        <translation type="unfinished"></translation>
+        <translation>G1</translation>
     </message>
     <message>
         <source>G2</source>
-        <translation type="unfinished"></translation>
+        <translation>G2</translation>
     </message>
     <message>
         <source>G3</source>
-        <translation type="unfinished"></translation>
+        <translation>G3</translation>
     </message>
     <message>
         <source>General</source>
@@ -2150,6 +2410,10 @@ Klicken, um den Faktor zu deaktivieren.</translation>
     <message>
         <source>Global change</source>
         <translation>Globale Änderung</translation>
+    </message>
+    <message>
+        <source>Go to a folder</source>
+        <translation>Zu einem Ordner wechseln</translation>
     </message>
     <message>
         <source>Graphics properties</source>
@@ -2192,7 +2456,10 @@ Klicken, um den Faktor zu deaktivieren.</translation>
 If this is a copy of the original database, please select "No" to keep inspection files...
 
 Should active inspection files be deleted?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hat eine oder mehrere aktive Inspektionen zugeordnet.
+Wenn dies eine Kopie der ursprünglichen Datenbank ist, wählen Sie bitte "Nein", um die Inspektionsdateien zu behalten...
+
+Sollen aktive Inspektionsdateien gelöscht werden?</translation>
     </message>
     <message>
         <source>Headline Font</source>
@@ -2257,6 +2524,10 @@ Should active inspection files be deleted?</source>
     <message>
         <source>I&amp;mport ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?</source>
+        <translation>Aus Sicherheitsgründen frage ich noch einmal. Alle Daten gehen verloren, möchten Sie wirklich löschen?</translation>
     </message>
     <message>
         <source>ID</source>
@@ -2331,6 +2602,14 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Import Paradox Reports</source>
+        <translation>Paradox-Berichte importieren</translation>
+    </message>
+    <message>
+        <source>Import Paradox data...</source>
+        <translation>Paradox-Daten importieren...</translation>
+    </message>
+    <message>
         <source>Import System Data</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2357,6 +2636,14 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Import system data ?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importieren...</translation>
+    </message>
+    <message>
+        <source>Importing rows from %1</source>
+        <translation>Zeilen werden importiert aus %1</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -2443,12 +2730,16 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Input a destination</source>
+        <translation>Ziel eingeben</translation>
+    </message>
+    <message>
         <source>Input type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Insert own formula</source>
@@ -2457,6 +2748,10 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Insert result field</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert the server name, where the Microsoft SQL Server is located.</source>
+        <translation>Geben Sie den Namen des Servers ein, auf dem sich Microsoft SQL Server befindet.</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -2500,7 +2795,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Integer overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzzahlüberlauf</translation>
     </message>
     <message>
         <source>Interface</source>
@@ -2539,6 +2834,10 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Invalid name for a database, try another name.</source>
+        <translation>Ungültiger Name für eine Datenbank, versuchen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
         <source>Inventory</source>
         <translation>Inventar</translation>
     </message>
@@ -2566,6 +2865,10 @@ Should active inspection files be deleted?</source>
         <source>It's not possible to assign Inactivity through current selected grid type.
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalvora - SQL Server Login</source>
+        <translation>Kalvora - SQL Server-Anmeldung</translation>
     </message>
     <message>
         <source>Key Figures</source>
@@ -2692,8 +2995,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Lokale Frequenz</translation>
     </message>
     <message>
+        <source>Location</source>
+        <translation>Speicherort</translation>
+    </message>
+    <message>
         <source>Lock</source>
         <translation>Sperren</translation>
+    </message>
+    <message>
+        <source>Lock / unlock change of authentication type</source>
+        <translation>Änderung der Authentifizierungsart sperren / freigeben</translation>
     </message>
     <message>
         <source>Lock all costs to current value (do not update automatically)</source>
@@ -2716,6 +3027,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Protokoll</translation>
     </message>
     <message>
+        <source>Login:</source>
+        <translation>Anmeldung:</translation>
+    </message>
+    <message>
         <source>Long id</source>
         <translation>Lang-ID</translation>
     </message>
@@ -2736,12 +3051,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
+        <translation>Die Dateien in #s# werden nach #d# kopiert und die ausgewählte Datenbank wird aktualisiert...</translation>
+    </message>
+    <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mask</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Groß-/Kleinschreibung beachten</translation>
     </message>
     <message>
         <source>Material...</source>
@@ -2758,6 +3081,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Measure unit:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
     </message>
     <message>
         <source>Method</source>
@@ -2885,7 +3212,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>NIR Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-Profil</translation>
     </message>
     <message>
         <source>NIR Risc Point</source>
@@ -2936,12 +3263,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Namen</translation>
     </message>
     <message>
+        <source>Navn</source>
+        <translation>Name</translation>
+    </message>
+    <message>
         <source>New</source>
         <translation>Neu</translation>
     </message>
     <message>
         <source>New Data Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Daten importiert</translation>
+    </message>
+    <message>
+        <source>New Database</source>
+        <translation>Neue Datenbank</translation>
     </message>
     <message>
         <source>New Font</source>
@@ -3017,7 +3352,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Normal furnished</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal möbliert</translation>
     </message>
     <message>
         <source>Normal met.</source>
@@ -3162,12 +3497,20 @@ Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Open selected database</source>
+        <translation>Ausgewählte Datenbank öffnen</translation>
+    </message>
+    <message>
         <source>Operation not allowed on sorted list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Operations with daily frequencies, will be executed in these periods</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oprettet</source>
+        <translation>Angelegt</translation>
     </message>
     <message>
         <source>Options</source>
@@ -3282,6 +3625,14 @@ Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
         <translation>PT</translation>
     </message>
     <message>
+        <source>Pack</source>
+        <translation>Komprimieren</translation>
+    </message>
+    <message>
+        <source>Pack the marked database</source>
+        <translation>Markierte Datenbank komprimieren</translation>
+    </message>
+    <message>
         <source>Pane(L)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3320,6 +3671,14 @@ Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
     <message>
         <source>Partly assigned to workplans.</source>
         <translation>Teilweise Arbeitsplänen zugewiesen.</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Kennwort:</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -3518,6 +3877,14 @@ Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Physical Memory Available to Windows:</source>
+        <translation>Für Windows verfügbarer physischer Speicher:</translation>
+    </message>
+    <message>
+        <source>Physical Memory:</source>
+        <translation>Physischer Speicher:</translation>
+    </message>
+    <message>
         <source>Physicals characteristics</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3587,6 +3954,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Bitte verringern Sie die Anzahl, um weitere Angaben auswählen zu können.</translation>
     </message>
     <message>
+        <source>Please select a valid database path.</source>
+        <translation>Bitte wählen Sie einen gültigen Datenbankpfad.</translation>
+    </message>
+    <message>
         <source>Please wait, while loading
 and expanding data.</source>
         <translation>Bitte warten, die Daten werden
@@ -3649,6 +4020,10 @@ geladen und erweitert.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Problems with the current selected database path.</source>
+        <translation>Probleme mit dem aktuell gewählten Datenbankpfad.</translation>
+    </message>
+    <message>
         <source>Procentage</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3695,6 +4070,10 @@ geladen und erweitert.</translation>
     <message>
         <source>Properties</source>
         <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Properties...</source>
+        <translation>Eigenschaften...</translation>
     </message>
     <message>
         <source>Property layout</source>
@@ -3831,6 +4210,10 @@ geladen und erweitert.</translation>
     <message>
         <source>Reload salery related costs on unlocked cost values.</source>
         <translation>Lohnbezogene Kosten bei nicht gesperrten Kostenwerten neu laden.</translation>
+    </message>
+    <message>
+        <source>Remember Password</source>
+        <translation>Kennwort merken</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -3981,6 +4364,14 @@ geladen und erweitert.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>SQL Database exchange (*.sde);;All files(*.*) (*)</source>
+        <translation>SQL-Datenbankaustausch (*.sde);;Alle Dateien(*.*) (*)</translation>
+    </message>
+    <message>
+        <source>SQL Server Authentication</source>
+        <translation>SQL Server-Authentifizierung</translation>
+    </message>
+    <message>
         <source>SUM</source>
         <translation>SUMME</translation>
     </message>
@@ -4081,8 +4472,16 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation>Suchen ab</translation>
     </message>
     <message>
+        <source>Search information</source>
+        <translation>Suchinformation</translation>
+    </message>
+    <message>
         <source>Search list</source>
         <translation>Suchliste</translation>
+    </message>
+    <message>
+        <source>Search result</source>
+        <translation>Suchergebnis</translation>
     </message>
     <message>
         <source>Search value is not a number</source>
@@ -4133,6 +4532,10 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select a Paradox Database</source>
+        <translation>Paradox-Datenbank auswählen</translation>
+    </message>
+    <message>
         <source>Select a destination directory</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4155,6 +4558,10 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     <message>
         <source>Select an object type:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select database connection</source>
+        <translation>Datenbankverbindung auswählen</translation>
     </message>
     <message>
         <source>Select search</source>
@@ -4199,6 +4606,18 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server name</source>
+        <translation>Servername</translation>
+    </message>
+    <message>
+        <source>Server name:</source>
+        <translation>Servername:</translation>
+    </message>
+    <message>
+        <source>Servers</source>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Service</source>
@@ -4412,7 +4831,7 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
-        <translation type="unfinished"></translation>
+        <translation>Besonderer Stichprobenplan (gemeinsam)</translation>
     </message>
     <message>
         <source>Special trim rounds</source>
@@ -4436,7 +4855,7 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     </message>
     <message>
         <source>Standard Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardmethode</translation>
     </message>
     <message>
         <source>Standard informations</source>
@@ -4480,11 +4899,15 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>State/Country</source>
         <translation>Bundesland/Land</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Std.Font</source>
@@ -4508,7 +4931,7 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     </message>
     <message>
         <source>Stratification Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichtungsplan</translation>
     </message>
     <message>
         <source>String list does not allow duplicates</source>
@@ -4683,9 +5106,37 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation>Die Anzahl der verwendeten Plantypen.</translation>
     </message>
     <message>
+        <source>The application will shut down!
+
+Please contact your local system administrator.</source>
+        <translation>Das Programm wird beendet!
+
+Bitte wenden Sie sich an Ihren Systemadministrator.</translation>
+    </message>
+    <message>
         <source>The change cannot be undone while data are being stored.
 Please try again.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the server is not open</source>
+        <translation>Die Verbindung zum Server ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>The database version is to high. Update the program.</source>
+        <translation>Die Datenbankversion ist zu hoch. Aktualisieren Sie das Programm.</translation>
+    </message>
+    <message>
+        <source>The destination names no database.</source>
+        <translation>Das Ziel nennt keine Datenbank.</translation>
+    </message>
+    <message>
+        <source>The directory #s# containing the database have been copied and can be selected now.</source>
+        <translation>Der Ordner #s# mit der Datenbank wurde kopiert und kann jetzt ausgewählt werden.</translation>
+    </message>
+    <message>
+        <source>The directory %1 do not exist, the update cannot continue.</source>
+        <translation>Der Ordner %1 ist nicht vorhanden, die Aktualisierung kann nicht fortgesetzt werden.</translation>
     </message>
     <message>
         <source>The element already exists.</source>
@@ -4696,12 +5147,52 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The exchange file %1 does not exist.</source>
+        <translation>Die Austauschdatei %1 ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be made</source>
+        <translation>Die Austauschdatei konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be opened</source>
+        <translation>Die Austauschdatei konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read</source>
+        <translation>Die Austauschdatei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (its list of columns)</source>
+        <translation>Die Austauschdatei konnte nicht gelesen werden (ihre Spaltenliste)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (table %1)</source>
+        <translation>Die Austauschdatei konnte nicht gelesen werden (Tabelle %1)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written</source>
+        <translation>Die Austauschdatei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written: %1</source>
+        <translation>Die Austauschdatei konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a database exchange file.</source>
+        <translation>Die Datei %1 ist keine Datenbank-Austauschdatei.</translation>
+    </message>
+    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
         <translation>Die Frequenz ist ungültig. Bitte geben Sie eine gültige Frequenz ein.</translation>
+    </message>
+    <message>
+        <source>The job ended with an unknown error.</source>
+        <translation>Der Auftrag endete mit einem unbekannten Fehler.</translation>
     </message>
     <message>
         <source>The level property %1 has no caption</source>
@@ -4725,12 +5216,116 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The process has been cancelled!</source>
+        <translation>Der Vorgang wurde abgebrochen!</translation>
+    </message>
+    <message>
+        <source>The program could not connect to the server.
+Solution: Make sure that the computer is
+connected to the server and then restart the program.</source>
+        <translation>Das Programm konnte keine Verbindung zum Server herstellen.
+Lösung: Stellen Sie sicher, dass der Computer
+mit dem Server verbunden ist, und starten Sie dann das Programm neu.</translation>
+    </message>
+    <message>
+        <source>The report item tables have no fields FolderID and Name</source>
+        <translation>Den Tabellen der Berichtselemente fehlen die Felder FolderID und Name</translation>
+    </message>
+    <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The search ended with no result; try to narrow the search criteria.
+One way is to leave one of the criteria empty.</source>
+        <translation>Die Suche ergab kein Ergebnis; versuchen Sie, die Suchkriterien einzugrenzen.
+Eine Möglichkeit ist, eines der Kriterien leer zu lassen.</translation>
+    </message>
+    <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected database can not be renamed!
+Select another database and try again.</source>
+        <translation>Die ausgewählte Datenbank kann nicht umbenannt werden!
+Wählen Sie eine andere Datenbank und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The selected server / database does not exist,
+or you do not have permission to access it.
+
+Path: %1
+
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Der ausgewählte Server / die ausgewählte Datenbank ist nicht vorhanden,
+oder Sie haben keine Zugriffsberechtigung.
+
+Pfad: %1
+
+Klicken Sie auf OK, um eine andere zu verbinden, oder auf Abbrechen, um das Programm zu beenden!</translation>
+    </message>
+    <message>
+        <source>The selected user database does not exist,
+or you do not have permission to access it.
+
+Path: %1
+
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Die ausgewählte Benutzerdatenbank ist nicht vorhanden,
+oder Sie haben keine Zugriffsberechtigung.
+
+Pfad: %1
+
+Klicken Sie auf OK, um eine andere zu verbinden, oder auf Abbrechen, um das Programm zu beenden!</translation>
+    </message>
+    <message>
+        <source>The server cannot be changed when logged on.
+Log off and click on the change button to chage the server</source>
+        <translation>Der Server kann während der Anmeldung nicht gewechselt werden.
+Melden Sie sich ab und klicken Sie auf die Änderungsschaltfläche, um den Server zu wechseln</translation>
+    </message>
+    <message>
+        <source>The source names no database.</source>
+        <translation>Die Quelle nennt keine Datenbank.</translation>
+    </message>
+    <message>
+        <source>The source server could not be found.
+Try to copy a new database</source>
+        <translation>Der Quellserver wurde nicht gefunden.
+Versuchen Sie, eine neue Datenbank zu kopieren</translation>
+    </message>
+    <message>
+        <source>The synchronization faild.
+The changes will not be synchronized with other users and data may be lost
+Solution: Make sure that the computer is connected to the server and then
+restart the program.
+Error message: %1</source>
+        <translation>Die Synchronisation ist fehlgeschlagen.
+Die Änderungen werden nicht mit anderen Benutzern synchronisiert, Daten können verloren gehen
+Lösung: Stellen Sie sicher, dass der Computer mit dem Server verbunden ist, und
+starten Sie dann das Programm neu.
+Fehlermeldung: %1</translation>
+    </message>
+    <message>
+        <source>The synchronization service is not active!
+It will not be possible to synchronize with other users.
+
+The error can occur if the server is not active or the service is not installed on the server.
+Contact your IT administrator.
+
+Error message: %1</source>
+        <translation>Der Synchronisationsdienst ist nicht aktiv!
+Eine Synchronisation mit anderen Benutzern ist nicht möglich.
+
+Der Fehler kann auftreten, wenn der Server nicht aktiv oder der Dienst auf dem Server nicht installiert ist.
+Wenden Sie sich an Ihren IT-Administrator.
+
+Fehlermeldung: %1</translation>
+    </message>
+    <message>
+        <source>The update/backup of #s# have failed!</source>
+        <translation>Die Aktualisierung/Sicherung von #s# ist fehlgeschlagen!</translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -4749,6 +5344,10 @@ this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>There are no user logged on!</source>
+        <translation>Es ist kein Benutzer angemeldet!</translation>
+    </message>
+    <message>
         <source>There is no valid link between this basismodels set and the objects set!
 Change settings in the Basisset.</source>
         <translation type="unfinished"></translation>
@@ -4765,10 +5364,28 @@ with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>These tables were not imported completely:
+%1</source>
+        <translation>Diese Tabellen wurden nicht vollständig importiert:
+%1</translation>
+    </message>
+    <message>
+        <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
+        <translation>Dies ist KEINE Kundendatenbank, sondern eine Benutzerdatenbank.  Bitte wählen Sie stattdessen eine Kundendatenbank.</translation>
+    </message>
+    <message>
+        <source>This is NOT a User database, but a customer db.  Please locate a User database instead.</source>
+        <translation>Dies ist KEINE Benutzerdatenbank, sondern eine Kundendatenbank.  Bitte wählen Sie stattdessen eine Benutzerdatenbank.</translation>
+    </message>
+    <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.
 
 Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will close the program, continue?</source>
+        <translation>Das Programm wird geschlossen, fortfahren?</translation>
     </message>
     <message>
         <source>Thorough floor</source>
@@ -4913,7 +5530,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu wenige geeignete Räume für die Stichprobe, es fehlen:</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>Top</source>
@@ -4997,7 +5618,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht zugewiesen</translation>
     </message>
     <message>
         <source>Unassigned work!</source>
@@ -5033,7 +5654,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Ref., konnte nicht hinzugefügt werden</translation>
     </message>
     <message>
         <source>Unlock all costs</source>
@@ -5061,7 +5682,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Updating data is necessary</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten müssen aktualisiert werden</translation>
+    </message>
+    <message>
+        <source>Upddate database</source>
+        <translation>Datenbank aktualisieren</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Upgrade the marked database - including a backup of the original data in a sub-directory.</source>
+        <translation>Markierte Datenbank aktualisieren - einschließlich einer Sicherung der Originaldaten in einem Unterordner.</translation>
     </message>
     <message>
         <source>Use local</source>
@@ -5148,8 +5781,24 @@ Do you want to continue importing the system data?</source>
         <translation>Benutzerdefiniert 9</translation>
     </message>
     <message>
+        <source>User ID</source>
+        <translation>Benutzer-ID</translation>
+    </message>
+    <message>
         <source>User break</source>
         <translation>Abbruch durch Benutzer</translation>
+    </message>
+    <message>
+        <source>User database information file does not exist!</source>
+        <translation>Die Informationsdatei der Benutzerdatenbank ist nicht vorhanden!</translation>
+    </message>
+    <message>
+        <source>User database management</source>
+        <translation>Verwaltung der Benutzerdatenbank</translation>
+    </message>
+    <message>
+        <source>User index</source>
+        <translation>Benutzerindex</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -5316,6 +5965,10 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Whole Word</source>
+        <translation>Ganzes Wort</translation>
+    </message>
+    <message>
         <source>Width</source>
         <translation>Breite</translation>
     </message>
@@ -5354,6 +6007,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows Authentication</source>
+        <translation>Windows-Authentifizierung</translation>
     </message>
     <message>
         <source>Windows amount</source>
@@ -5425,7 +6082,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Workstate</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsstatus</translation>
     </message>
     <message>
         <source>Worktype</source>
@@ -5445,7 +6102,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>XXX</source>
-        <translation type="unfinished"></translation>
+        <translation>XXX</translation>
     </message>
     <message>
         <source>Xon/Xoff input flow control</source>
@@ -5488,6 +6145,16 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You don't have access permissions to change database.
+Please contact your local database administrator.
+
+The application will shut down!</source>
+        <translation>Sie haben keine Berechtigung, die Datenbank zu wechseln.
+Bitte wenden Sie sich an Ihren Datenbankadministrator.
+
+Das Programm wird beendet!</translation>
+    </message>
+    <message>
         <source>You have selected to validate and correct programcodes.
 This means that all basismodels with a "wrong" (to high) programcode,
 will be changed to a valid one, and can NOT be set back to the original.
@@ -5510,6 +6177,10 @@ Möchten Sie trotzdem fortfahren?</translation>
     <message>
         <source>You have selected too many properties.</source>
         <translation>Sie haben zu viele Eigenschaften ausgewählt.</translation>
+    </message>
+    <message>
+        <source>You have to restart the program to get effect of the update.</source>
+        <translation>Sie müssen das Programm neu starten, damit die Aktualisierung wirksam wird.</translation>
     </message>
     <message>
         <source>You must select ''Show All'' tasks, before
@@ -5571,7 +6242,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Not Available]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Nicht verfügbar]</translation>
     </message>
     <message>
         <source>[Not used]</source>
@@ -5627,7 +6298,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Unknown]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Unbekannt]</translation>
     </message>
     <message>
         <source>[Unlocked]</source>
@@ -6019,7 +6690,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>_STD</source>
-        <translation type="unfinished"></translation>
+        <translation>_STD</translation>
     </message>
     <message>
         <source>_ShortID_14thday</source>

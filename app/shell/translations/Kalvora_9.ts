@@ -36,6 +36,14 @@
         <translation>% time-difference between furnish levels.</translation>
     </message>
     <message>
+        <source>%1
+
+To continue updating reports press Yes, to ignore all errors press Yes To All</source>
+        <translation>%1
+
+To continue updating reports press Yes, to ignore all errors press Yes To All</translation>
+    </message>
+    <message>
         <source>%1 	 (No Time)</source>
         <translation>%1 	 (No Time)</translation>
     </message>
@@ -240,6 +248,10 @@
         <translation>600 dpi</translation>
     </message>
     <message>
+        <source>&lt; Browse for more ...&gt;</source>
+        <translation>&lt; Browse for more ...&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
         <translation>&lt;&lt; Default user &gt;&gt;</translation>
     </message>
@@ -256,8 +268,16 @@
         <translation>&lt;&lt; The object do not exists! &gt;&gt;</translation>
     </message>
     <message>
+        <source>&lt;Browse for more ...&gt;</source>
+        <translation>&lt;Browse for more ...&gt;</translation>
+    </message>
+    <message>
         <source>= Working Area  /  Working Time</source>
         <translation>= Working Area  /  Working Time</translation>
+    </message>
+    <message>
+        <source>A database with the same name already exists, try another name.</source>
+        <translation>A database with the same name already exists, try another name.</translation>
     </message>
     <message>
         <source>AQL</source>
@@ -266,6 +286,10 @@
     <message>
         <source>About</source>
         <translation>About</translation>
+    </message>
+    <message>
+        <source>About Kalvora</source>
+        <translation>About Kalvora</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
@@ -310,6 +334,10 @@ are better merged with another quality profile.</translation>
     <message>
         <source>Add Risc Points</source>
         <translation>Add Risc Points</translation>
+    </message>
+    <message>
+        <source>Add changes to the database.</source>
+        <translation>Add changes to the database.</translation>
     </message>
     <message>
         <source>Add method</source>
@@ -372,6 +400,10 @@ are better merged with another quality profile.</translation>
         <translation>All assigned to workplans.</translation>
     </message>
     <message>
+        <source>All data will be lost, are you sure you want to delete?</source>
+        <translation>All data will be lost, are you sure you want to delete?</translation>
+    </message>
+    <message>
         <source>All files (*.*)</source>
         <translation>All files (*.*)</translation>
     </message>
@@ -430,6 +462,38 @@ are better merged with another quality profile.</translation>
     <message>
         <source>Amount used</source>
         <translation>Amount used</translation>
+    </message>
+    <message>
+        <source>An error occurred while connecting to the data source with the message:
+%1
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>An error occurred while connecting to the data source with the message:
+%1
+Press OK to connect to another, or Cancel to exit!</translation>
+    </message>
+    <message>
+        <source>An error occurred while connecting to the data source with the message:
+There is no data interface for this connection type.
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>An error occurred while connecting to the data source with the message:
+There is no data interface for this connection type.
+Press OK to connect to another, or Cancel to exit!</translation>
+    </message>
+    <message>
+        <source>An error occurred while trying to open database:
+
+%1
+
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>An error occurred while trying to open database:
+
+%1
+
+Press OK to connect to another, or Cancel to exit!</translation>
+    </message>
+    <message>
+        <source>And one more time. All data will be lost, are you sure you want to delete?</source>
+        <translation>And one more time. All data will be lost, are you sure you want to delete?</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies
@@ -610,6 +674,10 @@ Left-click to assign and right-click to remove assingment.</translation>
     <message>
         <source>At most %1 items can be marked.</source>
         <translation>At most %1 items can be marked.</translation>
+    </message>
+    <message>
+        <source>Authentication:</source>
+        <translation>Authentication:</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -954,6 +1022,14 @@ Please be aware that setting this parameter can will influence both calculations
         <translation>Change background</translation>
     </message>
     <message>
+        <source>Change customer database location</source>
+        <translation>Change customer database location</translation>
+    </message>
+    <message>
+        <source>Change folder:</source>
+        <translation>Change folder:</translation>
+    </message>
+    <message>
         <source>Change font</source>
         <translation>Change font</translation>
     </message>
@@ -972,6 +1048,10 @@ Please be aware that setting this parameter can will influence both calculations
     <message>
         <source>Change to ID</source>
         <translation>Change to ID</translation>
+    </message>
+    <message>
+        <source>Change user database location</source>
+        <translation>Change user database location</translation>
     </message>
     <message>
         <source>Change...</source>
@@ -1060,6 +1140,10 @@ Recalculate customer ?</translation>
         <translation>Clear all selected</translation>
     </message>
     <message>
+        <source>Clear search results</source>
+        <translation>Clear search results</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Close</translation>
     </message>
@@ -1124,6 +1208,14 @@ Recalculate customer ?</translation>
         <translation>Confirm</translation>
     </message>
     <message>
+        <source>Connection properties</source>
+        <translation>Connection properties</translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation>Connection:</translation>
+    </message>
+    <message>
         <source>Connections</source>
         <translation>Connections</translation>
     </message>
@@ -1150,6 +1242,14 @@ Recalculate customer ?</translation>
     <message>
         <source>Contact your product service and restart the program.</source>
         <translation>Contact your product service and restart the program.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
@@ -1190,6 +1290,10 @@ Recalculate customer ?</translation>
     <message>
         <source>Copying</source>
         <translation>Copying</translation>
+    </message>
+    <message>
+        <source>Copying database, this may take several minutes.</source>
+        <translation>Copying database, this may take several minutes.</translation>
     </message>
     <message>
         <source>Copying... (Press Esc to cancel)</source>
@@ -1240,12 +1344,28 @@ Recalculate customer ?</translation>
         <translation>Country</translation>
     </message>
     <message>
+        <source>Create</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Create a new database</source>
+        <translation>Create a new database</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>Create folder</translation>
+    </message>
+    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
         <translation>Create rooms with drawing from active DXF layer with "closed polylines"</translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
         <translation>Creating Rooms from DXF</translation>
+    </message>
+    <message>
+        <source>Creating a new folder</source>
+        <translation>Creating a new folder</translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -1322,12 +1442,24 @@ Recalculate customer ?</translation>
 [Right-click mouse] Select folder for the cusomer related documents.</translation>
     </message>
     <message>
+        <source>Customer Search</source>
+        <translation>Customer Search</translation>
+    </message>
+    <message>
+        <source>Customer database information file does not exist!</source>
+        <translation>Customer database information file does not exist!</translation>
+    </message>
+    <message>
         <source>Customer related ISO-code names</source>
         <translation>Customer related ISO-code names</translation>
     </message>
     <message>
         <source>Customer related contact names</source>
         <translation>Customer related contact names</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Customers</translation>
     </message>
     <message>
         <source>Customers Image/Photo Related Folder.
@@ -1338,6 +1470,14 @@ Recalculate customer ?</translation>
 
 [Left-click mouse] Open folder to view containing files.
 [Right-click mouse] Select folder for the customer related images/photos.</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Customize</translation>
+    </message>
+    <message>
+        <source>Cut not copy a file, try again.</source>
+        <translation>Cut not copy a file, try again.</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
@@ -1362,6 +1502,68 @@ Recalculate customer ?</translation>
     <message>
         <source>Data Bits</source>
         <translation>Data Bits</translation>
+    </message>
+    <message>
+        <source>Data connection</source>
+        <translation>Data connection</translation>
+    </message>
+    <message>
+        <source>Data connection - Select a customer database...</source>
+        <translation>Data connection - Select a customer database...</translation>
+    </message>
+    <message>
+        <source>Data connection - Select a server...</source>
+        <translation>Data connection - Select a server...</translation>
+    </message>
+    <message>
+        <source>Data in directory:
+#s#
+
+is from an older version of Kalvora.
+The data will be updated to the required version.
+
+To prevent any errors from occuring, be sure that you have a backup of this data.
+Do not continue before you are sure !!
+
+Kalvora will also try to create a backup,
+The backup will be placed in
+#d#
+
+BUT DO NOT USE THIS AS THE ONLY BACKUP !!
+Brinlow disclaim any responsibility for any data loss
+due to the update. You are doing these on your own responsibility!
+
+THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
+        <translation>Data in directory:
+#s#
+
+is from an older version of Kalvora.
+The data will be updated to the required version.
+
+To prevent any errors from occuring, be sure that you have a backup of this data.
+Do not continue before you are sure !!
+
+Kalvora will also try to create a backup,
+The backup will be placed in
+#d#
+
+BUT DO NOT USE THIS AS THE ONLY BACKUP !!
+Brinlow disclaim any responsibility for any data loss
+due to the update. You are doing these on your own responsibility!
+
+THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</translation>
+    </message>
+    <message>
+        <source>Database management</source>
+        <translation>Database management</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation>Database:</translation>
+    </message>
+    <message>
+        <source>Databases on other servers can't be deleted.</source>
+        <translation>Databases on other servers can't be deleted.</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
@@ -1418,6 +1620,10 @@ Recalculate customer ?</translation>
     <message>
         <source>Delete</source>
         <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete database(es)</source>
+        <translation>Delete database(es)</translation>
     </message>
     <message>
         <source>Deleting</source>
@@ -1546,6 +1752,10 @@ The quality profile differs from the serviceprofile setting.</translation>
     <message>
         <source>Digitizer settings</source>
         <translation>Digitizer settings</translation>
+    </message>
+    <message>
+        <source>Directory or database exists!</source>
+        <translation>Directory or database exists!</translation>
     </message>
     <message>
         <source>Display</source>
@@ -1738,6 +1948,14 @@ Click mouse to deactivate this factor.</translation>
         <translation>Error</translation>
     </message>
     <message>
+        <source>Error accessing data set</source>
+        <translation>Error accessing data set</translation>
+    </message>
+    <message>
+        <source>Error creating directory!</source>
+        <translation>Error creating directory!</translation>
+    </message>
+    <message>
         <source>Error destroying all lists</source>
         <translation>Error destroying all lists</translation>
     </message>
@@ -1780,6 +1998,20 @@ Click mouse to deactivate this factor.</translation>
     <message>
         <source>Error undoing!</source>
         <translation>Error undoing!</translation>
+    </message>
+    <message>
+        <source>Error updating report %1
+Error message: </source>
+        <translation>Error updating report %1
+Error message: </translation>
+    </message>
+    <message>
+        <source>Error updating the system reports!
+
+%1</source>
+        <translation>Error updating the system reports!
+
+%1</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -1902,8 +2134,28 @@ Click mouse to deactivate this factor.</translation>
         <translation>False</translation>
     </message>
     <message>
+        <source>Field '%1' not found</source>
+        <translation>Field '%1' not found</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
         <source>File Name</source>
         <translation>File Name</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Find Customer...</source>
+        <translation>Find Customer...</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>Find Next</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -1990,6 +2242,10 @@ Click mouse to deactivate this factor.</translation>
         <translation>Folder is existing and OK</translation>
     </message>
     <message>
+        <source>Folder name</source>
+        <translation>Folder name</translation>
+    </message>
+    <message>
         <source>Font</source>
         <translation>Font</translation>
     </message>
@@ -2000,6 +2256,10 @@ Click mouse to deactivate this factor.</translation>
     <message>
         <source>For period(s)</source>
         <translation>For period(s)</translation>
+    </message>
+    <message>
+        <source>For the change to take effect the program must be restarted</source>
+        <translation>For the change to take effect the program must be restarted</translation>
     </message>
     <message>
         <source>Formula</source>
@@ -2158,6 +2418,10 @@ Click mouse to deactivate this factor.</translation>
         <translation>Global change</translation>
     </message>
     <message>
+        <source>Go to a folder</source>
+        <translation>Go to a folder</translation>
+    </message>
+    <message>
         <source>Graphics properties</source>
         <translation>Graphics properties</translation>
     </message>
@@ -2268,6 +2532,10 @@ Should active inspection files be deleted?</translation>
         <translation>I&amp;mport ...</translation>
     </message>
     <message>
+        <source>I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?</source>
+        <translation>I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?</translation>
+    </message>
+    <message>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -2340,6 +2608,14 @@ Should active inspection files be deleted?</translation>
         <translation>Import CAD options</translation>
     </message>
     <message>
+        <source>Import Paradox Reports</source>
+        <translation>Import Paradox Reports</translation>
+    </message>
+    <message>
+        <source>Import Paradox data...</source>
+        <translation>Import Paradox data...</translation>
+    </message>
+    <message>
         <source>Import System Data</source>
         <translation>Import System Data</translation>
     </message>
@@ -2366,6 +2642,14 @@ Should active inspection files be deleted?</translation>
     <message>
         <source>Import system data ?</source>
         <translation>Import system data ?</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Import...</translation>
+    </message>
+    <message>
+        <source>Importing rows from %1</source>
+        <translation>Importing rows from %1</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -2452,6 +2736,10 @@ Should active inspection files be deleted?</translation>
         <translation>Input Type</translation>
     </message>
     <message>
+        <source>Input a destination</source>
+        <translation>Input a destination</translation>
+    </message>
+    <message>
         <source>Input type</source>
         <translation>Input type</translation>
     </message>
@@ -2466,6 +2754,10 @@ Should active inspection files be deleted?</translation>
     <message>
         <source>Insert result field</source>
         <translation>Insert result field</translation>
+    </message>
+    <message>
+        <source>Insert the server name, where the Microsoft SQL Server is located.</source>
+        <translation>Insert the server name, where the Microsoft SQL Server is located.</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -2548,6 +2840,10 @@ Should active inspection files be deleted?</translation>
         <translation>Invalid floating point operation</translation>
     </message>
     <message>
+        <source>Invalid name for a database, try another name.</source>
+        <translation>Invalid name for a database, try another name.</translation>
+    </message>
+    <message>
         <source>Inventory</source>
         <translation>Inventory</translation>
     </message>
@@ -2576,6 +2872,10 @@ Should active inspection files be deleted?</translation>
 Please select activity status as grid type for this assignment.</source>
         <translation>It's not possible to assign Inactivity through current selected grid type.
 Please select activity status as grid type for this assignment.</translation>
+    </message>
+    <message>
+        <source>Kalvora - SQL Server Login</source>
+        <translation>Kalvora - SQL Server Login</translation>
     </message>
     <message>
         <source>Key Figures</source>
@@ -2702,8 +3002,16 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Local Frequency</translation>
     </message>
     <message>
+        <source>Location</source>
+        <translation>Location</translation>
+    </message>
+    <message>
         <source>Lock</source>
         <translation>Lock</translation>
+    </message>
+    <message>
+        <source>Lock / unlock change of authentication type</source>
+        <translation>Lock / unlock change of authentication type</translation>
     </message>
     <message>
         <source>Lock all costs to current value (do not update automatically)</source>
@@ -2726,6 +3034,10 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Log info</translation>
     </message>
     <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
         <source>Long id</source>
         <translation>Long id</translation>
     </message>
@@ -2746,12 +3058,20 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Make rooms from DXF</translation>
     </message>
     <message>
+        <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
+        <translation>Making a copy of the files in #s# to #d# and updating the selected database...</translation>
+    </message>
+    <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation>Manually entered time data for one or more furnish levels.</translation>
     </message>
     <message>
         <source>Mask</source>
         <translation>Mask</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Match Case</translation>
     </message>
     <message>
         <source>Material...</source>
@@ -2768,6 +3088,10 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Measure unit:</source>
         <translation>Measure unit:</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
     </message>
     <message>
         <source>Method</source>
@@ -2946,12 +3270,20 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Names</translation>
     </message>
     <message>
+        <source>Navn</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
         <source>New</source>
         <translation>New</translation>
     </message>
     <message>
         <source>New Data Imported</source>
         <translation>New Data Imported</translation>
+    </message>
+    <message>
+        <source>New Database</source>
+        <translation>New Database</translation>
     </message>
     <message>
         <source>New Font</source>
@@ -3172,12 +3504,20 @@ Press the [START]-button again to start the recalculation.</translation>
         <translation>Open file</translation>
     </message>
     <message>
+        <source>Open selected database</source>
+        <translation>Open selected database</translation>
+    </message>
+    <message>
         <source>Operation not allowed on sorted list</source>
         <translation>Operation not allowed on sorted list</translation>
     </message>
     <message>
         <source>Operations with daily frequencies, will be executed in these periods</source>
         <translation>Operations with daily frequencies, will be executed in these periods</translation>
+    </message>
+    <message>
+        <source>Oprettet</source>
+        <translation>Oprettet</translation>
     </message>
     <message>
         <source>Options</source>
@@ -3292,6 +3632,14 @@ Press the [START]-button again to start the recalculation.</translation>
         <translation>PT</translation>
     </message>
     <message>
+        <source>Pack</source>
+        <translation>Pack</translation>
+    </message>
+    <message>
+        <source>Pack the marked database</source>
+        <translation>Pack the marked database</translation>
+    </message>
+    <message>
         <source>Pane(L)</source>
         <translation>Pane(L)</translation>
     </message>
@@ -3330,6 +3678,14 @@ Press the [START]-button again to start the recalculation.</translation>
     <message>
         <source>Partly assigned to workplans.</source>
         <translation>Partly assigned to workplans.</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -3528,6 +3884,14 @@ Press the [START]-button again to start the recalculation.</translation>
         <translation>Pgm. codes</translation>
     </message>
     <message>
+        <source>Physical Memory Available to Windows:</source>
+        <translation>Physical Memory Available to Windows:</translation>
+    </message>
+    <message>
+        <source>Physical Memory:</source>
+        <translation>Physical Memory:</translation>
+    </message>
+    <message>
         <source>Physicals characteristics</source>
         <translation>Physicals characteristics</translation>
     </message>
@@ -3598,6 +3962,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Please reduce the amount to be able to select additional information.</translation>
     </message>
     <message>
+        <source>Please select a valid database path.</source>
+        <translation>Please select a valid database path.</translation>
+    </message>
+    <message>
         <source>Please wait, while loading
 and expanding data.</source>
         <translation>Please wait, while loading
@@ -3660,6 +4028,10 @@ and expanding data.</translation>
         <translation>Prioritizing Task(s)</translation>
     </message>
     <message>
+        <source>Problems with the current selected database path.</source>
+        <translation>Problems with the current selected database path.</translation>
+    </message>
+    <message>
         <source>Procentage</source>
         <translation>Procentage</translation>
     </message>
@@ -3706,6 +4078,10 @@ and expanding data.</translation>
     <message>
         <source>Properties</source>
         <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Properties...</source>
+        <translation>Properties...</translation>
     </message>
     <message>
         <source>Property layout</source>
@@ -3842,6 +4218,10 @@ and expanding data.</translation>
     <message>
         <source>Reload salery related costs on unlocked cost values.</source>
         <translation>Reload salery related costs on unlocked cost values.</translation>
+    </message>
+    <message>
+        <source>Remember Password</source>
+        <translation>Remember Password</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -3992,6 +4372,14 @@ and expanding data.</translation>
         <translation>S/C</translation>
     </message>
     <message>
+        <source>SQL Database exchange (*.sde);;All files(*.*) (*)</source>
+        <translation>SQL Database exchange (*.sde);;All files(*.*) (*)</translation>
+    </message>
+    <message>
+        <source>SQL Server Authentication</source>
+        <translation>SQL Server Authentication</translation>
+    </message>
+    <message>
         <source>SUM</source>
         <translation>SUM</translation>
     </message>
@@ -4092,8 +4480,16 @@ the quick search profile buttons.</translation>
         <translation>Search from</translation>
     </message>
     <message>
+        <source>Search information</source>
+        <translation>Search information</translation>
+    </message>
+    <message>
         <source>Search list</source>
         <translation>Search list</translation>
+    </message>
+    <message>
+        <source>Search result</source>
+        <translation>Search result</translation>
     </message>
     <message>
         <source>Search value is not a number</source>
@@ -4144,6 +4540,10 @@ the quick search profile buttons.</translation>
         <translation>Select Individual</translation>
     </message>
     <message>
+        <source>Select a Paradox Database</source>
+        <translation>Select a Paradox Database</translation>
+    </message>
+    <message>
         <source>Select a destination directory</source>
         <translation>Select a destination directory</translation>
     </message>
@@ -4166,6 +4566,10 @@ the quick search profile buttons.</translation>
     <message>
         <source>Select an object type:</source>
         <translation>Select an object type:</translation>
+    </message>
+    <message>
+        <source>Select database connection</source>
+        <translation>Select database connection</translation>
     </message>
     <message>
         <source>Select search</source>
@@ -4210,6 +4614,18 @@ the quick search profile buttons.</translation>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation>Sends information from general and advanced tab-sheet to the selected com-port.</translation>
+    </message>
+    <message>
+        <source>Server name</source>
+        <translation>Server name</translation>
+    </message>
+    <message>
+        <source>Server name:</source>
+        <translation>Server name:</translation>
+    </message>
+    <message>
+        <source>Servers</source>
+        <translation>Servers</translation>
     </message>
     <message>
         <source>Service</source>
@@ -4498,6 +4914,10 @@ the quick search profile buttons.</translation>
         <translation>State/Country</translation>
     </message>
     <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
         <source>Std.Font</source>
         <translation>Std.Font</translation>
     </message>
@@ -4694,10 +5114,38 @@ the quick search profile buttons.</translation>
         <translation>The amount of used plan types.</translation>
     </message>
     <message>
+        <source>The application will shut down!
+
+Please contact your local system administrator.</source>
+        <translation>The application will shut down!
+
+Please contact your local system administrator.</translation>
+    </message>
+    <message>
         <source>The change cannot be undone while data are being stored.
 Please try again.</source>
         <translation>The change cannot be undone while data are being stored.
 Please try again.</translation>
+    </message>
+    <message>
+        <source>The connection to the server is not open</source>
+        <translation>The connection to the server is not open</translation>
+    </message>
+    <message>
+        <source>The database version is to high. Update the program.</source>
+        <translation>The database version is to high. Update the program.</translation>
+    </message>
+    <message>
+        <source>The destination names no database.</source>
+        <translation>The destination names no database.</translation>
+    </message>
+    <message>
+        <source>The directory #s# containing the database have been copied and can be selected now.</source>
+        <translation>The directory #s# containing the database have been copied and can be selected now.</translation>
+    </message>
+    <message>
+        <source>The directory %1 do not exist, the update cannot continue.</source>
+        <translation>The directory %1 do not exist, the update cannot continue.</translation>
     </message>
     <message>
         <source>The element already exists.</source>
@@ -4708,12 +5156,52 @@ Please try again.</translation>
         <translation>The error can occur when an owner of an object is deleted.</translation>
     </message>
     <message>
+        <source>The exchange file %1 does not exist.</source>
+        <translation>The exchange file %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be made</source>
+        <translation>The exchange file could not be made</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be opened</source>
+        <translation>The exchange file could not be opened</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read</source>
+        <translation>The exchange file could not be read</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (its list of columns)</source>
+        <translation>The exchange file could not be read (its list of columns)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (table %1)</source>
+        <translation>The exchange file could not be read (table %1)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written</source>
+        <translation>The exchange file could not be written</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written: %1</source>
+        <translation>The exchange file could not be written: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a database exchange file.</source>
+        <translation>The file %1 is not a database exchange file.</translation>
+    </message>
+    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
         <translation>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
         <translation>The frequency is not valid. Please enter a valid frequency.</translation>
+    </message>
+    <message>
+        <source>The job ended with an unknown error.</source>
+        <translation>The job ended with an unknown error.</translation>
     </message>
     <message>
         <source>The level property %1 has no caption</source>
@@ -4738,12 +5226,116 @@ Please try again.</translation>
 ( # )</translation>
     </message>
     <message>
+        <source>The process has been cancelled!</source>
+        <translation>The process has been cancelled!</translation>
+    </message>
+    <message>
+        <source>The program could not connect to the server.
+Solution: Make sure that the computer is
+connected to the server and then restart the program.</source>
+        <translation>The program could not connect to the server.
+Solution: Make sure that the computer is
+connected to the server and then restart the program.</translation>
+    </message>
+    <message>
+        <source>The report item tables have no fields FolderID and Name</source>
+        <translation>The report item tables have no fields FolderID and Name</translation>
+    </message>
+    <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
         <translation>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</translation>
     </message>
     <message>
+        <source>The search ended with no result; try to narrow the search criteria.
+One way is to leave one of the criteria empty.</source>
+        <translation>The search ended with no result; try to narrow the search criteria.
+One way is to leave one of the criteria empty.</translation>
+    </message>
+    <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
         <translation>The section layout "%1" cannot be deleted: the section "%2" uses it.</translation>
+    </message>
+    <message>
+        <source>The selected database can not be renamed!
+Select another database and try again.</source>
+        <translation>The selected database can not be renamed!
+Select another database and try again.</translation>
+    </message>
+    <message>
+        <source>The selected server / database does not exist,
+or you do not have permission to access it.
+
+Path: %1
+
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>The selected server / database does not exist,
+or you do not have permission to access it.
+
+Path: %1
+
+Press OK to connect to another, or Cancel to exit!</translation>
+    </message>
+    <message>
+        <source>The selected user database does not exist,
+or you do not have permission to access it.
+
+Path: %1
+
+Press OK to connect to another, or Cancel to exit!</source>
+        <translation>The selected user database does not exist,
+or you do not have permission to access it.
+
+Path: %1
+
+Press OK to connect to another, or Cancel to exit!</translation>
+    </message>
+    <message>
+        <source>The server cannot be changed when logged on.
+Log off and click on the change button to chage the server</source>
+        <translation>The server cannot be changed when logged on.
+Log off and click on the change button to chage the server</translation>
+    </message>
+    <message>
+        <source>The source names no database.</source>
+        <translation>The source names no database.</translation>
+    </message>
+    <message>
+        <source>The source server could not be found.
+Try to copy a new database</source>
+        <translation>The source server could not be found.
+Try to copy a new database</translation>
+    </message>
+    <message>
+        <source>The synchronization faild.
+The changes will not be synchronized with other users and data may be lost
+Solution: Make sure that the computer is connected to the server and then
+restart the program.
+Error message: %1</source>
+        <translation>The synchronization faild.
+The changes will not be synchronized with other users and data may be lost
+Solution: Make sure that the computer is connected to the server and then
+restart the program.
+Error message: %1</translation>
+    </message>
+    <message>
+        <source>The synchronization service is not active!
+It will not be possible to synchronize with other users.
+
+The error can occur if the server is not active or the service is not installed on the server.
+Contact your IT administrator.
+
+Error message: %1</source>
+        <translation>The synchronization service is not active!
+It will not be possible to synchronize with other users.
+
+The error can occur if the server is not active or the service is not installed on the server.
+Contact your IT administrator.
+
+Error message: %1</translation>
+    </message>
+    <message>
+        <source>The update/backup of #s# have failed!</source>
+        <translation>The update/backup of #s# have failed!</translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -4766,6 +5358,10 @@ this additional requirement is filled out with the default value.</translation>
         <translation>There are no default font defined!</translation>
     </message>
     <message>
+        <source>There are no user logged on!</source>
+        <translation>There are no user logged on!</translation>
+    </message>
+    <message>
         <source>There is no valid link between this basismodels set and the objects set!
 Change settings in the Basisset.</source>
         <translation>There is no valid link between this basismodels set and the objects set!
@@ -4786,12 +5382,30 @@ with deleting current level!</source>
 with deleting current level!</translation>
     </message>
     <message>
+        <source>These tables were not imported completely:
+%1</source>
+        <translation>These tables were not imported completely:
+%1</translation>
+    </message>
+    <message>
+        <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
+        <translation>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</translation>
+    </message>
+    <message>
+        <source>This is NOT a User database, but a customer db.  Please locate a User database instead.</source>
+        <translation>This is NOT a User database, but a customer db.  Please locate a User database instead.</translation>
+    </message>
+    <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.
 
 Please contact Brinlow.</source>
         <translation>This system data file is missing or not pressent in UserTemplate directory.
 
 Please contact Brinlow.</translation>
+    </message>
+    <message>
+        <source>This will close the program, continue?</source>
+        <translation>This will close the program, continue?</translation>
     </message>
     <message>
         <source>Thorough floor</source>
@@ -4944,6 +5558,10 @@ Do you want to continue importing the system data?</translation>
         <translation>Too few eligible rooms for the sample, missing:</translation>
     </message>
     <message>
+        <source>Tools</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
         <source>Top</source>
         <translation>Top</translation>
     </message>
@@ -5092,6 +5710,18 @@ Do you want to continue importing the system data?</translation>
         <translation>Updating data is necessary</translation>
     </message>
     <message>
+        <source>Upddate database</source>
+        <translation>Upddate database</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message>
+        <source>Upgrade the marked database - including a backup of the original data in a sub-directory.</source>
+        <translation>Upgrade the marked database - including a backup of the original data in a sub-directory.</translation>
+    </message>
+    <message>
         <source>Use local</source>
         <translation>Use local</translation>
     </message>
@@ -5176,8 +5806,24 @@ Do you want to continue importing the system data?</translation>
         <translation>User Definition 9</translation>
     </message>
     <message>
+        <source>User ID</source>
+        <translation>User ID</translation>
+    </message>
+    <message>
         <source>User break</source>
         <translation>User break</translation>
+    </message>
+    <message>
+        <source>User database information file does not exist!</source>
+        <translation>User database information file does not exist!</translation>
+    </message>
+    <message>
+        <source>User database management</source>
+        <translation>User database management</translation>
+    </message>
+    <message>
+        <source>User index</source>
+        <translation>User index</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -5344,6 +5990,10 @@ Do you want to continue importing the system data?</translation>
         <translation>Which timedata should be included in the calculated time for the basismodel</translation>
     </message>
     <message>
+        <source>Whole Word</source>
+        <translation>Whole Word</translation>
+    </message>
+    <message>
         <source>Width</source>
         <translation>Width</translation>
     </message>
@@ -5382,6 +6032,10 @@ Do you want to continue importing the system data?</translation>
     <message>
         <source>Window cleaning related data and parameters</source>
         <translation>Window cleaning related data and parameters</translation>
+    </message>
+    <message>
+        <source>Windows Authentication</source>
+        <translation>Windows Authentication</translation>
     </message>
     <message>
         <source>Windows amount</source>
@@ -5516,6 +6170,16 @@ Do you want to continue importing the system data?</translation>
         <translation>You can only see data, not save any changed.</translation>
     </message>
     <message>
+        <source>You don't have access permissions to change database.
+Please contact your local database administrator.
+
+The application will shut down!</source>
+        <translation>You don't have access permissions to change database.
+Please contact your local database administrator.
+
+The application will shut down!</translation>
+    </message>
+    <message>
         <source>You have selected to validate and correct programcodes.
 This means that all basismodels with a "wrong" (to high) programcode,
 will be changed to a valid one, and can NOT be set back to the original.
@@ -5542,6 +6206,10 @@ Do you still want to continue?</translation>
     <message>
         <source>You have selected too many properties.</source>
         <translation>You have selected too many properties.</translation>
+    </message>
+    <message>
+        <source>You have to restart the program to get effect of the update.</source>
+        <translation>You have to restart the program to get effect of the update.</translation>
     </message>
     <message>
         <source>You must select ''Show All'' tasks, before
