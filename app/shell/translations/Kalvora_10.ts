@@ -252,6 +252,10 @@
         <translation>&lt; Buscar más ...&gt;</translation>
     </message>
     <message>
+        <source>&lt;&lt; ? &gt;&gt;</source>
+        <translation>&lt;&lt; ? &gt;&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
         <translation>&lt;&lt; Usuario predeterminado &gt;&gt;</translation>
     </message>
@@ -294,6 +298,14 @@
     <message>
         <source>Acceptance Range</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accepted</source>
+        <translation>Aceptada</translation>
+    </message>
+    <message>
+        <source>Accepted Without Inspection</source>
+        <translation>Aceptada sin inspección</translation>
     </message>
     <message>
         <source>According to the DSF 2451 standard description, the quality profile
@@ -380,6 +392,10 @@ encaja mejor con otro perfil de calidad.</translation>
         <translation>Todos</translation>
     </message>
     <message>
+        <source>All </source>
+        <translation>Todos </translation>
+    </message>
+    <message>
         <source>All (*.*)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -410,6 +426,14 @@ encaja mejor con otro perfil de calidad.</translation>
     <message>
         <source>All periods</source>
         <translation>Todos los períodos</translation>
+    </message>
+    <message>
+        <source>All plantypes</source>
+        <translation>Todos los tipos de plan</translation>
+    </message>
+    <message>
+        <source>All worktypes</source>
+        <translation>Todos los tipos de trabajo</translation>
     </message>
     <message>
         <source>Alt. %1</source>
@@ -624,6 +648,38 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Area/Prod.</source>
+        <translation>Área/prod.</translation>
+    </message>
+    <message>
+        <source>Area/Prod./Avg.</source>
+        <translation>Área/prod./prom.</translation>
+    </message>
+    <message>
+        <source>Area/Product.</source>
+        <translation>Área/producción</translation>
+    </message>
+    <message>
+        <source>Area/Product.(Avg.Daily)</source>
+        <translation>Área/producción (prom. diario)</translation>
+    </message>
+    <message>
+        <source>Area/Work.</source>
+        <translation>Área/trab.</translation>
+    </message>
+    <message>
+        <source>Area/Work./Avg.</source>
+        <translation>Área/trab./prom.</translation>
+    </message>
+    <message>
+        <source>Area/Working</source>
+        <translation>Área/trabajo</translation>
+    </message>
+    <message>
+        <source>Area/Working(Avg.Daily)</source>
+        <translation>Área/trabajo (prom. diario)</translation>
+    </message>
+    <message>
         <source>Areabased factor</source>
         <translation>Factor basado en el área</translation>
     </message>
@@ -666,6 +722,10 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation>Asistente</translation>
     </message>
     <message>
+        <source>Assistants</source>
+        <translation>Asistentes</translation>
+    </message>
+    <message>
         <source>At most %1 items can be marked.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -706,8 +766,16 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation>Tiempo diario medio</translation>
     </message>
     <message>
+        <source>Average daily working area, m²</source>
+        <translation>Área de trabajo diaria media, m²</translation>
+    </message>
+    <message>
         <source>Avg. production</source>
         <translation>Producción media</translation>
+    </message>
+    <message>
+        <source>Awaiting results</source>
+        <translation>Esperando resultados</translation>
     </message>
     <message>
         <source>Background color</source>
@@ -724,6 +792,10 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     <message>
         <source>Basis Model</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis Models</source>
+        <translation>Modelos base</translation>
     </message>
     <message>
         <source>Basis Set conn.</source>
@@ -782,6 +854,10 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Bitmap image is not valid</source>
+        <translation>La imagen de mapa de bits no es válida</translation>
+    </message>
+    <message>
         <source>Bitmaps (*.bmp)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -832,6 +908,10 @@ Tenga en cuenta que este parámetro influye en ambos cálculos.</translation>
         <translation>Edificio</translation>
     </message>
     <message>
+        <source>Building Floors</source>
+        <translation>Plantas del edificio</translation>
+    </message>
+    <message>
         <source>Building Group</source>
         <translation>Grupo de edificios</translation>
     </message>
@@ -850,6 +930,14 @@ Tenga en cuenta que este parámetro influye en ambos cálculos.</translation>
     <message>
         <source>Building floors</source>
         <translation>Plantas del edificio</translation>
+    </message>
+    <message>
+        <source>Building group</source>
+        <translation>Grupo de edificios</translation>
+    </message>
+    <message>
+        <source>Building part</source>
+        <translation>Parte del edificio</translation>
     </message>
     <message>
         <source>Building shifts</source>
@@ -942,6 +1030,10 @@ Tenga en cuenta que este parámetro influye en ambos cálculos.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
     </message>
     <message>
         <source>Cancelx</source>
@@ -1444,6 +1536,14 @@ Recalculate customer ?</source>
         <translation>¡El archivo de información de la base de datos de clientes no existe!</translation>
     </message>
     <message>
+        <source>Customer group</source>
+        <translation>Grupo de clientes</translation>
+    </message>
+    <message>
+        <source>Customer part</source>
+        <translation>Parte del cliente</translation>
+    </message>
+    <message>
         <source>Customer related ISO-code names</source>
         <translation>Nombres de código ISO del cliente</translation>
     </message>
@@ -1672,6 +1772,10 @@ Recalculate customer ?</source>
         <translation>Departamento, tipo %1</translation>
     </message>
     <message>
+        <source>Departments</source>
+        <translation>Departamentos</translation>
+    </message>
+    <message>
         <source>Departments, Type %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1746,6 +1850,10 @@ El perfil de calidad difiere del ajuste del perfil de servicio.</translation>
     <message>
         <source>Digitizer settings</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimensions (Area etc.)</source>
+        <translation>Dimensiones (área, etc.)</translation>
     </message>
     <message>
         <source>Directory or database exists!</source>
@@ -1850,6 +1958,10 @@ de frecuencia desde sus ajustes estándar?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Drawings</source>
+        <translation>Dibujos</translation>
+    </message>
+    <message>
         <source>Drawn</source>
         <translation>Dibujado</translation>
     </message>
@@ -1934,6 +2046,10 @@ Click mouse to deactivate this factor.</source>
 Haga clic para desactivar este factor.</translation>
     </message>
     <message>
+        <source>Ended</source>
+        <translation>Terminado</translation>
+    </message>
+    <message>
         <source>Enter name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1980,6 +2096,10 @@ Haga clic para desactivar este factor.</translation>
     <message>
         <source>Error loading list!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error reading Drawing with message:</source>
+        <translation>Error al leer el dibujo con el mensaje:</translation>
     </message>
     <message>
         <source>Error recalculating levels.</source>
@@ -2048,6 +2168,10 @@ Haga clic para desactivar este factor.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Exported Inspection Result CSV</source>
+        <translation>Resultado de inspección exportado en CSV</translation>
+    </message>
+    <message>
         <source>External Drawings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2102,6 +2226,10 @@ Haga clic para desactivar este factor.</translation>
     <message>
         <source>Factor infomation</source>
         <translation>Información de factores</translation>
+    </message>
+    <message>
+        <source>Factors</source>
+        <translation>Factores</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -2180,6 +2308,10 @@ Haga clic para desactivar este factor.</translation>
         <translation>Suelo</translation>
     </message>
     <message>
+        <source>Floor And Floor Method</source>
+        <translation>Suelo y método de suelo</translation>
+    </message>
+    <message>
         <source>Floor Group</source>
         <translation>Grupo de suelos</translation>
     </message>
@@ -2204,8 +2336,24 @@ Haga clic para desactivar este factor.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Floor group</source>
+        <translation>Grupo de suelos</translation>
+    </message>
+    <message>
+        <source>Floor part</source>
+        <translation>Parte del suelo</translation>
+    </message>
+    <message>
+        <source>Floor types</source>
+        <translation>Tipos de suelo</translation>
+    </message>
+    <message>
         <source>Floor_x</source>
         <translation>Suelo</translation>
+    </message>
+    <message>
+        <source>Floors</source>
+        <translation>Plantas</translation>
     </message>
     <message>
         <source>Flow Control</source>
@@ -2330,6 +2478,14 @@ Haga clic para desactivar este factor.</translation>
     <message>
         <source>Frequency texts</source>
         <translation>Textos de frecuencia</translation>
+    </message>
+    <message>
+        <source>Frequencyprofile</source>
+        <translation>Perfil de frecuencia</translation>
+    </message>
+    <message>
+        <source>Frequencyprofiles</source>
+        <translation>Perfiles de frecuencia</translation>
     </message>
     <message>
         <source>Friday</source>
@@ -2498,6 +2654,10 @@ Si es una copia de la base de datos original, seleccione "No" para conservar los
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Hidden Inspection</source>
+        <translation>Inspección oculta</translation>
+    </message>
+    <message>
         <source>Hide subtype info, when printing floorplan</source>
         <translation>Ocultar info del subtipo al imprimir el plano</translation>
     </message>
@@ -2516,6 +2676,22 @@ Si es una copia de la base de datos original, seleccione "No" para conservar los
     <message>
         <source>Hours</source>
         <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Hygienic Level</source>
+        <translation>Nivel higiénico</translation>
+    </message>
+    <message>
+        <source>Hygienic Levels</source>
+        <translation>Niveles higiénicos</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtype</source>
+        <translation>Tipo de sala higiénica</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtypes</source>
+        <translation>Tipos de sala higiénica</translation>
     </message>
     <message>
         <source>Hygienic room type</source>
@@ -2544,6 +2720,10 @@ Si es una copia de la base de datos original, seleccione "No" para conservar los
     <message>
         <source>INSTA-800 Quality Level</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO Definitions</source>
+        <translation>Definiciones ISO</translation>
     </message>
     <message>
         <source>ISO codes</source>
@@ -2766,6 +2946,10 @@ Si es una copia de la base de datos original, seleccione "No" para conservar los
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Insp.Clean.</source>
+        <translation>Insp.limp.</translation>
+    </message>
+    <message>
         <source>Inspect</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2778,6 +2962,18 @@ Si es una copia de la base de datos original, seleccione "No" para conservar los
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inspection Results</source>
+        <translation>Resultados de inspección</translation>
+    </message>
+    <message>
+        <source>Inspection Results, Accepted/Rejected</source>
+        <translation>Resultados de inspección, aceptada/rechazada</translation>
+    </message>
+    <message>
+        <source>Inspection cleaning</source>
+        <translation>Inspección de limpieza</translation>
+    </message>
+    <message>
         <source>Inspection select</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2786,8 +2982,20 @@ Si es una copia de la base de datos original, seleccione "No" para conservar los
         <translation>Inspección (limpieza)</translation>
     </message>
     <message>
+        <source>Inspectionfile Successfully Uploaded</source>
+        <translation>Archivo de inspección subido correctamente</translation>
+    </message>
+    <message>
+        <source>Inspections</source>
+        <translation>Inspecciones</translation>
+    </message>
+    <message>
         <source>Inspector</source>
         <translation>Inspector</translation>
+    </message>
+    <message>
+        <source>Inspectors</source>
+        <translation>Inspectores</translation>
     </message>
     <message>
         <source>Instructions prensent</source>
@@ -2865,6 +3073,10 @@ Si es una copia de la base de datos original, seleccione "No" para conservar los
         <source>It's not possible to assign Inactivity through current selected grid type.
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joint pgm.</source>
+        <translation>Prog. conjunto</translation>
     </message>
     <message>
         <source>Kalvora - SQL Server Login</source>
@@ -2999,6 +3211,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Ubicación</translation>
     </message>
     <message>
+        <source>Locations (Customers)</source>
+        <translation>Ubicaciones (clientes)</translation>
+    </message>
+    <message>
         <source>Lock</source>
         <translation>Bloquear</translation>
     </message>
@@ -3053,6 +3269,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
         <translation>Copiando los archivos de #s# a #d# y actualizando la base de datos seleccionada...</translation>
+    </message>
+    <message>
+        <source>Manual Input</source>
+        <translation>Entrada manual</translation>
     </message>
     <message>
         <source>Manually entered time data for one or more furnish levels.</source>
@@ -3315,6 +3535,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>No</translation>
     </message>
     <message>
+        <source>No Group</source>
+        <translation>Sin grupo</translation>
+    </message>
+    <message>
         <source>No ISO-Code(s)</source>
         <translation>Ningún código ISO</translation>
     </message>
@@ -3329,6 +3553,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>No inspection</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No plantype</source>
+        <translation>Sin tipo de plan</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
@@ -3371,6 +3599,18 @@ Please select activity status as grid type for this assignment.</source>
         <translation>No existe</translation>
     </message>
     <message>
+        <source>Not Inspected</source>
+        <translation>No inspeccionada</translation>
+    </message>
+    <message>
+        <source>Not Started</source>
+        <translation>No iniciada</translation>
+    </message>
+    <message>
+        <source>Not Started, Canceled</source>
+        <translation>No iniciada, cancelada</translation>
+    </message>
+    <message>
         <source>Not counted at this point</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3397,6 +3637,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Note</source>
         <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Nada</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -3533,6 +3777,22 @@ Pulse de nuevo el botón [START] para iniciar el recálculo.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Other Parameters</source>
+        <translation>Otros parámetros</translation>
+    </message>
+    <message>
+        <source>Other Wk.1</source>
+        <translation>Otro trab.1</translation>
+    </message>
+    <message>
+        <source>Other Wk.2</source>
+        <translation>Otro trab.2</translation>
+    </message>
+    <message>
+        <source>Other Wk.3</source>
+        <translation>Otro trab.3</translation>
+    </message>
+    <message>
         <source>Other connection factors</source>
         <translation>Otros factores de vinculación</translation>
     </message>
@@ -3622,7 +3882,7 @@ Pulse de nuevo el botón [START] para iniciar el recálculo.</translation>
     </message>
     <message>
         <source>PT</source>
-        <translation>TP</translation>
+        <translation>PT</translation>
     </message>
     <message>
         <source>Pack</source>
@@ -4008,6 +4268,14 @@ y despliegan los datos.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Printed Before Inspection</source>
+        <translation>Impresa antes de la inspección</translation>
+    </message>
+    <message>
+        <source>Printed Inspection Result</source>
+        <translation>Resultado de inspección impreso</translation>
+    </message>
+    <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4040,6 +4308,14 @@ y despliegan los datos.</translation>
         <translation>Producción</translation>
     </message>
     <message>
+        <source>Production, m²/hour</source>
+        <translation>Producción, m²/hora</translation>
+    </message>
+    <message>
+        <source>Production, m²/hour (average daily)</source>
+        <translation>Producción, m²/hora (media diaria)</translation>
+    </message>
+    <message>
         <source>Prof.</source>
         <translation>Prof.</translation>
     </message>
@@ -4052,6 +4328,58 @@ y despliegan los datos.</translation>
         <translation>Programa</translation>
     </message>
     <message>
+        <source>Program 1</source>
+        <translation>Programa 1</translation>
+    </message>
+    <message>
+        <source>Program 1, alt.</source>
+        <translation>Programa 1, alt.</translation>
+    </message>
+    <message>
+        <source>Program 1, prioritized</source>
+        <translation>Programa 1, prioritario</translation>
+    </message>
+    <message>
+        <source>Program 1, text</source>
+        <translation>Programa 1, texto</translation>
+    </message>
+    <message>
+        <source>Program 2</source>
+        <translation>Programa 2</translation>
+    </message>
+    <message>
+        <source>Program 2, alt.</source>
+        <translation>Programa 2, alt.</translation>
+    </message>
+    <message>
+        <source>Program 2, prioritized</source>
+        <translation>Programa 2, prioritario</translation>
+    </message>
+    <message>
+        <source>Program 2, text</source>
+        <translation>Programa 2, texto</translation>
+    </message>
+    <message>
+        <source>Program 3</source>
+        <translation>Programa 3</translation>
+    </message>
+    <message>
+        <source>Program 3, alt.</source>
+        <translation>Programa 3, alt.</translation>
+    </message>
+    <message>
+        <source>Program 3, prioritized</source>
+        <translation>Programa 3, prioritario</translation>
+    </message>
+    <message>
+        <source>Program 3, text</source>
+        <translation>Programa 3, texto</translation>
+    </message>
+    <message>
+        <source>Program code</source>
+        <translation>Código de programa</translation>
+    </message>
+    <message>
         <source>Program type</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4062,6 +4390,10 @@ y despliegan los datos.</translation>
     <message>
         <source>Programcode Descriptions</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programcodes</source>
+        <translation>Códigos de programa</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -4080,6 +4412,10 @@ y despliegan los datos.</translation>
         <translation>Disposición de propiedades</translation>
     </message>
     <message>
+        <source>Property layout too large</source>
+        <translation>La disposición de propiedades es demasiado grande</translation>
+    </message>
+    <message>
         <source>Property list</source>
         <translation>Lista de propiedades</translation>
     </message>
@@ -4088,8 +4424,16 @@ y despliegan los datos.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Qual.Insp.</source>
+        <translation>Insp.cal.</translation>
+    </message>
+    <message>
         <source>Quality</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality Level</source>
+        <translation>Nivel de calidad</translation>
     </message>
     <message>
         <source>Quality Profile</source>
@@ -4110,6 +4454,10 @@ y despliegan los datos.</translation>
     <message>
         <source>Quality profile</source>
         <translation>Perfil de calidad</translation>
+    </message>
+    <message>
+        <source>Qualityprofiles</source>
+        <translation>Perfiles de calidad</translation>
     </message>
     <message>
         <source>Question</source>
@@ -4172,6 +4520,10 @@ y despliegan los datos.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Reduced</source>
+        <translation>Reducida</translation>
+    </message>
+    <message>
         <source>Refresh</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4190,6 +4542,10 @@ y despliegan los datos.</translation>
     <message>
         <source>Reject room</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Rechazada</translation>
     </message>
     <message>
         <source>Rejection Range</source>
@@ -4214,6 +4570,10 @@ y despliegan los datos.</translation>
     <message>
         <source>Remember Password</source>
         <translation>Recordar contraseña</translation>
+    </message>
+    <message>
+        <source>Reopened for input</source>
+        <translation>Reabierta para entrada</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -4280,6 +4640,10 @@ y despliegan los datos.</translation>
         <translation>Sala</translation>
     </message>
     <message>
+        <source>Room Categories (Basis Models)</source>
+        <translation>Categorías de sala (modelos base)</translation>
+    </message>
+    <message>
         <source>Room Group</source>
         <translation>Grupo de salas</translation>
     </message>
@@ -4300,8 +4664,16 @@ y despliegan los datos.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Room group</source>
+        <translation>Grupo de salas</translation>
+    </message>
+    <message>
         <source>Room group factor</source>
         <translation>Factor del grupo de salas</translation>
+    </message>
+    <message>
+        <source>Room groups</source>
+        <translation>Grupos de salas</translation>
     </message>
     <message>
         <source>Room info</source>
@@ -4310,6 +4682,10 @@ y despliegan los datos.</translation>
     <message>
         <source>Room information</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room part</source>
+        <translation>Parte de la sala</translation>
     </message>
     <message>
         <source>Room texts</source>
@@ -4604,8 +4980,20 @@ en los botones de perfiles de búsqueda rápida.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Send to Device Server</source>
+        <translation>Enviada al servidor de dispositivos</translation>
+    </message>
+    <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separated alt. pgm.</source>
+        <translation>Prog. alt. separado</translation>
+    </message>
+    <message>
+        <source>Separated pgm.</source>
+        <translation>Prog. separado</translation>
     </message>
     <message>
         <source>Server name</source>
@@ -4624,6 +5012,10 @@ en los botones de perfiles de búsqueda rápida.</translation>
         <translation>Servicio</translation>
     </message>
     <message>
+        <source>Service Info</source>
+        <translation>Info de servicio</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
         <translation>Perfil de servicio</translation>
     </message>
@@ -4638,6 +5030,10 @@ en los botones de perfiles de búsqueda rápida.</translation>
     <message>
         <source>Service profile</source>
         <translation>Perfil de servicio</translation>
+    </message>
+    <message>
+        <source>Serviceprofiles</source>
+        <translation>Perfiles de servicio</translation>
     </message>
     <message>
         <source>Set</source>
@@ -4838,6 +5234,10 @@ en los botones de perfiles de búsqueda rápida.</translation>
         <translation>Rondas de repaso especiales</translation>
     </message>
     <message>
+        <source>Spr.Clean</source>
+        <translation>Limp. general</translation>
+    </message>
+    <message>
         <source>Spring</source>
         <translation>Limpieza general</translation>
     </message>
@@ -4906,6 +5306,10 @@ en los botones de perfiles de búsqueda rápida.</translation>
         <translation>Provincia/país</translation>
     </message>
     <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
@@ -4964,6 +5368,10 @@ en los botones de perfiles de búsqueda rápida.</translation>
     <message>
         <source>Supervisor</source>
         <translation>Supervisor</translation>
+    </message>
+    <message>
+        <source>Supervisors</source>
+        <translation>Supervisores</translation>
     </message>
     <message>
         <source>Supp.</source>
@@ -5195,6 +5603,10 @@ Please try again.</source>
         <translation>El trabajo terminó con un error desconocido.</translation>
     </message>
     <message>
+        <source>The level has no owner</source>
+        <translation>El nivel no tiene propietario</translation>
+    </message>
+    <message>
         <source>The level property %1 has no caption</source>
         <translation>La propiedad de nivel %1 no tiene título</translation>
     </message>
@@ -5296,6 +5708,14 @@ Please try again.</source>
 Pruebe a copiar una base de datos nueva</translation>
     </message>
     <message>
+        <source>The stored drawing of %1 bytes is too large</source>
+        <translation>El dibujo guardado de %1 bytes es demasiado grande</translation>
+    </message>
+    <message>
+        <source>The sum belongs to no level</source>
+        <translation>La suma no pertenece a ningún nivel</translation>
+    </message>
+    <message>
         <source>The synchronization faild.
 The changes will not be synchronized with other users and data may be lost
 Solution: Make sure that the computer is connected to the server and then
@@ -5348,6 +5768,10 @@ this additional requirement is filled out with the default value.</source>
         <translation>¡No hay ningún usuario conectado!</translation>
     </message>
     <message>
+        <source>There is no user list.</source>
+        <translation>No hay lista de usuarios.</translation>
+    </message>
+    <message>
         <source>There is no valid link between this basismodels set and the objects set!
 Change settings in the Basisset.</source>
         <translation type="unfinished"></translation>
@@ -5396,12 +5820,36 @@ Please contact Brinlow.</source>
         <translation>Suelo e inventario a fondo</translation>
     </message>
     <message>
+        <source>Thorough floor or inv.</source>
+        <translation>Suelo o inv. a fondo</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inv., divided</source>
+        <translation>Suelo o inv. a fondo, separados</translation>
+    </message>
+    <message>
         <source>Thorough floor or inventory</source>
         <translation>Suelo o inventario a fondo</translation>
     </message>
     <message>
         <source>Thorough floor or inventory, devided</source>
         <translation>Suelo o inventario a fondo, separados</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided</source>
+        <translation>Suelo o inventario a fondo, separados</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided, symbols</source>
+        <translation>Suelo o inventario a fondo, separados, símbolos</translation>
+    </message>
+    <message>
+        <source>Thorough floor+inv.</source>
+        <translation>Suelo+inv. a fondo</translation>
+    </message>
+    <message>
+        <source>Thorough inv.</source>
+        <translation>Inv. a fondo</translation>
     </message>
     <message>
         <source>Thorough inventory</source>
@@ -5418,6 +5866,10 @@ Please contact Brinlow.</source>
     <message>
         <source>Thursday</source>
         <translation>Jueves</translation>
+    </message>
+    <message>
+        <source>Tightened</source>
+        <translation>Rigurosa</translation>
     </message>
     <message>
         <source>Time</source>
@@ -5681,6 +6133,18 @@ Do you want to continue importing the system data?</source>
         <translation>Actualizar</translation>
     </message>
     <message>
+        <source>Update States</source>
+        <translation>Actualizar estados</translation>
+    </message>
+    <message>
+        <source>Updated From File</source>
+        <translation>Actualizada desde archivo</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Actualizaciones</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation>Es necesario actualizar los datos</translation>
     </message>
@@ -5813,6 +6277,10 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Users (Department A+B)</source>
+        <translation>Usuarios (departamento A+B)</translation>
+    </message>
+    <message>
         <source>Validate and correct programcodes.</source>
         <translation>Validar y corregir los códigos de programa.</translation>
     </message>
@@ -5875,6 +6343,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Volume based w/time</source>
         <translation>Basado en volumen c/tiempo</translation>
+    </message>
+    <message>
+        <source>WP</source>
+        <translation>LV</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
@@ -5997,6 +6469,10 @@ Do you want to continue importing the system data?</source>
         <translation>Ventana</translation>
     </message>
     <message>
+        <source>Window Polish</source>
+        <translation>Limpieza de ventanas</translation>
+    </message>
+    <message>
         <source>Window Set</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6029,6 +6505,10 @@ Do you want to continue importing the system data?</source>
         <translation>Trabajo de frecuencia en ventanas</translation>
     </message>
     <message>
+        <source>Work Plans</source>
+        <translation>Planes de trabajo</translation>
+    </message>
+    <message>
         <source>Work Type</source>
         <translation>Tipo de trabajo</translation>
     </message>
@@ -6055,6 +6535,14 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Working Time</source>
         <translation>Tiempo de trabajo</translation>
+    </message>
+    <message>
+        <source>Working area, m²</source>
+        <translation>Área de trabajo, m²</translation>
+    </message>
+    <message>
+        <source>Workplan</source>
+        <translation>Plan de trabajo</translation>
     </message>
     <message>
         <source>Workplan X</source>
@@ -6111,6 +6599,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Xon/Xoff output flow control</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xxx</source>
+        <translation>Xxx</translation>
     </message>
     <message>
         <source>Y coordinates</source>
@@ -6196,6 +6688,10 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Zz</source>
+        <translation>Zz</translation>
+    </message>
+    <message>
         <source>[Active Plantype]</source>
         <translation>[Tipo de plan activo]</translation>
     </message>
@@ -6210,6 +6706,18 @@ you change change/modify tasks or methods</source>
     <message>
         <source>[B]</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Changed]</source>
+        <translation>[Modificado]</translation>
+    </message>
+    <message>
+        <source>[Deleted]</source>
+        <translation>[Eliminado]</translation>
+    </message>
+    <message>
+        <source>[DrawingChanged]</source>
+        <translation>[Dibujo modificado]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
@@ -6235,6 +6743,10 @@ you change change/modify tasks or methods</source>
     <message>
         <source>[Locked]</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[New]</source>
+        <translation>[Nuevo]</translation>
     </message>
     <message>
         <source>[None]</source>
@@ -6277,6 +6789,10 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Reviewed]</source>
+        <translation>[Revisado]</translation>
+    </message>
+    <message>
         <source>[Spring: method-1]</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6303,6 +6819,38 @@ you change change/modify tasks or methods</source>
     <message>
         <source>[Unlocked]</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Unused1]</source>
+        <translation>[Sin usar1]</translation>
+    </message>
+    <message>
+        <source>[Unused2]</source>
+        <translation>[Sin usar2]</translation>
+    </message>
+    <message>
+        <source>[Unused3]</source>
+        <translation>[Sin usar3]</translation>
+    </message>
+    <message>
+        <source>[Unused4]</source>
+        <translation>[Sin usar4]</translation>
+    </message>
+    <message>
+        <source>[Unused5]</source>
+        <translation>[Sin usar5]</translation>
+    </message>
+    <message>
+        <source>[Unused6]</source>
+        <translation>[Sin usar6]</translation>
+    </message>
+    <message>
+        <source>[Unused7]</source>
+        <translation>[Sin usar7]</translation>
+    </message>
+    <message>
+        <source>[Unused8]</source>
+        <translation>[Sin usar8]</translation>
     </message>
     <message>
         <source>[W]</source>

@@ -252,6 +252,10 @@
         <translation>&lt; Parcourir pour plus ...&gt;</translation>
     </message>
     <message>
+        <source>&lt;&lt; ? &gt;&gt;</source>
+        <translation>&lt;&lt; ? &gt;&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
         <translation>&lt;&lt; Utilisateur par défaut &gt;&gt;</translation>
     </message>
@@ -294,6 +298,14 @@
     <message>
         <source>Acceptance Range</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accepted</source>
+        <translation>Acceptée</translation>
+    </message>
+    <message>
+        <source>Accepted Without Inspection</source>
+        <translation>Acceptée sans inspection</translation>
     </message>
     <message>
         <source>According to the DSF 2451 standard description, the quality profile
@@ -380,6 +392,10 @@ convient mieux à un autre profil de qualité.</translation>
         <translation>Tous</translation>
     </message>
     <message>
+        <source>All </source>
+        <translation>Tous </translation>
+    </message>
+    <message>
         <source>All (*.*)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -410,6 +426,14 @@ convient mieux à un autre profil de qualité.</translation>
     <message>
         <source>All periods</source>
         <translation>Toutes les périodes</translation>
+    </message>
+    <message>
+        <source>All plantypes</source>
+        <translation>Tous les types de plan</translation>
+    </message>
+    <message>
+        <source>All worktypes</source>
+        <translation>Tous les types de travail</translation>
     </message>
     <message>
         <source>Alt. %1</source>
@@ -624,6 +648,38 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Area/Prod.</source>
+        <translation>Surface/prod.</translation>
+    </message>
+    <message>
+        <source>Area/Prod./Avg.</source>
+        <translation>Surface/prod./moy.</translation>
+    </message>
+    <message>
+        <source>Area/Product.</source>
+        <translation>Surface/production</translation>
+    </message>
+    <message>
+        <source>Area/Product.(Avg.Daily)</source>
+        <translation>Surface/production (moy. journ.)</translation>
+    </message>
+    <message>
+        <source>Area/Work.</source>
+        <translation>Surface/trav.</translation>
+    </message>
+    <message>
+        <source>Area/Work./Avg.</source>
+        <translation>Surface/trav./moy.</translation>
+    </message>
+    <message>
+        <source>Area/Working</source>
+        <translation>Surface/travail</translation>
+    </message>
+    <message>
+        <source>Area/Working(Avg.Daily)</source>
+        <translation>Surface/travail (moy. journ.)</translation>
+    </message>
+    <message>
         <source>Areabased factor</source>
         <translation>Facteur basé sur la surface</translation>
     </message>
@@ -666,6 +722,10 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation>Assistant</translation>
     </message>
     <message>
+        <source>Assistants</source>
+        <translation>Assistants</translation>
+    </message>
+    <message>
         <source>At most %1 items can be marked.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -706,8 +766,16 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation>Temps journalier moyen</translation>
     </message>
     <message>
+        <source>Average daily working area, m²</source>
+        <translation>Surface de travail journalière moyenne, m²</translation>
+    </message>
+    <message>
         <source>Avg. production</source>
         <translation>Production moy.</translation>
+    </message>
+    <message>
+        <source>Awaiting results</source>
+        <translation>En attente de résultats</translation>
     </message>
     <message>
         <source>Background color</source>
@@ -724,6 +792,10 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     <message>
         <source>Basis Model</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis Models</source>
+        <translation>Modèles de base</translation>
     </message>
     <message>
         <source>Basis Set conn.</source>
@@ -782,6 +854,10 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Bitmap image is not valid</source>
+        <translation>L'image bitmap n'est pas valide</translation>
+    </message>
+    <message>
         <source>Bitmaps (*.bmp)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -832,6 +908,10 @@ Attention : ce paramètre influence les deux calculs.</translation>
         <translation>Bâtiment</translation>
     </message>
     <message>
+        <source>Building Floors</source>
+        <translation>Étages du bâtiment</translation>
+    </message>
+    <message>
         <source>Building Group</source>
         <translation>Groupe de bâtiments</translation>
     </message>
@@ -850,6 +930,14 @@ Attention : ce paramètre influence les deux calculs.</translation>
     <message>
         <source>Building floors</source>
         <translation>Étages du bâtiment</translation>
+    </message>
+    <message>
+        <source>Building group</source>
+        <translation>Groupe de bâtiments</translation>
+    </message>
+    <message>
+        <source>Building part</source>
+        <translation>Partie du bâtiment</translation>
     </message>
     <message>
         <source>Building shifts</source>
@@ -942,6 +1030,10 @@ Attention : ce paramètre influence les deux calculs.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
     </message>
     <message>
         <source>Cancelx</source>
@@ -1444,6 +1536,14 @@ Recalculer le client ?</translation>
         <translation>Le fichier d'informations de la base de données clients n'existe pas !</translation>
     </message>
     <message>
+        <source>Customer group</source>
+        <translation>Groupe de clients</translation>
+    </message>
+    <message>
+        <source>Customer part</source>
+        <translation>Partie du client</translation>
+    </message>
+    <message>
         <source>Customer related ISO-code names</source>
         <translation>Noms de code ISO propres au client</translation>
     </message>
@@ -1672,6 +1772,10 @@ Recalculer le client ?</translation>
         <translation>Département, type %1</translation>
     </message>
     <message>
+        <source>Departments</source>
+        <translation>Départements</translation>
+    </message>
+    <message>
         <source>Departments, Type %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1746,6 +1850,10 @@ Le profil de qualité diffère du réglage du profil de service.</translation>
     <message>
         <source>Digitizer settings</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimensions (Area etc.)</source>
+        <translation>Dimensions (surface, etc.)</translation>
     </message>
     <message>
         <source>Directory or database exists!</source>
@@ -1850,6 +1958,10 @@ de fréquence depuis vos réglages standard ?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Drawings</source>
+        <translation>Dessins</translation>
+    </message>
+    <message>
         <source>Drawn</source>
         <translation>Dessiné</translation>
     </message>
@@ -1934,6 +2046,10 @@ Click mouse to deactivate this factor.</source>
 Cliquez pour désactiver ce facteur.</translation>
     </message>
     <message>
+        <source>Ended</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
         <source>Enter name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1980,6 +2096,10 @@ Cliquez pour désactiver ce facteur.</translation>
     <message>
         <source>Error loading list!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error reading Drawing with message:</source>
+        <translation>Erreur de lecture du dessin avec le message :</translation>
     </message>
     <message>
         <source>Error recalculating levels.</source>
@@ -2048,6 +2168,10 @@ Cliquez pour désactiver ce facteur.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Exported Inspection Result CSV</source>
+        <translation>Résultat d'inspection exporté en CSV</translation>
+    </message>
+    <message>
         <source>External Drawings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2102,6 +2226,10 @@ Cliquez pour désactiver ce facteur.</translation>
     <message>
         <source>Factor infomation</source>
         <translation>Informations sur les facteurs</translation>
+    </message>
+    <message>
+        <source>Factors</source>
+        <translation>Facteurs</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -2180,6 +2308,10 @@ Cliquez pour désactiver ce facteur.</translation>
         <translation>Sol</translation>
     </message>
     <message>
+        <source>Floor And Floor Method</source>
+        <translation>Sol et méthode de sol</translation>
+    </message>
+    <message>
         <source>Floor Group</source>
         <translation>Groupe de sols</translation>
     </message>
@@ -2204,8 +2336,24 @@ Cliquez pour désactiver ce facteur.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Floor group</source>
+        <translation>Groupe de sols</translation>
+    </message>
+    <message>
+        <source>Floor part</source>
+        <translation>Partie du sol</translation>
+    </message>
+    <message>
+        <source>Floor types</source>
+        <translation>Types de sol</translation>
+    </message>
+    <message>
         <source>Floor_x</source>
         <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Floors</source>
+        <translation>Étages</translation>
     </message>
     <message>
         <source>Flow Control</source>
@@ -2330,6 +2478,14 @@ Cliquez pour désactiver ce facteur.</translation>
     <message>
         <source>Frequency texts</source>
         <translation>Textes de fréquence</translation>
+    </message>
+    <message>
+        <source>Frequencyprofile</source>
+        <translation>Profil de fréquence</translation>
+    </message>
+    <message>
+        <source>Frequencyprofiles</source>
+        <translation>Profils de fréquence</translation>
     </message>
     <message>
         <source>Friday</source>
@@ -2498,6 +2654,10 @@ Supprimer les fichiers d'inspection actifs ?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Hidden Inspection</source>
+        <translation>Inspection masquée</translation>
+    </message>
+    <message>
         <source>Hide subtype info, when printing floorplan</source>
         <translation>Masquer l'info de sous-type à l'impression du plan</translation>
     </message>
@@ -2516,6 +2676,22 @@ Supprimer les fichiers d'inspection actifs ?</translation>
     <message>
         <source>Hours</source>
         <translation>Heures</translation>
+    </message>
+    <message>
+        <source>Hygienic Level</source>
+        <translation>Niveau d'hygiène</translation>
+    </message>
+    <message>
+        <source>Hygienic Levels</source>
+        <translation>Niveaux d'hygiène</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtype</source>
+        <translation>Type de pièce hygiénique</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtypes</source>
+        <translation>Types de pièce hygiénique</translation>
     </message>
     <message>
         <source>Hygienic room type</source>
@@ -2544,6 +2720,10 @@ Supprimer les fichiers d'inspection actifs ?</translation>
     <message>
         <source>INSTA-800 Quality Level</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO Definitions</source>
+        <translation>Définitions ISO</translation>
     </message>
     <message>
         <source>ISO codes</source>
@@ -2766,6 +2946,10 @@ Supprimer les fichiers d'inspection actifs ?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Insp.Clean.</source>
+        <translation>Insp.nett.</translation>
+    </message>
+    <message>
         <source>Inspect</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2778,6 +2962,18 @@ Supprimer les fichiers d'inspection actifs ?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inspection Results</source>
+        <translation>Résultats d'inspection</translation>
+    </message>
+    <message>
+        <source>Inspection Results, Accepted/Rejected</source>
+        <translation>Résultats d'inspection, acceptée/refusée</translation>
+    </message>
+    <message>
+        <source>Inspection cleaning</source>
+        <translation>Inspection nettoyage</translation>
+    </message>
+    <message>
         <source>Inspection select</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2786,8 +2982,20 @@ Supprimer les fichiers d'inspection actifs ?</translation>
         <translation>Inspection (nettoyage)</translation>
     </message>
     <message>
+        <source>Inspectionfile Successfully Uploaded</source>
+        <translation>Fichier d'inspection envoyé avec succès</translation>
+    </message>
+    <message>
+        <source>Inspections</source>
+        <translation>Inspections</translation>
+    </message>
+    <message>
         <source>Inspector</source>
         <translation>Inspecteur</translation>
+    </message>
+    <message>
+        <source>Inspectors</source>
+        <translation>Inspecteurs</translation>
     </message>
     <message>
         <source>Instructions prensent</source>
@@ -2865,6 +3073,10 @@ Supprimer les fichiers d'inspection actifs ?</translation>
         <source>It's not possible to assign Inactivity through current selected grid type.
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joint pgm.</source>
+        <translation>Prog. commun</translation>
     </message>
     <message>
         <source>Kalvora - SQL Server Login</source>
@@ -2999,6 +3211,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Emplacement</translation>
     </message>
     <message>
+        <source>Locations (Customers)</source>
+        <translation>Sites (clients)</translation>
+    </message>
+    <message>
         <source>Lock</source>
         <translation>Verrouiller</translation>
     </message>
@@ -3053,6 +3269,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
         <translation>Copie des fichiers de #s# vers #d# et mise à jour de la base de données sélectionnée...</translation>
+    </message>
+    <message>
+        <source>Manual Input</source>
+        <translation>Saisie manuelle</translation>
     </message>
     <message>
         <source>Manually entered time data for one or more furnish levels.</source>
@@ -3315,6 +3535,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Non</translation>
     </message>
     <message>
+        <source>No Group</source>
+        <translation>Aucun groupe</translation>
+    </message>
+    <message>
         <source>No ISO-Code(s)</source>
         <translation>Aucun code ISO</translation>
     </message>
@@ -3329,6 +3553,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>No inspection</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No plantype</source>
+        <translation>Aucun type de plan</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
@@ -3371,6 +3599,18 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Absent</translation>
     </message>
     <message>
+        <source>Not Inspected</source>
+        <translation>Non inspectée</translation>
+    </message>
+    <message>
+        <source>Not Started</source>
+        <translation>Non commencée</translation>
+    </message>
+    <message>
+        <source>Not Started, Canceled</source>
+        <translation>Non commencée, annulée</translation>
+    </message>
+    <message>
         <source>Not counted at this point</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3397,6 +3637,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Note</source>
         <translation>Note</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Rien</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -3533,6 +3777,22 @@ Appuyez à nouveau sur le bouton [START] pour lancer le recalcul.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Other Parameters</source>
+        <translation>Autres paramètres</translation>
+    </message>
+    <message>
+        <source>Other Wk.1</source>
+        <translation>Autre trav.1</translation>
+    </message>
+    <message>
+        <source>Other Wk.2</source>
+        <translation>Autre trav.2</translation>
+    </message>
+    <message>
+        <source>Other Wk.3</source>
+        <translation>Autre trav.3</translation>
+    </message>
+    <message>
         <source>Other connection factors</source>
         <translation>Autres facteurs de rattachement</translation>
     </message>
@@ -3622,7 +3882,7 @@ Appuyez à nouveau sur le bouton [START] pour lancer le recalcul.</translation>
     </message>
     <message>
         <source>PT</source>
-        <translation>TP</translation>
+        <translation>PT</translation>
     </message>
     <message>
         <source>Pack</source>
@@ -4008,6 +4268,14 @@ et le développement des données.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Printed Before Inspection</source>
+        <translation>Imprimée avant l'inspection</translation>
+    </message>
+    <message>
+        <source>Printed Inspection Result</source>
+        <translation>Résultat d'inspection imprimé</translation>
+    </message>
+    <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4040,6 +4308,14 @@ et le développement des données.</translation>
         <translation>Production</translation>
     </message>
     <message>
+        <source>Production, m²/hour</source>
+        <translation>Production, m²/heure</translation>
+    </message>
+    <message>
+        <source>Production, m²/hour (average daily)</source>
+        <translation>Production, m²/heure (moyenne journalière)</translation>
+    </message>
+    <message>
         <source>Prof.</source>
         <translation>Prof.</translation>
     </message>
@@ -4052,6 +4328,58 @@ et le développement des données.</translation>
         <translation>Programme</translation>
     </message>
     <message>
+        <source>Program 1</source>
+        <translation>Programme 1</translation>
+    </message>
+    <message>
+        <source>Program 1, alt.</source>
+        <translation>Programme 1, alt.</translation>
+    </message>
+    <message>
+        <source>Program 1, prioritized</source>
+        <translation>Programme 1, prioritaire</translation>
+    </message>
+    <message>
+        <source>Program 1, text</source>
+        <translation>Programme 1, texte</translation>
+    </message>
+    <message>
+        <source>Program 2</source>
+        <translation>Programme 2</translation>
+    </message>
+    <message>
+        <source>Program 2, alt.</source>
+        <translation>Programme 2, alt.</translation>
+    </message>
+    <message>
+        <source>Program 2, prioritized</source>
+        <translation>Programme 2, prioritaire</translation>
+    </message>
+    <message>
+        <source>Program 2, text</source>
+        <translation>Programme 2, texte</translation>
+    </message>
+    <message>
+        <source>Program 3</source>
+        <translation>Programme 3</translation>
+    </message>
+    <message>
+        <source>Program 3, alt.</source>
+        <translation>Programme 3, alt.</translation>
+    </message>
+    <message>
+        <source>Program 3, prioritized</source>
+        <translation>Programme 3, prioritaire</translation>
+    </message>
+    <message>
+        <source>Program 3, text</source>
+        <translation>Programme 3, texte</translation>
+    </message>
+    <message>
+        <source>Program code</source>
+        <translation>Code de programme</translation>
+    </message>
+    <message>
         <source>Program type</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4062,6 +4390,10 @@ et le développement des données.</translation>
     <message>
         <source>Programcode Descriptions</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programcodes</source>
+        <translation>Codes de programme</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -4080,6 +4412,10 @@ et le développement des données.</translation>
         <translation>Disposition des propriétés</translation>
     </message>
     <message>
+        <source>Property layout too large</source>
+        <translation>La disposition des propriétés est trop volumineuse</translation>
+    </message>
+    <message>
         <source>Property list</source>
         <translation>Liste des propriétés</translation>
     </message>
@@ -4088,8 +4424,16 @@ et le développement des données.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Qual.Insp.</source>
+        <translation>Insp.qual.</translation>
+    </message>
+    <message>
         <source>Quality</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality Level</source>
+        <translation>Niveau de qualité</translation>
     </message>
     <message>
         <source>Quality Profile</source>
@@ -4110,6 +4454,10 @@ et le développement des données.</translation>
     <message>
         <source>Quality profile</source>
         <translation>Profil de qualité</translation>
+    </message>
+    <message>
+        <source>Qualityprofiles</source>
+        <translation>Profils de qualité</translation>
     </message>
     <message>
         <source>Question</source>
@@ -4172,6 +4520,10 @@ et le développement des données.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Reduced</source>
+        <translation>Réduite</translation>
+    </message>
+    <message>
         <source>Refresh</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4190,6 +4542,10 @@ et le développement des données.</translation>
     <message>
         <source>Reject room</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Refusée</translation>
     </message>
     <message>
         <source>Rejection Range</source>
@@ -4214,6 +4570,10 @@ et le développement des données.</translation>
     <message>
         <source>Remember Password</source>
         <translation>Mémoriser le mot de passe</translation>
+    </message>
+    <message>
+        <source>Reopened for input</source>
+        <translation>Rouverte pour saisie</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -4280,6 +4640,10 @@ et le développement des données.</translation>
         <translation>Pièce</translation>
     </message>
     <message>
+        <source>Room Categories (Basis Models)</source>
+        <translation>Catégories de pièce (modèles de base)</translation>
+    </message>
+    <message>
         <source>Room Group</source>
         <translation>Groupe de pièces</translation>
     </message>
@@ -4300,8 +4664,16 @@ et le développement des données.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Room group</source>
+        <translation>Groupe de pièces</translation>
+    </message>
+    <message>
         <source>Room group factor</source>
         <translation>Facteur du groupe de pièces</translation>
+    </message>
+    <message>
+        <source>Room groups</source>
+        <translation>Groupes de pièces</translation>
     </message>
     <message>
         <source>Room info</source>
@@ -4310,6 +4682,10 @@ et le développement des données.</translation>
     <message>
         <source>Room information</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room part</source>
+        <translation>Partie de pièce</translation>
     </message>
     <message>
         <source>Room texts</source>
@@ -4604,8 +4980,20 @@ sur les boutons de profils de recherche rapide.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Send to Device Server</source>
+        <translation>Envoyée au serveur d'appareils</translation>
+    </message>
+    <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separated alt. pgm.</source>
+        <translation>Prog. alt. séparé</translation>
+    </message>
+    <message>
+        <source>Separated pgm.</source>
+        <translation>Prog. séparé</translation>
     </message>
     <message>
         <source>Server name</source>
@@ -4624,6 +5012,10 @@ sur les boutons de profils de recherche rapide.</translation>
         <translation>Service</translation>
     </message>
     <message>
+        <source>Service Info</source>
+        <translation>Info service</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
         <translation>Profil de service</translation>
     </message>
@@ -4638,6 +5030,10 @@ sur les boutons de profils de recherche rapide.</translation>
     <message>
         <source>Service profile</source>
         <translation>Profil de service</translation>
+    </message>
+    <message>
+        <source>Serviceprofiles</source>
+        <translation>Profils de service</translation>
     </message>
     <message>
         <source>Set</source>
@@ -4838,6 +5234,10 @@ sur les boutons de profils de recherche rapide.</translation>
         <translation>Tournées de retouche spéciales</translation>
     </message>
     <message>
+        <source>Spr.Clean</source>
+        <translation>Grand nett.</translation>
+    </message>
+    <message>
         <source>Spring</source>
         <translation>Grand nettoyage</translation>
     </message>
@@ -4906,6 +5306,10 @@ sur les boutons de profils de recherche rapide.</translation>
         <translation>Région/pays</translation>
     </message>
     <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
         <source>Status</source>
         <translation>État</translation>
     </message>
@@ -4964,6 +5368,10 @@ sur les boutons de profils de recherche rapide.</translation>
     <message>
         <source>Supervisor</source>
         <translation>Superviseur</translation>
+    </message>
+    <message>
+        <source>Supervisors</source>
+        <translation>Superviseurs</translation>
     </message>
     <message>
         <source>Supp.</source>
@@ -5195,6 +5603,10 @@ Please try again.</source>
         <translation>La tâche s'est terminée par une erreur inconnue.</translation>
     </message>
     <message>
+        <source>The level has no owner</source>
+        <translation>Le niveau n'a pas de propriétaire</translation>
+    </message>
+    <message>
         <source>The level property %1 has no caption</source>
         <translation>La propriété de niveau %1 n'a pas de libellé</translation>
     </message>
@@ -5296,6 +5708,14 @@ Please try again.</source>
 Essayez de copier une nouvelle base de données</translation>
     </message>
     <message>
+        <source>The stored drawing of %1 bytes is too large</source>
+        <translation>Le dessin enregistré de %1 octets est trop volumineux</translation>
+    </message>
+    <message>
+        <source>The sum belongs to no level</source>
+        <translation>La somme n'appartient à aucun niveau</translation>
+    </message>
+    <message>
         <source>The synchronization faild.
 The changes will not be synchronized with other users and data may be lost
 Solution: Make sure that the computer is connected to the server and then
@@ -5348,6 +5768,10 @@ this additional requirement is filled out with the default value.</source>
         <translation>Aucun utilisateur n'est connecté !</translation>
     </message>
     <message>
+        <source>There is no user list.</source>
+        <translation>Il n'y a pas de liste d'utilisateurs.</translation>
+    </message>
+    <message>
         <source>There is no valid link between this basismodels set and the objects set!
 Change settings in the Basisset.</source>
         <translation type="unfinished"></translation>
@@ -5396,12 +5820,36 @@ Please contact Brinlow.</source>
         <translation>Sol et inventaire à fond</translation>
     </message>
     <message>
+        <source>Thorough floor or inv.</source>
+        <translation>Sol ou inv. à fond</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inv., divided</source>
+        <translation>Sol ou inv. à fond, séparés</translation>
+    </message>
+    <message>
         <source>Thorough floor or inventory</source>
         <translation>Sol ou inventaire à fond</translation>
     </message>
     <message>
         <source>Thorough floor or inventory, devided</source>
         <translation>Sol ou inventaire à fond, séparés</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided</source>
+        <translation>Sol ou inventaire à fond, séparés</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided, symbols</source>
+        <translation>Sol ou inventaire à fond, séparés, symboles</translation>
+    </message>
+    <message>
+        <source>Thorough floor+inv.</source>
+        <translation>Sol+inv. à fond</translation>
+    </message>
+    <message>
+        <source>Thorough inv.</source>
+        <translation>Inv. à fond</translation>
     </message>
     <message>
         <source>Thorough inventory</source>
@@ -5418,6 +5866,10 @@ Please contact Brinlow.</source>
     <message>
         <source>Thursday</source>
         <translation>Jeudi</translation>
+    </message>
+    <message>
+        <source>Tightened</source>
+        <translation>Renforcée</translation>
     </message>
     <message>
         <source>Time</source>
@@ -5681,6 +6133,18 @@ Do you want to continue importing the system data?</source>
         <translation>Mettre à jour</translation>
     </message>
     <message>
+        <source>Update States</source>
+        <translation>Mettre à jour les états</translation>
+    </message>
+    <message>
+        <source>Updated From File</source>
+        <translation>Mise à jour depuis un fichier</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Mises à jour</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation>La mise à jour des données est nécessaire</translation>
     </message>
@@ -5813,6 +6277,10 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Users (Department A+B)</source>
+        <translation>Utilisateurs (département A+B)</translation>
+    </message>
+    <message>
         <source>Validate and correct programcodes.</source>
         <translation>Valider et corriger les codes de programme.</translation>
     </message>
@@ -5875,6 +6343,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Volume based w/time</source>
         <translation>Par volume av. temps</translation>
+    </message>
+    <message>
+        <source>WP</source>
+        <translation>LF</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
@@ -5997,6 +6469,10 @@ Do you want to continue importing the system data?</source>
         <translation>Fenêtre</translation>
     </message>
     <message>
+        <source>Window Polish</source>
+        <translation>Lavage des fenêtres</translation>
+    </message>
+    <message>
         <source>Window Set</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6029,6 +6505,10 @@ Do you want to continue importing the system data?</source>
         <translation>Travail de fréquence sur les fenêtres</translation>
     </message>
     <message>
+        <source>Work Plans</source>
+        <translation>Plans de travail</translation>
+    </message>
+    <message>
         <source>Work Type</source>
         <translation>Type de travail</translation>
     </message>
@@ -6055,6 +6535,14 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Working Time</source>
         <translation>Temps de travail</translation>
+    </message>
+    <message>
+        <source>Working area, m²</source>
+        <translation>Surface de travail, m²</translation>
+    </message>
+    <message>
+        <source>Workplan</source>
+        <translation>Plan de travail</translation>
     </message>
     <message>
         <source>Workplan X</source>
@@ -6111,6 +6599,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Xon/Xoff output flow control</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xxx</source>
+        <translation>Xxx</translation>
     </message>
     <message>
         <source>Y coordinates</source>
@@ -6196,6 +6688,10 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Zz</source>
+        <translation>Zz</translation>
+    </message>
+    <message>
         <source>[Active Plantype]</source>
         <translation>[Type de plan actif]</translation>
     </message>
@@ -6210,6 +6706,18 @@ you change change/modify tasks or methods</source>
     <message>
         <source>[B]</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Changed]</source>
+        <translation>[Modifié]</translation>
+    </message>
+    <message>
+        <source>[Deleted]</source>
+        <translation>[Supprimé]</translation>
+    </message>
+    <message>
+        <source>[DrawingChanged]</source>
+        <translation>[Dessin modifié]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
@@ -6235,6 +6743,10 @@ you change change/modify tasks or methods</source>
     <message>
         <source>[Locked]</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[New]</source>
+        <translation>[Nouveau]</translation>
     </message>
     <message>
         <source>[None]</source>
@@ -6277,6 +6789,10 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Reviewed]</source>
+        <translation>[Révisé]</translation>
+    </message>
+    <message>
         <source>[Spring: method-1]</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6303,6 +6819,38 @@ you change change/modify tasks or methods</source>
     <message>
         <source>[Unlocked]</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Unused1]</source>
+        <translation>[Inutilisé1]</translation>
+    </message>
+    <message>
+        <source>[Unused2]</source>
+        <translation>[Inutilisé2]</translation>
+    </message>
+    <message>
+        <source>[Unused3]</source>
+        <translation>[Inutilisé3]</translation>
+    </message>
+    <message>
+        <source>[Unused4]</source>
+        <translation>[Inutilisé4]</translation>
+    </message>
+    <message>
+        <source>[Unused5]</source>
+        <translation>[Inutilisé5]</translation>
+    </message>
+    <message>
+        <source>[Unused6]</source>
+        <translation>[Inutilisé6]</translation>
+    </message>
+    <message>
+        <source>[Unused7]</source>
+        <translation>[Inutilisé7]</translation>
+    </message>
+    <message>
+        <source>[Unused8]</source>
+        <translation>[Inutilisé8]</translation>
     </message>
     <message>
         <source>[W]</source>

@@ -252,6 +252,10 @@
         <translation>&lt; Bladeren voor meer ...&gt;</translation>
     </message>
     <message>
+        <source>&lt;&lt; ? &gt;&gt;</source>
+        <translation>&lt;&lt; ? &gt;&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
         <translation>&lt;&lt; Standaardgebruiker &gt;&gt;</translation>
     </message>
@@ -294,6 +298,14 @@
     <message>
         <source>Acceptance Range</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accepted</source>
+        <translation>Goedgekeurd</translation>
+    </message>
+    <message>
+        <source>Accepted Without Inspection</source>
+        <translation>Goedgekeurd zonder inspectie</translation>
     </message>
     <message>
         <source>According to the DSF 2451 standard description, the quality profile
@@ -380,6 +392,10 @@ beter bij een ander kwaliteitsprofiel.</translation>
         <translation>Alle</translation>
     </message>
     <message>
+        <source>All </source>
+        <translation>Alle </translation>
+    </message>
+    <message>
         <source>All (*.*)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -410,6 +426,14 @@ beter bij een ander kwaliteitsprofiel.</translation>
     <message>
         <source>All periods</source>
         <translation>Alle perioden</translation>
+    </message>
+    <message>
+        <source>All plantypes</source>
+        <translation>Alle plantypes</translation>
+    </message>
+    <message>
+        <source>All worktypes</source>
+        <translation>Alle werksoorten</translation>
     </message>
     <message>
         <source>Alt. %1</source>
@@ -624,6 +648,38 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Area/Prod.</source>
+        <translation>Oppervlakte/prod.</translation>
+    </message>
+    <message>
+        <source>Area/Prod./Avg.</source>
+        <translation>Oppervlakte/prod./gem.</translation>
+    </message>
+    <message>
+        <source>Area/Product.</source>
+        <translation>Oppervlakte/productie</translation>
+    </message>
+    <message>
+        <source>Area/Product.(Avg.Daily)</source>
+        <translation>Oppervlakte/productie (gem. dag)</translation>
+    </message>
+    <message>
+        <source>Area/Work.</source>
+        <translation>Oppervlakte/werk</translation>
+    </message>
+    <message>
+        <source>Area/Work./Avg.</source>
+        <translation>Oppervlakte/werk/gem.</translation>
+    </message>
+    <message>
+        <source>Area/Working</source>
+        <translation>Oppervlakte/werk</translation>
+    </message>
+    <message>
+        <source>Area/Working(Avg.Daily)</source>
+        <translation>Oppervlakte/werk (gem. dag)</translation>
+    </message>
+    <message>
         <source>Areabased factor</source>
         <translation>Oppervlaktefactor</translation>
     </message>
@@ -666,6 +722,10 @@ Linkerklik om toe te wijzen en rechterklik om de toewijzing te verwijderen.</tra
         <translation>Assistent</translation>
     </message>
     <message>
+        <source>Assistants</source>
+        <translation>Assistenten</translation>
+    </message>
+    <message>
         <source>At most %1 items can be marked.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -706,8 +766,16 @@ Linkerklik om toe te wijzen en rechterklik om de toewijzing te verwijderen.</tra
         <translation>Gemiddelde dagelijkse tijd</translation>
     </message>
     <message>
+        <source>Average daily working area, m²</source>
+        <translation>Gemiddelde dagelijkse werkoppervlakte, m²</translation>
+    </message>
+    <message>
         <source>Avg. production</source>
         <translation>Gem. productie</translation>
+    </message>
+    <message>
+        <source>Awaiting results</source>
+        <translation>Wacht op resultaten</translation>
     </message>
     <message>
         <source>Background color</source>
@@ -724,6 +792,10 @@ Linkerklik om toe te wijzen en rechterklik om de toewijzing te verwijderen.</tra
     <message>
         <source>Basis Model</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis Models</source>
+        <translation>Basismodellen</translation>
     </message>
     <message>
         <source>Basis Set conn.</source>
@@ -782,6 +854,10 @@ Linkerklik om toe te wijzen en rechterklik om de toewijzing te verwijderen.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Bitmap image is not valid</source>
+        <translation>De bitmapafbeelding is ongeldig</translation>
+    </message>
+    <message>
         <source>Bitmaps (*.bmp)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -832,6 +908,10 @@ Let op: deze parameter beïnvloedt beide berekeningen.</translation>
         <translation>Gebouw</translation>
     </message>
     <message>
+        <source>Building Floors</source>
+        <translation>Gebouwverdiepingen</translation>
+    </message>
+    <message>
         <source>Building Group</source>
         <translation>Gebouwgroep</translation>
     </message>
@@ -850,6 +930,14 @@ Let op: deze parameter beïnvloedt beide berekeningen.</translation>
     <message>
         <source>Building floors</source>
         <translation>Gebouwverdiepingen</translation>
+    </message>
+    <message>
+        <source>Building group</source>
+        <translation>Gebouwgroep</translation>
+    </message>
+    <message>
+        <source>Building part</source>
+        <translation>Gebouwdeel</translation>
     </message>
     <message>
         <source>Building shifts</source>
@@ -942,6 +1030,10 @@ Let op: deze parameter beïnvloedt beide berekeningen.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Geannuleerd</translation>
     </message>
     <message>
         <source>Cancelx</source>
@@ -1444,6 +1536,14 @@ Klant herberekenen?</translation>
         <translation>Het informatiebestand van de klantendatabase bestaat niet!</translation>
     </message>
     <message>
+        <source>Customer group</source>
+        <translation>Klantgroep</translation>
+    </message>
+    <message>
+        <source>Customer part</source>
+        <translation>Klantdeel</translation>
+    </message>
+    <message>
         <source>Customer related ISO-code names</source>
         <translation>Klantgebonden ISO-codenamen</translation>
     </message>
@@ -1672,6 +1772,10 @@ Klant herberekenen?</translation>
         <translation>Afdeling, type %1</translation>
     </message>
     <message>
+        <source>Departments</source>
+        <translation>Afdelingen</translation>
+    </message>
+    <message>
         <source>Departments, Type %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1746,6 +1850,10 @@ Het kwaliteitsprofiel wijkt af van de instelling van het serviceprofiel.</transl
     <message>
         <source>Digitizer settings</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimensions (Area etc.)</source>
+        <translation>Afmetingen (oppervlakte enz.)</translation>
     </message>
     <message>
         <source>Directory or database exists!</source>
@@ -1850,6 +1958,10 @@ omschrijvingen uit uw standaardinstellingen laden?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Drawings</source>
+        <translation>Tekeningen</translation>
+    </message>
+    <message>
         <source>Drawn</source>
         <translation>Getekend</translation>
     </message>
@@ -1934,6 +2046,10 @@ Click mouse to deactivate this factor.</source>
 Klik om deze factor te deactiveren.</translation>
     </message>
     <message>
+        <source>Ended</source>
+        <translation>Beëindigd</translation>
+    </message>
+    <message>
         <source>Enter name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1980,6 +2096,10 @@ Klik om deze factor te deactiveren.</translation>
     <message>
         <source>Error loading list!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error reading Drawing with message:</source>
+        <translation>Fout bij het lezen van de tekening met de melding:</translation>
     </message>
     <message>
         <source>Error recalculating levels.</source>
@@ -2048,6 +2168,10 @@ Klik om deze factor te deactiveren.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Exported Inspection Result CSV</source>
+        <translation>Inspectieresultaat geëxporteerd als CSV</translation>
+    </message>
+    <message>
         <source>External Drawings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2102,6 +2226,10 @@ Klik om deze factor te deactiveren.</translation>
     <message>
         <source>Factor infomation</source>
         <translation>Factorinformatie</translation>
+    </message>
+    <message>
+        <source>Factors</source>
+        <translation>Factoren</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -2180,6 +2308,10 @@ Klik om deze factor te deactiveren.</translation>
         <translation>Vloer</translation>
     </message>
     <message>
+        <source>Floor And Floor Method</source>
+        <translation>Vloer en vloermethode</translation>
+    </message>
+    <message>
         <source>Floor Group</source>
         <translation>Vloergroep</translation>
     </message>
@@ -2204,8 +2336,24 @@ Klik om deze factor te deactiveren.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Floor group</source>
+        <translation>Vloergroep</translation>
+    </message>
+    <message>
+        <source>Floor part</source>
+        <translation>Vloerdeel</translation>
+    </message>
+    <message>
+        <source>Floor types</source>
+        <translation>Vloersoorten</translation>
+    </message>
+    <message>
         <source>Floor_x</source>
         <translation>Vloer</translation>
+    </message>
+    <message>
+        <source>Floors</source>
+        <translation>Verdiepingen</translation>
     </message>
     <message>
         <source>Flow Control</source>
@@ -2330,6 +2478,14 @@ Klik om deze factor te deactiveren.</translation>
     <message>
         <source>Frequency texts</source>
         <translation>Frequentieteksten</translation>
+    </message>
+    <message>
+        <source>Frequencyprofile</source>
+        <translation>Frequentieprofiel</translation>
+    </message>
+    <message>
+        <source>Frequencyprofiles</source>
+        <translation>Frequentieprofielen</translation>
     </message>
     <message>
         <source>Friday</source>
@@ -2498,6 +2654,10 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Hidden Inspection</source>
+        <translation>Verborgen inspectie</translation>
+    </message>
+    <message>
         <source>Hide subtype info, when printing floorplan</source>
         <translation>Subtype-info verbergen bij afdrukken van plattegrond</translation>
     </message>
@@ -2516,6 +2676,22 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
     <message>
         <source>Hours</source>
         <translation>Uren</translation>
+    </message>
+    <message>
+        <source>Hygienic Level</source>
+        <translation>Hygiëneniveau</translation>
+    </message>
+    <message>
+        <source>Hygienic Levels</source>
+        <translation>Hygiëneniveaus</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtype</source>
+        <translation>Hygiënisch ruimtetype</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtypes</source>
+        <translation>Hygiënische ruimtetypes</translation>
     </message>
     <message>
         <source>Hygienic room type</source>
@@ -2544,6 +2720,10 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
     <message>
         <source>INSTA-800 Quality Level</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO Definitions</source>
+        <translation>ISO-definities</translation>
     </message>
     <message>
         <source>ISO codes</source>
@@ -2766,6 +2946,10 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Insp.Clean.</source>
+        <translation>Insp.schoonm.</translation>
+    </message>
+    <message>
         <source>Inspect</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2778,6 +2962,18 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inspection Results</source>
+        <translation>Inspectieresultaten</translation>
+    </message>
+    <message>
+        <source>Inspection Results, Accepted/Rejected</source>
+        <translation>Inspectieresultaten, goedgekeurd/afgekeurd</translation>
+    </message>
+    <message>
+        <source>Inspection cleaning</source>
+        <translation>Inspectie schoonmaak</translation>
+    </message>
+    <message>
         <source>Inspection select</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2786,8 +2982,20 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
         <translation>Inspectie (schoonmaak)</translation>
     </message>
     <message>
+        <source>Inspectionfile Successfully Uploaded</source>
+        <translation>Inspectiebestand geüpload</translation>
+    </message>
+    <message>
+        <source>Inspections</source>
+        <translation>Inspecties</translation>
+    </message>
+    <message>
         <source>Inspector</source>
         <translation>Inspecteur</translation>
+    </message>
+    <message>
+        <source>Inspectors</source>
+        <translation>Inspecteurs</translation>
     </message>
     <message>
         <source>Instructions prensent</source>
@@ -2865,6 +3073,10 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
         <source>It's not possible to assign Inactivity through current selected grid type.
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joint pgm.</source>
+        <translation>Gezamenlijk prg.</translation>
     </message>
     <message>
         <source>Kalvora - SQL Server Login</source>
@@ -2999,6 +3211,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Locatie</translation>
     </message>
     <message>
+        <source>Locations (Customers)</source>
+        <translation>Locaties (klanten)</translation>
+    </message>
+    <message>
         <source>Lock</source>
         <translation>Vastzetten</translation>
     </message>
@@ -3053,6 +3269,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
         <translation>De bestanden in #s# worden naar #d# gekopieerd en de geselecteerde database wordt bijgewerkt...</translation>
+    </message>
+    <message>
+        <source>Manual Input</source>
+        <translation>Handmatige invoer</translation>
     </message>
     <message>
         <source>Manually entered time data for one or more furnish levels.</source>
@@ -3315,6 +3535,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Nee</translation>
     </message>
     <message>
+        <source>No Group</source>
+        <translation>Geen groep</translation>
+    </message>
+    <message>
         <source>No ISO-Code(s)</source>
         <translation>Geen ISO-code(s)</translation>
     </message>
@@ -3329,6 +3553,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>No inspection</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No plantype</source>
+        <translation>Geen plantype</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
@@ -3371,6 +3599,18 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Niet aanwezig</translation>
     </message>
     <message>
+        <source>Not Inspected</source>
+        <translation>Niet geïnspecteerd</translation>
+    </message>
+    <message>
+        <source>Not Started</source>
+        <translation>Niet gestart</translation>
+    </message>
+    <message>
+        <source>Not Started, Canceled</source>
+        <translation>Niet gestart, geannuleerd</translation>
+    </message>
+    <message>
         <source>Not counted at this point</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3397,6 +3637,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Note</source>
         <translation>Notitie</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Niets</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -3531,6 +3775,22 @@ Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
     <message>
         <source>Other Methods</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Parameters</source>
+        <translation>Overige parameters</translation>
+    </message>
+    <message>
+        <source>Other Wk.1</source>
+        <translation>Overig wk.1</translation>
+    </message>
+    <message>
+        <source>Other Wk.2</source>
+        <translation>Overig wk.2</translation>
+    </message>
+    <message>
+        <source>Other Wk.3</source>
+        <translation>Overig wk.3</translation>
     </message>
     <message>
         <source>Other connection factors</source>
@@ -4008,6 +4268,14 @@ geladen en uitgeklapt.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Printed Before Inspection</source>
+        <translation>Afgedrukt vóór inspectie</translation>
+    </message>
+    <message>
+        <source>Printed Inspection Result</source>
+        <translation>Inspectieresultaat afgedrukt</translation>
+    </message>
+    <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4040,6 +4308,14 @@ geladen en uitgeklapt.</translation>
         <translation>Productie</translation>
     </message>
     <message>
+        <source>Production, m²/hour</source>
+        <translation>Productie, m²/uur</translation>
+    </message>
+    <message>
+        <source>Production, m²/hour (average daily)</source>
+        <translation>Productie, m²/uur (dagelijks gemiddelde)</translation>
+    </message>
+    <message>
         <source>Prof.</source>
         <translation>Prof.</translation>
     </message>
@@ -4052,6 +4328,58 @@ geladen en uitgeklapt.</translation>
         <translation>Programma</translation>
     </message>
     <message>
+        <source>Program 1</source>
+        <translation>Programma 1</translation>
+    </message>
+    <message>
+        <source>Program 1, alt.</source>
+        <translation>Programma 1, alt.</translation>
+    </message>
+    <message>
+        <source>Program 1, prioritized</source>
+        <translation>Programma 1, met prioriteit</translation>
+    </message>
+    <message>
+        <source>Program 1, text</source>
+        <translation>Programma 1, tekst</translation>
+    </message>
+    <message>
+        <source>Program 2</source>
+        <translation>Programma 2</translation>
+    </message>
+    <message>
+        <source>Program 2, alt.</source>
+        <translation>Programma 2, alt.</translation>
+    </message>
+    <message>
+        <source>Program 2, prioritized</source>
+        <translation>Programma 2, met prioriteit</translation>
+    </message>
+    <message>
+        <source>Program 2, text</source>
+        <translation>Programma 2, tekst</translation>
+    </message>
+    <message>
+        <source>Program 3</source>
+        <translation>Programma 3</translation>
+    </message>
+    <message>
+        <source>Program 3, alt.</source>
+        <translation>Programma 3, alt.</translation>
+    </message>
+    <message>
+        <source>Program 3, prioritized</source>
+        <translation>Programma 3, met prioriteit</translation>
+    </message>
+    <message>
+        <source>Program 3, text</source>
+        <translation>Programma 3, tekst</translation>
+    </message>
+    <message>
+        <source>Program code</source>
+        <translation>Programmacode</translation>
+    </message>
+    <message>
         <source>Program type</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4062,6 +4390,10 @@ geladen en uitgeklapt.</translation>
     <message>
         <source>Programcode Descriptions</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programcodes</source>
+        <translation>Programmacodes</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -4080,6 +4412,10 @@ geladen en uitgeklapt.</translation>
         <translation>Eigenschappenindeling</translation>
     </message>
     <message>
+        <source>Property layout too large</source>
+        <translation>De eigenschappenindeling is te groot</translation>
+    </message>
+    <message>
         <source>Property list</source>
         <translation>Eigenschappenlijst</translation>
     </message>
@@ -4088,8 +4424,16 @@ geladen en uitgeklapt.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Qual.Insp.</source>
+        <translation>Kwal.insp.</translation>
+    </message>
+    <message>
         <source>Quality</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality Level</source>
+        <translation>Kwaliteitsniveau</translation>
     </message>
     <message>
         <source>Quality Profile</source>
@@ -4110,6 +4454,10 @@ geladen en uitgeklapt.</translation>
     <message>
         <source>Quality profile</source>
         <translation>Kwaliteitsprofiel</translation>
+    </message>
+    <message>
+        <source>Qualityprofiles</source>
+        <translation>Kwaliteitsprofielen</translation>
     </message>
     <message>
         <source>Question</source>
@@ -4172,6 +4520,10 @@ geladen en uitgeklapt.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Reduced</source>
+        <translation>Verminderd</translation>
+    </message>
+    <message>
         <source>Refresh</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4190,6 +4542,10 @@ geladen en uitgeklapt.</translation>
     <message>
         <source>Reject room</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Afgekeurd</translation>
     </message>
     <message>
         <source>Rejection Range</source>
@@ -4214,6 +4570,10 @@ geladen en uitgeklapt.</translation>
     <message>
         <source>Remember Password</source>
         <translation>Wachtwoord onthouden</translation>
+    </message>
+    <message>
+        <source>Reopened for input</source>
+        <translation>Heropend voor invoer</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -4280,6 +4640,10 @@ geladen en uitgeklapt.</translation>
         <translation>Ruimte</translation>
     </message>
     <message>
+        <source>Room Categories (Basis Models)</source>
+        <translation>Ruimtecategorieën (basismodellen)</translation>
+    </message>
+    <message>
         <source>Room Group</source>
         <translation>Ruimtegroep</translation>
     </message>
@@ -4300,8 +4664,16 @@ geladen en uitgeklapt.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Room group</source>
+        <translation>Ruimtegroep</translation>
+    </message>
+    <message>
         <source>Room group factor</source>
         <translation>Ruimtegroepfactor</translation>
+    </message>
+    <message>
+        <source>Room groups</source>
+        <translation>Ruimtegroepen</translation>
     </message>
     <message>
         <source>Room info</source>
@@ -4310,6 +4682,10 @@ geladen en uitgeklapt.</translation>
     <message>
         <source>Room information</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room part</source>
+        <translation>Ruimtedeel</translation>
     </message>
     <message>
         <source>Room texts</source>
@@ -4604,8 +4980,20 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Send to Device Server</source>
+        <translation>Verzonden naar apparaatserver</translation>
+    </message>
+    <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separated alt. pgm.</source>
+        <translation>Gescheiden alt. prg.</translation>
+    </message>
+    <message>
+        <source>Separated pgm.</source>
+        <translation>Gescheiden prg.</translation>
     </message>
     <message>
         <source>Server name</source>
@@ -4624,6 +5012,10 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation>Service</translation>
     </message>
     <message>
+        <source>Service Info</source>
+        <translation>Service-info</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
         <translation>Serviceprofiel</translation>
     </message>
@@ -4638,6 +5030,10 @@ op de knoppen voor snelzoekprofielen.</translation>
     <message>
         <source>Service profile</source>
         <translation>Serviceprofiel</translation>
+    </message>
+    <message>
+        <source>Serviceprofiles</source>
+        <translation>Serviceprofielen</translation>
     </message>
     <message>
         <source>Set</source>
@@ -4838,6 +5234,10 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation>Speciale trimrondes</translation>
     </message>
     <message>
+        <source>Spr.Clean</source>
+        <translation>Voorjaarsschoonm.</translation>
+    </message>
+    <message>
         <source>Spring</source>
         <translation>Voorjaarsschoonmaak</translation>
     </message>
@@ -4906,6 +5306,10 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation>Provincie/land</translation>
     </message>
     <message>
+        <source>Statistics</source>
+        <translation>Statistieken</translation>
+    </message>
+    <message>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -4964,6 +5368,10 @@ op de knoppen voor snelzoekprofielen.</translation>
     <message>
         <source>Supervisor</source>
         <translation>Leidinggevende</translation>
+    </message>
+    <message>
+        <source>Supervisors</source>
+        <translation>Leidinggevenden</translation>
     </message>
     <message>
         <source>Supp.</source>
@@ -5195,6 +5603,10 @@ Please try again.</source>
         <translation>De taak is geëindigd met een onbekende fout.</translation>
     </message>
     <message>
+        <source>The level has no owner</source>
+        <translation>Het niveau heeft geen eigenaar</translation>
+    </message>
+    <message>
         <source>The level property %1 has no caption</source>
         <translation>De niveau-eigenschap %1 heeft geen bijschrift</translation>
     </message>
@@ -5296,6 +5708,14 @@ Please try again.</source>
 Probeer een nieuwe database te kopiëren</translation>
     </message>
     <message>
+        <source>The stored drawing of %1 bytes is too large</source>
+        <translation>De opgeslagen tekening van %1 bytes is te groot</translation>
+    </message>
+    <message>
+        <source>The sum belongs to no level</source>
+        <translation>De som hoort bij geen enkel niveau</translation>
+    </message>
+    <message>
         <source>The synchronization faild.
 The changes will not be synchronized with other users and data may be lost
 Solution: Make sure that the computer is connected to the server and then
@@ -5348,6 +5768,10 @@ this additional requirement is filled out with the default value.</source>
         <translation>Er is geen gebruiker aangemeld!</translation>
     </message>
     <message>
+        <source>There is no user list.</source>
+        <translation>Er is geen gebruikerslijst.</translation>
+    </message>
+    <message>
         <source>There is no valid link between this basismodels set and the objects set!
 Change settings in the Basisset.</source>
         <translation type="unfinished"></translation>
@@ -5396,12 +5820,36 @@ Please contact Brinlow.</source>
         <translation>Vloer en inventaris grondig</translation>
     </message>
     <message>
+        <source>Thorough floor or inv.</source>
+        <translation>Vloer of inv. grondig</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inv., divided</source>
+        <translation>Vloer of inv. grondig, gescheiden</translation>
+    </message>
+    <message>
         <source>Thorough floor or inventory</source>
         <translation>Vloer of inventaris grondig</translation>
     </message>
     <message>
         <source>Thorough floor or inventory, devided</source>
         <translation>Vloer of inventaris grondig, gescheiden</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided</source>
+        <translation>Vloer of inventaris grondig, gescheiden</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided, symbols</source>
+        <translation>Vloer of inventaris grondig, gescheiden, symbolen</translation>
+    </message>
+    <message>
+        <source>Thorough floor+inv.</source>
+        <translation>Vloer+inv. grondig</translation>
+    </message>
+    <message>
+        <source>Thorough inv.</source>
+        <translation>Inv. grondig</translation>
     </message>
     <message>
         <source>Thorough inventory</source>
@@ -5418,6 +5866,10 @@ Please contact Brinlow.</source>
     <message>
         <source>Thursday</source>
         <translation>Donderdag</translation>
+    </message>
+    <message>
+        <source>Tightened</source>
+        <translation>Verscherpt</translation>
     </message>
     <message>
         <source>Time</source>
@@ -5681,6 +6133,18 @@ Do you want to continue importing the system data?</source>
         <translation>Bijwerken</translation>
     </message>
     <message>
+        <source>Update States</source>
+        <translation>Statussen bijwerken</translation>
+    </message>
+    <message>
+        <source>Updated From File</source>
+        <translation>Bijgewerkt uit bestand</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation>Gegevens moeten worden bijgewerkt</translation>
     </message>
@@ -5813,6 +6277,10 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Users (Department A+B)</source>
+        <translation>Gebruikers (afdeling A+B)</translation>
+    </message>
+    <message>
         <source>Validate and correct programcodes.</source>
         <translation>Programmacodes valideren en corrigeren.</translation>
     </message>
@@ -5875,6 +6343,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Volume based w/time</source>
         <translation>Op volume m/tijd</translation>
+    </message>
+    <message>
+        <source>WP</source>
+        <translation>GB</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
@@ -5997,6 +6469,10 @@ Do you want to continue importing the system data?</source>
         <translation>Raam</translation>
     </message>
     <message>
+        <source>Window Polish</source>
+        <translation>Raambewassing</translation>
+    </message>
+    <message>
         <source>Window Set</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6029,6 +6505,10 @@ Do you want to continue importing the system data?</source>
         <translation>Frequentiewerk aan ramen</translation>
     </message>
     <message>
+        <source>Work Plans</source>
+        <translation>Werkplannen</translation>
+    </message>
+    <message>
         <source>Work Type</source>
         <translation>Werksoort</translation>
     </message>
@@ -6055,6 +6535,14 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Working Time</source>
         <translation>Werktijd</translation>
+    </message>
+    <message>
+        <source>Working area, m²</source>
+        <translation>Werkoppervlakte, m²</translation>
+    </message>
+    <message>
+        <source>Workplan</source>
+        <translation>Werkplan</translation>
     </message>
     <message>
         <source>Workplan X</source>
@@ -6111,6 +6599,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Xon/Xoff output flow control</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xxx</source>
+        <translation>Xxx</translation>
     </message>
     <message>
         <source>Y coordinates</source>
@@ -6196,6 +6688,10 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Zz</source>
+        <translation>Zz</translation>
+    </message>
+    <message>
         <source>[Active Plantype]</source>
         <translation>[Actief plantype]</translation>
     </message>
@@ -6210,6 +6706,18 @@ you change change/modify tasks or methods</source>
     <message>
         <source>[B]</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Changed]</source>
+        <translation>[Gewijzigd]</translation>
+    </message>
+    <message>
+        <source>[Deleted]</source>
+        <translation>[Verwijderd]</translation>
+    </message>
+    <message>
+        <source>[DrawingChanged]</source>
+        <translation>[Tekening gewijzigd]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
@@ -6235,6 +6743,10 @@ you change change/modify tasks or methods</source>
     <message>
         <source>[Locked]</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[New]</source>
+        <translation>[Nieuw]</translation>
     </message>
     <message>
         <source>[None]</source>
@@ -6277,6 +6789,10 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Reviewed]</source>
+        <translation>[Beoordeeld]</translation>
+    </message>
+    <message>
         <source>[Spring: method-1]</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6303,6 +6819,38 @@ you change change/modify tasks or methods</source>
     <message>
         <source>[Unlocked]</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Unused1]</source>
+        <translation>[Ongebruikt1]</translation>
+    </message>
+    <message>
+        <source>[Unused2]</source>
+        <translation>[Ongebruikt2]</translation>
+    </message>
+    <message>
+        <source>[Unused3]</source>
+        <translation>[Ongebruikt3]</translation>
+    </message>
+    <message>
+        <source>[Unused4]</source>
+        <translation>[Ongebruikt4]</translation>
+    </message>
+    <message>
+        <source>[Unused5]</source>
+        <translation>[Ongebruikt5]</translation>
+    </message>
+    <message>
+        <source>[Unused6]</source>
+        <translation>[Ongebruikt6]</translation>
+    </message>
+    <message>
+        <source>[Unused7]</source>
+        <translation>[Ongebruikt7]</translation>
+    </message>
+    <message>
+        <source>[Unused8]</source>
+        <translation>[Ongebruikt8]</translation>
     </message>
     <message>
         <source>[W]</source>

@@ -252,6 +252,10 @@
         <translation>&lt; Procurar mais ...&gt;</translation>
     </message>
     <message>
+        <source>&lt;&lt; ? &gt;&gt;</source>
+        <translation>&lt;&lt; ? &gt;&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
         <translation>&lt;&lt; Utilizador padrão &gt;&gt;</translation>
     </message>
@@ -294,6 +298,14 @@
     <message>
         <source>Acceptance Range</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accepted</source>
+        <translation>Aceite</translation>
+    </message>
+    <message>
+        <source>Accepted Without Inspection</source>
+        <translation>Aceite sem inspeção</translation>
     </message>
     <message>
         <source>According to the DSF 2451 standard description, the quality profile
@@ -380,6 +392,10 @@ adequa-se melhor a outro perfil de qualidade.</translation>
         <translation>Todos</translation>
     </message>
     <message>
+        <source>All </source>
+        <translation>Todos </translation>
+    </message>
+    <message>
         <source>All (*.*)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -410,6 +426,14 @@ adequa-se melhor a outro perfil de qualidade.</translation>
     <message>
         <source>All periods</source>
         <translation>Todos os períodos</translation>
+    </message>
+    <message>
+        <source>All plantypes</source>
+        <translation>Todos os tipos de plano</translation>
+    </message>
+    <message>
+        <source>All worktypes</source>
+        <translation>Todos os tipos de trabalho</translation>
     </message>
     <message>
         <source>Alt. %1</source>
@@ -624,6 +648,38 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Area/Prod.</source>
+        <translation>Área/prod.</translation>
+    </message>
+    <message>
+        <source>Area/Prod./Avg.</source>
+        <translation>Área/prod./méd.</translation>
+    </message>
+    <message>
+        <source>Area/Product.</source>
+        <translation>Área/produção</translation>
+    </message>
+    <message>
+        <source>Area/Product.(Avg.Daily)</source>
+        <translation>Área/produção (méd. diária)</translation>
+    </message>
+    <message>
+        <source>Area/Work.</source>
+        <translation>Área/trab.</translation>
+    </message>
+    <message>
+        <source>Area/Work./Avg.</source>
+        <translation>Área/trab./méd.</translation>
+    </message>
+    <message>
+        <source>Area/Working</source>
+        <translation>Área/trabalho</translation>
+    </message>
+    <message>
+        <source>Area/Working(Avg.Daily)</source>
+        <translation>Área/trabalho (méd. diária)</translation>
+    </message>
+    <message>
         <source>Areabased factor</source>
         <translation>Fator baseado na área</translation>
     </message>
@@ -666,6 +722,10 @@ Clique esquerdo para atribuir e clique direito para retirar a atribuição.</tra
         <translation>Assistente</translation>
     </message>
     <message>
+        <source>Assistants</source>
+        <translation>Assistentes</translation>
+    </message>
+    <message>
         <source>At most %1 items can be marked.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -706,8 +766,16 @@ Clique esquerdo para atribuir e clique direito para retirar a atribuição.</tra
         <translation>Tempo diário médio</translation>
     </message>
     <message>
+        <source>Average daily working area, m²</source>
+        <translation>Área de trabalho diária média, m²</translation>
+    </message>
+    <message>
         <source>Avg. production</source>
         <translation>Produção média</translation>
+    </message>
+    <message>
+        <source>Awaiting results</source>
+        <translation>A aguardar resultados</translation>
     </message>
     <message>
         <source>Background color</source>
@@ -724,6 +792,10 @@ Clique esquerdo para atribuir e clique direito para retirar a atribuição.</tra
     <message>
         <source>Basis Model</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis Models</source>
+        <translation>Modelos base</translation>
     </message>
     <message>
         <source>Basis Set conn.</source>
@@ -782,6 +854,10 @@ Clique esquerdo para atribuir e clique direito para retirar a atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Bitmap image is not valid</source>
+        <translation>A imagem bitmap não é válida</translation>
+    </message>
+    <message>
         <source>Bitmaps (*.bmp)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -832,6 +908,10 @@ Tenha em conta que este parâmetro influencia ambos os cálculos.</translation>
         <translation>Edifício</translation>
     </message>
     <message>
+        <source>Building Floors</source>
+        <translation>Pisos do edifício</translation>
+    </message>
+    <message>
         <source>Building Group</source>
         <translation>Grupo de edifícios</translation>
     </message>
@@ -850,6 +930,14 @@ Tenha em conta que este parâmetro influencia ambos os cálculos.</translation>
     <message>
         <source>Building floors</source>
         <translation>Pisos do edifício</translation>
+    </message>
+    <message>
+        <source>Building group</source>
+        <translation>Grupo de edifícios</translation>
+    </message>
+    <message>
+        <source>Building part</source>
+        <translation>Parte do edifício</translation>
     </message>
     <message>
         <source>Building shifts</source>
@@ -942,6 +1030,10 @@ Tenha em conta que este parâmetro influencia ambos os cálculos.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
     </message>
     <message>
         <source>Cancelx</source>
@@ -1444,6 +1536,14 @@ Recalcular o cliente?</translation>
         <translation>O ficheiro de informação da base de dados de clientes não existe!</translation>
     </message>
     <message>
+        <source>Customer group</source>
+        <translation>Grupo de clientes</translation>
+    </message>
+    <message>
+        <source>Customer part</source>
+        <translation>Parte do cliente</translation>
+    </message>
+    <message>
         <source>Customer related ISO-code names</source>
         <translation>Nomes de código ISO do cliente</translation>
     </message>
@@ -1672,6 +1772,10 @@ Recalcular o cliente?</translation>
         <translation>Departamento, tipo %1</translation>
     </message>
     <message>
+        <source>Departments</source>
+        <translation>Departamentos</translation>
+    </message>
+    <message>
         <source>Departments, Type %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1746,6 +1850,10 @@ O perfil de qualidade difere da definição do perfil de serviço.</translation>
     <message>
         <source>Digitizer settings</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimensions (Area etc.)</source>
+        <translation>Dimensões (área, etc.)</translation>
     </message>
     <message>
         <source>Directory or database exists!</source>
@@ -1850,6 +1958,10 @@ de frequência a partir das suas definições padrão?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Drawings</source>
+        <translation>Desenhos</translation>
+    </message>
+    <message>
         <source>Drawn</source>
         <translation>Desenhado</translation>
     </message>
@@ -1934,6 +2046,10 @@ Click mouse to deactivate this factor.</source>
 Clique para desativar este fator.</translation>
     </message>
     <message>
+        <source>Ended</source>
+        <translation>Terminado</translation>
+    </message>
+    <message>
         <source>Enter name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1980,6 +2096,10 @@ Clique para desativar este fator.</translation>
     <message>
         <source>Error loading list!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error reading Drawing with message:</source>
+        <translation>Erro ao ler o desenho com a mensagem:</translation>
     </message>
     <message>
         <source>Error recalculating levels.</source>
@@ -2048,6 +2168,10 @@ Clique para desativar este fator.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Exported Inspection Result CSV</source>
+        <translation>Resultado da inspeção exportado em CSV</translation>
+    </message>
+    <message>
         <source>External Drawings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2102,6 +2226,10 @@ Clique para desativar este fator.</translation>
     <message>
         <source>Factor infomation</source>
         <translation>Informação de fatores</translation>
+    </message>
+    <message>
+        <source>Factors</source>
+        <translation>Fatores</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -2180,6 +2308,10 @@ Clique para desativar este fator.</translation>
         <translation>Pavimento</translation>
     </message>
     <message>
+        <source>Floor And Floor Method</source>
+        <translation>Pavimento e método de pavimento</translation>
+    </message>
+    <message>
         <source>Floor Group</source>
         <translation>Grupo de pavimentos</translation>
     </message>
@@ -2204,8 +2336,24 @@ Clique para desativar este fator.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Floor group</source>
+        <translation>Grupo de pavimentos</translation>
+    </message>
+    <message>
+        <source>Floor part</source>
+        <translation>Parte do pavimento</translation>
+    </message>
+    <message>
+        <source>Floor types</source>
+        <translation>Tipos de pavimento</translation>
+    </message>
+    <message>
         <source>Floor_x</source>
         <translation>Pavimento</translation>
+    </message>
+    <message>
+        <source>Floors</source>
+        <translation>Pisos</translation>
     </message>
     <message>
         <source>Flow Control</source>
@@ -2330,6 +2478,14 @@ Clique para desativar este fator.</translation>
     <message>
         <source>Frequency texts</source>
         <translation>Textos de frequência</translation>
+    </message>
+    <message>
+        <source>Frequencyprofile</source>
+        <translation>Perfil de frequência</translation>
+    </message>
+    <message>
+        <source>Frequencyprofiles</source>
+        <translation>Perfis de frequência</translation>
     </message>
     <message>
         <source>Friday</source>
@@ -2498,6 +2654,10 @@ Eliminar os ficheiros de inspeção ativos?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Hidden Inspection</source>
+        <translation>Inspeção oculta</translation>
+    </message>
+    <message>
         <source>Hide subtype info, when printing floorplan</source>
         <translation>Ocultar info do subtipo ao imprimir a planta</translation>
     </message>
@@ -2516,6 +2676,22 @@ Eliminar os ficheiros de inspeção ativos?</translation>
     <message>
         <source>Hours</source>
         <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Hygienic Level</source>
+        <translation>Nível de higiene</translation>
+    </message>
+    <message>
+        <source>Hygienic Levels</source>
+        <translation>Níveis de higiene</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtype</source>
+        <translation>Tipo de sala higiénica</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtypes</source>
+        <translation>Tipos de sala higiénica</translation>
     </message>
     <message>
         <source>Hygienic room type</source>
@@ -2544,6 +2720,10 @@ Eliminar os ficheiros de inspeção ativos?</translation>
     <message>
         <source>INSTA-800 Quality Level</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO Definitions</source>
+        <translation>Definições ISO</translation>
     </message>
     <message>
         <source>ISO codes</source>
@@ -2766,6 +2946,10 @@ Eliminar os ficheiros de inspeção ativos?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Insp.Clean.</source>
+        <translation>Insp.limp.</translation>
+    </message>
+    <message>
         <source>Inspect</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2778,6 +2962,18 @@ Eliminar os ficheiros de inspeção ativos?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inspection Results</source>
+        <translation>Resultados da inspeção</translation>
+    </message>
+    <message>
+        <source>Inspection Results, Accepted/Rejected</source>
+        <translation>Resultados da inspeção, aceite/rejeitada</translation>
+    </message>
+    <message>
+        <source>Inspection cleaning</source>
+        <translation>Inspeção de limpeza</translation>
+    </message>
+    <message>
         <source>Inspection select</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2786,8 +2982,20 @@ Eliminar os ficheiros de inspeção ativos?</translation>
         <translation>Inspeção (limpeza)</translation>
     </message>
     <message>
+        <source>Inspectionfile Successfully Uploaded</source>
+        <translation>Ficheiro de inspeção carregado com êxito</translation>
+    </message>
+    <message>
+        <source>Inspections</source>
+        <translation>Inspeções</translation>
+    </message>
+    <message>
         <source>Inspector</source>
         <translation>Inspetor</translation>
+    </message>
+    <message>
+        <source>Inspectors</source>
+        <translation>Inspetores</translation>
     </message>
     <message>
         <source>Instructions prensent</source>
@@ -2865,6 +3073,10 @@ Eliminar os ficheiros de inspeção ativos?</translation>
         <source>It's not possible to assign Inactivity through current selected grid type.
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joint pgm.</source>
+        <translation>Prog. conjunto</translation>
     </message>
     <message>
         <source>Kalvora - SQL Server Login</source>
@@ -2999,6 +3211,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Localização</translation>
     </message>
     <message>
+        <source>Locations (Customers)</source>
+        <translation>Locais (clientes)</translation>
+    </message>
+    <message>
         <source>Lock</source>
         <translation>Bloquear</translation>
     </message>
@@ -3053,6 +3269,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
         <translation>A copiar os ficheiros de #s# para #d# e a atualizar a base de dados selecionada...</translation>
+    </message>
+    <message>
+        <source>Manual Input</source>
+        <translation>Introdução manual</translation>
     </message>
     <message>
         <source>Manually entered time data for one or more furnish levels.</source>
@@ -3315,6 +3535,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Não</translation>
     </message>
     <message>
+        <source>No Group</source>
+        <translation>Sem grupo</translation>
+    </message>
+    <message>
         <source>No ISO-Code(s)</source>
         <translation>Nenhum código ISO</translation>
     </message>
@@ -3329,6 +3553,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>No inspection</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No plantype</source>
+        <translation>Sem tipo de plano</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
@@ -3371,6 +3599,18 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Não existe</translation>
     </message>
     <message>
+        <source>Not Inspected</source>
+        <translation>Não inspecionada</translation>
+    </message>
+    <message>
+        <source>Not Started</source>
+        <translation>Não iniciada</translation>
+    </message>
+    <message>
+        <source>Not Started, Canceled</source>
+        <translation>Não iniciada, cancelada</translation>
+    </message>
+    <message>
         <source>Not counted at this point</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3397,6 +3637,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Note</source>
         <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Nada</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -3533,6 +3777,22 @@ Prima novamente o botão [START] para iniciar o recálculo.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Other Parameters</source>
+        <translation>Outros parâmetros</translation>
+    </message>
+    <message>
+        <source>Other Wk.1</source>
+        <translation>Outro trab.1</translation>
+    </message>
+    <message>
+        <source>Other Wk.2</source>
+        <translation>Outro trab.2</translation>
+    </message>
+    <message>
+        <source>Other Wk.3</source>
+        <translation>Outro trab.3</translation>
+    </message>
+    <message>
         <source>Other connection factors</source>
         <translation>Outros fatores de ligação</translation>
     </message>
@@ -3622,7 +3882,7 @@ Prima novamente o botão [START] para iniciar o recálculo.</translation>
     </message>
     <message>
         <source>PT</source>
-        <translation>TP</translation>
+        <translation>PT</translation>
     </message>
     <message>
         <source>Pack</source>
@@ -4008,6 +4268,14 @@ são carregados e expandidos.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Printed Before Inspection</source>
+        <translation>Impressa antes da inspeção</translation>
+    </message>
+    <message>
+        <source>Printed Inspection Result</source>
+        <translation>Resultado da inspeção impresso</translation>
+    </message>
+    <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4040,6 +4308,14 @@ são carregados e expandidos.</translation>
         <translation>Produção</translation>
     </message>
     <message>
+        <source>Production, m²/hour</source>
+        <translation>Produção, m²/hora</translation>
+    </message>
+    <message>
+        <source>Production, m²/hour (average daily)</source>
+        <translation>Produção, m²/hora (média diária)</translation>
+    </message>
+    <message>
         <source>Prof.</source>
         <translation>Prof.</translation>
     </message>
@@ -4052,6 +4328,58 @@ são carregados e expandidos.</translation>
         <translation>Programa</translation>
     </message>
     <message>
+        <source>Program 1</source>
+        <translation>Programa 1</translation>
+    </message>
+    <message>
+        <source>Program 1, alt.</source>
+        <translation>Programa 1, alt.</translation>
+    </message>
+    <message>
+        <source>Program 1, prioritized</source>
+        <translation>Programa 1, prioritário</translation>
+    </message>
+    <message>
+        <source>Program 1, text</source>
+        <translation>Programa 1, texto</translation>
+    </message>
+    <message>
+        <source>Program 2</source>
+        <translation>Programa 2</translation>
+    </message>
+    <message>
+        <source>Program 2, alt.</source>
+        <translation>Programa 2, alt.</translation>
+    </message>
+    <message>
+        <source>Program 2, prioritized</source>
+        <translation>Programa 2, prioritário</translation>
+    </message>
+    <message>
+        <source>Program 2, text</source>
+        <translation>Programa 2, texto</translation>
+    </message>
+    <message>
+        <source>Program 3</source>
+        <translation>Programa 3</translation>
+    </message>
+    <message>
+        <source>Program 3, alt.</source>
+        <translation>Programa 3, alt.</translation>
+    </message>
+    <message>
+        <source>Program 3, prioritized</source>
+        <translation>Programa 3, prioritário</translation>
+    </message>
+    <message>
+        <source>Program 3, text</source>
+        <translation>Programa 3, texto</translation>
+    </message>
+    <message>
+        <source>Program code</source>
+        <translation>Código de programa</translation>
+    </message>
+    <message>
         <source>Program type</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4062,6 +4390,10 @@ são carregados e expandidos.</translation>
     <message>
         <source>Programcode Descriptions</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programcodes</source>
+        <translation>Códigos de programa</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -4080,6 +4412,10 @@ são carregados e expandidos.</translation>
         <translation>Disposição das propriedades</translation>
     </message>
     <message>
+        <source>Property layout too large</source>
+        <translation>A disposição das propriedades é demasiado grande</translation>
+    </message>
+    <message>
         <source>Property list</source>
         <translation>Lista de propriedades</translation>
     </message>
@@ -4088,8 +4424,16 @@ são carregados e expandidos.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Qual.Insp.</source>
+        <translation>Insp.qual.</translation>
+    </message>
+    <message>
         <source>Quality</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality Level</source>
+        <translation>Nível de qualidade</translation>
     </message>
     <message>
         <source>Quality Profile</source>
@@ -4110,6 +4454,10 @@ são carregados e expandidos.</translation>
     <message>
         <source>Quality profile</source>
         <translation>Perfil de qualidade</translation>
+    </message>
+    <message>
+        <source>Qualityprofiles</source>
+        <translation>Perfis de qualidade</translation>
     </message>
     <message>
         <source>Question</source>
@@ -4172,6 +4520,10 @@ são carregados e expandidos.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Reduced</source>
+        <translation>Reduzida</translation>
+    </message>
+    <message>
         <source>Refresh</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4190,6 +4542,10 @@ são carregados e expandidos.</translation>
     <message>
         <source>Reject room</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Rejeitada</translation>
     </message>
     <message>
         <source>Rejection Range</source>
@@ -4214,6 +4570,10 @@ são carregados e expandidos.</translation>
     <message>
         <source>Remember Password</source>
         <translation>Memorizar palavra-passe</translation>
+    </message>
+    <message>
+        <source>Reopened for input</source>
+        <translation>Reaberta para introdução</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -4280,6 +4640,10 @@ são carregados e expandidos.</translation>
         <translation>Sala</translation>
     </message>
     <message>
+        <source>Room Categories (Basis Models)</source>
+        <translation>Categorias de sala (modelos base)</translation>
+    </message>
+    <message>
         <source>Room Group</source>
         <translation>Grupo de salas</translation>
     </message>
@@ -4300,8 +4664,16 @@ são carregados e expandidos.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Room group</source>
+        <translation>Grupo de salas</translation>
+    </message>
+    <message>
         <source>Room group factor</source>
         <translation>Fator do grupo de salas</translation>
+    </message>
+    <message>
+        <source>Room groups</source>
+        <translation>Grupos de salas</translation>
     </message>
     <message>
         <source>Room info</source>
@@ -4310,6 +4682,10 @@ são carregados e expandidos.</translation>
     <message>
         <source>Room information</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room part</source>
+        <translation>Parte da sala</translation>
     </message>
     <message>
         <source>Room texts</source>
@@ -4604,8 +4980,20 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Send to Device Server</source>
+        <translation>Enviada para o servidor de dispositivos</translation>
+    </message>
+    <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separated alt. pgm.</source>
+        <translation>Prog. alt. separado</translation>
+    </message>
+    <message>
+        <source>Separated pgm.</source>
+        <translation>Prog. separado</translation>
     </message>
     <message>
         <source>Server name</source>
@@ -4624,6 +5012,10 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation>Serviço</translation>
     </message>
     <message>
+        <source>Service Info</source>
+        <translation>Info de serviço</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
         <translation>Perfil de serviço</translation>
     </message>
@@ -4638,6 +5030,10 @@ nos botões de perfis de pesquisa rápida.</translation>
     <message>
         <source>Service profile</source>
         <translation>Perfil de serviço</translation>
+    </message>
+    <message>
+        <source>Serviceprofiles</source>
+        <translation>Perfis de serviço</translation>
     </message>
     <message>
         <source>Set</source>
@@ -4838,6 +5234,10 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation>Rondas de retoque especiais</translation>
     </message>
     <message>
+        <source>Spr.Clean</source>
+        <translation>Limp. geral</translation>
+    </message>
+    <message>
         <source>Spring</source>
         <translation>Limpeza geral</translation>
     </message>
@@ -4906,6 +5306,10 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation>Distrito/país</translation>
     </message>
     <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
@@ -4964,6 +5368,10 @@ nos botões de perfis de pesquisa rápida.</translation>
     <message>
         <source>Supervisor</source>
         <translation>Supervisor</translation>
+    </message>
+    <message>
+        <source>Supervisors</source>
+        <translation>Supervisores</translation>
     </message>
     <message>
         <source>Supp.</source>
@@ -5195,6 +5603,10 @@ Please try again.</source>
         <translation>O trabalho terminou com um erro desconhecido.</translation>
     </message>
     <message>
+        <source>The level has no owner</source>
+        <translation>O nível não tem proprietário</translation>
+    </message>
+    <message>
         <source>The level property %1 has no caption</source>
         <translation>A propriedade de nível %1 não tem legenda</translation>
     </message>
@@ -5296,6 +5708,14 @@ Please try again.</source>
 Experimente copiar uma nova base de dados</translation>
     </message>
     <message>
+        <source>The stored drawing of %1 bytes is too large</source>
+        <translation>O desenho guardado de %1 bytes é demasiado grande</translation>
+    </message>
+    <message>
+        <source>The sum belongs to no level</source>
+        <translation>A soma não pertence a nenhum nível</translation>
+    </message>
+    <message>
         <source>The synchronization faild.
 The changes will not be synchronized with other users and data may be lost
 Solution: Make sure that the computer is connected to the server and then
@@ -5348,6 +5768,10 @@ this additional requirement is filled out with the default value.</source>
         <translation>Não há nenhum utilizador com sessão iniciada!</translation>
     </message>
     <message>
+        <source>There is no user list.</source>
+        <translation>Não existe lista de utilizadores.</translation>
+    </message>
+    <message>
         <source>There is no valid link between this basismodels set and the objects set!
 Change settings in the Basisset.</source>
         <translation type="unfinished"></translation>
@@ -5396,12 +5820,36 @@ Please contact Brinlow.</source>
         <translation>Pavimento e inventário a fundo</translation>
     </message>
     <message>
+        <source>Thorough floor or inv.</source>
+        <translation>Pavimento ou inv. a fundo</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inv., divided</source>
+        <translation>Pavimento ou inv. a fundo, separados</translation>
+    </message>
+    <message>
         <source>Thorough floor or inventory</source>
         <translation>Pavimento ou inventário a fundo</translation>
     </message>
     <message>
         <source>Thorough floor or inventory, devided</source>
         <translation>Pavimento ou inventário a fundo, separados</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided</source>
+        <translation>Pavimento ou inventário a fundo, separados</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided, symbols</source>
+        <translation>Pavimento ou inventário a fundo, separados, símbolos</translation>
+    </message>
+    <message>
+        <source>Thorough floor+inv.</source>
+        <translation>Pavimento+inv. a fundo</translation>
+    </message>
+    <message>
+        <source>Thorough inv.</source>
+        <translation>Inv. a fundo</translation>
     </message>
     <message>
         <source>Thorough inventory</source>
@@ -5418,6 +5866,10 @@ Please contact Brinlow.</source>
     <message>
         <source>Thursday</source>
         <translation>Quinta-feira</translation>
+    </message>
+    <message>
+        <source>Tightened</source>
+        <translation>Apertada</translation>
     </message>
     <message>
         <source>Time</source>
@@ -5681,6 +6133,18 @@ Do you want to continue importing the system data?</source>
         <translation>Atualizar</translation>
     </message>
     <message>
+        <source>Update States</source>
+        <translation>Atualizar estados</translation>
+    </message>
+    <message>
+        <source>Updated From File</source>
+        <translation>Atualizada a partir de ficheiro</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Atualizações</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation>É necessário atualizar os dados</translation>
     </message>
@@ -5813,6 +6277,10 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Users (Department A+B)</source>
+        <translation>Utilizadores (departamento A+B)</translation>
+    </message>
+    <message>
         <source>Validate and correct programcodes.</source>
         <translation>Validar e corrigir os códigos de programa.</translation>
     </message>
@@ -5875,6 +6343,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Volume based w/time</source>
         <translation>Baseado no volume c/tempo</translation>
+    </message>
+    <message>
+        <source>WP</source>
+        <translation>LJ</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
@@ -5997,6 +6469,10 @@ Do you want to continue importing the system data?</source>
         <translation>Janela</translation>
     </message>
     <message>
+        <source>Window Polish</source>
+        <translation>Limpeza de janelas</translation>
+    </message>
+    <message>
         <source>Window Set</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6029,6 +6505,10 @@ Do you want to continue importing the system data?</source>
         <translation>Trabalho de frequência em janelas</translation>
     </message>
     <message>
+        <source>Work Plans</source>
+        <translation>Planos de trabalho</translation>
+    </message>
+    <message>
         <source>Work Type</source>
         <translation>Tipo de trabalho</translation>
     </message>
@@ -6055,6 +6535,14 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Working Time</source>
         <translation>Tempo de trabalho</translation>
+    </message>
+    <message>
+        <source>Working area, m²</source>
+        <translation>Área de trabalho, m²</translation>
+    </message>
+    <message>
+        <source>Workplan</source>
+        <translation>Plano de trabalho</translation>
     </message>
     <message>
         <source>Workplan X</source>
@@ -6111,6 +6599,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Xon/Xoff output flow control</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xxx</source>
+        <translation>Xxx</translation>
     </message>
     <message>
         <source>Y coordinates</source>
@@ -6196,6 +6688,10 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Zz</source>
+        <translation>Zz</translation>
+    </message>
+    <message>
         <source>[Active Plantype]</source>
         <translation>[Tipo de plano ativo]</translation>
     </message>
@@ -6210,6 +6706,18 @@ you change change/modify tasks or methods</source>
     <message>
         <source>[B]</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Changed]</source>
+        <translation>[Alterado]</translation>
+    </message>
+    <message>
+        <source>[Deleted]</source>
+        <translation>[Eliminado]</translation>
+    </message>
+    <message>
+        <source>[DrawingChanged]</source>
+        <translation>[Desenho alterado]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
@@ -6235,6 +6743,10 @@ you change change/modify tasks or methods</source>
     <message>
         <source>[Locked]</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[New]</source>
+        <translation>[Novo]</translation>
     </message>
     <message>
         <source>[None]</source>
@@ -6277,6 +6789,10 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Reviewed]</source>
+        <translation>[Revisto]</translation>
+    </message>
+    <message>
         <source>[Spring: method-1]</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6303,6 +6819,38 @@ you change change/modify tasks or methods</source>
     <message>
         <source>[Unlocked]</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Unused1]</source>
+        <translation>[Não usado1]</translation>
+    </message>
+    <message>
+        <source>[Unused2]</source>
+        <translation>[Não usado2]</translation>
+    </message>
+    <message>
+        <source>[Unused3]</source>
+        <translation>[Não usado3]</translation>
+    </message>
+    <message>
+        <source>[Unused4]</source>
+        <translation>[Não usado4]</translation>
+    </message>
+    <message>
+        <source>[Unused5]</source>
+        <translation>[Não usado5]</translation>
+    </message>
+    <message>
+        <source>[Unused6]</source>
+        <translation>[Não usado6]</translation>
+    </message>
+    <message>
+        <source>[Unused7]</source>
+        <translation>[Não usado7]</translation>
+    </message>
+    <message>
+        <source>[Unused8]</source>
+        <translation>[Não usado8]</translation>
     </message>
     <message>
         <source>[W]</source>

@@ -252,6 +252,10 @@
         <translation>&lt; Bläddra efter fler ...&gt;</translation>
     </message>
     <message>
+        <source>&lt;&lt; ? &gt;&gt;</source>
+        <translation>&lt;&lt; ? &gt;&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
         <translation>&lt;&lt; Standardanvändare &gt;&gt;</translation>
     </message>
@@ -294,6 +298,14 @@
     <message>
         <source>Acceptance Range</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accepted</source>
+        <translation>Godkänd</translation>
+    </message>
+    <message>
+        <source>Accepted Without Inspection</source>
+        <translation>Godkänd utan inspektion</translation>
     </message>
     <message>
         <source>According to the DSF 2451 standard description, the quality profile
@@ -380,6 +392,10 @@ bättre ihop med en annan kvalitetsprofil.</translation>
         <translation>Alla</translation>
     </message>
     <message>
+        <source>All </source>
+        <translation>Alla </translation>
+    </message>
+    <message>
         <source>All (*.*)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -410,6 +426,14 @@ bättre ihop med en annan kvalitetsprofil.</translation>
     <message>
         <source>All periods</source>
         <translation>Alla perioder</translation>
+    </message>
+    <message>
+        <source>All plantypes</source>
+        <translation>Alla plantyper</translation>
+    </message>
+    <message>
+        <source>All worktypes</source>
+        <translation>Alla arbetstyper</translation>
     </message>
     <message>
         <source>Alt. %1</source>
@@ -624,6 +648,38 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Area/Prod.</source>
+        <translation>Yta/prod.</translation>
+    </message>
+    <message>
+        <source>Area/Prod./Avg.</source>
+        <translation>Yta/prod./snitt</translation>
+    </message>
+    <message>
+        <source>Area/Product.</source>
+        <translation>Yta/produkt.</translation>
+    </message>
+    <message>
+        <source>Area/Product.(Avg.Daily)</source>
+        <translation>Yta/produkt.(snitt/dag)</translation>
+    </message>
+    <message>
+        <source>Area/Work.</source>
+        <translation>Yta/arb.</translation>
+    </message>
+    <message>
+        <source>Area/Work./Avg.</source>
+        <translation>Yta/arb./snitt</translation>
+    </message>
+    <message>
+        <source>Area/Working</source>
+        <translation>Yta/arbets</translation>
+    </message>
+    <message>
+        <source>Area/Working(Avg.Daily)</source>
+        <translation>Yta/arbets(snitt/dag)</translation>
+    </message>
+    <message>
         <source>Areabased factor</source>
         <translation>Ytbaserad faktor</translation>
     </message>
@@ -666,6 +722,10 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation>Assistent</translation>
     </message>
     <message>
+        <source>Assistants</source>
+        <translation>Assistenter</translation>
+    </message>
+    <message>
         <source>At most %1 items can be marked.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -706,8 +766,16 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation>Genomsnittlig daglig tid</translation>
     </message>
     <message>
+        <source>Average daily working area, m²</source>
+        <translation>Genomsnittlig daglig arbetsyta, m²</translation>
+    </message>
+    <message>
         <source>Avg. production</source>
         <translation>Genomsn. produktion</translation>
+    </message>
+    <message>
+        <source>Awaiting results</source>
+        <translation>Inväntar resultat</translation>
     </message>
     <message>
         <source>Background color</source>
@@ -724,6 +792,10 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     <message>
         <source>Basis Model</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis Models</source>
+        <translation>Basmodeller</translation>
     </message>
     <message>
         <source>Basis Set conn.</source>
@@ -782,6 +854,10 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Bitmappsbilden är ogiltig</translation>
+    </message>
+    <message>
         <source>Bitmaps (*.bmp)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -832,6 +908,10 @@ Observera att denna parameter påverkar båda beräkningarna.</translation>
         <translation>Byggnad</translation>
     </message>
     <message>
+        <source>Building Floors</source>
+        <translation>Byggnadsvåningar</translation>
+    </message>
+    <message>
         <source>Building Group</source>
         <translation>Byggnadsgrupp</translation>
     </message>
@@ -850,6 +930,14 @@ Observera att denna parameter påverkar båda beräkningarna.</translation>
     <message>
         <source>Building floors</source>
         <translation>Byggnadens våningar</translation>
+    </message>
+    <message>
+        <source>Building group</source>
+        <translation>Byggnadsgrupp</translation>
+    </message>
+    <message>
+        <source>Building part</source>
+        <translation>Byggnadsdel</translation>
     </message>
     <message>
         <source>Building shifts</source>
@@ -942,6 +1030,10 @@ Observera att denna parameter påverkar båda beräkningarna.</translation>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Avbruten</translation>
     </message>
     <message>
         <source>Cancelx</source>
@@ -1444,6 +1536,14 @@ Beräkna om kunden?</translation>
         <translation>Informationsfilen för kunddatabasen finns inte!</translation>
     </message>
     <message>
+        <source>Customer group</source>
+        <translation>Kundgrupp</translation>
+    </message>
+    <message>
+        <source>Customer part</source>
+        <translation>Kunddel</translation>
+    </message>
+    <message>
         <source>Customer related ISO-code names</source>
         <translation>Kundspecifika ISO-kodnamn</translation>
     </message>
@@ -1672,6 +1772,10 @@ Beräkna om kunden?</translation>
         <translation>Avdelning, typ %1</translation>
     </message>
     <message>
+        <source>Departments</source>
+        <translation>Avdelningar</translation>
+    </message>
+    <message>
         <source>Departments, Type %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1746,6 +1850,10 @@ Kvalitetsprofilen skiljer sig från serviceprofilens inställning.</translation>
     <message>
         <source>Digitizer settings</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimensions (Area etc.)</source>
+        <translation>Mått (yta osv.)</translation>
     </message>
     <message>
         <source>Directory or database exists!</source>
@@ -1850,6 +1958,10 @@ beskrivningar från dina standardinställningar?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Drawings</source>
+        <translation>Ritningar</translation>
+    </message>
+    <message>
         <source>Drawn</source>
         <translation>Ritad</translation>
     </message>
@@ -1934,6 +2046,10 @@ Click mouse to deactivate this factor.</source>
 Klicka för att avaktivera faktorn.</translation>
     </message>
     <message>
+        <source>Ended</source>
+        <translation>Avslutad</translation>
+    </message>
+    <message>
         <source>Enter name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1980,6 +2096,10 @@ Klicka för att avaktivera faktorn.</translation>
     <message>
         <source>Error loading list!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error reading Drawing with message:</source>
+        <translation>Fel vid läsning av ritningen med meddelandet:</translation>
     </message>
     <message>
         <source>Error recalculating levels.</source>
@@ -2048,6 +2168,10 @@ Klicka för att avaktivera faktorn.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Exported Inspection Result CSV</source>
+        <translation>Inspektionsresultat exporterat som CSV</translation>
+    </message>
+    <message>
         <source>External Drawings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2102,6 +2226,10 @@ Klicka för att avaktivera faktorn.</translation>
     <message>
         <source>Factor infomation</source>
         <translation>Faktorinformation</translation>
+    </message>
+    <message>
+        <source>Factors</source>
+        <translation>Faktorer</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -2180,6 +2308,10 @@ Klicka för att avaktivera faktorn.</translation>
         <translation>Golv</translation>
     </message>
     <message>
+        <source>Floor And Floor Method</source>
+        <translation>Golv och golvmetod</translation>
+    </message>
+    <message>
         <source>Floor Group</source>
         <translation>Golvgrupp</translation>
     </message>
@@ -2204,8 +2336,24 @@ Klicka för att avaktivera faktorn.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Floor group</source>
+        <translation>Golvgrupp</translation>
+    </message>
+    <message>
+        <source>Floor part</source>
+        <translation>Golvdel</translation>
+    </message>
+    <message>
+        <source>Floor types</source>
+        <translation>Golvtyper</translation>
+    </message>
+    <message>
         <source>Floor_x</source>
         <translation>Golv</translation>
+    </message>
+    <message>
+        <source>Floors</source>
+        <translation>Våningar</translation>
     </message>
     <message>
         <source>Flow Control</source>
@@ -2330,6 +2478,14 @@ Klicka för att avaktivera faktorn.</translation>
     <message>
         <source>Frequency texts</source>
         <translation>Frekvenstexter</translation>
+    </message>
+    <message>
+        <source>Frequencyprofile</source>
+        <translation>Frekvensprofil</translation>
+    </message>
+    <message>
+        <source>Frequencyprofiles</source>
+        <translation>Frekvensprofiler</translation>
     </message>
     <message>
         <source>Friday</source>
@@ -2498,6 +2654,10 @@ Ska aktiva inspektionsfiler tas bort?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Hidden Inspection</source>
+        <translation>Dold inspektion</translation>
+    </message>
+    <message>
         <source>Hide subtype info, when printing floorplan</source>
         <translation>Dölj undertypsinfo vid utskrift av planritning</translation>
     </message>
@@ -2516,6 +2676,22 @@ Ska aktiva inspektionsfiler tas bort?</translation>
     <message>
         <source>Hours</source>
         <translation>Timmar</translation>
+    </message>
+    <message>
+        <source>Hygienic Level</source>
+        <translation>Hygiennivå</translation>
+    </message>
+    <message>
+        <source>Hygienic Levels</source>
+        <translation>Hygiennivåer</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtype</source>
+        <translation>Hygienisk rumstyp</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtypes</source>
+        <translation>Hygieniska rumstyper</translation>
     </message>
     <message>
         <source>Hygienic room type</source>
@@ -2544,6 +2720,10 @@ Ska aktiva inspektionsfiler tas bort?</translation>
     <message>
         <source>INSTA-800 Quality Level</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO Definitions</source>
+        <translation>ISO-definitioner</translation>
     </message>
     <message>
         <source>ISO codes</source>
@@ -2766,6 +2946,10 @@ Ska aktiva inspektionsfiler tas bort?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Insp.Clean.</source>
+        <translation>Insp.städ.</translation>
+    </message>
+    <message>
         <source>Inspect</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2778,6 +2962,18 @@ Ska aktiva inspektionsfiler tas bort?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inspection Results</source>
+        <translation>Inspektionsresultat</translation>
+    </message>
+    <message>
+        <source>Inspection Results, Accepted/Rejected</source>
+        <translation>Inspektionsresultat, godkänd/underkänd</translation>
+    </message>
+    <message>
+        <source>Inspection cleaning</source>
+        <translation>Inspektion städning</translation>
+    </message>
+    <message>
         <source>Inspection select</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2786,8 +2982,20 @@ Ska aktiva inspektionsfiler tas bort?</translation>
         <translation>Inspektion (städning)</translation>
     </message>
     <message>
+        <source>Inspectionfile Successfully Uploaded</source>
+        <translation>Inspektionsfil uppladdad</translation>
+    </message>
+    <message>
+        <source>Inspections</source>
+        <translation>Inspektioner</translation>
+    </message>
+    <message>
         <source>Inspector</source>
         <translation>Inspektör</translation>
+    </message>
+    <message>
+        <source>Inspectors</source>
+        <translation>Inspektörer</translation>
     </message>
     <message>
         <source>Instructions prensent</source>
@@ -2865,6 +3073,10 @@ Ska aktiva inspektionsfiler tas bort?</translation>
         <source>It's not possible to assign Inactivity through current selected grid type.
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joint pgm.</source>
+        <translation>Gemensamt prg.</translation>
     </message>
     <message>
         <source>Kalvora - SQL Server Login</source>
@@ -2999,6 +3211,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Plats</translation>
     </message>
     <message>
+        <source>Locations (Customers)</source>
+        <translation>Platser (kunder)</translation>
+    </message>
+    <message>
         <source>Lock</source>
         <translation>Lås</translation>
     </message>
@@ -3053,6 +3269,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
         <translation>Kopierar filerna i #s# till #d# och uppdaterar den valda databasen...</translation>
+    </message>
+    <message>
+        <source>Manual Input</source>
+        <translation>Manuell inmatning</translation>
     </message>
     <message>
         <source>Manually entered time data for one or more furnish levels.</source>
@@ -3315,6 +3535,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Nej</translation>
     </message>
     <message>
+        <source>No Group</source>
+        <translation>Ingen grupp</translation>
+    </message>
+    <message>
         <source>No ISO-Code(s)</source>
         <translation>Ingen ISO-kod(er)</translation>
     </message>
@@ -3329,6 +3553,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>No inspection</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No plantype</source>
+        <translation>Ingen plantyp</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
@@ -3371,6 +3599,18 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Finns inte</translation>
     </message>
     <message>
+        <source>Not Inspected</source>
+        <translation>Ej inspekterad</translation>
+    </message>
+    <message>
+        <source>Not Started</source>
+        <translation>Ej påbörjad</translation>
+    </message>
+    <message>
+        <source>Not Started, Canceled</source>
+        <translation>Ej påbörjad, avbruten</translation>
+    </message>
+    <message>
         <source>Not counted at this point</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3397,6 +3637,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Note</source>
         <translation>Anteckning</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Inget</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -3531,6 +3775,22 @@ Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
     <message>
         <source>Other Methods</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Parameters</source>
+        <translation>Övriga parametrar</translation>
+    </message>
+    <message>
+        <source>Other Wk.1</source>
+        <translation>Övr. arb.1</translation>
+    </message>
+    <message>
+        <source>Other Wk.2</source>
+        <translation>Övr. arb.2</translation>
+    </message>
+    <message>
+        <source>Other Wk.3</source>
+        <translation>Övr. arb.3</translation>
     </message>
     <message>
         <source>Other connection factors</source>
@@ -4008,6 +4268,14 @@ läses in och expanderas.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Printed Before Inspection</source>
+        <translation>Utskriven före inspektion</translation>
+    </message>
+    <message>
+        <source>Printed Inspection Result</source>
+        <translation>Inspektionsresultat utskrivet</translation>
+    </message>
+    <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4040,6 +4308,14 @@ läses in och expanderas.</translation>
         <translation>Produktion</translation>
     </message>
     <message>
+        <source>Production, m²/hour</source>
+        <translation>Produktion, m²/timme</translation>
+    </message>
+    <message>
+        <source>Production, m²/hour (average daily)</source>
+        <translation>Produktion, m²/timme (dagligt snitt)</translation>
+    </message>
+    <message>
         <source>Prof.</source>
         <translation>Prof.</translation>
     </message>
@@ -4052,6 +4328,58 @@ läses in och expanderas.</translation>
         <translation>Program</translation>
     </message>
     <message>
+        <source>Program 1</source>
+        <translation>Program 1</translation>
+    </message>
+    <message>
+        <source>Program 1, alt.</source>
+        <translation>Program 1, alt.</translation>
+    </message>
+    <message>
+        <source>Program 1, prioritized</source>
+        <translation>Program 1, prioriterat</translation>
+    </message>
+    <message>
+        <source>Program 1, text</source>
+        <translation>Program 1, text</translation>
+    </message>
+    <message>
+        <source>Program 2</source>
+        <translation>Program 2</translation>
+    </message>
+    <message>
+        <source>Program 2, alt.</source>
+        <translation>Program 2, alt.</translation>
+    </message>
+    <message>
+        <source>Program 2, prioritized</source>
+        <translation>Program 2, prioriterat</translation>
+    </message>
+    <message>
+        <source>Program 2, text</source>
+        <translation>Program 2, text</translation>
+    </message>
+    <message>
+        <source>Program 3</source>
+        <translation>Program 3</translation>
+    </message>
+    <message>
+        <source>Program 3, alt.</source>
+        <translation>Program 3, alt.</translation>
+    </message>
+    <message>
+        <source>Program 3, prioritized</source>
+        <translation>Program 3, prioriterat</translation>
+    </message>
+    <message>
+        <source>Program 3, text</source>
+        <translation>Program 3, text</translation>
+    </message>
+    <message>
+        <source>Program code</source>
+        <translation>Programkod</translation>
+    </message>
+    <message>
         <source>Program type</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4062,6 +4390,10 @@ läses in och expanderas.</translation>
     <message>
         <source>Programcode Descriptions</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programcodes</source>
+        <translation>Programkoder</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -4080,6 +4412,10 @@ läses in och expanderas.</translation>
         <translation>Egenskapslayout</translation>
     </message>
     <message>
+        <source>Property layout too large</source>
+        <translation>Egenskapslayouten är för stor</translation>
+    </message>
+    <message>
         <source>Property list</source>
         <translation>Egenskapslista</translation>
     </message>
@@ -4088,8 +4424,16 @@ läses in och expanderas.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Qual.Insp.</source>
+        <translation>Kval.insp.</translation>
+    </message>
+    <message>
         <source>Quality</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality Level</source>
+        <translation>Kvalitetsnivå</translation>
     </message>
     <message>
         <source>Quality Profile</source>
@@ -4110,6 +4454,10 @@ läses in och expanderas.</translation>
     <message>
         <source>Quality profile</source>
         <translation>Kvalitetsprofil</translation>
+    </message>
+    <message>
+        <source>Qualityprofiles</source>
+        <translation>Kvalitetsprofiler</translation>
     </message>
     <message>
         <source>Question</source>
@@ -4172,6 +4520,10 @@ läses in och expanderas.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Reduced</source>
+        <translation>Reducerad</translation>
+    </message>
+    <message>
         <source>Refresh</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4190,6 +4542,10 @@ läses in och expanderas.</translation>
     <message>
         <source>Reject room</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Underkänd</translation>
     </message>
     <message>
         <source>Rejection Range</source>
@@ -4214,6 +4570,10 @@ läses in och expanderas.</translation>
     <message>
         <source>Remember Password</source>
         <translation>Kom ihåg lösenordet</translation>
+    </message>
+    <message>
+        <source>Reopened for input</source>
+        <translation>Återöppnad för inmatning</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -4280,6 +4640,10 @@ läses in och expanderas.</translation>
         <translation>Rum</translation>
     </message>
     <message>
+        <source>Room Categories (Basis Models)</source>
+        <translation>Rumskategorier (basmodeller)</translation>
+    </message>
+    <message>
         <source>Room Group</source>
         <translation>Rumsgrupp</translation>
     </message>
@@ -4300,8 +4664,16 @@ läses in och expanderas.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Room group</source>
+        <translation>Rumsgrupp</translation>
+    </message>
+    <message>
         <source>Room group factor</source>
         <translation>Rumsgruppsfaktor</translation>
+    </message>
+    <message>
+        <source>Room groups</source>
+        <translation>Rumsgrupper</translation>
     </message>
     <message>
         <source>Room info</source>
@@ -4310,6 +4682,10 @@ läses in och expanderas.</translation>
     <message>
         <source>Room information</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room part</source>
+        <translation>Rumsdel</translation>
     </message>
     <message>
         <source>Room texts</source>
@@ -4604,8 +4980,20 @@ på knapparna för snabbsökprofiler.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Send to Device Server</source>
+        <translation>Skickad till enhetsserver</translation>
+    </message>
+    <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separated alt. pgm.</source>
+        <translation>Separat alt. prg.</translation>
+    </message>
+    <message>
+        <source>Separated pgm.</source>
+        <translation>Separat prg.</translation>
     </message>
     <message>
         <source>Server name</source>
@@ -4624,6 +5012,10 @@ på knapparna för snabbsökprofiler.</translation>
         <translation>Service</translation>
     </message>
     <message>
+        <source>Service Info</source>
+        <translation>Serviceinfo</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
         <translation>Serviceprofil</translation>
     </message>
@@ -4638,6 +5030,10 @@ på knapparna för snabbsökprofiler.</translation>
     <message>
         <source>Service profile</source>
         <translation>Serviceprofil</translation>
+    </message>
+    <message>
+        <source>Serviceprofiles</source>
+        <translation>Serviceprofiler</translation>
     </message>
     <message>
         <source>Set</source>
@@ -4838,6 +5234,10 @@ på knapparna för snabbsökprofiler.</translation>
         <translation>Särskilda trimrundor</translation>
     </message>
     <message>
+        <source>Spr.Clean</source>
+        <translation>Storstädn.</translation>
+    </message>
+    <message>
         <source>Spring</source>
         <translation>Storstädning</translation>
     </message>
@@ -4906,6 +5306,10 @@ på knapparna för snabbsökprofiler.</translation>
         <translation>Län/land</translation>
     </message>
     <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -4963,6 +5367,10 @@ på knapparna för snabbsökprofiler.</translation>
     </message>
     <message>
         <source>Supervisor</source>
+        <translation>Arbetsledare</translation>
+    </message>
+    <message>
+        <source>Supervisors</source>
         <translation>Arbetsledare</translation>
     </message>
     <message>
@@ -5195,6 +5603,10 @@ Please try again.</source>
         <translation>Jobbet avslutades med ett okänt fel.</translation>
     </message>
     <message>
+        <source>The level has no owner</source>
+        <translation>Nivån har ingen ägare</translation>
+    </message>
+    <message>
         <source>The level property %1 has no caption</source>
         <translation>Nivåegenskapen %1 saknar rubrik</translation>
     </message>
@@ -5296,6 +5708,14 @@ Please try again.</source>
 Försök kopiera en ny databas</translation>
     </message>
     <message>
+        <source>The stored drawing of %1 bytes is too large</source>
+        <translation>Den sparade ritningen på %1 byte är för stor</translation>
+    </message>
+    <message>
+        <source>The sum belongs to no level</source>
+        <translation>Summan hör inte till någon nivå</translation>
+    </message>
+    <message>
         <source>The synchronization faild.
 The changes will not be synchronized with other users and data may be lost
 Solution: Make sure that the computer is connected to the server and then
@@ -5348,6 +5768,10 @@ this additional requirement is filled out with the default value.</source>
         <translation>Ingen användare är inloggad!</translation>
     </message>
     <message>
+        <source>There is no user list.</source>
+        <translation>Det finns ingen användarlista.</translation>
+    </message>
+    <message>
         <source>There is no valid link between this basismodels set and the objects set!
 Change settings in the Basisset.</source>
         <translation type="unfinished"></translation>
@@ -5396,12 +5820,36 @@ Please contact Brinlow.</source>
         <translation>Golv och inventarier grundligt</translation>
     </message>
     <message>
+        <source>Thorough floor or inv.</source>
+        <translation>Golv eller inv. grundligt</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inv., divided</source>
+        <translation>Golv eller inv. grundligt, uppdelat</translation>
+    </message>
+    <message>
         <source>Thorough floor or inventory</source>
         <translation>Golv eller inventarier grundligt</translation>
     </message>
     <message>
         <source>Thorough floor or inventory, devided</source>
         <translation>Golv eller inventarier grundligt, uppdelat</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided</source>
+        <translation>Golv eller inventarier grundligt, uppdelat</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided, symbols</source>
+        <translation>Golv eller inventarier grundligt, uppdelat, symboler</translation>
+    </message>
+    <message>
+        <source>Thorough floor+inv.</source>
+        <translation>Golv+inv. grundligt</translation>
+    </message>
+    <message>
+        <source>Thorough inv.</source>
+        <translation>Inv. grundligt</translation>
     </message>
     <message>
         <source>Thorough inventory</source>
@@ -5418,6 +5866,10 @@ Please contact Brinlow.</source>
     <message>
         <source>Thursday</source>
         <translation>Torsdag</translation>
+    </message>
+    <message>
+        <source>Tightened</source>
+        <translation>Skärpt</translation>
     </message>
     <message>
         <source>Time</source>
@@ -5681,6 +6133,18 @@ Do you want to continue importing the system data?</source>
         <translation>Uppdatera</translation>
     </message>
     <message>
+        <source>Update States</source>
+        <translation>Uppdatera status</translation>
+    </message>
+    <message>
+        <source>Updated From File</source>
+        <translation>Uppdaterad från fil</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Uppdateringar</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation>Uppdatering av data krävs</translation>
     </message>
@@ -5813,6 +6277,10 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Users (Department A+B)</source>
+        <translation>Användare (avdelning A+B)</translation>
+    </message>
+    <message>
         <source>Validate and correct programcodes.</source>
         <translation>Validera och korrigera programkoder.</translation>
     </message>
@@ -5875,6 +6343,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Volume based w/time</source>
         <translation>Volymbaserad m/tid</translation>
+    </message>
+    <message>
+        <source>WP</source>
+        <translation>FP</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
@@ -5997,6 +6469,10 @@ Do you want to continue importing the system data?</source>
         <translation>Fönster</translation>
     </message>
     <message>
+        <source>Window Polish</source>
+        <translation>Fönsterputs</translation>
+    </message>
+    <message>
         <source>Window Set</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6029,6 +6505,10 @@ Do you want to continue importing the system data?</source>
         <translation>Frekvensarbete på fönster</translation>
     </message>
     <message>
+        <source>Work Plans</source>
+        <translation>Arbetsplaner</translation>
+    </message>
+    <message>
         <source>Work Type</source>
         <translation>Arbetstyp</translation>
     </message>
@@ -6055,6 +6535,14 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Working Time</source>
         <translation>Arbetstid</translation>
+    </message>
+    <message>
+        <source>Working area, m²</source>
+        <translation>Arbetsyta, m²</translation>
+    </message>
+    <message>
+        <source>Workplan</source>
+        <translation>Arbetsplan</translation>
     </message>
     <message>
         <source>Workplan X</source>
@@ -6111,6 +6599,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Xon/Xoff output flow control</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xxx</source>
+        <translation>Xxx</translation>
     </message>
     <message>
         <source>Y coordinates</source>
@@ -6196,6 +6688,10 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Zz</source>
+        <translation>Zz</translation>
+    </message>
+    <message>
         <source>[Active Plantype]</source>
         <translation>[Aktiv plantyp]</translation>
     </message>
@@ -6210,6 +6706,18 @@ you change change/modify tasks or methods</source>
     <message>
         <source>[B]</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Changed]</source>
+        <translation>[Ändrad]</translation>
+    </message>
+    <message>
+        <source>[Deleted]</source>
+        <translation>[Borttagen]</translation>
+    </message>
+    <message>
+        <source>[DrawingChanged]</source>
+        <translation>[Ritning ändrad]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
@@ -6235,6 +6743,10 @@ you change change/modify tasks or methods</source>
     <message>
         <source>[Locked]</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[New]</source>
+        <translation>[Ny]</translation>
     </message>
     <message>
         <source>[None]</source>
@@ -6277,6 +6789,10 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Reviewed]</source>
+        <translation>[Granskad]</translation>
+    </message>
+    <message>
         <source>[Spring: method-1]</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6303,6 +6819,38 @@ you change change/modify tasks or methods</source>
     <message>
         <source>[Unlocked]</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Unused1]</source>
+        <translation>[Oanvänd1]</translation>
+    </message>
+    <message>
+        <source>[Unused2]</source>
+        <translation>[Oanvänd2]</translation>
+    </message>
+    <message>
+        <source>[Unused3]</source>
+        <translation>[Oanvänd3]</translation>
+    </message>
+    <message>
+        <source>[Unused4]</source>
+        <translation>[Oanvänd4]</translation>
+    </message>
+    <message>
+        <source>[Unused5]</source>
+        <translation>[Oanvänd5]</translation>
+    </message>
+    <message>
+        <source>[Unused6]</source>
+        <translation>[Oanvänd6]</translation>
+    </message>
+    <message>
+        <source>[Unused7]</source>
+        <translation>[Oanvänd7]</translation>
+    </message>
+    <message>
+        <source>[Unused8]</source>
+        <translation>[Oanvänd8]</translation>
     </message>
     <message>
         <source>[W]</source>

@@ -252,6 +252,10 @@
         <translation>&lt; Gennemse for flere ...&gt;</translation>
     </message>
     <message>
+        <source>&lt;&lt; ? &gt;&gt;</source>
+        <translation>&lt;&lt; ? &gt;&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
         <translation>&lt;&lt; Standardbruger &gt;&gt;</translation>
     </message>
@@ -294,6 +298,14 @@
     <message>
         <source>Acceptance Range</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accepted</source>
+        <translation>Godkendt</translation>
+    </message>
+    <message>
+        <source>Accepted Without Inspection</source>
+        <translation>Godkendt uden inspektion</translation>
     </message>
     <message>
         <source>According to the DSF 2451 standard description, the quality profile
@@ -380,6 +392,10 @@ bedre sammen med en anden kvalitetsprofil.</translation>
         <translation>Alle</translation>
     </message>
     <message>
+        <source>All </source>
+        <translation>Alle </translation>
+    </message>
+    <message>
         <source>All (*.*)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -410,6 +426,14 @@ bedre sammen med en anden kvalitetsprofil.</translation>
     <message>
         <source>All periods</source>
         <translation>Alle perioder</translation>
+    </message>
+    <message>
+        <source>All plantypes</source>
+        <translation>Alle plantyper</translation>
+    </message>
+    <message>
+        <source>All worktypes</source>
+        <translation>Alle arbejdstyper</translation>
     </message>
     <message>
         <source>Alt. %1</source>
@@ -624,6 +648,38 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Area/Prod.</source>
+        <translation>Areal/prod.</translation>
+    </message>
+    <message>
+        <source>Area/Prod./Avg.</source>
+        <translation>Areal/prod./gns.</translation>
+    </message>
+    <message>
+        <source>Area/Product.</source>
+        <translation>Areal/produkt.</translation>
+    </message>
+    <message>
+        <source>Area/Product.(Avg.Daily)</source>
+        <translation>Areal/produkt.(gns. dagl.)</translation>
+    </message>
+    <message>
+        <source>Area/Work.</source>
+        <translation>Areal/arb.</translation>
+    </message>
+    <message>
+        <source>Area/Work./Avg.</source>
+        <translation>Areal/arb./gns.</translation>
+    </message>
+    <message>
+        <source>Area/Working</source>
+        <translation>Areal/arbejds</translation>
+    </message>
+    <message>
+        <source>Area/Working(Avg.Daily)</source>
+        <translation>Areal/arbejds(gns. dagl.)</translation>
+    </message>
+    <message>
         <source>Areabased factor</source>
         <translation>Arealbaseret faktor</translation>
     </message>
@@ -666,6 +722,10 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
         <translation>Assistent</translation>
     </message>
     <message>
+        <source>Assistants</source>
+        <translation>Assistenter</translation>
+    </message>
+    <message>
         <source>At most %1 items can be marked.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -706,8 +766,16 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
         <translation>Gennemsnitlig daglig tid</translation>
     </message>
     <message>
+        <source>Average daily working area, m²</source>
+        <translation>Gennemsnitligt dagligt arbejdsareal, m²</translation>
+    </message>
+    <message>
         <source>Avg. production</source>
         <translation>Gns. produktion</translation>
+    </message>
+    <message>
+        <source>Awaiting results</source>
+        <translation>Afventer resultater</translation>
     </message>
     <message>
         <source>Background color</source>
@@ -724,6 +792,10 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     <message>
         <source>Basis Model</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis Models</source>
+        <translation>Basismodeller</translation>
     </message>
     <message>
         <source>Basis Set conn.</source>
@@ -782,6 +854,10 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Bitmapbilledet er ugyldigt</translation>
+    </message>
+    <message>
         <source>Bitmaps (*.bmp)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -832,6 +908,10 @@ Vær opmærksom på, at denne parameter påvirker begge beregninger.</translatio
         <translation>Bygning</translation>
     </message>
     <message>
+        <source>Building Floors</source>
+        <translation>Bygningsetager</translation>
+    </message>
+    <message>
         <source>Building Group</source>
         <translation>Bygningsgruppe</translation>
     </message>
@@ -850,6 +930,14 @@ Vær opmærksom på, at denne parameter påvirker begge beregninger.</translatio
     <message>
         <source>Building floors</source>
         <translation>Bygningens etager</translation>
+    </message>
+    <message>
+        <source>Building group</source>
+        <translation>Bygningsgruppe</translation>
+    </message>
+    <message>
+        <source>Building part</source>
+        <translation>Bygningsdel</translation>
     </message>
     <message>
         <source>Building shifts</source>
@@ -942,6 +1030,10 @@ Vær opmærksom på, at denne parameter påvirker begge beregninger.</translatio
     <message>
         <source>Cancel</source>
         <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulleret</translation>
     </message>
     <message>
         <source>Cancelx</source>
@@ -1444,6 +1536,14 @@ Genberegn kunde?</translation>
         <translation>Informationsfilen for kundedatabasen findes ikke!</translation>
     </message>
     <message>
+        <source>Customer group</source>
+        <translation>Kundegruppe</translation>
+    </message>
+    <message>
+        <source>Customer part</source>
+        <translation>Kundedel</translation>
+    </message>
+    <message>
         <source>Customer related ISO-code names</source>
         <translation>Kundespecifikke ISO-kodenavne</translation>
     </message>
@@ -1672,6 +1772,10 @@ Genberegn kunde?</translation>
         <translation>Afdeling, type %1</translation>
     </message>
     <message>
+        <source>Departments</source>
+        <translation>Afdelinger</translation>
+    </message>
+    <message>
         <source>Departments, Type %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1746,6 +1850,10 @@ Kvalitetsprofilen afviger fra serviceprofilens indstilling.</translation>
     <message>
         <source>Digitizer settings</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimensions (Area etc.)</source>
+        <translation>Dimensioner (areal osv.)</translation>
     </message>
     <message>
         <source>Directory or database exists!</source>
@@ -1850,6 +1958,10 @@ beskrivelser fra dine standardindstillinger?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Drawings</source>
+        <translation>Tegninger</translation>
+    </message>
+    <message>
         <source>Drawn</source>
         <translation>Tegnet</translation>
     </message>
@@ -1934,6 +2046,10 @@ Click mouse to deactivate this factor.</source>
 Klik for at deaktivere faktoren.</translation>
     </message>
     <message>
+        <source>Ended</source>
+        <translation>Afsluttet</translation>
+    </message>
+    <message>
         <source>Enter name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1980,6 +2096,10 @@ Klik for at deaktivere faktoren.</translation>
     <message>
         <source>Error loading list!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error reading Drawing with message:</source>
+        <translation>Fejl ved læsning af tegningen med meddelelsen:</translation>
     </message>
     <message>
         <source>Error recalculating levels.</source>
@@ -2048,6 +2168,10 @@ Klik for at deaktivere faktoren.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Exported Inspection Result CSV</source>
+        <translation>Inspektionsresultat eksporteret som CSV</translation>
+    </message>
+    <message>
         <source>External Drawings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2102,6 +2226,10 @@ Klik for at deaktivere faktoren.</translation>
     <message>
         <source>Factor infomation</source>
         <translation>Faktoroplysninger</translation>
+    </message>
+    <message>
+        <source>Factors</source>
+        <translation>Faktorer</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -2180,6 +2308,10 @@ Klik for at deaktivere faktoren.</translation>
         <translation>Gulv</translation>
     </message>
     <message>
+        <source>Floor And Floor Method</source>
+        <translation>Gulv og gulvmetode</translation>
+    </message>
+    <message>
         <source>Floor Group</source>
         <translation>Gulvgruppe</translation>
     </message>
@@ -2204,8 +2336,24 @@ Klik for at deaktivere faktoren.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Floor group</source>
+        <translation>Gulvgruppe</translation>
+    </message>
+    <message>
+        <source>Floor part</source>
+        <translation>Gulvdel</translation>
+    </message>
+    <message>
+        <source>Floor types</source>
+        <translation>Gulvtyper</translation>
+    </message>
+    <message>
         <source>Floor_x</source>
         <translation>Gulv</translation>
+    </message>
+    <message>
+        <source>Floors</source>
+        <translation>Etager</translation>
     </message>
     <message>
         <source>Flow Control</source>
@@ -2330,6 +2478,14 @@ Klik for at deaktivere faktoren.</translation>
     <message>
         <source>Frequency texts</source>
         <translation>Frekvenstekster</translation>
+    </message>
+    <message>
+        <source>Frequencyprofile</source>
+        <translation>Frekvensprofil</translation>
+    </message>
+    <message>
+        <source>Frequencyprofiles</source>
+        <translation>Frekvensprofiler</translation>
     </message>
     <message>
         <source>Friday</source>
@@ -2498,6 +2654,10 @@ Skal aktive inspektionsfiler slettes?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Hidden Inspection</source>
+        <translation>Skjult inspektion</translation>
+    </message>
+    <message>
         <source>Hide subtype info, when printing floorplan</source>
         <translation>Skjul undertypeinfo ved udskrift af plantegning</translation>
     </message>
@@ -2516,6 +2676,22 @@ Skal aktive inspektionsfiler slettes?</translation>
     <message>
         <source>Hours</source>
         <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Hygienic Level</source>
+        <translation>Hygiejneniveau</translation>
+    </message>
+    <message>
+        <source>Hygienic Levels</source>
+        <translation>Hygiejneniveauer</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtype</source>
+        <translation>Hygiejnisk rumtype</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtypes</source>
+        <translation>Hygiejniske rumtyper</translation>
     </message>
     <message>
         <source>Hygienic room type</source>
@@ -2544,6 +2720,10 @@ Skal aktive inspektionsfiler slettes?</translation>
     <message>
         <source>INSTA-800 Quality Level</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO Definitions</source>
+        <translation>ISO-definitioner</translation>
     </message>
     <message>
         <source>ISO codes</source>
@@ -2766,6 +2946,10 @@ Skal aktive inspektionsfiler slettes?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Insp.Clean.</source>
+        <translation>Insp.reng.</translation>
+    </message>
+    <message>
         <source>Inspect</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2778,6 +2962,18 @@ Skal aktive inspektionsfiler slettes?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inspection Results</source>
+        <translation>Inspektionsresultater</translation>
+    </message>
+    <message>
+        <source>Inspection Results, Accepted/Rejected</source>
+        <translation>Inspektionsresultater, godkendt/afvist</translation>
+    </message>
+    <message>
+        <source>Inspection cleaning</source>
+        <translation>Inspektion rengøring</translation>
+    </message>
+    <message>
         <source>Inspection select</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2786,8 +2982,20 @@ Skal aktive inspektionsfiler slettes?</translation>
         <translation>Inspektion (rengøring)</translation>
     </message>
     <message>
+        <source>Inspectionfile Successfully Uploaded</source>
+        <translation>Inspektionsfil uploadet</translation>
+    </message>
+    <message>
+        <source>Inspections</source>
+        <translation>Inspektioner</translation>
+    </message>
+    <message>
         <source>Inspector</source>
         <translation>Inspektør</translation>
+    </message>
+    <message>
+        <source>Inspectors</source>
+        <translation>Inspektører</translation>
     </message>
     <message>
         <source>Instructions prensent</source>
@@ -2865,6 +3073,10 @@ Skal aktive inspektionsfiler slettes?</translation>
         <source>It's not possible to assign Inactivity through current selected grid type.
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joint pgm.</source>
+        <translation>Fælles prg.</translation>
     </message>
     <message>
         <source>Kalvora - SQL Server Login</source>
@@ -2999,6 +3211,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Placering</translation>
     </message>
     <message>
+        <source>Locations (Customers)</source>
+        <translation>Lokationer (kunder)</translation>
+    </message>
+    <message>
         <source>Lock</source>
         <translation>Lås</translation>
     </message>
@@ -3053,6 +3269,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
         <translation>Kopierer filerne i #s# til #d# og opdaterer den valgte database...</translation>
+    </message>
+    <message>
+        <source>Manual Input</source>
+        <translation>Manuel indtastning</translation>
     </message>
     <message>
         <source>Manually entered time data for one or more furnish levels.</source>
@@ -3315,6 +3535,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Nej</translation>
     </message>
     <message>
+        <source>No Group</source>
+        <translation>Ingen gruppe</translation>
+    </message>
+    <message>
         <source>No ISO-Code(s)</source>
         <translation>Ingen ISO-kode(r)</translation>
     </message>
@@ -3329,6 +3553,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>No inspection</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No plantype</source>
+        <translation>Ingen plantype</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
@@ -3371,6 +3599,18 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Findes ikke</translation>
     </message>
     <message>
+        <source>Not Inspected</source>
+        <translation>Ikke inspiceret</translation>
+    </message>
+    <message>
+        <source>Not Started</source>
+        <translation>Ikke startet</translation>
+    </message>
+    <message>
+        <source>Not Started, Canceled</source>
+        <translation>Ikke startet, annulleret</translation>
+    </message>
+    <message>
         <source>Not counted at this point</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3397,6 +3637,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Note</source>
         <translation>Note</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Intet</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -3531,6 +3775,22 @@ Tryk på [START]-knappen igen for at starte genberegningen.</translation>
     <message>
         <source>Other Methods</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Parameters</source>
+        <translation>Andre parametre</translation>
+    </message>
+    <message>
+        <source>Other Wk.1</source>
+        <translation>Andet arb.1</translation>
+    </message>
+    <message>
+        <source>Other Wk.2</source>
+        <translation>Andet arb.2</translation>
+    </message>
+    <message>
+        <source>Other Wk.3</source>
+        <translation>Andet arb.3</translation>
     </message>
     <message>
         <source>Other connection factors</source>
@@ -4008,6 +4268,14 @@ indlæses og udfoldes.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Printed Before Inspection</source>
+        <translation>Udskrevet før inspektion</translation>
+    </message>
+    <message>
+        <source>Printed Inspection Result</source>
+        <translation>Inspektionsresultat udskrevet</translation>
+    </message>
+    <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4040,6 +4308,14 @@ indlæses og udfoldes.</translation>
         <translation>Produktion</translation>
     </message>
     <message>
+        <source>Production, m²/hour</source>
+        <translation>Produktion, m²/time</translation>
+    </message>
+    <message>
+        <source>Production, m²/hour (average daily)</source>
+        <translation>Produktion, m²/time (gennemsnit pr. dag)</translation>
+    </message>
+    <message>
         <source>Prof.</source>
         <translation>Prof.</translation>
     </message>
@@ -4052,6 +4328,58 @@ indlæses og udfoldes.</translation>
         <translation>Program</translation>
     </message>
     <message>
+        <source>Program 1</source>
+        <translation>Program 1</translation>
+    </message>
+    <message>
+        <source>Program 1, alt.</source>
+        <translation>Program 1, alt.</translation>
+    </message>
+    <message>
+        <source>Program 1, prioritized</source>
+        <translation>Program 1, prioriteret</translation>
+    </message>
+    <message>
+        <source>Program 1, text</source>
+        <translation>Program 1, tekst</translation>
+    </message>
+    <message>
+        <source>Program 2</source>
+        <translation>Program 2</translation>
+    </message>
+    <message>
+        <source>Program 2, alt.</source>
+        <translation>Program 2, alt.</translation>
+    </message>
+    <message>
+        <source>Program 2, prioritized</source>
+        <translation>Program 2, prioriteret</translation>
+    </message>
+    <message>
+        <source>Program 2, text</source>
+        <translation>Program 2, tekst</translation>
+    </message>
+    <message>
+        <source>Program 3</source>
+        <translation>Program 3</translation>
+    </message>
+    <message>
+        <source>Program 3, alt.</source>
+        <translation>Program 3, alt.</translation>
+    </message>
+    <message>
+        <source>Program 3, prioritized</source>
+        <translation>Program 3, prioriteret</translation>
+    </message>
+    <message>
+        <source>Program 3, text</source>
+        <translation>Program 3, tekst</translation>
+    </message>
+    <message>
+        <source>Program code</source>
+        <translation>Programkode</translation>
+    </message>
+    <message>
         <source>Program type</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4062,6 +4390,10 @@ indlæses og udfoldes.</translation>
     <message>
         <source>Programcode Descriptions</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programcodes</source>
+        <translation>Programkoder</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -4080,6 +4412,10 @@ indlæses og udfoldes.</translation>
         <translation>Egenskabslayout</translation>
     </message>
     <message>
+        <source>Property layout too large</source>
+        <translation>Egenskabslayoutet er for stort</translation>
+    </message>
+    <message>
         <source>Property list</source>
         <translation>Egenskabsliste</translation>
     </message>
@@ -4088,8 +4424,16 @@ indlæses og udfoldes.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Qual.Insp.</source>
+        <translation>Kval.insp.</translation>
+    </message>
+    <message>
         <source>Quality</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality Level</source>
+        <translation>Kvalitetsniveau</translation>
     </message>
     <message>
         <source>Quality Profile</source>
@@ -4110,6 +4454,10 @@ indlæses og udfoldes.</translation>
     <message>
         <source>Quality profile</source>
         <translation>Kvalitetsprofil</translation>
+    </message>
+    <message>
+        <source>Qualityprofiles</source>
+        <translation>Kvalitetsprofiler</translation>
     </message>
     <message>
         <source>Question</source>
@@ -4172,6 +4520,10 @@ indlæses og udfoldes.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Reduced</source>
+        <translation>Reduceret</translation>
+    </message>
+    <message>
         <source>Refresh</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4190,6 +4542,10 @@ indlæses og udfoldes.</translation>
     <message>
         <source>Reject room</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Afvist</translation>
     </message>
     <message>
         <source>Rejection Range</source>
@@ -4214,6 +4570,10 @@ indlæses og udfoldes.</translation>
     <message>
         <source>Remember Password</source>
         <translation>Husk adgangskode</translation>
+    </message>
+    <message>
+        <source>Reopened for input</source>
+        <translation>Genåbnet til indtastning</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -4280,6 +4640,10 @@ indlæses og udfoldes.</translation>
         <translation>Rum</translation>
     </message>
     <message>
+        <source>Room Categories (Basis Models)</source>
+        <translation>Rumkategorier (basismodeller)</translation>
+    </message>
+    <message>
         <source>Room Group</source>
         <translation>Rumgruppe</translation>
     </message>
@@ -4300,8 +4664,16 @@ indlæses og udfoldes.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Room group</source>
+        <translation>Rumgruppe</translation>
+    </message>
+    <message>
         <source>Room group factor</source>
         <translation>Rumgruppefaktor</translation>
+    </message>
+    <message>
+        <source>Room groups</source>
+        <translation>Rumgrupper</translation>
     </message>
     <message>
         <source>Room info</source>
@@ -4310,6 +4682,10 @@ indlæses og udfoldes.</translation>
     <message>
         <source>Room information</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room part</source>
+        <translation>Rumdel</translation>
     </message>
     <message>
         <source>Room texts</source>
@@ -4604,8 +4980,20 @@ på knapperne til hurtigsøgeprofiler.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Send to Device Server</source>
+        <translation>Sendt til enhedsserver</translation>
+    </message>
+    <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separated alt. pgm.</source>
+        <translation>Separat alt. prg.</translation>
+    </message>
+    <message>
+        <source>Separated pgm.</source>
+        <translation>Separat prg.</translation>
     </message>
     <message>
         <source>Server name</source>
@@ -4624,6 +5012,10 @@ på knapperne til hurtigsøgeprofiler.</translation>
         <translation>Service</translation>
     </message>
     <message>
+        <source>Service Info</source>
+        <translation>Serviceinfo</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
         <translation>Serviceprofil</translation>
     </message>
@@ -4638,6 +5030,10 @@ på knapperne til hurtigsøgeprofiler.</translation>
     <message>
         <source>Service profile</source>
         <translation>Serviceprofil</translation>
+    </message>
+    <message>
+        <source>Serviceprofiles</source>
+        <translation>Serviceprofiler</translation>
     </message>
     <message>
         <source>Set</source>
@@ -4838,6 +5234,10 @@ på knapperne til hurtigsøgeprofiler.</translation>
         <translation>Særlige trimrunder</translation>
     </message>
     <message>
+        <source>Spr.Clean</source>
+        <translation>Hovedreng.</translation>
+    </message>
+    <message>
         <source>Spring</source>
         <translation>Hovedrengøring</translation>
     </message>
@@ -4906,6 +5306,10 @@ på knapperne til hurtigsøgeprofiler.</translation>
         <translation>Region/land</translation>
     </message>
     <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -4964,6 +5368,10 @@ på knapperne til hurtigsøgeprofiler.</translation>
     <message>
         <source>Supervisor</source>
         <translation>Arbejdsleder</translation>
+    </message>
+    <message>
+        <source>Supervisors</source>
+        <translation>Arbejdsledere</translation>
     </message>
     <message>
         <source>Supp.</source>
@@ -5195,6 +5603,10 @@ Please try again.</source>
         <translation>Jobbet sluttede med en ukendt fejl.</translation>
     </message>
     <message>
+        <source>The level has no owner</source>
+        <translation>Niveauet har ingen ejer</translation>
+    </message>
+    <message>
         <source>The level property %1 has no caption</source>
         <translation>Niveauegenskaben %1 har ingen overskrift</translation>
     </message>
@@ -5296,6 +5708,14 @@ Please try again.</source>
 Prøv at kopiere en ny database</translation>
     </message>
     <message>
+        <source>The stored drawing of %1 bytes is too large</source>
+        <translation>Den gemte tegning på %1 byte er for stor</translation>
+    </message>
+    <message>
+        <source>The sum belongs to no level</source>
+        <translation>Summen hører ikke til noget niveau</translation>
+    </message>
+    <message>
         <source>The synchronization faild.
 The changes will not be synchronized with other users and data may be lost
 Solution: Make sure that the computer is connected to the server and then
@@ -5348,6 +5768,10 @@ this additional requirement is filled out with the default value.</source>
         <translation>Der er ingen bruger logget på!</translation>
     </message>
     <message>
+        <source>There is no user list.</source>
+        <translation>Der er ingen brugerliste.</translation>
+    </message>
+    <message>
         <source>There is no valid link between this basismodels set and the objects set!
 Change settings in the Basisset.</source>
         <translation type="unfinished"></translation>
@@ -5396,12 +5820,36 @@ Please contact Brinlow.</source>
         <translation>Gulv og inventar grundigt</translation>
     </message>
     <message>
+        <source>Thorough floor or inv.</source>
+        <translation>Gulv eller inv. grundigt</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inv., divided</source>
+        <translation>Gulv eller inv. grundigt, opdelt</translation>
+    </message>
+    <message>
         <source>Thorough floor or inventory</source>
         <translation>Gulv eller inventar grundigt</translation>
     </message>
     <message>
         <source>Thorough floor or inventory, devided</source>
         <translation>Gulv eller inventar grundigt, opdelt</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided</source>
+        <translation>Gulv eller inventar grundigt, opdelt</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided, symbols</source>
+        <translation>Gulv eller inventar grundigt, opdelt, symboler</translation>
+    </message>
+    <message>
+        <source>Thorough floor+inv.</source>
+        <translation>Gulv+inv. grundigt</translation>
+    </message>
+    <message>
+        <source>Thorough inv.</source>
+        <translation>Inv. grundigt</translation>
     </message>
     <message>
         <source>Thorough inventory</source>
@@ -5418,6 +5866,10 @@ Please contact Brinlow.</source>
     <message>
         <source>Thursday</source>
         <translation>Torsdag</translation>
+    </message>
+    <message>
+        <source>Tightened</source>
+        <translation>Skærpet</translation>
     </message>
     <message>
         <source>Time</source>
@@ -5681,6 +6133,18 @@ Do you want to continue importing the system data?</source>
         <translation>Opdater</translation>
     </message>
     <message>
+        <source>Update States</source>
+        <translation>Opdater statusser</translation>
+    </message>
+    <message>
+        <source>Updated From File</source>
+        <translation>Opdateret fra fil</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Opdateringer</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation>Opdatering af data er nødvendig</translation>
     </message>
@@ -5813,6 +6277,10 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Users (Department A+B)</source>
+        <translation>Brugere (afdeling A+B)</translation>
+    </message>
+    <message>
         <source>Validate and correct programcodes.</source>
         <translation>Valider og ret programkoder.</translation>
     </message>
@@ -5875,6 +6343,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Volume based w/time</source>
         <translation>Volumenbaseret m/tid</translation>
+    </message>
+    <message>
+        <source>WP</source>
+        <translation>VP</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
@@ -5997,6 +6469,10 @@ Do you want to continue importing the system data?</source>
         <translation>Vindue</translation>
     </message>
     <message>
+        <source>Window Polish</source>
+        <translation>Vinduespolering</translation>
+    </message>
+    <message>
         <source>Window Set</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6029,6 +6505,10 @@ Do you want to continue importing the system data?</source>
         <translation>Frekvensarbejde på vinduer</translation>
     </message>
     <message>
+        <source>Work Plans</source>
+        <translation>Arbejdsplaner</translation>
+    </message>
+    <message>
         <source>Work Type</source>
         <translation>Arbejdstype</translation>
     </message>
@@ -6055,6 +6535,14 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Working Time</source>
         <translation>Arbejdstid</translation>
+    </message>
+    <message>
+        <source>Working area, m²</source>
+        <translation>Arbejdsareal, m²</translation>
+    </message>
+    <message>
+        <source>Workplan</source>
+        <translation>Arbejdsplan</translation>
     </message>
     <message>
         <source>Workplan X</source>
@@ -6111,6 +6599,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Xon/Xoff output flow control</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xxx</source>
+        <translation>Xxx</translation>
     </message>
     <message>
         <source>Y coordinates</source>
@@ -6196,6 +6688,10 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Zz</source>
+        <translation>Zz</translation>
+    </message>
+    <message>
         <source>[Active Plantype]</source>
         <translation>[Aktiv plantype]</translation>
     </message>
@@ -6210,6 +6706,18 @@ you change change/modify tasks or methods</source>
     <message>
         <source>[B]</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Changed]</source>
+        <translation>[Ændret]</translation>
+    </message>
+    <message>
+        <source>[Deleted]</source>
+        <translation>[Slettet]</translation>
+    </message>
+    <message>
+        <source>[DrawingChanged]</source>
+        <translation>[Tegning ændret]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
@@ -6235,6 +6743,10 @@ you change change/modify tasks or methods</source>
     <message>
         <source>[Locked]</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[New]</source>
+        <translation>[Ny]</translation>
     </message>
     <message>
         <source>[None]</source>
@@ -6277,6 +6789,10 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Reviewed]</source>
+        <translation>[Gennemgået]</translation>
+    </message>
+    <message>
         <source>[Spring: method-1]</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6303,6 +6819,38 @@ you change change/modify tasks or methods</source>
     <message>
         <source>[Unlocked]</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Unused1]</source>
+        <translation>[Ubrugt1]</translation>
+    </message>
+    <message>
+        <source>[Unused2]</source>
+        <translation>[Ubrugt2]</translation>
+    </message>
+    <message>
+        <source>[Unused3]</source>
+        <translation>[Ubrugt3]</translation>
+    </message>
+    <message>
+        <source>[Unused4]</source>
+        <translation>[Ubrugt4]</translation>
+    </message>
+    <message>
+        <source>[Unused5]</source>
+        <translation>[Ubrugt5]</translation>
+    </message>
+    <message>
+        <source>[Unused6]</source>
+        <translation>[Ubrugt6]</translation>
+    </message>
+    <message>
+        <source>[Unused7]</source>
+        <translation>[Ubrugt7]</translation>
+    </message>
+    <message>
+        <source>[Unused8]</source>
+        <translation>[Ubrugt8]</translation>
     </message>
     <message>
         <source>[W]</source>

@@ -252,6 +252,10 @@
         <translation>&lt; Weitere suchen ...&gt;</translation>
     </message>
     <message>
+        <source>&lt;&lt; ? &gt;&gt;</source>
+        <translation>&lt;&lt; ? &gt;&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
         <translation>&lt;&lt; Standardbenutzer &gt;&gt;</translation>
     </message>
@@ -294,6 +298,14 @@
     <message>
         <source>Acceptance Range</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accepted</source>
+        <translation>Angenommen</translation>
+    </message>
+    <message>
+        <source>Accepted Without Inspection</source>
+        <translation>Angenommen ohne Inspektion</translation>
     </message>
     <message>
         <source>According to the DSF 2451 standard description, the quality profile
@@ -380,6 +392,10 @@ besser zu einem anderen Qualitätsprofil.</translation>
         <translation>Alle</translation>
     </message>
     <message>
+        <source>All </source>
+        <translation>Alle </translation>
+    </message>
+    <message>
         <source>All (*.*)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -410,6 +426,14 @@ besser zu einem anderen Qualitätsprofil.</translation>
     <message>
         <source>All periods</source>
         <translation>Alle Perioden</translation>
+    </message>
+    <message>
+        <source>All plantypes</source>
+        <translation>Alle Plantypen</translation>
+    </message>
+    <message>
+        <source>All worktypes</source>
+        <translation>Alle Arbeitsarten</translation>
     </message>
     <message>
         <source>Alt. %1</source>
@@ -624,6 +648,38 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Area/Prod.</source>
+        <translation>Fläche/Prod.</translation>
+    </message>
+    <message>
+        <source>Area/Prod./Avg.</source>
+        <translation>Fläche/Prod./Mittel</translation>
+    </message>
+    <message>
+        <source>Area/Product.</source>
+        <translation>Fläche/Produkt.</translation>
+    </message>
+    <message>
+        <source>Area/Product.(Avg.Daily)</source>
+        <translation>Fläche/Produkt.(Tagesmittel)</translation>
+    </message>
+    <message>
+        <source>Area/Work.</source>
+        <translation>Fläche/Arb.</translation>
+    </message>
+    <message>
+        <source>Area/Work./Avg.</source>
+        <translation>Fläche/Arb./Mittel</translation>
+    </message>
+    <message>
+        <source>Area/Working</source>
+        <translation>Fläche/Arbeit</translation>
+    </message>
+    <message>
+        <source>Area/Working(Avg.Daily)</source>
+        <translation>Fläche/Arbeit(Tagesmittel)</translation>
+    </message>
+    <message>
         <source>Areabased factor</source>
         <translation>Flächenbasierter Faktor</translation>
     </message>
@@ -666,6 +722,10 @@ Linksklick weist zu, Rechtsklick entfernt die Zuweisung.</translation>
         <translation>Assistent</translation>
     </message>
     <message>
+        <source>Assistants</source>
+        <translation>Assistenten</translation>
+    </message>
+    <message>
         <source>At most %1 items can be marked.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -706,8 +766,16 @@ Linksklick weist zu, Rechtsklick entfernt die Zuweisung.</translation>
         <translation>Durchschnittliche tägliche Zeit</translation>
     </message>
     <message>
+        <source>Average daily working area, m²</source>
+        <translation>Durchschnittliche tägliche Arbeitsfläche, m²</translation>
+    </message>
+    <message>
         <source>Avg. production</source>
         <translation>Durchschn. Produktion</translation>
+    </message>
+    <message>
+        <source>Awaiting results</source>
+        <translation>Ergebnisse ausstehend</translation>
     </message>
     <message>
         <source>Background color</source>
@@ -724,6 +792,10 @@ Linksklick weist zu, Rechtsklick entfernt die Zuweisung.</translation>
     <message>
         <source>Basis Model</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis Models</source>
+        <translation>Basismodelle</translation>
     </message>
     <message>
         <source>Basis Set conn.</source>
@@ -782,6 +854,10 @@ Linksklick weist zu, Rechtsklick entfernt die Zuweisung.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Das Bitmap-Bild ist ungültig</translation>
+    </message>
+    <message>
         <source>Bitmaps (*.bmp)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -832,6 +908,10 @@ Bitte beachten Sie, dass dieser Parameter beide Berechnungen beeinflusst.</trans
         <translation>Gebäude</translation>
     </message>
     <message>
+        <source>Building Floors</source>
+        <translation>Gebäudeetagen</translation>
+    </message>
+    <message>
         <source>Building Group</source>
         <translation>Gebäudegruppe</translation>
     </message>
@@ -850,6 +930,14 @@ Bitte beachten Sie, dass dieser Parameter beide Berechnungen beeinflusst.</trans
     <message>
         <source>Building floors</source>
         <translation>Gebäudeetagen</translation>
+    </message>
+    <message>
+        <source>Building group</source>
+        <translation>Gebäudegruppe</translation>
+    </message>
+    <message>
+        <source>Building part</source>
+        <translation>Gebäudeteil</translation>
     </message>
     <message>
         <source>Building shifts</source>
@@ -942,6 +1030,10 @@ Bitte beachten Sie, dass dieser Parameter beide Berechnungen beeinflusst.</trans
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
     </message>
     <message>
         <source>Cancelx</source>
@@ -1444,6 +1536,14 @@ Kunde neu berechnen?</translation>
         <translation>Die Informationsdatei der Kundendatenbank ist nicht vorhanden!</translation>
     </message>
     <message>
+        <source>Customer group</source>
+        <translation>Kundengruppe</translation>
+    </message>
+    <message>
+        <source>Customer part</source>
+        <translation>Kundenteil</translation>
+    </message>
+    <message>
         <source>Customer related ISO-code names</source>
         <translation>Kundenbezogene ISO-Code-Namen</translation>
     </message>
@@ -1672,6 +1772,10 @@ Kunde neu berechnen?</translation>
         <translation>Abteilung, Typ %1</translation>
     </message>
     <message>
+        <source>Departments</source>
+        <translation>Abteilungen</translation>
+    </message>
+    <message>
         <source>Departments, Type %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1746,6 +1850,10 @@ Das Qualitätsprofil weicht von der Einstellung des Serviceprofils ab.</translat
     <message>
         <source>Digitizer settings</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimensions (Area etc.)</source>
+        <translation>Abmessungen (Fläche usw.)</translation>
     </message>
     <message>
         <source>Directory or database exists!</source>
@@ -1850,6 +1958,10 @@ beschreibungen aus Ihren Standardeinstellungen laden?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Drawings</source>
+        <translation>Zeichnungen</translation>
+    </message>
+    <message>
         <source>Drawn</source>
         <translation>Gezeichnet</translation>
     </message>
@@ -1934,6 +2046,10 @@ Click mouse to deactivate this factor.</source>
 Klicken, um den Faktor zu deaktivieren.</translation>
     </message>
     <message>
+        <source>Ended</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
         <source>Enter name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1980,6 +2096,10 @@ Klicken, um den Faktor zu deaktivieren.</translation>
     <message>
         <source>Error loading list!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error reading Drawing with message:</source>
+        <translation>Fehler beim Lesen der Zeichnung mit der Meldung:</translation>
     </message>
     <message>
         <source>Error recalculating levels.</source>
@@ -2048,6 +2168,10 @@ Klicken, um den Faktor zu deaktivieren.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Exported Inspection Result CSV</source>
+        <translation>Inspektionsergebnis als CSV exportiert</translation>
+    </message>
+    <message>
         <source>External Drawings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2102,6 +2226,10 @@ Klicken, um den Faktor zu deaktivieren.</translation>
     <message>
         <source>Factor infomation</source>
         <translation>Faktorinformationen</translation>
+    </message>
+    <message>
+        <source>Factors</source>
+        <translation>Faktoren</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -2180,6 +2308,10 @@ Klicken, um den Faktor zu deaktivieren.</translation>
         <translation>Boden</translation>
     </message>
     <message>
+        <source>Floor And Floor Method</source>
+        <translation>Boden und Bodenmethode</translation>
+    </message>
+    <message>
         <source>Floor Group</source>
         <translation>Bodengruppe</translation>
     </message>
@@ -2204,8 +2336,24 @@ Klicken, um den Faktor zu deaktivieren.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Floor group</source>
+        <translation>Bodengruppe</translation>
+    </message>
+    <message>
+        <source>Floor part</source>
+        <translation>Bodenteil</translation>
+    </message>
+    <message>
+        <source>Floor types</source>
+        <translation>Bodenarten</translation>
+    </message>
+    <message>
         <source>Floor_x</source>
         <translation>Boden</translation>
+    </message>
+    <message>
+        <source>Floors</source>
+        <translation>Etagen</translation>
     </message>
     <message>
         <source>Flow Control</source>
@@ -2330,6 +2478,14 @@ Klicken, um den Faktor zu deaktivieren.</translation>
     <message>
         <source>Frequency texts</source>
         <translation>Frequenztexte</translation>
+    </message>
+    <message>
+        <source>Frequencyprofile</source>
+        <translation>Frequenzprofil</translation>
+    </message>
+    <message>
+        <source>Frequencyprofiles</source>
+        <translation>Frequenzprofile</translation>
     </message>
     <message>
         <source>Friday</source>
@@ -2498,6 +2654,10 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Hidden Inspection</source>
+        <translation>Ausgeblendete Inspektion</translation>
+    </message>
+    <message>
         <source>Hide subtype info, when printing floorplan</source>
         <translation>Untertyp-Info beim Drucken des Grundrisses ausblenden</translation>
     </message>
@@ -2516,6 +2676,22 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
     <message>
         <source>Hours</source>
         <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Hygienic Level</source>
+        <translation>Hygieneniveau</translation>
+    </message>
+    <message>
+        <source>Hygienic Levels</source>
+        <translation>Hygieneniveaus</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtype</source>
+        <translation>Hygienischer Raumtyp</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtypes</source>
+        <translation>Hygienische Raumtypen</translation>
     </message>
     <message>
         <source>Hygienic room type</source>
@@ -2544,6 +2720,10 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
     <message>
         <source>INSTA-800 Quality Level</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO Definitions</source>
+        <translation>ISO-Definitionen</translation>
     </message>
     <message>
         <source>ISO codes</source>
@@ -2766,6 +2946,10 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Insp.Clean.</source>
+        <translation>Insp.Rein.</translation>
+    </message>
+    <message>
         <source>Inspect</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2778,6 +2962,18 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inspection Results</source>
+        <translation>Inspektionsergebnisse</translation>
+    </message>
+    <message>
+        <source>Inspection Results, Accepted/Rejected</source>
+        <translation>Inspektionsergebnisse, angenommen/abgelehnt</translation>
+    </message>
+    <message>
+        <source>Inspection cleaning</source>
+        <translation>Inspektion Reinigung</translation>
+    </message>
+    <message>
         <source>Inspection select</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2786,8 +2982,20 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
         <translation>Inspektion (Reinigung)</translation>
     </message>
     <message>
+        <source>Inspectionfile Successfully Uploaded</source>
+        <translation>Inspektionsdatei erfolgreich hochgeladen</translation>
+    </message>
+    <message>
+        <source>Inspections</source>
+        <translation>Inspektionen</translation>
+    </message>
+    <message>
         <source>Inspector</source>
         <translation>Inspektor</translation>
+    </message>
+    <message>
+        <source>Inspectors</source>
+        <translation>Inspektoren</translation>
     </message>
     <message>
         <source>Instructions prensent</source>
@@ -2865,6 +3073,10 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
         <source>It's not possible to assign Inactivity through current selected grid type.
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joint pgm.</source>
+        <translation>Gemeinsames Prg.</translation>
     </message>
     <message>
         <source>Kalvora - SQL Server Login</source>
@@ -2999,6 +3211,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Speicherort</translation>
     </message>
     <message>
+        <source>Locations (Customers)</source>
+        <translation>Standorte (Kunden)</translation>
+    </message>
+    <message>
         <source>Lock</source>
         <translation>Sperren</translation>
     </message>
@@ -3053,6 +3269,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
         <translation>Die Dateien in #s# werden nach #d# kopiert und die ausgewählte Datenbank wird aktualisiert...</translation>
+    </message>
+    <message>
+        <source>Manual Input</source>
+        <translation>Manuelle Eingabe</translation>
     </message>
     <message>
         <source>Manually entered time data for one or more furnish levels.</source>
@@ -3315,6 +3535,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Nein</translation>
     </message>
     <message>
+        <source>No Group</source>
+        <translation>Keine Gruppe</translation>
+    </message>
+    <message>
         <source>No ISO-Code(s)</source>
         <translation>Keine ISO-Codes</translation>
     </message>
@@ -3329,6 +3553,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>No inspection</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No plantype</source>
+        <translation>Kein Plantyp</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
@@ -3371,6 +3599,18 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Nicht vorhanden</translation>
     </message>
     <message>
+        <source>Not Inspected</source>
+        <translation>Nicht inspiziert</translation>
+    </message>
+    <message>
+        <source>Not Started</source>
+        <translation>Nicht begonnen</translation>
+    </message>
+    <message>
+        <source>Not Started, Canceled</source>
+        <translation>Nicht begonnen, abgebrochen</translation>
+    </message>
+    <message>
         <source>Not counted at this point</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3397,6 +3637,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Note</source>
         <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Nichts</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -3531,6 +3775,22 @@ Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
     <message>
         <source>Other Methods</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Parameters</source>
+        <translation>Weitere Parameter</translation>
+    </message>
+    <message>
+        <source>Other Wk.1</source>
+        <translation>Sonst. Arb.1</translation>
+    </message>
+    <message>
+        <source>Other Wk.2</source>
+        <translation>Sonst. Arb.2</translation>
+    </message>
+    <message>
+        <source>Other Wk.3</source>
+        <translation>Sonst. Arb.3</translation>
     </message>
     <message>
         <source>Other connection factors</source>
@@ -4008,6 +4268,14 @@ geladen und erweitert.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Printed Before Inspection</source>
+        <translation>Vor der Inspektion gedruckt</translation>
+    </message>
+    <message>
+        <source>Printed Inspection Result</source>
+        <translation>Inspektionsergebnis gedruckt</translation>
+    </message>
+    <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4040,6 +4308,14 @@ geladen und erweitert.</translation>
         <translation>Produktion</translation>
     </message>
     <message>
+        <source>Production, m²/hour</source>
+        <translation>Produktion, m²/Stunde</translation>
+    </message>
+    <message>
+        <source>Production, m²/hour (average daily)</source>
+        <translation>Produktion, m²/Stunde (Tagesmittel)</translation>
+    </message>
+    <message>
         <source>Prof.</source>
         <translation>Prof.</translation>
     </message>
@@ -4052,6 +4328,58 @@ geladen und erweitert.</translation>
         <translation>Programm</translation>
     </message>
     <message>
+        <source>Program 1</source>
+        <translation>Programm 1</translation>
+    </message>
+    <message>
+        <source>Program 1, alt.</source>
+        <translation>Programm 1, alt.</translation>
+    </message>
+    <message>
+        <source>Program 1, prioritized</source>
+        <translation>Programm 1, priorisiert</translation>
+    </message>
+    <message>
+        <source>Program 1, text</source>
+        <translation>Programm 1, Text</translation>
+    </message>
+    <message>
+        <source>Program 2</source>
+        <translation>Programm 2</translation>
+    </message>
+    <message>
+        <source>Program 2, alt.</source>
+        <translation>Programm 2, alt.</translation>
+    </message>
+    <message>
+        <source>Program 2, prioritized</source>
+        <translation>Programm 2, priorisiert</translation>
+    </message>
+    <message>
+        <source>Program 2, text</source>
+        <translation>Programm 2, Text</translation>
+    </message>
+    <message>
+        <source>Program 3</source>
+        <translation>Programm 3</translation>
+    </message>
+    <message>
+        <source>Program 3, alt.</source>
+        <translation>Programm 3, alt.</translation>
+    </message>
+    <message>
+        <source>Program 3, prioritized</source>
+        <translation>Programm 3, priorisiert</translation>
+    </message>
+    <message>
+        <source>Program 3, text</source>
+        <translation>Programm 3, Text</translation>
+    </message>
+    <message>
+        <source>Program code</source>
+        <translation>Programmcode</translation>
+    </message>
+    <message>
         <source>Program type</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4062,6 +4390,10 @@ geladen und erweitert.</translation>
     <message>
         <source>Programcode Descriptions</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programcodes</source>
+        <translation>Programmcodes</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -4080,6 +4412,10 @@ geladen und erweitert.</translation>
         <translation>Eigenschaftslayout</translation>
     </message>
     <message>
+        <source>Property layout too large</source>
+        <translation>Das Eigenschaftslayout ist zu groß</translation>
+    </message>
+    <message>
         <source>Property list</source>
         <translation>Eigenschaftsliste</translation>
     </message>
@@ -4088,8 +4424,16 @@ geladen und erweitert.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Qual.Insp.</source>
+        <translation>Qual.Insp.</translation>
+    </message>
+    <message>
         <source>Quality</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality Level</source>
+        <translation>Qualitätsebene</translation>
     </message>
     <message>
         <source>Quality Profile</source>
@@ -4110,6 +4454,10 @@ geladen und erweitert.</translation>
     <message>
         <source>Quality profile</source>
         <translation>Qualitätsprofil</translation>
+    </message>
+    <message>
+        <source>Qualityprofiles</source>
+        <translation>Qualitätsprofile</translation>
     </message>
     <message>
         <source>Question</source>
@@ -4172,6 +4520,10 @@ geladen und erweitert.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Reduced</source>
+        <translation>Reduziert</translation>
+    </message>
+    <message>
         <source>Refresh</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4190,6 +4542,10 @@ geladen und erweitert.</translation>
     <message>
         <source>Reject room</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Abgelehnt</translation>
     </message>
     <message>
         <source>Rejection Range</source>
@@ -4214,6 +4570,10 @@ geladen und erweitert.</translation>
     <message>
         <source>Remember Password</source>
         <translation>Kennwort merken</translation>
+    </message>
+    <message>
+        <source>Reopened for input</source>
+        <translation>Zur Eingabe wieder geöffnet</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -4280,6 +4640,10 @@ geladen und erweitert.</translation>
         <translation>Raum</translation>
     </message>
     <message>
+        <source>Room Categories (Basis Models)</source>
+        <translation>Raumkategorien (Basismodelle)</translation>
+    </message>
+    <message>
         <source>Room Group</source>
         <translation>Raumgruppe</translation>
     </message>
@@ -4300,8 +4664,16 @@ geladen und erweitert.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Room group</source>
+        <translation>Raumgruppe</translation>
+    </message>
+    <message>
         <source>Room group factor</source>
         <translation>Raumgruppenfaktor</translation>
+    </message>
+    <message>
+        <source>Room groups</source>
+        <translation>Raumgruppen</translation>
     </message>
     <message>
         <source>Room info</source>
@@ -4310,6 +4682,10 @@ geladen und erweitert.</translation>
     <message>
         <source>Room information</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room part</source>
+        <translation>Raumteil</translation>
     </message>
     <message>
         <source>Room texts</source>
@@ -4604,8 +4980,20 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Send to Device Server</source>
+        <translation>An Geräteserver gesendet</translation>
+    </message>
+    <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separated alt. pgm.</source>
+        <translation>Getrenntes alt. Prg.</translation>
+    </message>
+    <message>
+        <source>Separated pgm.</source>
+        <translation>Getrenntes Prg.</translation>
     </message>
     <message>
         <source>Server name</source>
@@ -4624,6 +5012,10 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation>Service</translation>
     </message>
     <message>
+        <source>Service Info</source>
+        <translation>Service-Info</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
         <translation>Serviceprofil</translation>
     </message>
@@ -4638,6 +5030,10 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     <message>
         <source>Service profile</source>
         <translation>Serviceprofil</translation>
+    </message>
+    <message>
+        <source>Serviceprofiles</source>
+        <translation>Serviceprofile</translation>
     </message>
     <message>
         <source>Set</source>
@@ -4838,6 +5234,10 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation>Besondere Trimrunden</translation>
     </message>
     <message>
+        <source>Spr.Clean</source>
+        <translation>Grundreinig.</translation>
+    </message>
+    <message>
         <source>Spring</source>
         <translation>Grundreinigung</translation>
     </message>
@@ -4906,6 +5306,10 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation>Bundesland/Land</translation>
     </message>
     <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -4963,6 +5367,10 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     </message>
     <message>
         <source>Supervisor</source>
+        <translation>Vorarbeiter</translation>
+    </message>
+    <message>
+        <source>Supervisors</source>
         <translation>Vorarbeiter</translation>
     </message>
     <message>
@@ -5195,6 +5603,10 @@ Please try again.</source>
         <translation>Der Auftrag endete mit einem unbekannten Fehler.</translation>
     </message>
     <message>
+        <source>The level has no owner</source>
+        <translation>Die Ebene hat keinen Besitzer</translation>
+    </message>
+    <message>
         <source>The level property %1 has no caption</source>
         <translation>Die Ebeneneigenschaft %1 hat keine Beschriftung</translation>
     </message>
@@ -5296,6 +5708,14 @@ Please try again.</source>
 Versuchen Sie, eine neue Datenbank zu kopieren</translation>
     </message>
     <message>
+        <source>The stored drawing of %1 bytes is too large</source>
+        <translation>Die gespeicherte Zeichnung mit %1 Byte ist zu groß</translation>
+    </message>
+    <message>
+        <source>The sum belongs to no level</source>
+        <translation>Die Summe gehört zu keiner Ebene</translation>
+    </message>
+    <message>
         <source>The synchronization faild.
 The changes will not be synchronized with other users and data may be lost
 Solution: Make sure that the computer is connected to the server and then
@@ -5348,6 +5768,10 @@ this additional requirement is filled out with the default value.</source>
         <translation>Es ist kein Benutzer angemeldet!</translation>
     </message>
     <message>
+        <source>There is no user list.</source>
+        <translation>Es gibt keine Benutzerliste.</translation>
+    </message>
+    <message>
         <source>There is no valid link between this basismodels set and the objects set!
 Change settings in the Basisset.</source>
         <translation type="unfinished"></translation>
@@ -5396,12 +5820,36 @@ Please contact Brinlow.</source>
         <translation>Boden und Inventar gründlich</translation>
     </message>
     <message>
+        <source>Thorough floor or inv.</source>
+        <translation>Boden oder Inv. gründlich</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inv., divided</source>
+        <translation>Boden oder Inv. gründlich, getrennt</translation>
+    </message>
+    <message>
         <source>Thorough floor or inventory</source>
         <translation>Boden oder Inventar gründlich</translation>
     </message>
     <message>
         <source>Thorough floor or inventory, devided</source>
         <translation>Boden oder Inventar gründlich, getrennt</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided</source>
+        <translation>Boden oder Inventar gründlich, getrennt</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided, symbols</source>
+        <translation>Boden oder Inventar gründlich, getrennt, Symbole</translation>
+    </message>
+    <message>
+        <source>Thorough floor+inv.</source>
+        <translation>Boden+Inv. gründlich</translation>
+    </message>
+    <message>
+        <source>Thorough inv.</source>
+        <translation>Inv. gründlich</translation>
     </message>
     <message>
         <source>Thorough inventory</source>
@@ -5418,6 +5866,10 @@ Please contact Brinlow.</source>
     <message>
         <source>Thursday</source>
         <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Tightened</source>
+        <translation>Verschärft</translation>
     </message>
     <message>
         <source>Time</source>
@@ -5681,6 +6133,18 @@ Do you want to continue importing the system data?</source>
         <translation>Aktualisieren</translation>
     </message>
     <message>
+        <source>Update States</source>
+        <translation>Status aktualisieren</translation>
+    </message>
+    <message>
+        <source>Updated From File</source>
+        <translation>Aus Datei aktualisiert</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Aktualisierungen</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation>Die Daten müssen aktualisiert werden</translation>
     </message>
@@ -5813,6 +6277,10 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Users (Department A+B)</source>
+        <translation>Benutzer (Abteilung A+B)</translation>
+    </message>
+    <message>
         <source>Validate and correct programcodes.</source>
         <translation>Programmcodes prüfen und korrigieren.</translation>
     </message>
@@ -5875,6 +6343,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Volume based w/time</source>
         <translation>Volumenbasiert m/Zeit</translation>
+    </message>
+    <message>
+        <source>WP</source>
+        <translation>FR</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
@@ -5997,6 +6469,10 @@ Do you want to continue importing the system data?</source>
         <translation>Fenster</translation>
     </message>
     <message>
+        <source>Window Polish</source>
+        <translation>Fensterreinigung</translation>
+    </message>
+    <message>
         <source>Window Set</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6029,6 +6505,10 @@ Do you want to continue importing the system data?</source>
         <translation>Frequenzarbeit an Fenstern</translation>
     </message>
     <message>
+        <source>Work Plans</source>
+        <translation>Arbeitspläne</translation>
+    </message>
+    <message>
         <source>Work Type</source>
         <translation>Arbeitsart</translation>
     </message>
@@ -6055,6 +6535,14 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Working Time</source>
         <translation>Arbeitszeit</translation>
+    </message>
+    <message>
+        <source>Working area, m²</source>
+        <translation>Arbeitsfläche, m²</translation>
+    </message>
+    <message>
+        <source>Workplan</source>
+        <translation>Arbeitsplan</translation>
     </message>
     <message>
         <source>Workplan X</source>
@@ -6111,6 +6599,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Xon/Xoff output flow control</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xxx</source>
+        <translation>Xxx</translation>
     </message>
     <message>
         <source>Y coordinates</source>
@@ -6196,6 +6688,10 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Zz</source>
+        <translation>Zz</translation>
+    </message>
+    <message>
         <source>[Active Plantype]</source>
         <translation>[Aktiver Plantyp]</translation>
     </message>
@@ -6210,6 +6706,18 @@ you change change/modify tasks or methods</source>
     <message>
         <source>[B]</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Changed]</source>
+        <translation>[Geändert]</translation>
+    </message>
+    <message>
+        <source>[Deleted]</source>
+        <translation>[Gelöscht]</translation>
+    </message>
+    <message>
+        <source>[DrawingChanged]</source>
+        <translation>[Zeichnung geändert]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
@@ -6235,6 +6743,10 @@ you change change/modify tasks or methods</source>
     <message>
         <source>[Locked]</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[New]</source>
+        <translation>[Neu]</translation>
     </message>
     <message>
         <source>[None]</source>
@@ -6277,6 +6789,10 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Reviewed]</source>
+        <translation>[Geprüft]</translation>
+    </message>
+    <message>
         <source>[Spring: method-1]</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6303,6 +6819,38 @@ you change change/modify tasks or methods</source>
     <message>
         <source>[Unlocked]</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Unused1]</source>
+        <translation>[Unbenutzt1]</translation>
+    </message>
+    <message>
+        <source>[Unused2]</source>
+        <translation>[Unbenutzt2]</translation>
+    </message>
+    <message>
+        <source>[Unused3]</source>
+        <translation>[Unbenutzt3]</translation>
+    </message>
+    <message>
+        <source>[Unused4]</source>
+        <translation>[Unbenutzt4]</translation>
+    </message>
+    <message>
+        <source>[Unused5]</source>
+        <translation>[Unbenutzt5]</translation>
+    </message>
+    <message>
+        <source>[Unused6]</source>
+        <translation>[Unbenutzt6]</translation>
+    </message>
+    <message>
+        <source>[Unused7]</source>
+        <translation>[Unbenutzt7]</translation>
+    </message>
+    <message>
+        <source>[Unused8]</source>
+        <translation>[Unbenutzt8]</translation>
     </message>
     <message>
         <source>[W]</source>

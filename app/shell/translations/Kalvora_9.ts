@@ -252,6 +252,10 @@
         <translation>&lt; Browse for more ...&gt;</translation>
     </message>
     <message>
+        <source>&lt;&lt; ? &gt;&gt;</source>
+        <translation>&lt;&lt; ? &gt;&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
         <translation>&lt;&lt; Default user &gt;&gt;</translation>
     </message>
@@ -294,6 +298,14 @@
     <message>
         <source>Acceptance Range</source>
         <translation>Acceptance Range</translation>
+    </message>
+    <message>
+        <source>Accepted</source>
+        <translation>Accepted</translation>
+    </message>
+    <message>
+        <source>Accepted Without Inspection</source>
+        <translation>Accepted Without Inspection</translation>
     </message>
     <message>
         <source>According to the DSF 2451 standard description, the quality profile
@@ -380,6 +392,10 @@ are better merged with another quality profile.</translation>
         <translation>All</translation>
     </message>
     <message>
+        <source>All </source>
+        <translation>All </translation>
+    </message>
+    <message>
         <source>All (*.*)</source>
         <translation>All (*.*)</translation>
     </message>
@@ -410,6 +426,14 @@ are better merged with another quality profile.</translation>
     <message>
         <source>All periods</source>
         <translation>All periods</translation>
+    </message>
+    <message>
+        <source>All plantypes</source>
+        <translation>All plantypes</translation>
+    </message>
+    <message>
+        <source>All worktypes</source>
+        <translation>All worktypes</translation>
     </message>
     <message>
         <source>Alt. %1</source>
@@ -630,6 +654,38 @@ from DXF layer:</translation>
         <translation>Area/Circumf.</translation>
     </message>
     <message>
+        <source>Area/Prod.</source>
+        <translation>Area/Prod.</translation>
+    </message>
+    <message>
+        <source>Area/Prod./Avg.</source>
+        <translation>Area/Prod./Avg.</translation>
+    </message>
+    <message>
+        <source>Area/Product.</source>
+        <translation>Area/Product.</translation>
+    </message>
+    <message>
+        <source>Area/Product.(Avg.Daily)</source>
+        <translation>Area/Product.(Avg.Daily)</translation>
+    </message>
+    <message>
+        <source>Area/Work.</source>
+        <translation>Area/Work.</translation>
+    </message>
+    <message>
+        <source>Area/Work./Avg.</source>
+        <translation>Area/Work./Avg.</translation>
+    </message>
+    <message>
+        <source>Area/Working</source>
+        <translation>Area/Working</translation>
+    </message>
+    <message>
+        <source>Area/Working(Avg.Daily)</source>
+        <translation>Area/Working(Avg.Daily)</translation>
+    </message>
+    <message>
         <source>Areabased factor</source>
         <translation>Areabased factor</translation>
     </message>
@@ -672,6 +728,10 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Assistant</translation>
     </message>
     <message>
+        <source>Assistants</source>
+        <translation>Assistants</translation>
+    </message>
+    <message>
         <source>At most %1 items can be marked.</source>
         <translation>At most %1 items can be marked.</translation>
     </message>
@@ -712,8 +772,16 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Average daily time</translation>
     </message>
     <message>
+        <source>Average daily working area, m²</source>
+        <translation>Average daily working area, m²</translation>
+    </message>
+    <message>
         <source>Avg. production</source>
         <translation>Avg. production</translation>
+    </message>
+    <message>
+        <source>Awaiting results</source>
+        <translation>Awaiting results</translation>
     </message>
     <message>
         <source>Background color</source>
@@ -730,6 +798,10 @@ Left-click to assign and right-click to remove assingment.</translation>
     <message>
         <source>Basis Model</source>
         <translation>Basis Model</translation>
+    </message>
+    <message>
+        <source>Basis Models</source>
+        <translation>Basis Models</translation>
     </message>
     <message>
         <source>Basis Set conn.</source>
@@ -788,6 +860,10 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Bitmap</translation>
     </message>
     <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Bitmap image is not valid</translation>
+    </message>
+    <message>
         <source>Bitmaps (*.bmp)</source>
         <translation>Bitmaps (*.bmp)</translation>
     </message>
@@ -838,6 +914,10 @@ Please be aware that setting this parameter can will influence both calculations
         <translation>Building</translation>
     </message>
     <message>
+        <source>Building Floors</source>
+        <translation>Building Floors</translation>
+    </message>
+    <message>
         <source>Building Group</source>
         <translation>Building Group</translation>
     </message>
@@ -856,6 +936,14 @@ Please be aware that setting this parameter can will influence both calculations
     <message>
         <source>Building floors</source>
         <translation>Building floors</translation>
+    </message>
+    <message>
+        <source>Building group</source>
+        <translation>Building group</translation>
+    </message>
+    <message>
+        <source>Building part</source>
+        <translation>Building part</translation>
     </message>
     <message>
         <source>Building shifts</source>
@@ -948,6 +1036,10 @@ Please be aware that setting this parameter can will influence both calculations
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelled</translation>
     </message>
     <message>
         <source>Cancelx</source>
@@ -1450,6 +1542,14 @@ Recalculate customer ?</translation>
         <translation>Customer database information file does not exist!</translation>
     </message>
     <message>
+        <source>Customer group</source>
+        <translation>Customer group</translation>
+    </message>
+    <message>
+        <source>Customer part</source>
+        <translation>Customer part</translation>
+    </message>
+    <message>
         <source>Customer related ISO-code names</source>
         <translation>Customer related ISO-code names</translation>
     </message>
@@ -1678,6 +1778,10 @@ Recalculate customer ?</translation>
         <translation>Department, Type %1</translation>
     </message>
     <message>
+        <source>Departments</source>
+        <translation>Departments</translation>
+    </message>
+    <message>
         <source>Departments, Type %1</source>
         <translation>Departments, Type %1</translation>
     </message>
@@ -1752,6 +1856,10 @@ The quality profile differs from the serviceprofile setting.</translation>
     <message>
         <source>Digitizer settings</source>
         <translation>Digitizer settings</translation>
+    </message>
+    <message>
+        <source>Dimensions (Area etc.)</source>
+        <translation>Dimensions (Area etc.)</translation>
     </message>
     <message>
         <source>Directory or database exists!</source>
@@ -1856,6 +1964,10 @@ descriptions from your standard settings?</translation>
         <translation>Drawing/Legend</translation>
     </message>
     <message>
+        <source>Drawings</source>
+        <translation>Drawings</translation>
+    </message>
+    <message>
         <source>Drawn</source>
         <translation>Drawn</translation>
     </message>
@@ -1940,6 +2052,10 @@ Click mouse to deactivate this factor.</source>
 Click mouse to deactivate this factor.</translation>
     </message>
     <message>
+        <source>Ended</source>
+        <translation>Ended</translation>
+    </message>
+    <message>
         <source>Enter name</source>
         <translation>Enter name</translation>
     </message>
@@ -1986,6 +2102,10 @@ Click mouse to deactivate this factor.</translation>
     <message>
         <source>Error loading list!</source>
         <translation>Error loading list!</translation>
+    </message>
+    <message>
+        <source>Error reading Drawing with message:</source>
+        <translation>Error reading Drawing with message:</translation>
     </message>
     <message>
         <source>Error recalculating levels.</source>
@@ -2054,6 +2174,10 @@ Click mouse to deactivate this factor.</translation>
         <translation>Export...</translation>
     </message>
     <message>
+        <source>Exported Inspection Result CSV</source>
+        <translation>Exported Inspection Result CSV</translation>
+    </message>
+    <message>
         <source>External Drawings</source>
         <translation>External Drawings</translation>
     </message>
@@ -2108,6 +2232,10 @@ Click mouse to deactivate this factor.</translation>
     <message>
         <source>Factor infomation</source>
         <translation>Factor infomation</translation>
+    </message>
+    <message>
+        <source>Factors</source>
+        <translation>Factors</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -2186,6 +2314,10 @@ Click mouse to deactivate this factor.</translation>
         <translation>Floor</translation>
     </message>
     <message>
+        <source>Floor And Floor Method</source>
+        <translation>Floor And Floor Method</translation>
+    </message>
+    <message>
         <source>Floor Group</source>
         <translation>Floor Group</translation>
     </message>
@@ -2210,8 +2342,24 @@ Click mouse to deactivate this factor.</translation>
         <translation>Floor factor</translation>
     </message>
     <message>
+        <source>Floor group</source>
+        <translation>Floor group</translation>
+    </message>
+    <message>
+        <source>Floor part</source>
+        <translation>Floor part</translation>
+    </message>
+    <message>
+        <source>Floor types</source>
+        <translation>Floor types</translation>
+    </message>
+    <message>
         <source>Floor_x</source>
         <translation>Floor</translation>
+    </message>
+    <message>
+        <source>Floors</source>
+        <translation>Floors</translation>
     </message>
     <message>
         <source>Flow Control</source>
@@ -2336,6 +2484,14 @@ Click mouse to deactivate this factor.</translation>
     <message>
         <source>Frequency texts</source>
         <translation>Frequency texts</translation>
+    </message>
+    <message>
+        <source>Frequencyprofile</source>
+        <translation>Frequencyprofile</translation>
+    </message>
+    <message>
+        <source>Frequencyprofiles</source>
+        <translation>Frequencyprofiles</translation>
     </message>
     <message>
         <source>Friday</source>
@@ -2504,6 +2660,10 @@ Should active inspection files be deleted?</translation>
         <translation>Help Index</translation>
     </message>
     <message>
+        <source>Hidden Inspection</source>
+        <translation>Hidden Inspection</translation>
+    </message>
+    <message>
         <source>Hide subtype info, when printing floorplan</source>
         <translation>Hide subtype info, when printing floorplan</translation>
     </message>
@@ -2522,6 +2682,22 @@ Should active inspection files be deleted?</translation>
     <message>
         <source>Hours</source>
         <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Hygienic Level</source>
+        <translation>Hygienic Level</translation>
+    </message>
+    <message>
+        <source>Hygienic Levels</source>
+        <translation>Hygienic Levels</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtype</source>
+        <translation>Hygienic Roomtype</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtypes</source>
+        <translation>Hygienic Roomtypes</translation>
     </message>
     <message>
         <source>Hygienic room type</source>
@@ -2550,6 +2726,10 @@ Should active inspection files be deleted?</translation>
     <message>
         <source>INSTA-800 Quality Level</source>
         <translation>INSTA-800 Quality Level</translation>
+    </message>
+    <message>
+        <source>ISO Definitions</source>
+        <translation>ISO Definitions</translation>
     </message>
     <message>
         <source>ISO codes</source>
@@ -2772,6 +2952,10 @@ Should active inspection files be deleted?</translation>
         <translation>Inserting... (Press Esc to cancel)</translation>
     </message>
     <message>
+        <source>Insp.Clean.</source>
+        <translation>Insp.Clean.</translation>
+    </message>
+    <message>
         <source>Inspect</source>
         <translation>Inspect</translation>
     </message>
@@ -2784,6 +2968,18 @@ Should active inspection files be deleted?</translation>
         <translation>Inspection Result, Accepted/Rejected</translation>
     </message>
     <message>
+        <source>Inspection Results</source>
+        <translation>Inspection Results</translation>
+    </message>
+    <message>
+        <source>Inspection Results, Accepted/Rejected</source>
+        <translation>Inspection Results, Accepted/Rejected</translation>
+    </message>
+    <message>
+        <source>Inspection cleaning</source>
+        <translation>Inspection cleaning</translation>
+    </message>
+    <message>
         <source>Inspection select</source>
         <translation>Inspection select</translation>
     </message>
@@ -2792,8 +2988,20 @@ Should active inspection files be deleted?</translation>
         <translation>Inspection_Cleaning</translation>
     </message>
     <message>
+        <source>Inspectionfile Successfully Uploaded</source>
+        <translation>Inspectionfile Successfully Uploaded</translation>
+    </message>
+    <message>
+        <source>Inspections</source>
+        <translation>Inspections</translation>
+    </message>
+    <message>
         <source>Inspector</source>
         <translation>Inspector</translation>
+    </message>
+    <message>
+        <source>Inspectors</source>
+        <translation>Inspectors</translation>
     </message>
     <message>
         <source>Instructions prensent</source>
@@ -2872,6 +3080,10 @@ Should active inspection files be deleted?</translation>
 Please select activity status as grid type for this assignment.</source>
         <translation>It's not possible to assign Inactivity through current selected grid type.
 Please select activity status as grid type for this assignment.</translation>
+    </message>
+    <message>
+        <source>Joint pgm.</source>
+        <translation>Joint pgm.</translation>
     </message>
     <message>
         <source>Kalvora - SQL Server Login</source>
@@ -3006,6 +3218,10 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Location</translation>
     </message>
     <message>
+        <source>Locations (Customers)</source>
+        <translation>Locations (Customers)</translation>
+    </message>
+    <message>
         <source>Lock</source>
         <translation>Lock</translation>
     </message>
@@ -3060,6 +3276,10 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
         <translation>Making a copy of the files in #s# to #d# and updating the selected database...</translation>
+    </message>
+    <message>
+        <source>Manual Input</source>
+        <translation>Manual Input</translation>
     </message>
     <message>
         <source>Manually entered time data for one or more furnish levels.</source>
@@ -3322,6 +3542,10 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>No</translation>
     </message>
     <message>
+        <source>No Group</source>
+        <translation>No Group</translation>
+    </message>
+    <message>
         <source>No ISO-Code(s)</source>
         <translation>No ISO-Code(s)</translation>
     </message>
@@ -3336,6 +3560,10 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>No inspection</source>
         <translation>No inspection</translation>
+    </message>
+    <message>
+        <source>No plantype</source>
+        <translation>No plantype</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
@@ -3378,6 +3606,18 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Not Available</translation>
     </message>
     <message>
+        <source>Not Inspected</source>
+        <translation>Not Inspected</translation>
+    </message>
+    <message>
+        <source>Not Started</source>
+        <translation>Not Started</translation>
+    </message>
+    <message>
+        <source>Not Started, Canceled</source>
+        <translation>Not Started, Canceled</translation>
+    </message>
+    <message>
         <source>Not counted at this point</source>
         <translation>Not counted at this point</translation>
     </message>
@@ -3404,6 +3644,10 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Note</source>
         <translation>Note</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Nothing</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -3538,6 +3782,22 @@ Press the [START]-button again to start the recalculation.</translation>
     <message>
         <source>Other Methods</source>
         <translation>Other Methods</translation>
+    </message>
+    <message>
+        <source>Other Parameters</source>
+        <translation>Other Parameters</translation>
+    </message>
+    <message>
+        <source>Other Wk.1</source>
+        <translation>Other Wk.1</translation>
+    </message>
+    <message>
+        <source>Other Wk.2</source>
+        <translation>Other Wk.2</translation>
+    </message>
+    <message>
+        <source>Other Wk.3</source>
+        <translation>Other Wk.3</translation>
     </message>
     <message>
         <source>Other connection factors</source>
@@ -4016,6 +4276,14 @@ and expanding data.</translation>
         <translation>Print Section (to PDF)</translation>
     </message>
     <message>
+        <source>Printed Before Inspection</source>
+        <translation>Printed Before Inspection</translation>
+    </message>
+    <message>
+        <source>Printed Inspection Result</source>
+        <translation>Printed Inspection Result</translation>
+    </message>
+    <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
         <translation>Printed using Kalvora, ver. # from Brinlow</translation>
     </message>
@@ -4048,6 +4316,14 @@ and expanding data.</translation>
         <translation>Production</translation>
     </message>
     <message>
+        <source>Production, m²/hour</source>
+        <translation>Production, m²/hour</translation>
+    </message>
+    <message>
+        <source>Production, m²/hour (average daily)</source>
+        <translation>Production, m²/hour (average daily)</translation>
+    </message>
+    <message>
         <source>Prof.</source>
         <translation>Prof.</translation>
     </message>
@@ -4060,6 +4336,58 @@ and expanding data.</translation>
         <translation>Program</translation>
     </message>
     <message>
+        <source>Program 1</source>
+        <translation>Program 1</translation>
+    </message>
+    <message>
+        <source>Program 1, alt.</source>
+        <translation>Program 1, alt.</translation>
+    </message>
+    <message>
+        <source>Program 1, prioritized</source>
+        <translation>Program 1, prioritized</translation>
+    </message>
+    <message>
+        <source>Program 1, text</source>
+        <translation>Program 1, text</translation>
+    </message>
+    <message>
+        <source>Program 2</source>
+        <translation>Program 2</translation>
+    </message>
+    <message>
+        <source>Program 2, alt.</source>
+        <translation>Program 2, alt.</translation>
+    </message>
+    <message>
+        <source>Program 2, prioritized</source>
+        <translation>Program 2, prioritized</translation>
+    </message>
+    <message>
+        <source>Program 2, text</source>
+        <translation>Program 2, text</translation>
+    </message>
+    <message>
+        <source>Program 3</source>
+        <translation>Program 3</translation>
+    </message>
+    <message>
+        <source>Program 3, alt.</source>
+        <translation>Program 3, alt.</translation>
+    </message>
+    <message>
+        <source>Program 3, prioritized</source>
+        <translation>Program 3, prioritized</translation>
+    </message>
+    <message>
+        <source>Program 3, text</source>
+        <translation>Program 3, text</translation>
+    </message>
+    <message>
+        <source>Program code</source>
+        <translation>Program code</translation>
+    </message>
+    <message>
         <source>Program type</source>
         <translation>Program type</translation>
     </message>
@@ -4070,6 +4398,10 @@ and expanding data.</translation>
     <message>
         <source>Programcode Descriptions</source>
         <translation>Programcode Descriptions</translation>
+    </message>
+    <message>
+        <source>Programcodes</source>
+        <translation>Programcodes</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -4088,6 +4420,10 @@ and expanding data.</translation>
         <translation>Property layout</translation>
     </message>
     <message>
+        <source>Property layout too large</source>
+        <translation>Property layout too large</translation>
+    </message>
+    <message>
         <source>Property list</source>
         <translation>Property list</translation>
     </message>
@@ -4096,8 +4432,16 @@ and expanding data.</translation>
         <translation>Protocol</translation>
     </message>
     <message>
+        <source>Qual.Insp.</source>
+        <translation>Qual.Insp.</translation>
+    </message>
+    <message>
         <source>Quality</source>
         <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Quality Level</source>
+        <translation>Quality Level</translation>
     </message>
     <message>
         <source>Quality Profile</source>
@@ -4118,6 +4462,10 @@ and expanding data.</translation>
     <message>
         <source>Quality profile</source>
         <translation>Quality profile</translation>
+    </message>
+    <message>
+        <source>Qualityprofiles</source>
+        <translation>Qualityprofiles</translation>
     </message>
     <message>
         <source>Question</source>
@@ -4180,6 +4528,10 @@ and expanding data.</translation>
         <translation>Recall default</translation>
     </message>
     <message>
+        <source>Reduced</source>
+        <translation>Reduced</translation>
+    </message>
+    <message>
         <source>Refresh</source>
         <translation>Refresh</translation>
     </message>
@@ -4198,6 +4550,10 @@ and expanding data.</translation>
     <message>
         <source>Reject room</source>
         <translation>Reject room</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Rejected</translation>
     </message>
     <message>
         <source>Rejection Range</source>
@@ -4222,6 +4578,10 @@ and expanding data.</translation>
     <message>
         <source>Remember Password</source>
         <translation>Remember Password</translation>
+    </message>
+    <message>
+        <source>Reopened for input</source>
+        <translation>Reopened for input</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -4288,6 +4648,10 @@ and expanding data.</translation>
         <translation>Room</translation>
     </message>
     <message>
+        <source>Room Categories (Basis Models)</source>
+        <translation>Room Categories (Basis Models)</translation>
+    </message>
+    <message>
         <source>Room Group</source>
         <translation>Room Group</translation>
     </message>
@@ -4308,8 +4672,16 @@ and expanding data.</translation>
         <translation>Room drawing texts</translation>
     </message>
     <message>
+        <source>Room group</source>
+        <translation>Room group</translation>
+    </message>
+    <message>
         <source>Room group factor</source>
         <translation>Room group factor</translation>
+    </message>
+    <message>
+        <source>Room groups</source>
+        <translation>Room groups</translation>
     </message>
     <message>
         <source>Room info</source>
@@ -4318,6 +4690,10 @@ and expanding data.</translation>
     <message>
         <source>Room information</source>
         <translation>Room information</translation>
+    </message>
+    <message>
+        <source>Room part</source>
+        <translation>Room part</translation>
     </message>
     <message>
         <source>Room texts</source>
@@ -4612,8 +4988,20 @@ the quick search profile buttons.</translation>
         <translation>Send to Back</translation>
     </message>
     <message>
+        <source>Send to Device Server</source>
+        <translation>Send to Device Server</translation>
+    </message>
+    <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation>Sends information from general and advanced tab-sheet to the selected com-port.</translation>
+    </message>
+    <message>
+        <source>Separated alt. pgm.</source>
+        <translation>Separated alt. pgm.</translation>
+    </message>
+    <message>
+        <source>Separated pgm.</source>
+        <translation>Separated pgm.</translation>
     </message>
     <message>
         <source>Server name</source>
@@ -4632,6 +5020,10 @@ the quick search profile buttons.</translation>
         <translation>Service</translation>
     </message>
     <message>
+        <source>Service Info</source>
+        <translation>Service Info</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
         <translation>Service Profile</translation>
     </message>
@@ -4646,6 +5038,10 @@ the quick search profile buttons.</translation>
     <message>
         <source>Service profile</source>
         <translation>Service profile</translation>
+    </message>
+    <message>
+        <source>Serviceprofiles</source>
+        <translation>Serviceprofiles</translation>
     </message>
     <message>
         <source>Set</source>
@@ -4846,6 +5242,10 @@ the quick search profile buttons.</translation>
         <translation>Special trim rounds</translation>
     </message>
     <message>
+        <source>Spr.Clean</source>
+        <translation>Spr.Clean</translation>
+    </message>
+    <message>
         <source>Spring</source>
         <translation>Spring</translation>
     </message>
@@ -4914,6 +5314,10 @@ the quick search profile buttons.</translation>
         <translation>State/Country</translation>
     </message>
     <message>
+        <source>Statistics</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -4972,6 +5376,10 @@ the quick search profile buttons.</translation>
     <message>
         <source>Supervisor</source>
         <translation>Supervisor</translation>
+    </message>
+    <message>
+        <source>Supervisors</source>
+        <translation>Supervisors</translation>
     </message>
     <message>
         <source>Supp.</source>
@@ -5204,6 +5612,10 @@ Please try again.</translation>
         <translation>The job ended with an unknown error.</translation>
     </message>
     <message>
+        <source>The level has no owner</source>
+        <translation>The level has no owner</translation>
+    </message>
+    <message>
         <source>The level property %1 has no caption</source>
         <translation>The level property %1 has no caption</translation>
     </message>
@@ -5306,6 +5718,14 @@ Please try again.</translation>
 Try to copy a new database</translation>
     </message>
     <message>
+        <source>The stored drawing of %1 bytes is too large</source>
+        <translation>The stored drawing of %1 bytes is too large</translation>
+    </message>
+    <message>
+        <source>The sum belongs to no level</source>
+        <translation>The sum belongs to no level</translation>
+    </message>
+    <message>
         <source>The synchronization faild.
 The changes will not be synchronized with other users and data may be lost
 Solution: Make sure that the computer is connected to the server and then
@@ -5362,6 +5782,10 @@ this additional requirement is filled out with the default value.</translation>
         <translation>There are no user logged on!</translation>
     </message>
     <message>
+        <source>There is no user list.</source>
+        <translation>There is no user list.</translation>
+    </message>
+    <message>
         <source>There is no valid link between this basismodels set and the objects set!
 Change settings in the Basisset.</source>
         <translation>There is no valid link between this basismodels set and the objects set!
@@ -5416,12 +5840,36 @@ Please contact Brinlow.</translation>
         <translation>Thorough floor and inventory</translation>
     </message>
     <message>
+        <source>Thorough floor or inv.</source>
+        <translation>Thorough floor or inv.</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inv., divided</source>
+        <translation>Thorough floor or inv., divided</translation>
+    </message>
+    <message>
         <source>Thorough floor or inventory</source>
         <translation>Thorough floor or inventory</translation>
     </message>
     <message>
         <source>Thorough floor or inventory, devided</source>
         <translation>Thorough floor or inventory, devided</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided</source>
+        <translation>Thorough floor or inventory, divided</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided, symbols</source>
+        <translation>Thorough floor or inventory, divided, symbols</translation>
+    </message>
+    <message>
+        <source>Thorough floor+inv.</source>
+        <translation>Thorough floor+inv.</translation>
+    </message>
+    <message>
+        <source>Thorough inv.</source>
+        <translation>Thorough inv.</translation>
     </message>
     <message>
         <source>Thorough inventory</source>
@@ -5438,6 +5886,10 @@ Please contact Brinlow.</translation>
     <message>
         <source>Thursday</source>
         <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Tightened</source>
+        <translation>Tightened</translation>
     </message>
     <message>
         <source>Time</source>
@@ -5706,6 +6158,18 @@ Do you want to continue importing the system data?</translation>
         <translation>Update</translation>
     </message>
     <message>
+        <source>Update States</source>
+        <translation>Update States</translation>
+    </message>
+    <message>
+        <source>Updated From File</source>
+        <translation>Updated From File</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation>Updating data is necessary</translation>
     </message>
@@ -5838,6 +6302,10 @@ Do you want to continue importing the system data?</translation>
         <translation>User is NOT ALLOWED to make changes to data</translation>
     </message>
     <message>
+        <source>Users (Department A+B)</source>
+        <translation>Users (Department A+B)</translation>
+    </message>
+    <message>
         <source>Validate and correct programcodes.</source>
         <translation>Validate and correct programcodes.</translation>
     </message>
@@ -5900,6 +6368,10 @@ Do you want to continue importing the system data?</translation>
     <message>
         <source>Volume based w/time</source>
         <translation>Volume based w/time</translation>
+    </message>
+    <message>
+        <source>WP</source>
+        <translation>WP</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
@@ -6022,6 +6494,10 @@ Do you want to continue importing the system data?</translation>
         <translation>Window</translation>
     </message>
     <message>
+        <source>Window Polish</source>
+        <translation>Window Polish</translation>
+    </message>
+    <message>
         <source>Window Set</source>
         <translation>Window Set</translation>
     </message>
@@ -6054,6 +6530,10 @@ Do you want to continue importing the system data?</translation>
         <translation>Windows frequency work</translation>
     </message>
     <message>
+        <source>Work Plans</source>
+        <translation>Work Plans</translation>
+    </message>
+    <message>
         <source>Work Type</source>
         <translation>Work Type</translation>
     </message>
@@ -6080,6 +6560,14 @@ Do you want to continue importing the system data?</translation>
     <message>
         <source>Working Time</source>
         <translation>Working Time</translation>
+    </message>
+    <message>
+        <source>Working area, m²</source>
+        <translation>Working area, m²</translation>
+    </message>
+    <message>
+        <source>Workplan</source>
+        <translation>Workplan</translation>
     </message>
     <message>
         <source>Workplan X</source>
@@ -6136,6 +6624,10 @@ Do you want to continue importing the system data?</translation>
     <message>
         <source>Xon/Xoff output flow control</source>
         <translation>Xon/Xoff output flow control</translation>
+    </message>
+    <message>
+        <source>Xxx</source>
+        <translation>Xxx</translation>
     </message>
     <message>
         <source>Y coordinates</source>
@@ -6226,6 +6718,10 @@ you change change/modify tasks or methods</translation>
         <translation>Zoom-% must be between 1 and 5000 %</translation>
     </message>
     <message>
+        <source>Zz</source>
+        <translation>Zz</translation>
+    </message>
+    <message>
         <source>[Active Plantype]</source>
         <translation>[Active Plantype]</translation>
     </message>
@@ -6240,6 +6736,18 @@ you change change/modify tasks or methods</translation>
     <message>
         <source>[B]</source>
         <translation>[B]</translation>
+    </message>
+    <message>
+        <source>[Changed]</source>
+        <translation>[Changed]</translation>
+    </message>
+    <message>
+        <source>[Deleted]</source>
+        <translation>[Deleted]</translation>
+    </message>
+    <message>
+        <source>[DrawingChanged]</source>
+        <translation>[DrawingChanged]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
@@ -6266,6 +6774,10 @@ you change change/modify tasks or methods</translation>
     <message>
         <source>[Locked]</source>
         <translation>[Locked]</translation>
+    </message>
+    <message>
+        <source>[New]</source>
+        <translation>[New]</translation>
     </message>
     <message>
         <source>[None]</source>
@@ -6308,6 +6820,10 @@ you change change/modify tasks or methods</translation>
         <translation>[Recent used]</translation>
     </message>
     <message>
+        <source>[Reviewed]</source>
+        <translation>[Reviewed]</translation>
+    </message>
+    <message>
         <source>[Spring: method-1]</source>
         <translation>[Spring: method-1]</translation>
     </message>
@@ -6334,6 +6850,38 @@ you change change/modify tasks or methods</translation>
     <message>
         <source>[Unlocked]</source>
         <translation>[Unlocked]</translation>
+    </message>
+    <message>
+        <source>[Unused1]</source>
+        <translation>[Unused1]</translation>
+    </message>
+    <message>
+        <source>[Unused2]</source>
+        <translation>[Unused2]</translation>
+    </message>
+    <message>
+        <source>[Unused3]</source>
+        <translation>[Unused3]</translation>
+    </message>
+    <message>
+        <source>[Unused4]</source>
+        <translation>[Unused4]</translation>
+    </message>
+    <message>
+        <source>[Unused5]</source>
+        <translation>[Unused5]</translation>
+    </message>
+    <message>
+        <source>[Unused6]</source>
+        <translation>[Unused6]</translation>
+    </message>
+    <message>
+        <source>[Unused7]</source>
+        <translation>[Unused7]</translation>
+    </message>
+    <message>
+        <source>[Unused8]</source>
+        <translation>[Unused8]</translation>
     </message>
     <message>
         <source>[W]</source>
