@@ -4856,6 +4856,14 @@ en los botones de perfiles de búsqueda rápida.</translation>
         <translation>Lista de búsqueda</translation>
     </message>
     <message>
+        <source>Search profile nested too deep</source>
+        <translation>El perfil de búsqueda está anidado demasiado</translation>
+    </message>
+    <message>
+        <source>Search profile too large</source>
+        <translation>El perfil de búsqueda es demasiado grande</translation>
+    </message>
+    <message>
         <source>Search result</source>
         <translation>Resultado de la búsqueda</translation>
     </message>

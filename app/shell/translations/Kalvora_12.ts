@@ -4856,6 +4856,14 @@ sur les boutons de profils de recherche rapide.</translation>
         <translation>Liste de recherche</translation>
     </message>
     <message>
+        <source>Search profile nested too deep</source>
+        <translation>Le profil de recherche est imbriqué trop profondément</translation>
+    </message>
+    <message>
+        <source>Search profile too large</source>
+        <translation>Le profil de recherche est trop volumineux</translation>
+    </message>
+    <message>
         <source>Search result</source>
         <translation>Résultat de la recherche</translation>
     </message>

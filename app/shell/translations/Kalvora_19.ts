@@ -4856,6 +4856,14 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation>Zoeklijst</translation>
     </message>
     <message>
+        <source>Search profile nested too deep</source>
+        <translation>Het zoekprofiel is te diep genest</translation>
+    </message>
+    <message>
+        <source>Search profile too large</source>
+        <translation>Het zoekprofiel is te groot</translation>
+    </message>
+    <message>
         <source>Search result</source>
         <translation>Zoekresultaat</translation>
     </message>

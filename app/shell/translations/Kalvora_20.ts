@@ -4856,6 +4856,14 @@ på knappene for hurtigsøkprofiler.</translation>
         <translation>Søkeliste</translation>
     </message>
     <message>
+        <source>Search profile nested too deep</source>
+        <translation>Søkeprofilen er nestet for dypt</translation>
+    </message>
+    <message>
+        <source>Search profile too large</source>
+        <translation>Søkeprofilen er for stor</translation>
+    </message>
+    <message>
         <source>Search result</source>
         <translation>Søkeresultat</translation>
     </message>

@@ -4856,6 +4856,14 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation>Lista de pesquisa</translation>
     </message>
     <message>
+        <source>Search profile nested too deep</source>
+        <translation>O perfil de pesquisa está aninhado em demasiados níveis</translation>
+    </message>
+    <message>
+        <source>Search profile too large</source>
+        <translation>O perfil de pesquisa é demasiado grande</translation>
+    </message>
+    <message>
         <source>Search result</source>
         <translation>Resultado da pesquisa</translation>
     </message>

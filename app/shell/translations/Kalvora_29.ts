@@ -4856,6 +4856,14 @@ på knapparna för snabbsökprofiler.</translation>
         <translation>Söklista</translation>
     </message>
     <message>
+        <source>Search profile nested too deep</source>
+        <translation>Sökprofilen är för djupt nästlad</translation>
+    </message>
+    <message>
+        <source>Search profile too large</source>
+        <translation>Sökprofilen är för stor</translation>
+    </message>
+    <message>
         <source>Search result</source>
         <translation>Sökresultat</translation>
     </message>

@@ -4856,6 +4856,14 @@ på knapperne til hurtigsøgeprofiler.</translation>
         <translation>Søgeliste</translation>
     </message>
     <message>
+        <source>Search profile nested too deep</source>
+        <translation>Søgeprofilen er indlejret for dybt</translation>
+    </message>
+    <message>
+        <source>Search profile too large</source>
+        <translation>Søgeprofilen er for stor</translation>
+    </message>
+    <message>
         <source>Search result</source>
         <translation>Søgeresultat</translation>
     </message>

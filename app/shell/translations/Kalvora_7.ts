@@ -4856,6 +4856,14 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation>Suchliste</translation>
     </message>
     <message>
+        <source>Search profile nested too deep</source>
+        <translation>Das Suchprofil ist zu tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>Search profile too large</source>
+        <translation>Das Suchprofil ist zu groß</translation>
+    </message>
+    <message>
         <source>Search result</source>
         <translation>Suchergebnis</translation>
     </message>

@@ -4864,6 +4864,14 @@ the quick search profile buttons.</translation>
         <translation>Search list</translation>
     </message>
     <message>
+        <source>Search profile nested too deep</source>
+        <translation>Search profile nested too deep</translation>
+    </message>
+    <message>
+        <source>Search profile too large</source>
+        <translation>Search profile too large</translation>
+    </message>
+    <message>
         <source>Search result</source>
         <translation>Search result</translation>
     </message>
