@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>%1
-
-To continue updating reports press Yes, to ignore all errors press Yes To All</source>
+&#13;
+&#13;To continue updating reports press Yes, to ignore all errors press Yes To All</source>
         <translation>%1
-
-Para seguir actualizando los informes pulse Sí; para omitir todos los errores pulse Sí a todo</translation>
+&#13;
+&#13;Para seguir actualizando los informes pulse Sí; para omitir todos los errores pulse Sí a todo</translation>
     </message>
     <message>
         <source>%1 	 (No Time)</source>
@@ -489,53 +489,53 @@ encaja mejor con otro perfil de calidad.</translation>
     </message>
     <message>
         <source>An error occurred while connecting to the data source with the message:
-%1
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;%1
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>Se produjo un error al conectar con el origen de datos, con el mensaje:
-%1
-Pulse Aceptar para conectar con otro, o Cancelar para salir.</translation>
+&#13;%1
+&#13;Pulse Aceptar para conectar con otro, o Cancelar para salir.</translation>
     </message>
     <message>
         <source>An error occurred while connecting to the data source with the message:
-There is no data interface for this connection type.
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;There is no data interface for this connection type.
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>Se produjo un error al conectar con el origen de datos, con el mensaje:
-No hay interfaz de datos para este tipo de conexión.
-Pulse Aceptar para conectar con otro, o Cancelar para salir.</translation>
+&#13;No hay interfaz de datos para este tipo de conexión.
+&#13;Pulse Aceptar para conectar con otro, o Cancelar para salir.</translation>
     </message>
     <message>
         <source>An error occurred while trying to open database:
-
-%1
-
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;
+&#13;%1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>Se produjo un error al intentar abrir la base de datos:
-
-%1
-
-Pulse Aceptar para conectar con otro, o Cancelar para salir.</translation>
+&#13;
+&#13;%1
+&#13;
+&#13;Pulse Aceptar para conectar con otro, o Cancelar para salir.</translation>
     </message>
     <message>
         <source>And one more time. All data will be lost, are you sure you want to delete?</source>
         <translation>Y una vez más (aún está a tiempo de cancelar). Se perderán todos los datos, ¿seguro que desea eliminar?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected frequencies
+        <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected time data
+        <source>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -564,7 +564,7 @@ time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete this object
+        <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -589,13 +589,13 @@ and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to move this object
+        <source>Are you sure that you want to move this object&#13;
 and its connected elements?</source>
-        <translation>¿Seguro que desea mover este objeto
+        <translation>¿Seguro que desea mover este objeto&#13;
 y sus elementos vinculados?</translation>
     </message>
     <message>
-        <source>Are you sure you want to create room drawings 
+        <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -878,13 +878,13 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Both window related parameters used in basismodel
-and window polish related basismodel.
-
+        <source>Both window related parameters used in basismodel&#13;
+and window polish related basismodel.&#13;
+&#13;
 Please be aware that setting this parameter can will influence both calculations.</source>
-        <translation>Los parámetros de ventana se usan en el modelo base
-y en el modelo base de limpieza de ventanas.
-
+        <translation>Los parámetros de ventana se usan en el modelo base&#13;
+y en el modelo base de limpieza de ventanas.&#13;
+&#13;
 Tenga en cuenta que este parámetro influye en ambos cálculos.</translation>
     </message>
     <message>
@@ -1148,9 +1148,9 @@ Tenga en cuenta que este parámetro influye en ambos cálculos.</translation>
         <translation>Modificado</translation>
     </message>
     <message>
-        <source>Changes that have influence on the total calulation have been made.
+        <source>Changes that have influence on the total calulation have been made.&#13;
 Recalculate customer ?</source>
-        <translation>Se han realizado cambios que influyen en el cálculo total.
+        <translation>Se han realizado cambios que influyen en el cálculo total.&#13;
 ¿Recalcular el cliente?</translation>
     </message>
     <message>
@@ -1518,13 +1518,13 @@ Recalculate customer ?</source>
         <translation>Parte del cliente</translation>
     </message>
     <message>
-        <source>Customer Related Folder.
-
-[Left-click mouse] Open folder to view containing files.
+        <source>Customer Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
 [Right-click mouse] Select folder for the cusomer related documents.</source>
-        <translation>Carpeta del cliente.
-
-[Clic izquierdo] Abrir la carpeta para ver los archivos que contiene.
+        <translation>Carpeta del cliente.&#13;
+&#13;
+[Clic izquierdo] Abrir la carpeta para ver los archivos que contiene.&#13;
 [Clic derecho] Seleccionar la carpeta de los documentos del cliente.</translation>
     </message>
     <message>
@@ -1556,13 +1556,13 @@ Recalculate customer ?</source>
         <translation>Clientes</translation>
     </message>
     <message>
-        <source>Customers Image/Photo Related Folder.
-
-[Left-click mouse] Open folder to view containing files.
+        <source>Customers Image/Photo Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
 [Right-click mouse] Select folder for the customer related images/photos.</source>
-        <translation>Carpeta de imágenes/fotos del cliente.
-
-[Clic izquierdo] Abrir la carpeta para ver los archivos que contiene.
+        <translation>Carpeta de imágenes/fotos del cliente.&#13;
+&#13;
+[Clic izquierdo] Abrir la carpeta para ver los archivos que contiene.&#13;
 [Clic derecho] Seleccionar la carpeta de las imágenes/fotos del cliente.</translation>
     </message>
     <message>
@@ -1611,41 +1611,41 @@ Recalculate customer ?</source>
     </message>
     <message>
         <source>Data in directory:
-#s#
-
-is from an older version of Kalvora.
-The data will be updated to the required version.
-
-To prevent any errors from occuring, be sure that you have a backup of this data.
-Do not continue before you are sure !!
-
-Kalvora will also try to create a backup,
-The backup will be placed in
-#d#
-
-BUT DO NOT USE THIS AS THE ONLY BACKUP !!
-Brinlow disclaim any responsibility for any data loss
-due to the update. You are doing these on your own responsibility!
-
-THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
+&#13;#s#
+&#13;
+&#13;is from an older version of Kalvora.
+&#13;The data will be updated to the required version.
+&#13;
+&#13;To prevent any errors from occuring, be sure that you have a backup of this data.
+&#13;Do not continue before you are sure !!
+&#13;
+&#13;Kalvora will also try to create a backup,
+&#13;The backup will be placed in
+&#13;#d#
+&#13;
+&#13;BUT DO NOT USE THIS AS THE ONLY BACKUP !!
+&#13;Brinlow disclaim any responsibility for any data loss
+&#13;due to the update. You are doing these on your own responsibility!
+&#13;
+&#13;THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
         <translation>Los datos de la carpeta:
-#s#
-
-son de una versión anterior de Kalvora.
-Los datos se actualizarán a la versión necesaria.
-
-Para evitar errores, asegúrese de tener una copia de seguridad de estos datos.
-No continúe hasta estar seguro !!
-
-Kalvora también intentará crear una copia de seguridad,
-La copia de seguridad se guardará en
-#d#
-
-PERO NO LA USE COMO ÚNICA COPIA DE SEGURIDAD !!
-Brinlow declina toda responsabilidad por la pérdida de datos
-debida a la actualización. ¡Lo hace bajo su propia responsabilidad!
-
-POR ELLO, ASEGÚRESE DE TENER SU PROPIA COPIA DE SEGURIDAD ANTES DE CONTINUAR !!</translation>
+&#13;#s#
+&#13;
+&#13;son de una versión anterior de Kalvora.
+&#13;Los datos se actualizarán a la versión necesaria.
+&#13;
+&#13;Para evitar errores, asegúrese de tener una copia de seguridad de estos datos.
+&#13;No continúe hasta estar seguro !!
+&#13;
+&#13;Kalvora también intentará crear una copia de seguridad,
+&#13;La copia de seguridad se guardará en
+&#13;#d#
+&#13;
+&#13;PERO NO LA USE COMO ÚNICA COPIA DE SEGURIDAD !!
+&#13;Brinlow declina toda responsabilidad por la pérdida de datos
+&#13;debida a la actualización. ¡Lo hace bajo su propia responsabilidad!
+&#13;
+&#13;POR ELLO, ASEGÚRESE DE TENER SU PROPIA COPIA DE SEGURIDAD ANTES DE CONTINUAR !!</translation>
     </message>
     <message>
         <source>Database management</source>
@@ -1880,9 +1880,9 @@ El perfil de calidad difiere del ajuste del perfil de servicio.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to load the settings for short and long frequency 
+        <source>Do you want to load the settings for short and long frequency &#13;
 descriptions from your standard settings?</source>
-        <translation>¿Desea cargar los ajustes de las descripciones cortas y largas 
+        <translation>¿Desea cargar los ajustes de las descripciones cortas y largas &#13;
 de frecuencia desde sus ajustes estándar?</translation>
     </message>
     <message>
@@ -2030,19 +2030,19 @@ de frecuencia desde sus ajustes estándar?</translation>
         <translation>Factor de cálculo final</translation>
     </message>
     <message>
-        <source>Endcalulation factor exists on this plantype,
-but it is deactivated.
-
+        <source>Endcalulation factor exists on this plantype,&#13;
+but it is deactivated.&#13;
+&#13;
 Click mouse to activate this factor again.</source>
-        <translation>Existe un factor de cálculo final en este tipo de plan,
-pero está desactivado.
-
+        <translation>Existe un factor de cálculo final en este tipo de plan,&#13;
+pero está desactivado.&#13;
+&#13;
 Haga clic para volver a activar este factor.</translation>
     </message>
     <message>
-        <source>Endcalulation factor exists on this plantype.
+        <source>Endcalulation factor exists on this plantype.&#13;
 Click mouse to deactivate this factor.</source>
-        <translation>Existe un factor de cálculo final en este tipo de plan.
+        <translation>Existe un factor de cálculo final en este tipo de plan.&#13;
 Haga clic para desactivar este factor.</translation>
     </message>
     <message>
@@ -2115,17 +2115,17 @@ Haga clic para desactivar este factor.</translation>
     </message>
     <message>
         <source>Error updating report %1
-Error message: </source>
+&#13;Error message: </source>
         <translation>Error al actualizar el informe %1
-Mensaje de error: </translation>
+&#13;Mensaje de error: </translation>
     </message>
     <message>
         <source>Error updating the system reports!
-
-%1</source>
+&#13;
+&#13;%1</source>
         <translation>¡Error al actualizar los informes del sistema!
-
-%1</translation>
+&#13;
+&#13;%1</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -2608,13 +2608,13 @@ Haga clic para desactivar este factor.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Has one or more active inspections connected.
-If this is a copy of the original database, please select "No" to keep inspection files...
-
+        <source>Has one or more active inspections connected.&#13;
+If this is a copy of the original database, please select "No" to keep inspection files...&#13;
+&#13;
 Should active inspection files be deleted?</source>
-        <translation>Tiene una o más inspecciones activas vinculadas.
-Si es una copia de la base de datos original, seleccione "No" para conservar los archivos de inspección...
-
+        <translation>Tiene una o más inspecciones activas vinculadas.&#13;
+Si es una copia de la base de datos original, seleccione "No" para conservar los archivos de inspección...&#13;
+&#13;
 ¿Eliminar los archivos de inspección activos?</translation>
     </message>
     <message>
@@ -3070,7 +3070,7 @@ Si es una copia de la base de datos original, seleccione "No" para conservar los
         <translation>In²/hora</translation>
     </message>
     <message>
-        <source>It's not possible to assign Inactivity through current selected grid type.
+        <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3715,17 +3715,17 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Uno a uno (no al mismo tiempo)</translation>
     </message>
     <message>
-        <source>One or more plantypes have endcalc corrections factors added.
-Therefore, this calculation will not result in any useful time and cost data.
-You can still start this recalculation by pressing the [START]-button again,
-but please be aware of the variation of the result.
-
+        <source>One or more plantypes have endcalc corrections factors added.&#13;
+Therefore, this calculation will not result in any useful time and cost data.&#13;
+You can still start this recalculation by pressing the [START]-button again,&#13;
+but please be aware of the variation of the result.&#13;
+&#13;
 Press the [START]-button again to start the recalculation.</source>
-        <translation>Se han añadido factores de corrección del cálculo final a uno o más tipos de plan.
-Por ello, este cálculo no dará datos útiles de tiempo y coste.
-Aun así puede iniciar el recálculo pulsando de nuevo el botón [START],
-pero tenga en cuenta la variación del resultado.
-
+        <translation>Se han añadido factores de corrección del cálculo final a uno o más tipos de plan.&#13;
+Por ello, este cálculo no dará datos útiles de tiempo y coste.&#13;
+Aun así puede iniciar el recálculo pulsando de nuevo el botón [START],&#13;
+pero tenga en cuenta la variación del resultado.&#13;
+&#13;
 Pulse de nuevo el botón [START] para iniciar el recálculo.</translation>
     </message>
     <message>
@@ -4193,7 +4193,7 @@ Pulse de nuevo el botón [START] para iniciar el recálculo.</translation>
         <translation>Tenga en cuenta que ha seleccionado clientes que usan conjuntos base distintos y, como la mayoría de los elementos de búsqueda (modelos base, perfiles de servicio, etc.) usan el ID como criterio, pueden entrar en conflicto entre sí.</translation>
     </message>
     <message>
-        <source>Please enter the "real" size of a part of the level graphics,
+        <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5184,9 +5184,9 @@ en los botones de perfiles de búsqueda rápida.</translation>
         <translation>Ronda de repaso mostrada</translation>
     </message>
     <message>
-        <source>Shown trim round
+        <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
-        <translation>Ronda de repaso mostrada
+        <translation>Ronda de repaso mostrada&#13;
 (Use [Mayús]+botón para seleccionar varias)</translation>
     </message>
     <message>
@@ -5523,14 +5523,14 @@ en los botones de perfiles de búsqueda rápida.</translation>
     </message>
     <message>
         <source>The application will shut down!
-
-Please contact your local system administrator.</source>
+&#13;
+&#13;Please contact your local system administrator.</source>
         <translation>¡La aplicación se cerrará!
-
-Póngase en contacto con su administrador de sistemas.</translation>
+&#13;
+&#13;Póngase en contacto con su administrador de sistemas.</translation>
     </message>
     <message>
-        <source>The change cannot be undone while data are being stored.
+        <source>The change cannot be undone while data are being stored.&#13;
 Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5631,7 +5631,7 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The previous selected directory NO LONGER EXISTS!
+        <source>The previous selected directory NO LONGER EXISTS!&#13;
 ( # )</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5641,11 +5641,11 @@ Please try again.</source>
     </message>
     <message>
         <source>The program could not connect to the server.
-Solution: Make sure that the computer is
-connected to the server and then restart the program.</source>
+&#13;Solution: Make sure that the computer is
+&#13;connected to the server and then restart the program.</source>
         <translation>El programa no pudo conectar con el servidor.
-Solución: Compruebe que el equipo está
-conectado al servidor y reinicie el programa.</translation>
+&#13;Solución: Compruebe que el equipo está
+&#13;conectado al servidor y reinicie el programa.</translation>
     </message>
     <message>
         <source>The report item tables have no fields FolderID and Name</source>
@@ -5657,9 +5657,9 @@ Please try again.</source>
     </message>
     <message>
         <source>The search ended with no result; try to narrow the search criteria.
-One way is to leave one of the criteria empty.</source>
+&#13;One way is to leave one of the criteria empty.</source>
         <translation>La búsqueda no dio resultados; intente acotar los criterios de búsqueda.
-Una forma es dejar vacío uno de los criterios.</translation>
+&#13;Una forma es dejar vacío uno de los criterios.</translation>
     </message>
     <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
@@ -5667,43 +5667,43 @@ Please try again.</source>
     </message>
     <message>
         <source>The selected database can not be renamed!
-Select another database and try again.</source>
+&#13;Select another database and try again.</source>
         <translation>¡No se puede cambiar el nombre de la base de datos seleccionada!
-Seleccione otra base de datos e inténtelo de nuevo.</translation>
+&#13;Seleccione otra base de datos e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>The selected server / database does not exist,
-or you do not have permission to access it.
-
-Path: %1
-
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>El servidor / la base de datos seleccionado no existe,
-o no tiene permiso para acceder a él.
-
-Ruta: %1
-
-Pulse Aceptar para conectar con otro, o Cancelar para salir.</translation>
+&#13;o no tiene permiso para acceder a él.
+&#13;
+&#13;Ruta: %1
+&#13;
+&#13;Pulse Aceptar para conectar con otro, o Cancelar para salir.</translation>
     </message>
     <message>
         <source>The selected user database does not exist,
-or you do not have permission to access it.
-
-Path: %1
-
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>La base de datos de usuarios seleccionada no existe,
-o no tiene permiso para acceder a ella.
-
-Ruta: %1
-
-Pulse Aceptar para conectar con otro, o Cancelar para salir.</translation>
+&#13;o no tiene permiso para acceder a ella.
+&#13;
+&#13;Ruta: %1
+&#13;
+&#13;Pulse Aceptar para conectar con otro, o Cancelar para salir.</translation>
     </message>
     <message>
         <source>The server cannot be changed when logged on.
-Log off and click on the change button to chage the server</source>
+&#13;Log off and click on the change button to chage the server</source>
         <translation>No se puede cambiar el servidor con la sesión iniciada.
-Cierre la sesión y haga clic en el botón de cambio para cambiar de servidor</translation>
+&#13;Cierre la sesión y haga clic en el botón de cambio para cambiar de servidor</translation>
     </message>
     <message>
         <source>The source names no database.</source>
@@ -5711,9 +5711,9 @@ Please try again.</source>
     </message>
     <message>
         <source>The source server could not be found.
-Try to copy a new database</source>
+&#13;Try to copy a new database</source>
         <translation>No se encontró el servidor de origen.
-Pruebe a copiar una base de datos nueva</translation>
+&#13;Pruebe a copiar una base de datos nueva</translation>
     </message>
     <message>
         <source>The stored drawing of %1 bytes is too large</source>
@@ -5725,31 +5725,31 @@ Please try again.</source>
     </message>
     <message>
         <source>The synchronization faild.
-The changes will not be synchronized with other users and data may be lost
-Solution: Make sure that the computer is connected to the server and then
-restart the program.
-Error message: %1</source>
+&#13;The changes will not be synchronized with other users and data may be lost
+&#13;Solution: Make sure that the computer is connected to the server and then
+&#13;restart the program.
+&#13;Error message: %1</source>
         <translation>La sincronización ha fallado.
-Los cambios no se sincronizarán con otros usuarios y pueden perderse datos
-Solución: Compruebe que el equipo está conectado al servidor y
-reinicie el programa.
-Mensaje de error: %1</translation>
+&#13;Los cambios no se sincronizarán con otros usuarios y pueden perderse datos
+&#13;Solución: Compruebe que el equipo está conectado al servidor y
+&#13;reinicie el programa.
+&#13;Mensaje de error: %1</translation>
     </message>
     <message>
         <source>The synchronization service is not active!
-It will not be possible to synchronize with other users.
-
-The error can occur if the server is not active or the service is not installed on the server.
-Contact your IT administrator.
-
-Error message: %1</source>
+&#13;It will not be possible to synchronize with other users.
+&#13;
+&#13;The error can occur if the server is not active or the service is not installed on the server.
+&#13;Contact your IT administrator.
+&#13;
+&#13;Error message: %1</source>
         <translation>¡El servicio de sincronización no está activo!
-No será posible sincronizar con otros usuarios.
-
-El error puede producirse si el servidor no está activo o el servicio no está instalado en el servidor.
-Póngase en contacto con su administrador de TI.
-
-Mensaje de error: %1</translation>
+&#13;No será posible sincronizar con otros usuarios.
+&#13;
+&#13;El error puede producirse si el servidor no está activo o el servicio no está instalado en el servidor.
+&#13;Póngase en contacto con su administrador de TI.
+&#13;
+&#13;Mensaje de error: %1</translation>
     </message>
     <message>
         <source>The update/backup of #s# have failed!</source>
@@ -5760,10 +5760,10 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Then inspecting a room, using Tulm Quality Inspection,
-and entering the additional requirements list and
-even thou this requirement isn't entered, when leaving the room,
-and in Tulm going back to the room list,
+        <source>Then inspecting a room, using Tulm Quality Inspection,&#13;
+and entering the additional requirements list and&#13;
+even thou this requirement isn't entered, when leaving the room,&#13;
+and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5780,26 +5780,26 @@ this additional requirement is filled out with the default value.</source>
         <translation>No hay lista de usuarios.</translation>
     </message>
     <message>
-        <source>There is no valid link between this basismodels set and the objects set!
+        <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seams to be some trouble with the "Calendar Profile File".
-
+        <source>There seams to be some trouble with the "Calendar Profile File".&#13;
+&#13;
 Please check settings in System &amp; Database Options.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seems to be some problems
+        <source>There seems to be some problems&#13;
 with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>These tables were not imported completely:
-%1</source>
+&#13;%1</source>
         <translation>Estas tablas no se importaron por completo:
-%1</translation>
+&#13;%1</translation>
     </message>
     <message>
         <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
@@ -5810,8 +5810,8 @@ with deleting current level!</source>
         <translation>Esta NO es una base de datos de usuarios, sino de clientes.  Busque en su lugar una base de datos de usuarios.</translation>
     </message>
     <message>
-        <source>This system data file is missing or not pressent in UserTemplate directory.
-
+        <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
+&#13;
 Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5980,11 +5980,11 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>To prevent overwriting data you may have changed,
-this import adds the system data to your current data.
-Therefor you may experince that one or more data will
-appear in duplets after this import.
-
+        <source>To prevent overwriting data you may have changed,&#13;
+this import adds the system data to your current data.&#13;
+Therefor you may experince that one or more data will&#13;
+appear in duplets after this import.&#13;
+&#13;
 Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6646,32 +6646,32 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>You don't have access permissions to change database.
-Please contact your local database administrator.
-
-The application will shut down!</source>
+&#13;Please contact your local database administrator.
+&#13;
+&#13;The application will shut down!</source>
         <translation>No tiene permiso para cambiar de base de datos.
-Póngase en contacto con su administrador de bases de datos.
-
-¡La aplicación se cerrará!</translation>
+&#13;Póngase en contacto con su administrador de bases de datos.
+&#13;
+&#13;¡La aplicación se cerrará!</translation>
     </message>
     <message>
-        <source>You have selected to validate and correct programcodes.
-This means that all basismodels with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all basismodels with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You have selected to validate and correct programcodes.
-This means that all rooms with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all rooms with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</source>
-        <translation>Ha elegido validar y corregir los códigos de programa.
-Esto significa que todas las salas con un código de programa "erróneo" (demasiado alto)
-se cambiarán a uno válido y NO podrán volver al original.
-
+        <translation>Ha elegido validar y corregir los códigos de programa.&#13;
+Esto significa que todas las salas con un código de programa "erróneo" (demasiado alto)&#13;
+se cambiarán a uno válido y NO podrán volver al original.&#13;
+&#13;
 ¿Desea continuar de todos modos?</translation>
     </message>
     <message>
@@ -6683,7 +6683,7 @@ se cambiarán a uno válido y NO podrán volver al original.
         <translation>Debe reiniciar el programa para que la actualización surta efecto.</translation>
     </message>
     <message>
-        <source>You must select ''Show All'' tasks, before
+        <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6744,7 +6744,7 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Left click] to see file in file explorer.
+        <source>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>%1
-
-To continue updating reports press Yes, to ignore all errors press Yes To All</source>
+&#13;
+&#13;To continue updating reports press Yes, to ignore all errors press Yes To All</source>
         <translation>%1
-
-Pour continuer la mise à jour des rapports, appuyez sur Oui ; pour ignorer toutes les erreurs, sur Oui pour tout</translation>
+&#13;
+&#13;Pour continuer la mise à jour des rapports, appuyez sur Oui ; pour ignorer toutes les erreurs, sur Oui pour tout</translation>
     </message>
     <message>
         <source>%1 	 (No Time)</source>
@@ -489,53 +489,53 @@ convient mieux à un autre profil de qualité.</translation>
     </message>
     <message>
         <source>An error occurred while connecting to the data source with the message:
-%1
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;%1
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>Une erreur s'est produite lors de la connexion à la source de données, avec le message :
-%1
-Appuyez sur OK pour vous connecter à une autre, ou sur Annuler pour quitter !</translation>
+&#13;%1
+&#13;Appuyez sur OK pour vous connecter à une autre, ou sur Annuler pour quitter !</translation>
     </message>
     <message>
         <source>An error occurred while connecting to the data source with the message:
-There is no data interface for this connection type.
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;There is no data interface for this connection type.
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>Une erreur s'est produite lors de la connexion à la source de données, avec le message :
-Il n'existe pas d'interface de données pour ce type de connexion.
-Appuyez sur OK pour vous connecter à une autre, ou sur Annuler pour quitter !</translation>
+&#13;Il n'existe pas d'interface de données pour ce type de connexion.
+&#13;Appuyez sur OK pour vous connecter à une autre, ou sur Annuler pour quitter !</translation>
     </message>
     <message>
         <source>An error occurred while trying to open database:
-
-%1
-
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;
+&#13;%1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>Une erreur s'est produite lors de l'ouverture de la base de données :
-
-%1
-
-Appuyez sur OK pour vous connecter à une autre, ou sur Annuler pour quitter !</translation>
+&#13;
+&#13;%1
+&#13;
+&#13;Appuyez sur OK pour vous connecter à une autre, ou sur Annuler pour quitter !</translation>
     </message>
     <message>
         <source>And one more time. All data will be lost, are you sure you want to delete?</source>
         <translation>Il est temps de confirmer une dernière fois. Toutes les données seront perdues, voulez-vous vraiment supprimer ?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected frequencies
+        <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected time data
+        <source>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -564,7 +564,7 @@ time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete this object
+        <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -589,13 +589,13 @@ and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to move this object
+        <source>Are you sure that you want to move this object&#13;
 and its connected elements?</source>
-        <translation>Voulez-vous vraiment déplacer cet objet
+        <translation>Voulez-vous vraiment déplacer cet objet&#13;
 et ses éléments associés ?</translation>
     </message>
     <message>
-        <source>Are you sure you want to create room drawings 
+        <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -878,13 +878,13 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Both window related parameters used in basismodel
-and window polish related basismodel.
-
+        <source>Both window related parameters used in basismodel&#13;
+and window polish related basismodel.&#13;
+&#13;
 Please be aware that setting this parameter can will influence both calculations.</source>
-        <translation>Les paramètres de fenêtre servent au modèle de base
-et au modèle de base du lavage des fenêtres.
-
+        <translation>Les paramètres de fenêtre servent au modèle de base&#13;
+et au modèle de base du lavage des fenêtres.&#13;
+&#13;
 Attention : ce paramètre influence les deux calculs.</translation>
     </message>
     <message>
@@ -1148,9 +1148,9 @@ Attention : ce paramètre influence les deux calculs.</translation>
         <translation>Modifié</translation>
     </message>
     <message>
-        <source>Changes that have influence on the total calulation have been made.
+        <source>Changes that have influence on the total calulation have been made.&#13;
 Recalculate customer ?</source>
-        <translation>Des modifications influençant le calcul total ont été effectuées.
+        <translation>Des modifications influençant le calcul total ont été effectuées.&#13;
 Recalculer le client ?</translation>
     </message>
     <message>
@@ -1518,13 +1518,13 @@ Recalculer le client ?</translation>
         <translation>Partie du client</translation>
     </message>
     <message>
-        <source>Customer Related Folder.
-
-[Left-click mouse] Open folder to view containing files.
+        <source>Customer Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
 [Right-click mouse] Select folder for the cusomer related documents.</source>
-        <translation>Dossier du client.
-
-[Clic gauche] Ouvrir le dossier pour voir les fichiers qu'il contient.
+        <translation>Dossier du client.&#13;
+&#13;
+[Clic gauche] Ouvrir le dossier pour voir les fichiers qu'il contient.&#13;
 [Clic droit] Choisir le dossier des documents du client.</translation>
     </message>
     <message>
@@ -1556,13 +1556,13 @@ Recalculer le client ?</translation>
         <translation>Clients</translation>
     </message>
     <message>
-        <source>Customers Image/Photo Related Folder.
-
-[Left-click mouse] Open folder to view containing files.
+        <source>Customers Image/Photo Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
 [Right-click mouse] Select folder for the customer related images/photos.</source>
-        <translation>Dossier des images/photos du client.
-
-[Clic gauche] Ouvrir le dossier pour voir les fichiers qu'il contient.
+        <translation>Dossier des images/photos du client.&#13;
+&#13;
+[Clic gauche] Ouvrir le dossier pour voir les fichiers qu'il contient.&#13;
 [Clic droit] Choisir le dossier des images/photos du client.</translation>
     </message>
     <message>
@@ -1611,41 +1611,41 @@ Recalculer le client ?</translation>
     </message>
     <message>
         <source>Data in directory:
-#s#
-
-is from an older version of Kalvora.
-The data will be updated to the required version.
-
-To prevent any errors from occuring, be sure that you have a backup of this data.
-Do not continue before you are sure !!
-
-Kalvora will also try to create a backup,
-The backup will be placed in
-#d#
-
-BUT DO NOT USE THIS AS THE ONLY BACKUP !!
-Brinlow disclaim any responsibility for any data loss
-due to the update. You are doing these on your own responsibility!
-
-THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
+&#13;#s#
+&#13;
+&#13;is from an older version of Kalvora.
+&#13;The data will be updated to the required version.
+&#13;
+&#13;To prevent any errors from occuring, be sure that you have a backup of this data.
+&#13;Do not continue before you are sure !!
+&#13;
+&#13;Kalvora will also try to create a backup,
+&#13;The backup will be placed in
+&#13;#d#
+&#13;
+&#13;BUT DO NOT USE THIS AS THE ONLY BACKUP !!
+&#13;Brinlow disclaim any responsibility for any data loss
+&#13;due to the update. You are doing these on your own responsibility!
+&#13;
+&#13;THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
         <translation>Les données du dossier :
-#s#
-
-proviennent d'une version antérieure de Kalvora.
-Elles seront mises à jour vers la version requise.
-
-Pour éviter toute erreur, assurez-vous d'avoir une sauvegarde de ces données.
-Ne continuez pas avant d'en être sûr !!
-
-Kalvora essaiera aussi de créer une sauvegarde,
-La sauvegarde sera placée dans
-#d#
-
-MAIS NE L'UTILISEZ PAS COMME SEULE SAUVEGARDE !!
-Brinlow décline toute responsabilité en cas de perte de données
-due à la mise à jour. Vous agissez sous votre propre responsabilité !
-
-ASSUREZ-VOUS DONC D'AVOIR VOTRE PROPRE SAUVEGARDE AVANT DE CONTINUER !!</translation>
+&#13;#s#
+&#13;
+&#13;proviennent d'une version antérieure de Kalvora.
+&#13;Elles seront mises à jour vers la version requise.
+&#13;
+&#13;Pour éviter toute erreur, assurez-vous d'avoir une sauvegarde de ces données.
+&#13;Ne continuez pas avant d'en être sûr !!
+&#13;
+&#13;Kalvora essaiera aussi de créer une sauvegarde,
+&#13;La sauvegarde sera placée dans
+&#13;#d#
+&#13;
+&#13;MAIS NE L'UTILISEZ PAS COMME SEULE SAUVEGARDE !!
+&#13;Brinlow décline toute responsabilité en cas de perte de données
+&#13;due à la mise à jour. Vous agissez sous votre propre responsabilité !
+&#13;
+&#13;ASSUREZ-VOUS DONC D'AVOIR VOTRE PROPRE SAUVEGARDE AVANT DE CONTINUER !!</translation>
     </message>
     <message>
         <source>Database management</source>
@@ -1880,9 +1880,9 @@ Le profil de qualité diffère du réglage du profil de service.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to load the settings for short and long frequency 
+        <source>Do you want to load the settings for short and long frequency &#13;
 descriptions from your standard settings?</source>
-        <translation>Voulez-vous charger les réglages des descriptions courtes et longues 
+        <translation>Voulez-vous charger les réglages des descriptions courtes et longues &#13;
 de fréquence depuis vos réglages standard ?</translation>
     </message>
     <message>
@@ -2030,19 +2030,19 @@ de fréquence depuis vos réglages standard ?</translation>
         <translation>Facteur de calcul final</translation>
     </message>
     <message>
-        <source>Endcalulation factor exists on this plantype,
-but it is deactivated.
-
+        <source>Endcalulation factor exists on this plantype,&#13;
+but it is deactivated.&#13;
+&#13;
 Click mouse to activate this factor again.</source>
-        <translation>Un facteur de calcul final existe pour ce type de plan,
-mais il est désactivé.
-
+        <translation>Un facteur de calcul final existe pour ce type de plan,&#13;
+mais il est désactivé.&#13;
+&#13;
 Cliquez pour réactiver ce facteur.</translation>
     </message>
     <message>
-        <source>Endcalulation factor exists on this plantype.
+        <source>Endcalulation factor exists on this plantype.&#13;
 Click mouse to deactivate this factor.</source>
-        <translation>Un facteur de calcul final existe pour ce type de plan.
+        <translation>Un facteur de calcul final existe pour ce type de plan.&#13;
 Cliquez pour désactiver ce facteur.</translation>
     </message>
     <message>
@@ -2115,17 +2115,17 @@ Cliquez pour désactiver ce facteur.</translation>
     </message>
     <message>
         <source>Error updating report %1
-Error message: </source>
+&#13;Error message: </source>
         <translation>Erreur lors de la mise à jour du rapport %1
-Message d'erreur : </translation>
+&#13;Message d'erreur : </translation>
     </message>
     <message>
         <source>Error updating the system reports!
-
-%1</source>
+&#13;
+&#13;%1</source>
         <translation>Erreur lors de la mise à jour des rapports système !
-
-%1</translation>
+&#13;
+&#13;%1</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -2608,13 +2608,13 @@ Cliquez pour désactiver ce facteur.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Has one or more active inspections connected.
-If this is a copy of the original database, please select "No" to keep inspection files...
-
+        <source>Has one or more active inspections connected.&#13;
+If this is a copy of the original database, please select "No" to keep inspection files...&#13;
+&#13;
 Should active inspection files be deleted?</source>
-        <translation>A une ou plusieurs inspections actives rattachées.
-S'il s'agit d'une copie de la base de données d'origine, choisissez "Non" pour conserver les fichiers d'inspection...
-
+        <translation>A une ou plusieurs inspections actives rattachées.&#13;
+S'il s'agit d'une copie de la base de données d'origine, choisissez "Non" pour conserver les fichiers d'inspection...&#13;
+&#13;
 Supprimer les fichiers d'inspection actifs ?</translation>
     </message>
     <message>
@@ -3070,7 +3070,7 @@ Supprimer les fichiers d'inspection actifs ?</translation>
         <translation>In²/heure</translation>
     </message>
     <message>
-        <source>It's not possible to assign Inactivity through current selected grid type.
+        <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3715,17 +3715,17 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Un à la fois (pas en même temps)</translation>
     </message>
     <message>
-        <source>One or more plantypes have endcalc corrections factors added.
-Therefore, this calculation will not result in any useful time and cost data.
-You can still start this recalculation by pressing the [START]-button again,
-but please be aware of the variation of the result.
-
+        <source>One or more plantypes have endcalc corrections factors added.&#13;
+Therefore, this calculation will not result in any useful time and cost data.&#13;
+You can still start this recalculation by pressing the [START]-button again,&#13;
+but please be aware of the variation of the result.&#13;
+&#13;
 Press the [START]-button again to start the recalculation.</source>
-        <translation>Des facteurs de correction du calcul final ont été ajoutés à un ou plusieurs types de plan.
-Ce calcul ne donnera donc pas de données de temps et de coût utiles.
-Vous pouvez tout de même lancer le recalcul en appuyant à nouveau sur le bouton [START],
-mais tenez compte de la variation du résultat.
-
+        <translation>Des facteurs de correction du calcul final ont été ajoutés à un ou plusieurs types de plan.&#13;
+Ce calcul ne donnera donc pas de données de temps et de coût utiles.&#13;
+Vous pouvez tout de même lancer le recalcul en appuyant à nouveau sur le bouton [START],&#13;
+mais tenez compte de la variation du résultat.&#13;
+&#13;
 Appuyez à nouveau sur le bouton [START] pour lancer le recalcul.</translation>
     </message>
     <message>
@@ -4193,7 +4193,7 @@ Appuyez à nouveau sur le bouton [START] pour lancer le recalcul.</translation>
         <translation>Attention : vous avez sélectionné des clients qui utilisent des jeux de base différents et, comme la plupart des éléments de recherche (modèles de base, profils de service, etc.) utilisent l'ID comme critère, ils peuvent entrer en conflit !</translation>
     </message>
     <message>
-        <source>Please enter the "real" size of a part of the level graphics,
+        <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5184,9 +5184,9 @@ sur les boutons de profils de recherche rapide.</translation>
         <translation>Tournée de retouche affichée</translation>
     </message>
     <message>
-        <source>Shown trim round
+        <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
-        <translation>Tournée de retouche affichée
+        <translation>Tournée de retouche affichée&#13;
 ([Maj]+bouton pour une sélection multiple)</translation>
     </message>
     <message>
@@ -5523,14 +5523,14 @@ sur les boutons de profils de recherche rapide.</translation>
     </message>
     <message>
         <source>The application will shut down!
-
-Please contact your local system administrator.</source>
+&#13;
+&#13;Please contact your local system administrator.</source>
         <translation>L'application va se fermer !
-
-Veuillez contacter votre administrateur système.</translation>
+&#13;
+&#13;Veuillez contacter votre administrateur système.</translation>
     </message>
     <message>
-        <source>The change cannot be undone while data are being stored.
+        <source>The change cannot be undone while data are being stored.&#13;
 Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5631,7 +5631,7 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The previous selected directory NO LONGER EXISTS!
+        <source>The previous selected directory NO LONGER EXISTS!&#13;
 ( # )</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5641,11 +5641,11 @@ Please try again.</source>
     </message>
     <message>
         <source>The program could not connect to the server.
-Solution: Make sure that the computer is
-connected to the server and then restart the program.</source>
+&#13;Solution: Make sure that the computer is
+&#13;connected to the server and then restart the program.</source>
         <translation>Le programme n'a pas pu se connecter au serveur.
-Solution : vérifiez que l'ordinateur est
-connecté au serveur, puis redémarrez le programme.</translation>
+&#13;Solution : vérifiez que l'ordinateur est
+&#13;connecté au serveur, puis redémarrez le programme.</translation>
     </message>
     <message>
         <source>The report item tables have no fields FolderID and Name</source>
@@ -5657,9 +5657,9 @@ Please try again.</source>
     </message>
     <message>
         <source>The search ended with no result; try to narrow the search criteria.
-One way is to leave one of the criteria empty.</source>
+&#13;One way is to leave one of the criteria empty.</source>
         <translation>La recherche n'a donné aucun résultat ; essayez de restreindre les critères.
-Une façon est de laisser l'un des critères vide.</translation>
+&#13;Une façon est de laisser l'un des critères vide.</translation>
     </message>
     <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
@@ -5667,43 +5667,43 @@ Please try again.</source>
     </message>
     <message>
         <source>The selected database can not be renamed!
-Select another database and try again.</source>
+&#13;Select another database and try again.</source>
         <translation>La base de données sélectionnée ne peut pas être renommée !
-Choisissez une autre base de données et réessayez.</translation>
+&#13;Choisissez une autre base de données et réessayez.</translation>
     </message>
     <message>
         <source>The selected server / database does not exist,
-or you do not have permission to access it.
-
-Path: %1
-
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>Le serveur / la base de données sélectionné(e) n'existe pas,
-ou vous n'avez pas l'autorisation d'y accéder.
-
-Chemin : %1
-
-Appuyez sur OK pour vous connecter à une autre, ou sur Annuler pour quitter !</translation>
+&#13;ou vous n'avez pas l'autorisation d'y accéder.
+&#13;
+&#13;Chemin : %1
+&#13;
+&#13;Appuyez sur OK pour vous connecter à une autre, ou sur Annuler pour quitter !</translation>
     </message>
     <message>
         <source>The selected user database does not exist,
-or you do not have permission to access it.
-
-Path: %1
-
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>La base de données utilisateurs sélectionnée n'existe pas,
-ou vous n'avez pas l'autorisation d'y accéder.
-
-Chemin : %1
-
-Appuyez sur OK pour vous connecter à une autre, ou sur Annuler pour quitter !</translation>
+&#13;ou vous n'avez pas l'autorisation d'y accéder.
+&#13;
+&#13;Chemin : %1
+&#13;
+&#13;Appuyez sur OK pour vous connecter à une autre, ou sur Annuler pour quitter !</translation>
     </message>
     <message>
         <source>The server cannot be changed when logged on.
-Log off and click on the change button to chage the server</source>
+&#13;Log off and click on the change button to chage the server</source>
         <translation>Le serveur ne peut pas être changé pendant la connexion.
-Déconnectez-vous et cliquez sur le bouton de modification pour changer de serveur</translation>
+&#13;Déconnectez-vous et cliquez sur le bouton de modification pour changer de serveur</translation>
     </message>
     <message>
         <source>The source names no database.</source>
@@ -5711,9 +5711,9 @@ Please try again.</source>
     </message>
     <message>
         <source>The source server could not be found.
-Try to copy a new database</source>
+&#13;Try to copy a new database</source>
         <translation>Le serveur source est introuvable.
-Essayez de copier une nouvelle base de données</translation>
+&#13;Essayez de copier une nouvelle base de données</translation>
     </message>
     <message>
         <source>The stored drawing of %1 bytes is too large</source>
@@ -5725,31 +5725,31 @@ Please try again.</source>
     </message>
     <message>
         <source>The synchronization faild.
-The changes will not be synchronized with other users and data may be lost
-Solution: Make sure that the computer is connected to the server and then
-restart the program.
-Error message: %1</source>
+&#13;The changes will not be synchronized with other users and data may be lost
+&#13;Solution: Make sure that the computer is connected to the server and then
+&#13;restart the program.
+&#13;Error message: %1</source>
         <translation>La synchronisation a échoué.
-Les modifications ne seront pas synchronisées avec les autres utilisateurs et des données peuvent être perdues
-Solution : vérifiez que l'ordinateur est connecté au serveur, puis
-redémarrez le programme.
-Message d'erreur : %1</translation>
+&#13;Les modifications ne seront pas synchronisées avec les autres utilisateurs et des données peuvent être perdues
+&#13;Solution : vérifiez que l'ordinateur est connecté au serveur, puis
+&#13;redémarrez le programme.
+&#13;Message d'erreur : %1</translation>
     </message>
     <message>
         <source>The synchronization service is not active!
-It will not be possible to synchronize with other users.
-
-The error can occur if the server is not active or the service is not installed on the server.
-Contact your IT administrator.
-
-Error message: %1</source>
+&#13;It will not be possible to synchronize with other users.
+&#13;
+&#13;The error can occur if the server is not active or the service is not installed on the server.
+&#13;Contact your IT administrator.
+&#13;
+&#13;Error message: %1</source>
         <translation>Le service de synchronisation n'est pas actif !
-La synchronisation avec les autres utilisateurs sera impossible.
-
-L'erreur peut survenir si le serveur n'est pas actif ou si le service n'est pas installé sur le serveur.
-Contactez votre administrateur informatique.
-
-Message d'erreur : %1</translation>
+&#13;La synchronisation avec les autres utilisateurs sera impossible.
+&#13;
+&#13;L'erreur peut survenir si le serveur n'est pas actif ou si le service n'est pas installé sur le serveur.
+&#13;Contactez votre administrateur informatique.
+&#13;
+&#13;Message d'erreur : %1</translation>
     </message>
     <message>
         <source>The update/backup of #s# have failed!</source>
@@ -5760,10 +5760,10 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Then inspecting a room, using Tulm Quality Inspection,
-and entering the additional requirements list and
-even thou this requirement isn't entered, when leaving the room,
-and in Tulm going back to the room list,
+        <source>Then inspecting a room, using Tulm Quality Inspection,&#13;
+and entering the additional requirements list and&#13;
+even thou this requirement isn't entered, when leaving the room,&#13;
+and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5780,26 +5780,26 @@ this additional requirement is filled out with the default value.</source>
         <translation>Il n'y a pas de liste d'utilisateurs.</translation>
     </message>
     <message>
-        <source>There is no valid link between this basismodels set and the objects set!
+        <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seams to be some trouble with the "Calendar Profile File".
-
+        <source>There seams to be some trouble with the "Calendar Profile File".&#13;
+&#13;
 Please check settings in System &amp; Database Options.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seems to be some problems
+        <source>There seems to be some problems&#13;
 with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>These tables were not imported completely:
-%1</source>
+&#13;%1</source>
         <translation>Ces tables n'ont pas été importées entièrement :
-%1</translation>
+&#13;%1</translation>
     </message>
     <message>
         <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
@@ -5810,8 +5810,8 @@ with deleting current level!</source>
         <translation>Ceci n'est PAS une base de données utilisateurs, mais une base clients.  Veuillez plutôt choisir une base de données utilisateurs.</translation>
     </message>
     <message>
-        <source>This system data file is missing or not pressent in UserTemplate directory.
-
+        <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
+&#13;
 Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5980,11 +5980,11 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>To prevent overwriting data you may have changed,
-this import adds the system data to your current data.
-Therefor you may experince that one or more data will
-appear in duplets after this import.
-
+        <source>To prevent overwriting data you may have changed,&#13;
+this import adds the system data to your current data.&#13;
+Therefor you may experince that one or more data will&#13;
+appear in duplets after this import.&#13;
+&#13;
 Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6646,32 +6646,32 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>You don't have access permissions to change database.
-Please contact your local database administrator.
-
-The application will shut down!</source>
+&#13;Please contact your local database administrator.
+&#13;
+&#13;The application will shut down!</source>
         <translation>Vous n'avez pas l'autorisation de changer de base de données.
-Veuillez contacter votre administrateur de bases de données.
-
-L'application va se fermer !</translation>
+&#13;Veuillez contacter votre administrateur de bases de données.
+&#13;
+&#13;L'application va se fermer !</translation>
     </message>
     <message>
-        <source>You have selected to validate and correct programcodes.
-This means that all basismodels with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all basismodels with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You have selected to validate and correct programcodes.
-This means that all rooms with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all rooms with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</source>
-        <translation>Vous avez choisi de valider et de corriger les codes de programme.
-Toutes les pièces dont le code de programme est "faux" (trop élevé)
-recevront donc un code valide, sans retour possible à l'original.
-
+        <translation>Vous avez choisi de valider et de corriger les codes de programme.&#13;
+Toutes les pièces dont le code de programme est "faux" (trop élevé)&#13;
+recevront donc un code valide, sans retour possible à l'original.&#13;
+&#13;
 Voulez-vous tout de même continuer ?</translation>
     </message>
     <message>
@@ -6683,7 +6683,7 @@ Voulez-vous tout de même continuer ?</translation>
         <translation>Vous devez redémarrer le programme pour que la mise à jour prenne effet.</translation>
     </message>
     <message>
-        <source>You must select ''Show All'' tasks, before
+        <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6744,7 +6744,7 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Left click] to see file in file explorer.
+        <source>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>%1
-
-To continue updating reports press Yes, to ignore all errors press Yes To All</source>
+&#13;
+&#13;To continue updating reports press Yes, to ignore all errors press Yes To All</source>
         <translation>%1
-
-Druk op Ja om verder te gaan met het bijwerken van rapporten, of op Ja op alles om alle fouten te negeren</translation>
+&#13;
+&#13;Druk op Ja om verder te gaan met het bijwerken van rapporten, of op Ja op alles om alle fouten te negeren</translation>
     </message>
     <message>
         <source>%1 	 (No Time)</source>
@@ -489,53 +489,53 @@ beter bij een ander kwaliteitsprofiel.</translation>
     </message>
     <message>
         <source>An error occurred while connecting to the data source with the message:
-%1
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;%1
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>Er is een fout opgetreden bij het verbinden met de gegevensbron, met de melding:
-%1
-Druk op OK om met een andere te verbinden, of op Annuleren om af te sluiten!</translation>
+&#13;%1
+&#13;Druk op OK om met een andere te verbinden, of op Annuleren om af te sluiten!</translation>
     </message>
     <message>
         <source>An error occurred while connecting to the data source with the message:
-There is no data interface for this connection type.
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;There is no data interface for this connection type.
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>Er is een fout opgetreden bij het verbinden met de gegevensbron, met de melding:
-Voor dit verbindingstype is er geen gegevensinterface.
-Druk op OK om met een andere te verbinden, of op Annuleren om af te sluiten!</translation>
+&#13;Voor dit verbindingstype is er geen gegevensinterface.
+&#13;Druk op OK om met een andere te verbinden, of op Annuleren om af te sluiten!</translation>
     </message>
     <message>
         <source>An error occurred while trying to open database:
-
-%1
-
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;
+&#13;%1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>Er is een fout opgetreden bij het openen van de database:
-
-%1
-
-Druk op OK om met een andere te verbinden, of op Annuleren om af te sluiten!</translation>
+&#13;
+&#13;%1
+&#13;
+&#13;Druk op OK om met een andere te verbinden, of op Annuleren om af te sluiten!</translation>
     </message>
     <message>
         <source>And one more time. All data will be lost, are you sure you want to delete?</source>
         <translation>Tijd voor de laatste bevestiging. Alle gegevens gaan verloren, weet u zeker dat u wilt verwijderen?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected frequencies
+        <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected time data
+        <source>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -564,7 +564,7 @@ time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete this object
+        <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -589,13 +589,13 @@ and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to move this object
+        <source>Are you sure that you want to move this object&#13;
 and its connected elements?</source>
-        <translation>Weet u zeker dat u dit object
+        <translation>Weet u zeker dat u dit object&#13;
 en de gekoppelde elementen wilt verplaatsen?</translation>
     </message>
     <message>
-        <source>Are you sure you want to create room drawings 
+        <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -878,13 +878,13 @@ Linkerklik om toe te wijzen en rechterklik om de toewijzing te verwijderen.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Both window related parameters used in basismodel
-and window polish related basismodel.
-
+        <source>Both window related parameters used in basismodel&#13;
+and window polish related basismodel.&#13;
+&#13;
 Please be aware that setting this parameter can will influence both calculations.</source>
-        <translation>De raamparameters worden gebruikt in het basismodel
-en in het basismodel voor raambewassing.
-
+        <translation>De raamparameters worden gebruikt in het basismodel&#13;
+en in het basismodel voor raambewassing.&#13;
+&#13;
 Let op: deze parameter beïnvloedt beide berekeningen.</translation>
     </message>
     <message>
@@ -1148,9 +1148,9 @@ Let op: deze parameter beïnvloedt beide berekeningen.</translation>
         <translation>Gewijzigd</translation>
     </message>
     <message>
-        <source>Changes that have influence on the total calulation have been made.
+        <source>Changes that have influence on the total calulation have been made.&#13;
 Recalculate customer ?</source>
-        <translation>Er zijn wijzigingen aangebracht die de totale berekening beïnvloeden.
+        <translation>Er zijn wijzigingen aangebracht die de totale berekening beïnvloeden.&#13;
 Klant herberekenen?</translation>
     </message>
     <message>
@@ -1518,13 +1518,13 @@ Klant herberekenen?</translation>
         <translation>Klantdeel</translation>
     </message>
     <message>
-        <source>Customer Related Folder.
-
-[Left-click mouse] Open folder to view containing files.
+        <source>Customer Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
 [Right-click mouse] Select folder for the cusomer related documents.</source>
-        <translation>Map van de klant.
-
-[Linkerklik] Map openen om de bestanden erin te bekijken.
+        <translation>Map van de klant.&#13;
+&#13;
+[Linkerklik] Map openen om de bestanden erin te bekijken.&#13;
 [Rechterklik] Map voor de documenten van de klant kiezen.</translation>
     </message>
     <message>
@@ -1556,13 +1556,13 @@ Klant herberekenen?</translation>
         <translation>Klanten</translation>
     </message>
     <message>
-        <source>Customers Image/Photo Related Folder.
-
-[Left-click mouse] Open folder to view containing files.
+        <source>Customers Image/Photo Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
 [Right-click mouse] Select folder for the customer related images/photos.</source>
-        <translation>Map met afbeeldingen/foto's van de klant.
-
-[Linkerklik] Map openen om de bestanden erin te bekijken.
+        <translation>Map met afbeeldingen/foto's van de klant.&#13;
+&#13;
+[Linkerklik] Map openen om de bestanden erin te bekijken.&#13;
 [Rechterklik] Map voor de afbeeldingen/foto's van de klant kiezen.</translation>
     </message>
     <message>
@@ -1611,41 +1611,41 @@ Klant herberekenen?</translation>
     </message>
     <message>
         <source>Data in directory:
-#s#
-
-is from an older version of Kalvora.
-The data will be updated to the required version.
-
-To prevent any errors from occuring, be sure that you have a backup of this data.
-Do not continue before you are sure !!
-
-Kalvora will also try to create a backup,
-The backup will be placed in
-#d#
-
-BUT DO NOT USE THIS AS THE ONLY BACKUP !!
-Brinlow disclaim any responsibility for any data loss
-due to the update. You are doing these on your own responsibility!
-
-THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
+&#13;#s#
+&#13;
+&#13;is from an older version of Kalvora.
+&#13;The data will be updated to the required version.
+&#13;
+&#13;To prevent any errors from occuring, be sure that you have a backup of this data.
+&#13;Do not continue before you are sure !!
+&#13;
+&#13;Kalvora will also try to create a backup,
+&#13;The backup will be placed in
+&#13;#d#
+&#13;
+&#13;BUT DO NOT USE THIS AS THE ONLY BACKUP !!
+&#13;Brinlow disclaim any responsibility for any data loss
+&#13;due to the update. You are doing these on your own responsibility!
+&#13;
+&#13;THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
         <translation>De gegevens in de map:
-#s#
-
-zijn afkomstig van een oudere versie van Kalvora.
-De gegevens worden bijgewerkt naar de vereiste versie.
-
-Zorg er om fouten te voorkomen voor dat u een back-up van deze gegevens hebt.
-Ga pas verder als u het zeker weet !!
-
-Kalvora probeert ook een back-up te maken,
-De back-up wordt geplaatst in
-#d#
-
-MAAR GEBRUIK DEZE NIET ALS ENIGE BACK-UP !!
-Brinlow wijst elke aansprakelijkheid voor gegevensverlies
-door de update af. U doet dit op eigen verantwoordelijkheid!
-
-ZORG DUS DAT U EEN EIGEN BACK-UP HEBT VOORDAT U VERDERGAAT !!</translation>
+&#13;#s#
+&#13;
+&#13;zijn afkomstig van een oudere versie van Kalvora.
+&#13;De gegevens worden bijgewerkt naar de vereiste versie.
+&#13;
+&#13;Zorg er om fouten te voorkomen voor dat u een back-up van deze gegevens hebt.
+&#13;Ga pas verder als u het zeker weet !!
+&#13;
+&#13;Kalvora probeert ook een back-up te maken,
+&#13;De back-up wordt geplaatst in
+&#13;#d#
+&#13;
+&#13;MAAR GEBRUIK DEZE NIET ALS ENIGE BACK-UP !!
+&#13;Brinlow wijst elke aansprakelijkheid voor gegevensverlies
+&#13;door de update af. U doet dit op eigen verantwoordelijkheid!
+&#13;
+&#13;ZORG DUS DAT U EEN EIGEN BACK-UP HEBT VOORDAT U VERDERGAAT !!</translation>
     </message>
     <message>
         <source>Database management</source>
@@ -1880,9 +1880,9 @@ Het kwaliteitsprofiel wijkt af van de instelling van het serviceprofiel.</transl
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to load the settings for short and long frequency 
+        <source>Do you want to load the settings for short and long frequency &#13;
 descriptions from your standard settings?</source>
-        <translation>Wilt u de instellingen voor korte en lange frequentie-
+        <translation>Wilt u de instellingen voor korte en lange frequentie-&#13;
 omschrijvingen uit uw standaardinstellingen laden?</translation>
     </message>
     <message>
@@ -2030,19 +2030,19 @@ omschrijvingen uit uw standaardinstellingen laden?</translation>
         <translation>Eindberekeningsfactor</translation>
     </message>
     <message>
-        <source>Endcalulation factor exists on this plantype,
-but it is deactivated.
-
+        <source>Endcalulation factor exists on this plantype,&#13;
+but it is deactivated.&#13;
+&#13;
 Click mouse to activate this factor again.</source>
-        <translation>Er bestaat een eindberekeningsfactor voor dit plantype,
-maar deze is gedeactiveerd.
-
+        <translation>Er bestaat een eindberekeningsfactor voor dit plantype,&#13;
+maar deze is gedeactiveerd.&#13;
+&#13;
 Klik om deze factor weer te activeren.</translation>
     </message>
     <message>
-        <source>Endcalulation factor exists on this plantype.
+        <source>Endcalulation factor exists on this plantype.&#13;
 Click mouse to deactivate this factor.</source>
-        <translation>Er bestaat een eindberekeningsfactor voor dit plantype.
+        <translation>Er bestaat een eindberekeningsfactor voor dit plantype.&#13;
 Klik om deze factor te deactiveren.</translation>
     </message>
     <message>
@@ -2115,17 +2115,17 @@ Klik om deze factor te deactiveren.</translation>
     </message>
     <message>
         <source>Error updating report %1
-Error message: </source>
+&#13;Error message: </source>
         <translation>Fout bij het bijwerken van rapport %1
-Foutmelding: </translation>
+&#13;Foutmelding: </translation>
     </message>
     <message>
         <source>Error updating the system reports!
-
-%1</source>
+&#13;
+&#13;%1</source>
         <translation>Fout bij het bijwerken van de systeemrapporten!
-
-%1</translation>
+&#13;
+&#13;%1</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -2608,13 +2608,13 @@ Klik om deze factor te deactiveren.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Has one or more active inspections connected.
-If this is a copy of the original database, please select "No" to keep inspection files...
-
+        <source>Has one or more active inspections connected.&#13;
+If this is a copy of the original database, please select "No" to keep inspection files...&#13;
+&#13;
 Should active inspection files be deleted?</source>
-        <translation>Heeft een of meer actieve inspecties gekoppeld.
-Als dit een kopie van de oorspronkelijke database is, kies dan "Nee" om de inspectiebestanden te behouden...
-
+        <translation>Heeft een of meer actieve inspecties gekoppeld.&#13;
+Als dit een kopie van de oorspronkelijke database is, kies dan "Nee" om de inspectiebestanden te behouden...&#13;
+&#13;
 Moeten actieve inspectiebestanden worden verwijderd?</translation>
     </message>
     <message>
@@ -3070,7 +3070,7 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
         <translation>In²/uur</translation>
     </message>
     <message>
-        <source>It's not possible to assign Inactivity through current selected grid type.
+        <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3715,17 +3715,17 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Eén voor één (niet tegelijkertijd)</translation>
     </message>
     <message>
-        <source>One or more plantypes have endcalc corrections factors added.
-Therefore, this calculation will not result in any useful time and cost data.
-You can still start this recalculation by pressing the [START]-button again,
-but please be aware of the variation of the result.
-
+        <source>One or more plantypes have endcalc corrections factors added.&#13;
+Therefore, this calculation will not result in any useful time and cost data.&#13;
+You can still start this recalculation by pressing the [START]-button again,&#13;
+but please be aware of the variation of the result.&#13;
+&#13;
 Press the [START]-button again to start the recalculation.</source>
-        <translation>Aan een of meer plantypes zijn correctiefactoren uit de eindberekening toegevoegd.
-Deze berekening levert daarom geen bruikbare gegevens over tijd en kosten op.
-U kunt de herberekening toch starten door nogmaals op de knop [START] te drukken,
-maar houd rekening met de afwijking van het resultaat.
-
+        <translation>Aan een of meer plantypes zijn correctiefactoren uit de eindberekening toegevoegd.&#13;
+Deze berekening levert daarom geen bruikbare gegevens over tijd en kosten op.&#13;
+U kunt de herberekening toch starten door nogmaals op de knop [START] te drukken,&#13;
+maar houd rekening met de afwijking van het resultaat.&#13;
+&#13;
 Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
     </message>
     <message>
@@ -4193,7 +4193,7 @@ Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
         <translation>Let op: u hebt klanten geselecteerd die verschillende basissets gebruiken; omdat de meeste zoekitems (basismodellen, serviceprofielen enz.) de id als criterium gebruiken, kunnen deze met elkaar in conflict komen!</translation>
     </message>
     <message>
-        <source>Please enter the "real" size of a part of the level graphics,
+        <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5184,9 +5184,9 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation>Getoonde trimronde</translation>
     </message>
     <message>
-        <source>Shown trim round
+        <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
-        <translation>Getoonde trimronde
+        <translation>Getoonde trimronde&#13;
 (Gebruik [Shift]+knop om meerdere te kiezen)</translation>
     </message>
     <message>
@@ -5523,14 +5523,14 @@ op de knoppen voor snelzoekprofielen.</translation>
     </message>
     <message>
         <source>The application will shut down!
-
-Please contact your local system administrator.</source>
+&#13;
+&#13;Please contact your local system administrator.</source>
         <translation>Het programma wordt afgesloten!
-
-Neem contact op met uw systeembeheerder.</translation>
+&#13;
+&#13;Neem contact op met uw systeembeheerder.</translation>
     </message>
     <message>
-        <source>The change cannot be undone while data are being stored.
+        <source>The change cannot be undone while data are being stored.&#13;
 Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5631,7 +5631,7 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The previous selected directory NO LONGER EXISTS!
+        <source>The previous selected directory NO LONGER EXISTS!&#13;
 ( # )</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5641,11 +5641,11 @@ Please try again.</source>
     </message>
     <message>
         <source>The program could not connect to the server.
-Solution: Make sure that the computer is
-connected to the server and then restart the program.</source>
+&#13;Solution: Make sure that the computer is
+&#13;connected to the server and then restart the program.</source>
         <translation>Het programma kon geen verbinding maken met de server.
-Oplossing: Controleer of de computer
-met de server is verbonden en start het programma daarna opnieuw.</translation>
+&#13;Oplossing: Controleer of de computer
+&#13;met de server is verbonden en start het programma daarna opnieuw.</translation>
     </message>
     <message>
         <source>The report item tables have no fields FolderID and Name</source>
@@ -5657,9 +5657,9 @@ Please try again.</source>
     </message>
     <message>
         <source>The search ended with no result; try to narrow the search criteria.
-One way is to leave one of the criteria empty.</source>
+&#13;One way is to leave one of the criteria empty.</source>
         <translation>De zoekopdracht leverde niets op; probeer de zoekcriteria te beperken.
-Een manier is om een van de criteria leeg te laten.</translation>
+&#13;Een manier is om een van de criteria leeg te laten.</translation>
     </message>
     <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
@@ -5667,43 +5667,43 @@ Please try again.</source>
     </message>
     <message>
         <source>The selected database can not be renamed!
-Select another database and try again.</source>
+&#13;Select another database and try again.</source>
         <translation>De geselecteerde database kan niet worden hernoemd!
-Kies een andere database en probeer het opnieuw.</translation>
+&#13;Kies een andere database en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>The selected server / database does not exist,
-or you do not have permission to access it.
-
-Path: %1
-
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>De geselecteerde server / database bestaat niet,
-of u hebt er geen toegang toe.
-
-Pad: %1
-
-Druk op OK om met een andere te verbinden, of op Annuleren om af te sluiten!</translation>
+&#13;of u hebt er geen toegang toe.
+&#13;
+&#13;Pad: %1
+&#13;
+&#13;Druk op OK om met een andere te verbinden, of op Annuleren om af te sluiten!</translation>
     </message>
     <message>
         <source>The selected user database does not exist,
-or you do not have permission to access it.
-
-Path: %1
-
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>De geselecteerde gebruikersdatabase bestaat niet,
-of u hebt er geen toegang toe.
-
-Pad: %1
-
-Druk op OK om met een andere te verbinden, of op Annuleren om af te sluiten!</translation>
+&#13;of u hebt er geen toegang toe.
+&#13;
+&#13;Pad: %1
+&#13;
+&#13;Druk op OK om met een andere te verbinden, of op Annuleren om af te sluiten!</translation>
     </message>
     <message>
         <source>The server cannot be changed when logged on.
-Log off and click on the change button to chage the server</source>
+&#13;Log off and click on the change button to chage the server</source>
         <translation>De server kan niet worden gewijzigd terwijl u bent aangemeld.
-Meld u af en klik op de wijzigknop om de server te wijzigen</translation>
+&#13;Meld u af en klik op de wijzigknop om de server te wijzigen</translation>
     </message>
     <message>
         <source>The source names no database.</source>
@@ -5711,9 +5711,9 @@ Please try again.</source>
     </message>
     <message>
         <source>The source server could not be found.
-Try to copy a new database</source>
+&#13;Try to copy a new database</source>
         <translation>De bronserver is niet gevonden.
-Probeer een nieuwe database te kopiëren</translation>
+&#13;Probeer een nieuwe database te kopiëren</translation>
     </message>
     <message>
         <source>The stored drawing of %1 bytes is too large</source>
@@ -5725,31 +5725,31 @@ Please try again.</source>
     </message>
     <message>
         <source>The synchronization faild.
-The changes will not be synchronized with other users and data may be lost
-Solution: Make sure that the computer is connected to the server and then
-restart the program.
-Error message: %1</source>
+&#13;The changes will not be synchronized with other users and data may be lost
+&#13;Solution: Make sure that the computer is connected to the server and then
+&#13;restart the program.
+&#13;Error message: %1</source>
         <translation>De synchronisatie is mislukt.
-De wijzigingen worden niet met andere gebruikers gesynchroniseerd en er kunnen gegevens verloren gaan
-Oplossing: Controleer of de computer met de server is verbonden en
-start het programma daarna opnieuw.
-Foutmelding: %1</translation>
+&#13;De wijzigingen worden niet met andere gebruikers gesynchroniseerd en er kunnen gegevens verloren gaan
+&#13;Oplossing: Controleer of de computer met de server is verbonden en
+&#13;start het programma daarna opnieuw.
+&#13;Foutmelding: %1</translation>
     </message>
     <message>
         <source>The synchronization service is not active!
-It will not be possible to synchronize with other users.
-
-The error can occur if the server is not active or the service is not installed on the server.
-Contact your IT administrator.
-
-Error message: %1</source>
+&#13;It will not be possible to synchronize with other users.
+&#13;
+&#13;The error can occur if the server is not active or the service is not installed on the server.
+&#13;Contact your IT administrator.
+&#13;
+&#13;Error message: %1</source>
         <translation>De synchronisatieservice is niet actief!
-Synchroniseren met andere gebruikers is niet mogelijk.
-
-De fout kan optreden als de server niet actief is of de service niet op de server is geïnstalleerd.
-Neem contact op met uw IT-beheerder.
-
-Foutmelding: %1</translation>
+&#13;Synchroniseren met andere gebruikers is niet mogelijk.
+&#13;
+&#13;De fout kan optreden als de server niet actief is of de service niet op de server is geïnstalleerd.
+&#13;Neem contact op met uw IT-beheerder.
+&#13;
+&#13;Foutmelding: %1</translation>
     </message>
     <message>
         <source>The update/backup of #s# have failed!</source>
@@ -5760,10 +5760,10 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Then inspecting a room, using Tulm Quality Inspection,
-and entering the additional requirements list and
-even thou this requirement isn't entered, when leaving the room,
-and in Tulm going back to the room list,
+        <source>Then inspecting a room, using Tulm Quality Inspection,&#13;
+and entering the additional requirements list and&#13;
+even thou this requirement isn't entered, when leaving the room,&#13;
+and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5780,26 +5780,26 @@ this additional requirement is filled out with the default value.</source>
         <translation>Er is geen gebruikerslijst.</translation>
     </message>
     <message>
-        <source>There is no valid link between this basismodels set and the objects set!
+        <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seams to be some trouble with the "Calendar Profile File".
-
+        <source>There seams to be some trouble with the "Calendar Profile File".&#13;
+&#13;
 Please check settings in System &amp; Database Options.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seems to be some problems
+        <source>There seems to be some problems&#13;
 with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>These tables were not imported completely:
-%1</source>
+&#13;%1</source>
         <translation>Deze tabellen zijn niet volledig geïmporteerd:
-%1</translation>
+&#13;%1</translation>
     </message>
     <message>
         <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
@@ -5810,8 +5810,8 @@ with deleting current level!</source>
         <translation>Dit is GEEN gebruikersdatabase, maar een klantendatabase.  Zoek in plaats daarvan een gebruikersdatabase.</translation>
     </message>
     <message>
-        <source>This system data file is missing or not pressent in UserTemplate directory.
-
+        <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
+&#13;
 Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5980,11 +5980,11 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>To prevent overwriting data you may have changed,
-this import adds the system data to your current data.
-Therefor you may experince that one or more data will
-appear in duplets after this import.
-
+        <source>To prevent overwriting data you may have changed,&#13;
+this import adds the system data to your current data.&#13;
+Therefor you may experince that one or more data will&#13;
+appear in duplets after this import.&#13;
+&#13;
 Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6646,32 +6646,32 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>You don't have access permissions to change database.
-Please contact your local database administrator.
-
-The application will shut down!</source>
+&#13;Please contact your local database administrator.
+&#13;
+&#13;The application will shut down!</source>
         <translation>U hebt geen rechten om van database te wisselen.
-Neem contact op met uw databasebeheerder.
-
-Het programma wordt afgesloten!</translation>
+&#13;Neem contact op met uw databasebeheerder.
+&#13;
+&#13;Het programma wordt afgesloten!</translation>
     </message>
     <message>
-        <source>You have selected to validate and correct programcodes.
-This means that all basismodels with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all basismodels with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You have selected to validate and correct programcodes.
-This means that all rooms with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all rooms with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</source>
-        <translation>U hebt gekozen om programmacodes te valideren en te corrigeren.
-Dit betekent dat alle ruimten met een "verkeerde" (te hoge) programmacode
-naar een geldige worden gewijzigd en NIET naar de oorspronkelijke kunnen worden teruggezet.
-
+        <translation>U hebt gekozen om programmacodes te valideren en te corrigeren.&#13;
+Dit betekent dat alle ruimten met een "verkeerde" (te hoge) programmacode&#13;
+naar een geldige worden gewijzigd en NIET naar de oorspronkelijke kunnen worden teruggezet.&#13;
+&#13;
 Wilt u toch doorgaan?</translation>
     </message>
     <message>
@@ -6683,7 +6683,7 @@ Wilt u toch doorgaan?</translation>
         <translation>U moet het programma opnieuw starten om de update van kracht te laten worden.</translation>
     </message>
     <message>
-        <source>You must select ''Show All'' tasks, before
+        <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6744,7 +6744,7 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Left click] to see file in file explorer.
+        <source>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</source>
         <translation type="unfinished"></translation>
     </message>

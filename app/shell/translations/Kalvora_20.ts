@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>%1
-
-To continue updating reports press Yes, to ignore all errors press Yes To All</source>
+&#13;
+&#13;To continue updating reports press Yes, to ignore all errors press Yes To All</source>
         <translation>%1
-
-Trykk Ja for å fortsette oppdateringen av rapporter, eller Ja til alle for å ignorere alle feil</translation>
+&#13;
+&#13;Trykk Ja for å fortsette oppdateringen av rapporter, eller Ja til alle for å ignorere alle feil</translation>
     </message>
     <message>
         <source>%1 	 (No Time)</source>
@@ -489,53 +489,53 @@ bedre sammen med en annen kvalitetsprofil.</translation>
     </message>
     <message>
         <source>An error occurred while connecting to the data source with the message:
-%1
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;%1
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>Det oppstod en feil ved tilkobling til datakilden med meldingen:
-%1
-Trykk OK for å koble til en annen, eller Avbryt for å avslutte!</translation>
+&#13;%1
+&#13;Trykk OK for å koble til en annen, eller Avbryt for å avslutte!</translation>
     </message>
     <message>
         <source>An error occurred while connecting to the data source with the message:
-There is no data interface for this connection type.
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;There is no data interface for this connection type.
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>Det oppstod en feil ved tilkobling til datakilden med meldingen:
-Det finnes ikke noe datagrensesnitt for denne tilkoblingstypen.
-Trykk OK for å koble til en annen, eller Avbryt for å avslutte!</translation>
+&#13;Det finnes ikke noe datagrensesnitt for denne tilkoblingstypen.
+&#13;Trykk OK for å koble til en annen, eller Avbryt for å avslutte!</translation>
     </message>
     <message>
         <source>An error occurred while trying to open database:
-
-%1
-
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;
+&#13;%1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>Det oppstod en feil ved forsøk på å åpne databasen:
-
-%1
-
-Trykk OK for å koble til en annen, eller Avbryt for å avslutte!</translation>
+&#13;
+&#13;%1
+&#13;
+&#13;Trykk OK for å koble til en annen, eller Avbryt for å avslutte!</translation>
     </message>
     <message>
         <source>And one more time. All data will be lost, are you sure you want to delete?</source>
         <translation>Tid for siste bekreftelse. Alle data går tapt, er du sikker på at du vil slette?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected frequencies
+        <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected time data
+        <source>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -564,7 +564,7 @@ time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete this object
+        <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -589,13 +589,13 @@ and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to move this object
+        <source>Are you sure that you want to move this object&#13;
 and its connected elements?</source>
-        <translation>Er du sikker på at du vil flytte dette objektet
+        <translation>Er du sikker på at du vil flytte dette objektet&#13;
 og de tilknyttede elementene?</translation>
     </message>
     <message>
-        <source>Are you sure you want to create room drawings 
+        <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -878,13 +878,13 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Both window related parameters used in basismodel
-and window polish related basismodel.
-
+        <source>Both window related parameters used in basismodel&#13;
+and window polish related basismodel.&#13;
+&#13;
 Please be aware that setting this parameter can will influence both calculations.</source>
-        <translation>Vindusparametrene brukes både i basismodellen
-og i basismodellen for vinduspuss.
-
+        <translation>Vindusparametrene brukes både i basismodellen&#13;
+og i basismodellen for vinduspuss.&#13;
+&#13;
 Vær oppmerksom på at denne parameteren påvirker begge beregningene.</translation>
     </message>
     <message>
@@ -1148,9 +1148,9 @@ Vær oppmerksom på at denne parameteren påvirker begge beregningene.</translat
         <translation>Endret</translation>
     </message>
     <message>
-        <source>Changes that have influence on the total calulation have been made.
+        <source>Changes that have influence on the total calulation have been made.&#13;
 Recalculate customer ?</source>
-        <translation>Det er gjort endringer som påvirker totalberegningen.
+        <translation>Det er gjort endringer som påvirker totalberegningen.&#13;
 Beregne kunden på nytt?</translation>
     </message>
     <message>
@@ -1518,13 +1518,13 @@ Beregne kunden på nytt?</translation>
         <translation>Kundedel</translation>
     </message>
     <message>
-        <source>Customer Related Folder.
-
-[Left-click mouse] Open folder to view containing files.
+        <source>Customer Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
 [Right-click mouse] Select folder for the cusomer related documents.</source>
-        <translation>Kundens mappe.
-
-[Venstreklikk] Åpne mappen for å se filene i den.
+        <translation>Kundens mappe.&#13;
+&#13;
+[Venstreklikk] Åpne mappen for å se filene i den.&#13;
 [Høyreklikk] Velg mappen for kundens dokumenter.</translation>
     </message>
     <message>
@@ -1556,13 +1556,13 @@ Beregne kunden på nytt?</translation>
         <translation>Kunder</translation>
     </message>
     <message>
-        <source>Customers Image/Photo Related Folder.
-
-[Left-click mouse] Open folder to view containing files.
+        <source>Customers Image/Photo Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
 [Right-click mouse] Select folder for the customer related images/photos.</source>
-        <translation>Mappe for kundens bilder/fotoer.
-
-[Venstreklikk] Åpne mappen for å se filene i den.
+        <translation>Mappe for kundens bilder/fotoer.&#13;
+&#13;
+[Venstreklikk] Åpne mappen for å se filene i den.&#13;
 [Høyreklikk] Velg mappen for kundens bilder/fotoer.</translation>
     </message>
     <message>
@@ -1611,41 +1611,41 @@ Beregne kunden på nytt?</translation>
     </message>
     <message>
         <source>Data in directory:
-#s#
-
-is from an older version of Kalvora.
-The data will be updated to the required version.
-
-To prevent any errors from occuring, be sure that you have a backup of this data.
-Do not continue before you are sure !!
-
-Kalvora will also try to create a backup,
-The backup will be placed in
-#d#
-
-BUT DO NOT USE THIS AS THE ONLY BACKUP !!
-Brinlow disclaim any responsibility for any data loss
-due to the update. You are doing these on your own responsibility!
-
-THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
+&#13;#s#
+&#13;
+&#13;is from an older version of Kalvora.
+&#13;The data will be updated to the required version.
+&#13;
+&#13;To prevent any errors from occuring, be sure that you have a backup of this data.
+&#13;Do not continue before you are sure !!
+&#13;
+&#13;Kalvora will also try to create a backup,
+&#13;The backup will be placed in
+&#13;#d#
+&#13;
+&#13;BUT DO NOT USE THIS AS THE ONLY BACKUP !!
+&#13;Brinlow disclaim any responsibility for any data loss
+&#13;due to the update. You are doing these on your own responsibility!
+&#13;
+&#13;THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
         <translation>Data i mappen:
-#s#
-
-er fra en eldre versjon av Kalvora.
-Dataene oppdateres til den nødvendige versjonen.
-
-For å unngå feil må du sørge for at du har en sikkerhetskopi av disse dataene.
-Ikke fortsett før du er sikker !!
-
-Kalvora prøver også å lage en sikkerhetskopi,
-Sikkerhetskopien plasseres i
-#d#
-
-MEN IKKE BRUK DENNE SOM DEN ENESTE SIKKERHETSKOPIEN !!
-Brinlow fraskriver seg ethvert ansvar for tap av data
-som følge av oppdateringen. Du gjør dette på eget ansvar!
-
-SØRG DERFOR FOR Å HA DIN EGEN SIKKERHETSKOPI FØR DU FORTSETTER !!</translation>
+&#13;#s#
+&#13;
+&#13;er fra en eldre versjon av Kalvora.
+&#13;Dataene oppdateres til den nødvendige versjonen.
+&#13;
+&#13;For å unngå feil må du sørge for at du har en sikkerhetskopi av disse dataene.
+&#13;Ikke fortsett før du er sikker !!
+&#13;
+&#13;Kalvora prøver også å lage en sikkerhetskopi,
+&#13;Sikkerhetskopien plasseres i
+&#13;#d#
+&#13;
+&#13;MEN IKKE BRUK DENNE SOM DEN ENESTE SIKKERHETSKOPIEN !!
+&#13;Brinlow fraskriver seg ethvert ansvar for tap av data
+&#13;som følge av oppdateringen. Du gjør dette på eget ansvar!
+&#13;
+&#13;SØRG DERFOR FOR Å HA DIN EGEN SIKKERHETSKOPI FØR DU FORTSETTER !!</translation>
     </message>
     <message>
         <source>Database management</source>
@@ -1880,9 +1880,9 @@ Kvalitetsprofilen avviker fra serviceprofilens innstilling.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to load the settings for short and long frequency 
+        <source>Do you want to load the settings for short and long frequency &#13;
 descriptions from your standard settings?</source>
-        <translation>Vil du laste inn innstillingene for korte og lange frekvens-
+        <translation>Vil du laste inn innstillingene for korte og lange frekvens-&#13;
 beskrivelser fra standardinnstillingene dine?</translation>
     </message>
     <message>
@@ -2030,19 +2030,19 @@ beskrivelser fra standardinnstillingene dine?</translation>
         <translation>Sluttberegningsfaktor</translation>
     </message>
     <message>
-        <source>Endcalulation factor exists on this plantype,
-but it is deactivated.
-
+        <source>Endcalulation factor exists on this plantype,&#13;
+but it is deactivated.&#13;
+&#13;
 Click mouse to activate this factor again.</source>
-        <translation>Det finnes en sluttberegningsfaktor på denne plantypen,
-men den er deaktivert.
-
+        <translation>Det finnes en sluttberegningsfaktor på denne plantypen,&#13;
+men den er deaktivert.&#13;
+&#13;
 Klikk for å aktivere faktoren igjen.</translation>
     </message>
     <message>
-        <source>Endcalulation factor exists on this plantype.
+        <source>Endcalulation factor exists on this plantype.&#13;
 Click mouse to deactivate this factor.</source>
-        <translation>Det finnes en sluttberegningsfaktor på denne plantypen.
+        <translation>Det finnes en sluttberegningsfaktor på denne plantypen.&#13;
 Klikk for å deaktivere faktoren.</translation>
     </message>
     <message>
@@ -2115,17 +2115,17 @@ Klikk for å deaktivere faktoren.</translation>
     </message>
     <message>
         <source>Error updating report %1
-Error message: </source>
+&#13;Error message: </source>
         <translation>Feil ved oppdatering av rapporten %1
-Feilmelding: </translation>
+&#13;Feilmelding: </translation>
     </message>
     <message>
         <source>Error updating the system reports!
-
-%1</source>
+&#13;
+&#13;%1</source>
         <translation>Feil ved oppdatering av systemrapportene!
-
-%1</translation>
+&#13;
+&#13;%1</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -2608,13 +2608,13 @@ Klikk for å deaktivere faktoren.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Has one or more active inspections connected.
-If this is a copy of the original database, please select "No" to keep inspection files...
-
+        <source>Has one or more active inspections connected.&#13;
+If this is a copy of the original database, please select "No" to keep inspection files...&#13;
+&#13;
 Should active inspection files be deleted?</source>
-        <translation>Har én eller flere aktive inspeksjoner tilknyttet.
-Hvis dette er en kopi av den opprinnelige databasen, velg "Nei" for å beholde inspeksjonsfilene...
-
+        <translation>Har én eller flere aktive inspeksjoner tilknyttet.&#13;
+Hvis dette er en kopi av den opprinnelige databasen, velg "Nei" for å beholde inspeksjonsfilene...&#13;
+&#13;
 Skal aktive inspeksjonsfiler slettes?</translation>
     </message>
     <message>
@@ -3070,7 +3070,7 @@ Skal aktive inspeksjonsfiler slettes?</translation>
         <translation>In²/time</translation>
     </message>
     <message>
-        <source>It's not possible to assign Inactivity through current selected grid type.
+        <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3715,17 +3715,17 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Én om gangen (ikke samtidig)</translation>
     </message>
     <message>
-        <source>One or more plantypes have endcalc corrections factors added.
-Therefore, this calculation will not result in any useful time and cost data.
-You can still start this recalculation by pressing the [START]-button again,
-but please be aware of the variation of the result.
-
+        <source>One or more plantypes have endcalc corrections factors added.&#13;
+Therefore, this calculation will not result in any useful time and cost data.&#13;
+You can still start this recalculation by pressing the [START]-button again,&#13;
+but please be aware of the variation of the result.&#13;
+&#13;
 Press the [START]-button again to start the recalculation.</source>
-        <translation>Én eller flere plantyper har fått lagt til korreksjonsfaktorer fra sluttberegningen.
-Derfor gir denne beregningen ingen brukbare data om tid og kostnad.
-Du kan fortsatt starte omberegningen ved å trykke på [START]-knappen igjen,
-men vær oppmerksom på at resultatet kan variere.
-
+        <translation>Én eller flere plantyper har fått lagt til korreksjonsfaktorer fra sluttberegningen.&#13;
+Derfor gir denne beregningen ingen brukbare data om tid og kostnad.&#13;
+Du kan fortsatt starte omberegningen ved å trykke på [START]-knappen igjen,&#13;
+men vær oppmerksom på at resultatet kan variere.&#13;
+&#13;
 Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
     </message>
     <message>
@@ -4193,7 +4193,7 @@ Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
         <translation>Merk at du har valgt kunder som bruker ulike basissett, og fordi de fleste søkeelementer (basismodeller, serviceprofiler osv.) bruker id som kriterium, kan de komme i konflikt med hverandre!</translation>
     </message>
     <message>
-        <source>Please enter the "real" size of a part of the level graphics,
+        <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5184,9 +5184,9 @@ på knappene for hurtigsøkprofiler.</translation>
         <translation>Vist trimrunde</translation>
     </message>
     <message>
-        <source>Shown trim round
+        <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
-        <translation>Vist trimrunde
+        <translation>Vist trimrunde&#13;
 (Bruk [Skift]+knapp for å velge flere)</translation>
     </message>
     <message>
@@ -5523,14 +5523,14 @@ på knappene for hurtigsøkprofiler.</translation>
     </message>
     <message>
         <source>The application will shut down!
-
-Please contact your local system administrator.</source>
+&#13;
+&#13;Please contact your local system administrator.</source>
         <translation>Programmet avsluttes!
-
-Kontakt din lokale systemadministrator.</translation>
+&#13;
+&#13;Kontakt din lokale systemadministrator.</translation>
     </message>
     <message>
-        <source>The change cannot be undone while data are being stored.
+        <source>The change cannot be undone while data are being stored.&#13;
 Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5631,7 +5631,7 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The previous selected directory NO LONGER EXISTS!
+        <source>The previous selected directory NO LONGER EXISTS!&#13;
 ( # )</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5641,11 +5641,11 @@ Please try again.</source>
     </message>
     <message>
         <source>The program could not connect to the server.
-Solution: Make sure that the computer is
-connected to the server and then restart the program.</source>
+&#13;Solution: Make sure that the computer is
+&#13;connected to the server and then restart the program.</source>
         <translation>Programmet kunne ikke koble til serveren.
-Løsning: Kontroller at datamaskinen er
-koblet til serveren, og start deretter programmet på nytt.</translation>
+&#13;Løsning: Kontroller at datamaskinen er
+&#13;koblet til serveren, og start deretter programmet på nytt.</translation>
     </message>
     <message>
         <source>The report item tables have no fields FolderID and Name</source>
@@ -5657,9 +5657,9 @@ Please try again.</source>
     </message>
     <message>
         <source>The search ended with no result; try to narrow the search criteria.
-One way is to leave one of the criteria empty.</source>
+&#13;One way is to leave one of the criteria empty.</source>
         <translation>Søket ga ikke noe resultat; prøv å snevre inn søkekriteriene.
-Én måte er å la ett av kriteriene stå tomt.</translation>
+&#13;Én måte er å la ett av kriteriene stå tomt.</translation>
     </message>
     <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
@@ -5667,43 +5667,43 @@ Please try again.</source>
     </message>
     <message>
         <source>The selected database can not be renamed!
-Select another database and try again.</source>
+&#13;Select another database and try again.</source>
         <translation>Den valgte databasen kan ikke gis nytt navn!
-Velg en annen database og prøv igjen.</translation>
+&#13;Velg en annen database og prøv igjen.</translation>
     </message>
     <message>
         <source>The selected server / database does not exist,
-or you do not have permission to access it.
-
-Path: %1
-
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>Den valgte serveren / databasen finnes ikke,
-eller du har ikke tilgang til den.
-
-Bane: %1
-
-Trykk OK for å koble til en annen, eller Avbryt for å avslutte!</translation>
+&#13;eller du har ikke tilgang til den.
+&#13;
+&#13;Bane: %1
+&#13;
+&#13;Trykk OK for å koble til en annen, eller Avbryt for å avslutte!</translation>
     </message>
     <message>
         <source>The selected user database does not exist,
-or you do not have permission to access it.
-
-Path: %1
-
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>Den valgte brukerdatabasen finnes ikke,
-eller du har ikke tilgang til den.
-
-Bane: %1
-
-Trykk OK for å koble til en annen, eller Avbryt for å avslutte!</translation>
+&#13;eller du har ikke tilgang til den.
+&#13;
+&#13;Bane: %1
+&#13;
+&#13;Trykk OK for å koble til en annen, eller Avbryt for å avslutte!</translation>
     </message>
     <message>
         <source>The server cannot be changed when logged on.
-Log off and click on the change button to chage the server</source>
+&#13;Log off and click on the change button to chage the server</source>
         <translation>Serveren kan ikke byttes mens du er pålogget.
-Logg av og klikk på endringsknappen for å bytte server</translation>
+&#13;Logg av og klikk på endringsknappen for å bytte server</translation>
     </message>
     <message>
         <source>The source names no database.</source>
@@ -5711,9 +5711,9 @@ Please try again.</source>
     </message>
     <message>
         <source>The source server could not be found.
-Try to copy a new database</source>
+&#13;Try to copy a new database</source>
         <translation>Kildeserveren ble ikke funnet.
-Prøv å kopiere en ny database</translation>
+&#13;Prøv å kopiere en ny database</translation>
     </message>
     <message>
         <source>The stored drawing of %1 bytes is too large</source>
@@ -5725,31 +5725,31 @@ Please try again.</source>
     </message>
     <message>
         <source>The synchronization faild.
-The changes will not be synchronized with other users and data may be lost
-Solution: Make sure that the computer is connected to the server and then
-restart the program.
-Error message: %1</source>
+&#13;The changes will not be synchronized with other users and data may be lost
+&#13;Solution: Make sure that the computer is connected to the server and then
+&#13;restart the program.
+&#13;Error message: %1</source>
         <translation>Synkroniseringen mislyktes.
-Endringene synkroniseres ikke med andre brukere, og data kan gå tapt
-Løsning: Kontroller at datamaskinen er koblet til serveren, og
-start deretter programmet på nytt.
-Feilmelding: %1</translation>
+&#13;Endringene synkroniseres ikke med andre brukere, og data kan gå tapt
+&#13;Løsning: Kontroller at datamaskinen er koblet til serveren, og
+&#13;start deretter programmet på nytt.
+&#13;Feilmelding: %1</translation>
     </message>
     <message>
         <source>The synchronization service is not active!
-It will not be possible to synchronize with other users.
-
-The error can occur if the server is not active or the service is not installed on the server.
-Contact your IT administrator.
-
-Error message: %1</source>
+&#13;It will not be possible to synchronize with other users.
+&#13;
+&#13;The error can occur if the server is not active or the service is not installed on the server.
+&#13;Contact your IT administrator.
+&#13;
+&#13;Error message: %1</source>
         <translation>Synkroniseringstjenesten er ikke aktiv!
-Det vil ikke være mulig å synkronisere med andre brukere.
-
-Feilen kan oppstå hvis serveren ikke er aktiv, eller tjenesten ikke er installert på serveren.
-Kontakt IT-administratoren din.
-
-Feilmelding: %1</translation>
+&#13;Det vil ikke være mulig å synkronisere med andre brukere.
+&#13;
+&#13;Feilen kan oppstå hvis serveren ikke er aktiv, eller tjenesten ikke er installert på serveren.
+&#13;Kontakt IT-administratoren din.
+&#13;
+&#13;Feilmelding: %1</translation>
     </message>
     <message>
         <source>The update/backup of #s# have failed!</source>
@@ -5760,10 +5760,10 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Then inspecting a room, using Tulm Quality Inspection,
-and entering the additional requirements list and
-even thou this requirement isn't entered, when leaving the room,
-and in Tulm going back to the room list,
+        <source>Then inspecting a room, using Tulm Quality Inspection,&#13;
+and entering the additional requirements list and&#13;
+even thou this requirement isn't entered, when leaving the room,&#13;
+and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5780,26 +5780,26 @@ this additional requirement is filled out with the default value.</source>
         <translation>Det finnes ingen brukerliste.</translation>
     </message>
     <message>
-        <source>There is no valid link between this basismodels set and the objects set!
+        <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seams to be some trouble with the "Calendar Profile File".
-
+        <source>There seams to be some trouble with the "Calendar Profile File".&#13;
+&#13;
 Please check settings in System &amp; Database Options.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seems to be some problems
+        <source>There seems to be some problems&#13;
 with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>These tables were not imported completely:
-%1</source>
+&#13;%1</source>
         <translation>Disse tabellene ble ikke importert helt:
-%1</translation>
+&#13;%1</translation>
     </message>
     <message>
         <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
@@ -5810,8 +5810,8 @@ with deleting current level!</source>
         <translation>Dette er IKKE en brukerdatabase, men en kundedatabase.  Finn en brukerdatabase i stedet.</translation>
     </message>
     <message>
-        <source>This system data file is missing or not pressent in UserTemplate directory.
-
+        <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
+&#13;
 Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5980,11 +5980,11 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>To prevent overwriting data you may have changed,
-this import adds the system data to your current data.
-Therefor you may experince that one or more data will
-appear in duplets after this import.
-
+        <source>To prevent overwriting data you may have changed,&#13;
+this import adds the system data to your current data.&#13;
+Therefor you may experince that one or more data will&#13;
+appear in duplets after this import.&#13;
+&#13;
 Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6646,32 +6646,32 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>You don't have access permissions to change database.
-Please contact your local database administrator.
-
-The application will shut down!</source>
+&#13;Please contact your local database administrator.
+&#13;
+&#13;The application will shut down!</source>
         <translation>Du har ikke tilgang til å bytte database.
-Kontakt din lokale databaseadministrator.
-
-Programmet avsluttes!</translation>
+&#13;Kontakt din lokale databaseadministrator.
+&#13;
+&#13;Programmet avsluttes!</translation>
     </message>
     <message>
-        <source>You have selected to validate and correct programcodes.
-This means that all basismodels with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all basismodels with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You have selected to validate and correct programcodes.
-This means that all rooms with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all rooms with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</source>
-        <translation>Du har valgt å validere og rette programkoder.
-Det betyr at alle rom med en "feil" (for høy) programkode
-endres til en gyldig og IKKE kan settes tilbake til den opprinnelige.
-
+        <translation>Du har valgt å validere og rette programkoder.&#13;
+Det betyr at alle rom med en "feil" (for høy) programkode&#13;
+endres til en gyldig og IKKE kan settes tilbake til den opprinnelige.&#13;
+&#13;
 Vil du fortsatt fortsette?</translation>
     </message>
     <message>
@@ -6683,7 +6683,7 @@ Vil du fortsatt fortsette?</translation>
         <translation>Du må starte programmet på nytt for at oppdateringen skal tre i kraft.</translation>
     </message>
     <message>
-        <source>You must select ''Show All'' tasks, before
+        <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6744,7 +6744,7 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Left click] to see file in file explorer.
+        <source>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</source>
         <translation type="unfinished"></translation>
     </message>

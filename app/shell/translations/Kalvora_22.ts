@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>%1
-
-To continue updating reports press Yes, to ignore all errors press Yes To All</source>
+&#13;
+&#13;To continue updating reports press Yes, to ignore all errors press Yes To All</source>
         <translation>%1
-
-Para continuar a atualizar os relatórios prima Sim, para ignorar todos os erros prima Sim para todos</translation>
+&#13;
+&#13;Para continuar a atualizar os relatórios prima Sim, para ignorar todos os erros prima Sim para todos</translation>
     </message>
     <message>
         <source>%1 	 (No Time)</source>
@@ -489,53 +489,53 @@ adequa-se melhor a outro perfil de qualidade.</translation>
     </message>
     <message>
         <source>An error occurred while connecting to the data source with the message:
-%1
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;%1
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>Ocorreu um erro ao ligar à origem de dados, com a mensagem:
-%1
-Prima OK para ligar a outra, ou Cancelar para sair!</translation>
+&#13;%1
+&#13;Prima OK para ligar a outra, ou Cancelar para sair!</translation>
     </message>
     <message>
         <source>An error occurred while connecting to the data source with the message:
-There is no data interface for this connection type.
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;There is no data interface for this connection type.
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>Ocorreu um erro ao ligar à origem de dados, com a mensagem:
-Não existe interface de dados para este tipo de ligação.
-Prima OK para ligar a outra, ou Cancelar para sair!</translation>
+&#13;Não existe interface de dados para este tipo de ligação.
+&#13;Prima OK para ligar a outra, ou Cancelar para sair!</translation>
     </message>
     <message>
         <source>An error occurred while trying to open database:
-
-%1
-
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;
+&#13;%1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>Ocorreu um erro ao tentar abrir a base de dados:
-
-%1
-
-Prima OK para ligar a outra, ou Cancelar para sair!</translation>
+&#13;
+&#13;%1
+&#13;
+&#13;Prima OK para ligar a outra, ou Cancelar para sair!</translation>
     </message>
     <message>
         <source>And one more time. All data will be lost, are you sure you want to delete?</source>
         <translation>E mais uma vez (ainda vai a tempo de cancelar). Todos os dados serão perdidos, tem a certeza de que pretende eliminar?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected frequencies
+        <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected time data
+        <source>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -564,7 +564,7 @@ time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete this object
+        <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -589,13 +589,13 @@ and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to move this object
+        <source>Are you sure that you want to move this object&#13;
 and its connected elements?</source>
-        <translation>Tem a certeza de que pretende mover este objeto
+        <translation>Tem a certeza de que pretende mover este objeto&#13;
 e os elementos associados?</translation>
     </message>
     <message>
-        <source>Are you sure you want to create room drawings 
+        <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -878,13 +878,13 @@ Clique esquerdo para atribuir e clique direito para retirar a atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Both window related parameters used in basismodel
-and window polish related basismodel.
-
+        <source>Both window related parameters used in basismodel&#13;
+and window polish related basismodel.&#13;
+&#13;
 Please be aware that setting this parameter can will influence both calculations.</source>
-        <translation>Os parâmetros de janela são usados no modelo base
-e no modelo base de limpeza de janelas.
-
+        <translation>Os parâmetros de janela são usados no modelo base&#13;
+e no modelo base de limpeza de janelas.&#13;
+&#13;
 Tenha em conta que este parâmetro influencia ambos os cálculos.</translation>
     </message>
     <message>
@@ -1148,9 +1148,9 @@ Tenha em conta que este parâmetro influencia ambos os cálculos.</translation>
         <translation>Alterado</translation>
     </message>
     <message>
-        <source>Changes that have influence on the total calulation have been made.
+        <source>Changes that have influence on the total calulation have been made.&#13;
 Recalculate customer ?</source>
-        <translation>Foram feitas alterações que influenciam o cálculo total.
+        <translation>Foram feitas alterações que influenciam o cálculo total.&#13;
 Recalcular o cliente?</translation>
     </message>
     <message>
@@ -1518,13 +1518,13 @@ Recalcular o cliente?</translation>
         <translation>Parte do cliente</translation>
     </message>
     <message>
-        <source>Customer Related Folder.
-
-[Left-click mouse] Open folder to view containing files.
+        <source>Customer Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
 [Right-click mouse] Select folder for the cusomer related documents.</source>
-        <translation>Pasta do cliente.
-
-[Clique esquerdo] Abrir a pasta para ver os ficheiros que contém.
+        <translation>Pasta do cliente.&#13;
+&#13;
+[Clique esquerdo] Abrir a pasta para ver os ficheiros que contém.&#13;
 [Clique direito] Selecionar a pasta dos documentos do cliente.</translation>
     </message>
     <message>
@@ -1556,13 +1556,13 @@ Recalcular o cliente?</translation>
         <translation>Clientes</translation>
     </message>
     <message>
-        <source>Customers Image/Photo Related Folder.
-
-[Left-click mouse] Open folder to view containing files.
+        <source>Customers Image/Photo Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
 [Right-click mouse] Select folder for the customer related images/photos.</source>
-        <translation>Pasta de imagens/fotografias do cliente.
-
-[Clique esquerdo] Abrir a pasta para ver os ficheiros que contém.
+        <translation>Pasta de imagens/fotografias do cliente.&#13;
+&#13;
+[Clique esquerdo] Abrir a pasta para ver os ficheiros que contém.&#13;
 [Clique direito] Selecionar a pasta das imagens/fotografias do cliente.</translation>
     </message>
     <message>
@@ -1611,41 +1611,41 @@ Recalcular o cliente?</translation>
     </message>
     <message>
         <source>Data in directory:
-#s#
-
-is from an older version of Kalvora.
-The data will be updated to the required version.
-
-To prevent any errors from occuring, be sure that you have a backup of this data.
-Do not continue before you are sure !!
-
-Kalvora will also try to create a backup,
-The backup will be placed in
-#d#
-
-BUT DO NOT USE THIS AS THE ONLY BACKUP !!
-Brinlow disclaim any responsibility for any data loss
-due to the update. You are doing these on your own responsibility!
-
-THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
+&#13;#s#
+&#13;
+&#13;is from an older version of Kalvora.
+&#13;The data will be updated to the required version.
+&#13;
+&#13;To prevent any errors from occuring, be sure that you have a backup of this data.
+&#13;Do not continue before you are sure !!
+&#13;
+&#13;Kalvora will also try to create a backup,
+&#13;The backup will be placed in
+&#13;#d#
+&#13;
+&#13;BUT DO NOT USE THIS AS THE ONLY BACKUP !!
+&#13;Brinlow disclaim any responsibility for any data loss
+&#13;due to the update. You are doing these on your own responsibility!
+&#13;
+&#13;THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
         <translation>Os dados da pasta:
-#s#
-
-são de uma versão anterior do Kalvora.
-Os dados serão atualizados para a versão necessária.
-
-Para evitar erros, certifique-se de que tem uma cópia de segurança destes dados.
-Não continue antes de ter a certeza !!
-
-O Kalvora também tentará criar uma cópia de segurança,
-A cópia de segurança será colocada em
-#d#
-
-MAS NÃO A USE COMO A ÚNICA CÓPIA DE SEGURANÇA !!
-A Brinlow declina qualquer responsabilidade por perdas de dados
-devidas à atualização. Está a fazê-lo por sua conta e risco!
-
-POR ISSO, CERTIFIQUE-SE DE QUE TEM A SUA PRÓPRIA CÓPIA DE SEGURANÇA ANTES DE CONTINUAR !!</translation>
+&#13;#s#
+&#13;
+&#13;são de uma versão anterior do Kalvora.
+&#13;Os dados serão atualizados para a versão necessária.
+&#13;
+&#13;Para evitar erros, certifique-se de que tem uma cópia de segurança destes dados.
+&#13;Não continue antes de ter a certeza !!
+&#13;
+&#13;O Kalvora também tentará criar uma cópia de segurança,
+&#13;A cópia de segurança será colocada em
+&#13;#d#
+&#13;
+&#13;MAS NÃO A USE COMO A ÚNICA CÓPIA DE SEGURANÇA !!
+&#13;A Brinlow declina qualquer responsabilidade por perdas de dados
+&#13;devidas à atualização. Está a fazê-lo por sua conta e risco!
+&#13;
+&#13;POR ISSO, CERTIFIQUE-SE DE QUE TEM A SUA PRÓPRIA CÓPIA DE SEGURANÇA ANTES DE CONTINUAR !!</translation>
     </message>
     <message>
         <source>Database management</source>
@@ -1880,9 +1880,9 @@ O perfil de qualidade difere da definição do perfil de serviço.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to load the settings for short and long frequency 
+        <source>Do you want to load the settings for short and long frequency &#13;
 descriptions from your standard settings?</source>
-        <translation>Pretende carregar as definições das descrições curtas e longas 
+        <translation>Pretende carregar as definições das descrições curtas e longas &#13;
 de frequência a partir das suas definições padrão?</translation>
     </message>
     <message>
@@ -2030,19 +2030,19 @@ de frequência a partir das suas definições padrão?</translation>
         <translation>Fator de cálculo final</translation>
     </message>
     <message>
-        <source>Endcalulation factor exists on this plantype,
-but it is deactivated.
-
+        <source>Endcalulation factor exists on this plantype,&#13;
+but it is deactivated.&#13;
+&#13;
 Click mouse to activate this factor again.</source>
-        <translation>Existe um fator de cálculo final neste tipo de plano,
-mas está desativado.
-
+        <translation>Existe um fator de cálculo final neste tipo de plano,&#13;
+mas está desativado.&#13;
+&#13;
 Clique para voltar a ativar este fator.</translation>
     </message>
     <message>
-        <source>Endcalulation factor exists on this plantype.
+        <source>Endcalulation factor exists on this plantype.&#13;
 Click mouse to deactivate this factor.</source>
-        <translation>Existe um fator de cálculo final neste tipo de plano.
+        <translation>Existe um fator de cálculo final neste tipo de plano.&#13;
 Clique para desativar este fator.</translation>
     </message>
     <message>
@@ -2115,17 +2115,17 @@ Clique para desativar este fator.</translation>
     </message>
     <message>
         <source>Error updating report %1
-Error message: </source>
+&#13;Error message: </source>
         <translation>Erro ao atualizar o relatório %1
-Mensagem de erro: </translation>
+&#13;Mensagem de erro: </translation>
     </message>
     <message>
         <source>Error updating the system reports!
-
-%1</source>
+&#13;
+&#13;%1</source>
         <translation>Erro ao atualizar os relatórios do sistema!
-
-%1</translation>
+&#13;
+&#13;%1</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -2608,13 +2608,13 @@ Clique para desativar este fator.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Has one or more active inspections connected.
-If this is a copy of the original database, please select "No" to keep inspection files...
-
+        <source>Has one or more active inspections connected.&#13;
+If this is a copy of the original database, please select "No" to keep inspection files...&#13;
+&#13;
 Should active inspection files be deleted?</source>
-        <translation>Tem uma ou mais inspeções ativas associadas.
-Se esta for uma cópia da base de dados original, selecione "Não" para manter os ficheiros de inspeção...
-
+        <translation>Tem uma ou mais inspeções ativas associadas.&#13;
+Se esta for uma cópia da base de dados original, selecione "Não" para manter os ficheiros de inspeção...&#13;
+&#13;
 Eliminar os ficheiros de inspeção ativos?</translation>
     </message>
     <message>
@@ -3070,7 +3070,7 @@ Eliminar os ficheiros de inspeção ativos?</translation>
         <translation>In²/hora</translation>
     </message>
     <message>
-        <source>It's not possible to assign Inactivity through current selected grid type.
+        <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3715,17 +3715,17 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Um de cada vez (não ao mesmo tempo)</translation>
     </message>
     <message>
-        <source>One or more plantypes have endcalc corrections factors added.
-Therefore, this calculation will not result in any useful time and cost data.
-You can still start this recalculation by pressing the [START]-button again,
-but please be aware of the variation of the result.
-
+        <source>One or more plantypes have endcalc corrections factors added.&#13;
+Therefore, this calculation will not result in any useful time and cost data.&#13;
+You can still start this recalculation by pressing the [START]-button again,&#13;
+but please be aware of the variation of the result.&#13;
+&#13;
 Press the [START]-button again to start the recalculation.</source>
-        <translation>Foram adicionados fatores de correção do cálculo final a um ou mais tipos de plano.
-Por isso, este cálculo não dará dados úteis de tempo e custo.
-Pode ainda assim iniciar o recálculo premindo novamente o botão [START],
-mas tenha em conta a variação do resultado.
-
+        <translation>Foram adicionados fatores de correção do cálculo final a um ou mais tipos de plano.&#13;
+Por isso, este cálculo não dará dados úteis de tempo e custo.&#13;
+Pode ainda assim iniciar o recálculo premindo novamente o botão [START],&#13;
+mas tenha em conta a variação do resultado.&#13;
+&#13;
 Prima novamente o botão [START] para iniciar o recálculo.</translation>
     </message>
     <message>
@@ -4193,7 +4193,7 @@ Prima novamente o botão [START] para iniciar o recálculo.</translation>
         <translation>Tenha em conta que selecionou clientes que usam conjuntos base diferentes e, como a maioria dos elementos de pesquisa (modelos base, perfis de serviço, etc.) usa o ID como critério, estes podem entrar em conflito!</translation>
     </message>
     <message>
-        <source>Please enter the "real" size of a part of the level graphics,
+        <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5184,9 +5184,9 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation>Ronda de retoque mostrada</translation>
     </message>
     <message>
-        <source>Shown trim round
+        <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
-        <translation>Ronda de retoque mostrada
+        <translation>Ronda de retoque mostrada&#13;
 (Use [Shift]+botão para selecionar várias)</translation>
     </message>
     <message>
@@ -5523,14 +5523,14 @@ nos botões de perfis de pesquisa rápida.</translation>
     </message>
     <message>
         <source>The application will shut down!
-
-Please contact your local system administrator.</source>
+&#13;
+&#13;Please contact your local system administrator.</source>
         <translation>A aplicação vai ser encerrada!
-
-Contacte o administrador de sistemas local.</translation>
+&#13;
+&#13;Contacte o administrador de sistemas local.</translation>
     </message>
     <message>
-        <source>The change cannot be undone while data are being stored.
+        <source>The change cannot be undone while data are being stored.&#13;
 Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5631,7 +5631,7 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The previous selected directory NO LONGER EXISTS!
+        <source>The previous selected directory NO LONGER EXISTS!&#13;
 ( # )</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5641,11 +5641,11 @@ Please try again.</source>
     </message>
     <message>
         <source>The program could not connect to the server.
-Solution: Make sure that the computer is
-connected to the server and then restart the program.</source>
+&#13;Solution: Make sure that the computer is
+&#13;connected to the server and then restart the program.</source>
         <translation>O programa não conseguiu ligar ao servidor.
-Solução: Certifique-se de que o computador está
-ligado ao servidor e reinicie o programa.</translation>
+&#13;Solução: Certifique-se de que o computador está
+&#13;ligado ao servidor e reinicie o programa.</translation>
     </message>
     <message>
         <source>The report item tables have no fields FolderID and Name</source>
@@ -5657,9 +5657,9 @@ Please try again.</source>
     </message>
     <message>
         <source>The search ended with no result; try to narrow the search criteria.
-One way is to leave one of the criteria empty.</source>
+&#13;One way is to leave one of the criteria empty.</source>
         <translation>A pesquisa não teve resultados; tente restringir os critérios de pesquisa.
-Uma forma é deixar um dos critérios vazio.</translation>
+&#13;Uma forma é deixar um dos critérios vazio.</translation>
     </message>
     <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
@@ -5667,43 +5667,43 @@ Please try again.</source>
     </message>
     <message>
         <source>The selected database can not be renamed!
-Select another database and try again.</source>
+&#13;Select another database and try again.</source>
         <translation>Não é possível mudar o nome da base de dados selecionada!
-Selecione outra base de dados e tente novamente.</translation>
+&#13;Selecione outra base de dados e tente novamente.</translation>
     </message>
     <message>
         <source>The selected server / database does not exist,
-or you do not have permission to access it.
-
-Path: %1
-
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>O servidor / base de dados selecionado não existe,
-ou não tem permissão para lhe aceder.
-
-Caminho: %1
-
-Prima OK para ligar a outra, ou Cancelar para sair!</translation>
+&#13;ou não tem permissão para lhe aceder.
+&#13;
+&#13;Caminho: %1
+&#13;
+&#13;Prima OK para ligar a outra, ou Cancelar para sair!</translation>
     </message>
     <message>
         <source>The selected user database does not exist,
-or you do not have permission to access it.
-
-Path: %1
-
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>A base de dados de utilizadores selecionada não existe,
-ou não tem permissão para lhe aceder.
-
-Caminho: %1
-
-Prima OK para ligar a outra, ou Cancelar para sair!</translation>
+&#13;ou não tem permissão para lhe aceder.
+&#13;
+&#13;Caminho: %1
+&#13;
+&#13;Prima OK para ligar a outra, ou Cancelar para sair!</translation>
     </message>
     <message>
         <source>The server cannot be changed when logged on.
-Log off and click on the change button to chage the server</source>
+&#13;Log off and click on the change button to chage the server</source>
         <translation>Não é possível mudar de servidor com a sessão iniciada.
-Termine a sessão e clique no botão de alteração para mudar de servidor</translation>
+&#13;Termine a sessão e clique no botão de alteração para mudar de servidor</translation>
     </message>
     <message>
         <source>The source names no database.</source>
@@ -5711,9 +5711,9 @@ Please try again.</source>
     </message>
     <message>
         <source>The source server could not be found.
-Try to copy a new database</source>
+&#13;Try to copy a new database</source>
         <translation>O servidor de origem não foi encontrado.
-Experimente copiar uma nova base de dados</translation>
+&#13;Experimente copiar uma nova base de dados</translation>
     </message>
     <message>
         <source>The stored drawing of %1 bytes is too large</source>
@@ -5725,31 +5725,31 @@ Please try again.</source>
     </message>
     <message>
         <source>The synchronization faild.
-The changes will not be synchronized with other users and data may be lost
-Solution: Make sure that the computer is connected to the server and then
-restart the program.
-Error message: %1</source>
+&#13;The changes will not be synchronized with other users and data may be lost
+&#13;Solution: Make sure that the computer is connected to the server and then
+&#13;restart the program.
+&#13;Error message: %1</source>
         <translation>A sincronização falhou.
-As alterações não serão sincronizadas com outros utilizadores e podem perder-se dados
-Solução: Certifique-se de que o computador está ligado ao servidor e
-reinicie o programa.
-Mensagem de erro: %1</translation>
+&#13;As alterações não serão sincronizadas com outros utilizadores e podem perder-se dados
+&#13;Solução: Certifique-se de que o computador está ligado ao servidor e
+&#13;reinicie o programa.
+&#13;Mensagem de erro: %1</translation>
     </message>
     <message>
         <source>The synchronization service is not active!
-It will not be possible to synchronize with other users.
-
-The error can occur if the server is not active or the service is not installed on the server.
-Contact your IT administrator.
-
-Error message: %1</source>
+&#13;It will not be possible to synchronize with other users.
+&#13;
+&#13;The error can occur if the server is not active or the service is not installed on the server.
+&#13;Contact your IT administrator.
+&#13;
+&#13;Error message: %1</source>
         <translation>O serviço de sincronização não está ativo!
-Não será possível sincronizar com outros utilizadores.
-
-O erro pode ocorrer se o servidor não estiver ativo ou o serviço não estiver instalado no servidor.
-Contacte o administrador de TI.
-
-Mensagem de erro: %1</translation>
+&#13;Não será possível sincronizar com outros utilizadores.
+&#13;
+&#13;O erro pode ocorrer se o servidor não estiver ativo ou o serviço não estiver instalado no servidor.
+&#13;Contacte o administrador de TI.
+&#13;
+&#13;Mensagem de erro: %1</translation>
     </message>
     <message>
         <source>The update/backup of #s# have failed!</source>
@@ -5760,10 +5760,10 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Then inspecting a room, using Tulm Quality Inspection,
-and entering the additional requirements list and
-even thou this requirement isn't entered, when leaving the room,
-and in Tulm going back to the room list,
+        <source>Then inspecting a room, using Tulm Quality Inspection,&#13;
+and entering the additional requirements list and&#13;
+even thou this requirement isn't entered, when leaving the room,&#13;
+and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5780,26 +5780,26 @@ this additional requirement is filled out with the default value.</source>
         <translation>Não existe lista de utilizadores.</translation>
     </message>
     <message>
-        <source>There is no valid link between this basismodels set and the objects set!
+        <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seams to be some trouble with the "Calendar Profile File".
-
+        <source>There seams to be some trouble with the "Calendar Profile File".&#13;
+&#13;
 Please check settings in System &amp; Database Options.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seems to be some problems
+        <source>There seems to be some problems&#13;
 with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>These tables were not imported completely:
-%1</source>
+&#13;%1</source>
         <translation>Estas tabelas não foram totalmente importadas:
-%1</translation>
+&#13;%1</translation>
     </message>
     <message>
         <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
@@ -5810,8 +5810,8 @@ with deleting current level!</source>
         <translation>Esta NÃO é uma base de dados de utilizadores, mas sim de clientes.  Localize antes uma base de dados de utilizadores.</translation>
     </message>
     <message>
-        <source>This system data file is missing or not pressent in UserTemplate directory.
-
+        <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
+&#13;
 Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5980,11 +5980,11 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>To prevent overwriting data you may have changed,
-this import adds the system data to your current data.
-Therefor you may experince that one or more data will
-appear in duplets after this import.
-
+        <source>To prevent overwriting data you may have changed,&#13;
+this import adds the system data to your current data.&#13;
+Therefor you may experince that one or more data will&#13;
+appear in duplets after this import.&#13;
+&#13;
 Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6646,32 +6646,32 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>You don't have access permissions to change database.
-Please contact your local database administrator.
-
-The application will shut down!</source>
+&#13;Please contact your local database administrator.
+&#13;
+&#13;The application will shut down!</source>
         <translation>Não tem permissão para mudar de base de dados.
-Contacte o administrador de bases de dados local.
-
-A aplicação vai ser encerrada!</translation>
+&#13;Contacte o administrador de bases de dados local.
+&#13;
+&#13;A aplicação vai ser encerrada!</translation>
     </message>
     <message>
-        <source>You have selected to validate and correct programcodes.
-This means that all basismodels with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all basismodels with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You have selected to validate and correct programcodes.
-This means that all rooms with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all rooms with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</source>
-        <translation>Optou por validar e corrigir os códigos de programa.
-Isto significa que todas as salas com um código de programa "errado" (demasiado alto)
-serão alteradas para um válido e NÃO poderão voltar ao original.
-
+        <translation>Optou por validar e corrigir os códigos de programa.&#13;
+Isto significa que todas as salas com um código de programa "errado" (demasiado alto)&#13;
+serão alteradas para um válido e NÃO poderão voltar ao original.&#13;
+&#13;
 Pretende mesmo assim continuar?</translation>
     </message>
     <message>
@@ -6683,7 +6683,7 @@ Pretende mesmo assim continuar?</translation>
         <translation>Tem de reiniciar o programa para que a atualização tenha efeito.</translation>
     </message>
     <message>
-        <source>You must select ''Show All'' tasks, before
+        <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6744,7 +6744,7 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Left click] to see file in file explorer.
+        <source>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>%1
-
-To continue updating reports press Yes, to ignore all errors press Yes To All</source>
+&#13;
+&#13;To continue updating reports press Yes, to ignore all errors press Yes To All</source>
         <translation>%1
-
-Tryck på Ja för att fortsätta uppdatera rapporter, eller på Ja till alla för att ignorera alla fel</translation>
+&#13;
+&#13;Tryck på Ja för att fortsätta uppdatera rapporter, eller på Ja till alla för att ignorera alla fel</translation>
     </message>
     <message>
         <source>%1 	 (No Time)</source>
@@ -489,53 +489,53 @@ bättre ihop med en annan kvalitetsprofil.</translation>
     </message>
     <message>
         <source>An error occurred while connecting to the data source with the message:
-%1
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;%1
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>Ett fel uppstod vid anslutning till datakällan med meddelandet:
-%1
-Tryck på OK för att ansluta till en annan, eller Avbryt för att avsluta!</translation>
+&#13;%1
+&#13;Tryck på OK för att ansluta till en annan, eller Avbryt för att avsluta!</translation>
     </message>
     <message>
         <source>An error occurred while connecting to the data source with the message:
-There is no data interface for this connection type.
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;There is no data interface for this connection type.
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>Ett fel uppstod vid anslutning till datakällan med meddelandet:
-Det finns inget datagränssnitt för denna anslutningstyp.
-Tryck på OK för att ansluta till en annan, eller Avbryt för att avsluta!</translation>
+&#13;Det finns inget datagränssnitt för denna anslutningstyp.
+&#13;Tryck på OK för att ansluta till en annan, eller Avbryt för att avsluta!</translation>
     </message>
     <message>
         <source>An error occurred while trying to open database:
-
-%1
-
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;
+&#13;%1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>Ett fel uppstod när databasen skulle öppnas:
-
-%1
-
-Tryck på OK för att ansluta till en annan, eller Avbryt för att avsluta!</translation>
+&#13;
+&#13;%1
+&#13;
+&#13;Tryck på OK för att ansluta till en annan, eller Avbryt för att avsluta!</translation>
     </message>
     <message>
         <source>And one more time. All data will be lost, are you sure you want to delete?</source>
         <translation>Nu är det tid för den sista bekräftelsen. Alla data går förlorade, är du säker på att du vill ta bort?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected frequencies
+        <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected time data
+        <source>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -564,7 +564,7 @@ time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete this object
+        <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -589,13 +589,13 @@ and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to move this object
+        <source>Are you sure that you want to move this object&#13;
 and its connected elements?</source>
-        <translation>Är du säker på att du vill flytta detta objekt
+        <translation>Är du säker på att du vill flytta detta objekt&#13;
 och dess kopplade element?</translation>
     </message>
     <message>
-        <source>Are you sure you want to create room drawings 
+        <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -878,13 +878,13 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Both window related parameters used in basismodel
-and window polish related basismodel.
-
+        <source>Both window related parameters used in basismodel&#13;
+and window polish related basismodel.&#13;
+&#13;
 Please be aware that setting this parameter can will influence both calculations.</source>
-        <translation>Fönsterparametrarna används både i basmodellen
-och i basmodellen för fönsterputs.
-
+        <translation>Fönsterparametrarna används både i basmodellen&#13;
+och i basmodellen för fönsterputs.&#13;
+&#13;
 Observera att denna parameter påverkar båda beräkningarna.</translation>
     </message>
     <message>
@@ -1148,9 +1148,9 @@ Observera att denna parameter påverkar båda beräkningarna.</translation>
         <translation>Ändrad</translation>
     </message>
     <message>
-        <source>Changes that have influence on the total calulation have been made.
+        <source>Changes that have influence on the total calulation have been made.&#13;
 Recalculate customer ?</source>
-        <translation>Ändringar som påverkar totalberäkningen har gjorts.
+        <translation>Ändringar som påverkar totalberäkningen har gjorts.&#13;
 Beräkna om kunden?</translation>
     </message>
     <message>
@@ -1518,13 +1518,13 @@ Beräkna om kunden?</translation>
         <translation>Kunddel</translation>
     </message>
     <message>
-        <source>Customer Related Folder.
-
-[Left-click mouse] Open folder to view containing files.
+        <source>Customer Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
 [Right-click mouse] Select folder for the cusomer related documents.</source>
-        <translation>Kundens mapp.
-
-[Vänsterklick] Öppna mappen för att se filerna i den.
+        <translation>Kundens mapp.&#13;
+&#13;
+[Vänsterklick] Öppna mappen för att se filerna i den.&#13;
 [Högerklick] Välj mappen för kundens dokument.</translation>
     </message>
     <message>
@@ -1556,13 +1556,13 @@ Beräkna om kunden?</translation>
         <translation>Kunder</translation>
     </message>
     <message>
-        <source>Customers Image/Photo Related Folder.
-
-[Left-click mouse] Open folder to view containing files.
+        <source>Customers Image/Photo Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
 [Right-click mouse] Select folder for the customer related images/photos.</source>
-        <translation>Mapp för kundens bilder/foton.
-
-[Vänsterklick] Öppna mappen för att se filerna i den.
+        <translation>Mapp för kundens bilder/foton.&#13;
+&#13;
+[Vänsterklick] Öppna mappen för att se filerna i den.&#13;
 [Högerklick] Välj mappen för kundens bilder/foton.</translation>
     </message>
     <message>
@@ -1611,41 +1611,41 @@ Beräkna om kunden?</translation>
     </message>
     <message>
         <source>Data in directory:
-#s#
-
-is from an older version of Kalvora.
-The data will be updated to the required version.
-
-To prevent any errors from occuring, be sure that you have a backup of this data.
-Do not continue before you are sure !!
-
-Kalvora will also try to create a backup,
-The backup will be placed in
-#d#
-
-BUT DO NOT USE THIS AS THE ONLY BACKUP !!
-Brinlow disclaim any responsibility for any data loss
-due to the update. You are doing these on your own responsibility!
-
-THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
+&#13;#s#
+&#13;
+&#13;is from an older version of Kalvora.
+&#13;The data will be updated to the required version.
+&#13;
+&#13;To prevent any errors from occuring, be sure that you have a backup of this data.
+&#13;Do not continue before you are sure !!
+&#13;
+&#13;Kalvora will also try to create a backup,
+&#13;The backup will be placed in
+&#13;#d#
+&#13;
+&#13;BUT DO NOT USE THIS AS THE ONLY BACKUP !!
+&#13;Brinlow disclaim any responsibility for any data loss
+&#13;due to the update. You are doing these on your own responsibility!
+&#13;
+&#13;THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
         <translation>Data i mappen:
-#s#
-
-kommer från en äldre version av Kalvora.
-Data uppdateras till den version som krävs.
-
-För att undvika fel ska du se till att du har en säkerhetskopia av dessa data.
-Fortsätt inte förrän du är säker !!
-
-Kalvora försöker också skapa en säkerhetskopia,
-Säkerhetskopian placeras i
-#d#
-
-MEN ANVÄND INTE DENNA SOM ENDA SÄKERHETSKOPIA !!
-Brinlow frånsäger sig allt ansvar för dataförlust
-till följd av uppdateringen. Du gör detta på eget ansvar!
-
-SE DÄRFÖR TILL ATT DU HAR EN EGEN SÄKERHETSKOPIA INNAN DU FORTSÄTTER !!</translation>
+&#13;#s#
+&#13;
+&#13;kommer från en äldre version av Kalvora.
+&#13;Data uppdateras till den version som krävs.
+&#13;
+&#13;För att undvika fel ska du se till att du har en säkerhetskopia av dessa data.
+&#13;Fortsätt inte förrän du är säker !!
+&#13;
+&#13;Kalvora försöker också skapa en säkerhetskopia,
+&#13;Säkerhetskopian placeras i
+&#13;#d#
+&#13;
+&#13;MEN ANVÄND INTE DENNA SOM ENDA SÄKERHETSKOPIA !!
+&#13;Brinlow frånsäger sig allt ansvar för dataförlust
+&#13;till följd av uppdateringen. Du gör detta på eget ansvar!
+&#13;
+&#13;SE DÄRFÖR TILL ATT DU HAR EN EGEN SÄKERHETSKOPIA INNAN DU FORTSÄTTER !!</translation>
     </message>
     <message>
         <source>Database management</source>
@@ -1880,9 +1880,9 @@ Kvalitetsprofilen skiljer sig från serviceprofilens inställning.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to load the settings for short and long frequency 
+        <source>Do you want to load the settings for short and long frequency &#13;
 descriptions from your standard settings?</source>
-        <translation>Vill du läsa in inställningarna för korta och långa frekvens-
+        <translation>Vill du läsa in inställningarna för korta och långa frekvens-&#13;
 beskrivningar från dina standardinställningar?</translation>
     </message>
     <message>
@@ -2030,19 +2030,19 @@ beskrivningar från dina standardinställningar?</translation>
         <translation>Slutberäkningsfaktor</translation>
     </message>
     <message>
-        <source>Endcalulation factor exists on this plantype,
-but it is deactivated.
-
+        <source>Endcalulation factor exists on this plantype,&#13;
+but it is deactivated.&#13;
+&#13;
 Click mouse to activate this factor again.</source>
-        <translation>Det finns en slutberäkningsfaktor för denna plantyp,
-men den är avaktiverad.
-
+        <translation>Det finns en slutberäkningsfaktor för denna plantyp,&#13;
+men den är avaktiverad.&#13;
+&#13;
 Klicka för att aktivera faktorn igen.</translation>
     </message>
     <message>
-        <source>Endcalulation factor exists on this plantype.
+        <source>Endcalulation factor exists on this plantype.&#13;
 Click mouse to deactivate this factor.</source>
-        <translation>Det finns en slutberäkningsfaktor för denna plantyp.
+        <translation>Det finns en slutberäkningsfaktor för denna plantyp.&#13;
 Klicka för att avaktivera faktorn.</translation>
     </message>
     <message>
@@ -2115,17 +2115,17 @@ Klicka för att avaktivera faktorn.</translation>
     </message>
     <message>
         <source>Error updating report %1
-Error message: </source>
+&#13;Error message: </source>
         <translation>Fel vid uppdatering av rapporten %1
-Felmeddelande: </translation>
+&#13;Felmeddelande: </translation>
     </message>
     <message>
         <source>Error updating the system reports!
-
-%1</source>
+&#13;
+&#13;%1</source>
         <translation>Fel vid uppdatering av systemrapporterna!
-
-%1</translation>
+&#13;
+&#13;%1</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -2608,13 +2608,13 @@ Klicka för att avaktivera faktorn.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Has one or more active inspections connected.
-If this is a copy of the original database, please select "No" to keep inspection files...
-
+        <source>Has one or more active inspections connected.&#13;
+If this is a copy of the original database, please select "No" to keep inspection files...&#13;
+&#13;
 Should active inspection files be deleted?</source>
-        <translation>Har en eller flera aktiva inspektioner kopplade.
-Om detta är en kopia av originaldatabasen, välj "Nej" för att behålla inspektionsfilerna...
-
+        <translation>Har en eller flera aktiva inspektioner kopplade.&#13;
+Om detta är en kopia av originaldatabasen, välj "Nej" för att behålla inspektionsfilerna...&#13;
+&#13;
 Ska aktiva inspektionsfiler tas bort?</translation>
     </message>
     <message>
@@ -3070,7 +3070,7 @@ Ska aktiva inspektionsfiler tas bort?</translation>
         <translation>In²/timme</translation>
     </message>
     <message>
-        <source>It's not possible to assign Inactivity through current selected grid type.
+        <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3715,17 +3715,17 @@ Please select activity status as grid type for this assignment.</source>
         <translation>En i taget (inte samtidigt)</translation>
     </message>
     <message>
-        <source>One or more plantypes have endcalc corrections factors added.
-Therefore, this calculation will not result in any useful time and cost data.
-You can still start this recalculation by pressing the [START]-button again,
-but please be aware of the variation of the result.
-
+        <source>One or more plantypes have endcalc corrections factors added.&#13;
+Therefore, this calculation will not result in any useful time and cost data.&#13;
+You can still start this recalculation by pressing the [START]-button again,&#13;
+but please be aware of the variation of the result.&#13;
+&#13;
 Press the [START]-button again to start the recalculation.</source>
-        <translation>En eller flera plantyper har fått korrigeringsfaktorer från slutberäkningen.
-Därför ger denna beräkning inga användbara uppgifter om tid och kostnad.
-Du kan ändå starta omberäkningen genom att trycka på [START]-knappen igen,
-men tänk på att resultatet kan variera.
-
+        <translation>En eller flera plantyper har fått korrigeringsfaktorer från slutberäkningen.&#13;
+Därför ger denna beräkning inga användbara uppgifter om tid och kostnad.&#13;
+Du kan ändå starta omberäkningen genom att trycka på [START]-knappen igen,&#13;
+men tänk på att resultatet kan variera.&#13;
+&#13;
 Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
     </message>
     <message>
@@ -4193,7 +4193,7 @@ Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
         <translation>Observera att du har valt kunder som använder olika basuppsättningar, och eftersom de flesta sökobjekt (basmodeller, serviceprofiler osv.) använder id som kriterium kan de komma i konflikt med varandra!</translation>
     </message>
     <message>
-        <source>Please enter the "real" size of a part of the level graphics,
+        <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5184,9 +5184,9 @@ på knapparna för snabbsökprofiler.</translation>
         <translation>Visad trimrunda</translation>
     </message>
     <message>
-        <source>Shown trim round
+        <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
-        <translation>Visad trimrunda
+        <translation>Visad trimrunda&#13;
 (Använd [Skift]+knapp för att välja flera)</translation>
     </message>
     <message>
@@ -5523,14 +5523,14 @@ på knapparna för snabbsökprofiler.</translation>
     </message>
     <message>
         <source>The application will shut down!
-
-Please contact your local system administrator.</source>
+&#13;
+&#13;Please contact your local system administrator.</source>
         <translation>Programmet stängs!
-
-Kontakta din lokala systemadministratör.</translation>
+&#13;
+&#13;Kontakta din lokala systemadministratör.</translation>
     </message>
     <message>
-        <source>The change cannot be undone while data are being stored.
+        <source>The change cannot be undone while data are being stored.&#13;
 Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5631,7 +5631,7 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The previous selected directory NO LONGER EXISTS!
+        <source>The previous selected directory NO LONGER EXISTS!&#13;
 ( # )</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5641,10 +5641,10 @@ Please try again.</source>
     </message>
     <message>
         <source>The program could not connect to the server.
-Solution: Make sure that the computer is
-connected to the server and then restart the program.</source>
+&#13;Solution: Make sure that the computer is
+&#13;connected to the server and then restart the program.</source>
         <translation>Programmet kunde inte ansluta till servern.
-Lösning: Kontrollera att datorn är
+&#13;Lösning: Kontrollera att datorn är
 	ransluten till servern och starta sedan om programmet.</translation>
     </message>
     <message>
@@ -5657,9 +5657,9 @@ Please try again.</source>
     </message>
     <message>
         <source>The search ended with no result; try to narrow the search criteria.
-One way is to leave one of the criteria empty.</source>
+&#13;One way is to leave one of the criteria empty.</source>
         <translation>Sökningen gav inget resultat; försök att begränsa sökkriterierna.
-Ett sätt är att lämna ett av kriterierna tomt.</translation>
+&#13;Ett sätt är att lämna ett av kriterierna tomt.</translation>
     </message>
     <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
@@ -5667,43 +5667,43 @@ Please try again.</source>
     </message>
     <message>
         <source>The selected database can not be renamed!
-Select another database and try again.</source>
+&#13;Select another database and try again.</source>
         <translation>Den valda databasen kan inte byta namn!
-Välj en annan databas och försök igen.</translation>
+&#13;Välj en annan databas och försök igen.</translation>
     </message>
     <message>
         <source>The selected server / database does not exist,
-or you do not have permission to access it.
-
-Path: %1
-
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>Den valda servern / databasen finns inte,
-eller så har du inte behörighet till den.
-
-Sökväg: %1
-
-Tryck på OK för att ansluta till en annan, eller Avbryt för att avsluta!</translation>
+&#13;eller så har du inte behörighet till den.
+&#13;
+&#13;Sökväg: %1
+&#13;
+&#13;Tryck på OK för att ansluta till en annan, eller Avbryt för att avsluta!</translation>
     </message>
     <message>
         <source>The selected user database does not exist,
-or you do not have permission to access it.
-
-Path: %1
-
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>Den valda användardatabasen finns inte,
-eller så har du inte behörighet till den.
-
-Sökväg: %1
-
-Tryck på OK för att ansluta till en annan, eller Avbryt för att avsluta!</translation>
+&#13;eller så har du inte behörighet till den.
+&#13;
+&#13;Sökväg: %1
+&#13;
+&#13;Tryck på OK för att ansluta till en annan, eller Avbryt för att avsluta!</translation>
     </message>
     <message>
         <source>The server cannot be changed when logged on.
-Log off and click on the change button to chage the server</source>
+&#13;Log off and click on the change button to chage the server</source>
         <translation>Servern kan inte bytas när du är inloggad.
-Logga ut och klicka på ändringsknappen för att byta server</translation>
+&#13;Logga ut och klicka på ändringsknappen för att byta server</translation>
     </message>
     <message>
         <source>The source names no database.</source>
@@ -5711,9 +5711,9 @@ Please try again.</source>
     </message>
     <message>
         <source>The source server could not be found.
-Try to copy a new database</source>
+&#13;Try to copy a new database</source>
         <translation>Källservern hittades inte.
-Försök kopiera en ny databas</translation>
+&#13;Försök kopiera en ny databas</translation>
     </message>
     <message>
         <source>The stored drawing of %1 bytes is too large</source>
@@ -5725,31 +5725,31 @@ Please try again.</source>
     </message>
     <message>
         <source>The synchronization faild.
-The changes will not be synchronized with other users and data may be lost
-Solution: Make sure that the computer is connected to the server and then
-restart the program.
-Error message: %1</source>
+&#13;The changes will not be synchronized with other users and data may be lost
+&#13;Solution: Make sure that the computer is connected to the server and then
+&#13;restart the program.
+&#13;Error message: %1</source>
         <translation>Synkroniseringen misslyckades.
-Ändringarna synkroniseras inte med andra användare och data kan gå förlorade
-Lösning: Kontrollera att datorn är ansluten till servern och
-starta sedan om programmet.
-Felmeddelande: %1</translation>
+&#13;Ändringarna synkroniseras inte med andra användare och data kan gå förlorade
+&#13;Lösning: Kontrollera att datorn är ansluten till servern och
+&#13;starta sedan om programmet.
+&#13;Felmeddelande: %1</translation>
     </message>
     <message>
         <source>The synchronization service is not active!
-It will not be possible to synchronize with other users.
-
-The error can occur if the server is not active or the service is not installed on the server.
-Contact your IT administrator.
-
-Error message: %1</source>
+&#13;It will not be possible to synchronize with other users.
+&#13;
+&#13;The error can occur if the server is not active or the service is not installed on the server.
+&#13;Contact your IT administrator.
+&#13;
+&#13;Error message: %1</source>
         <translation>Synkroniseringstjänsten är inte aktiv!
-Det går inte att synkronisera med andra användare.
-
-Felet kan uppstå om servern inte är aktiv eller om tjänsten inte är installerad på servern.
-Kontakta din IT-administratör.
-
-Felmeddelande: %1</translation>
+&#13;Det går inte att synkronisera med andra användare.
+&#13;
+&#13;Felet kan uppstå om servern inte är aktiv eller om tjänsten inte är installerad på servern.
+&#13;Kontakta din IT-administratör.
+&#13;
+&#13;Felmeddelande: %1</translation>
     </message>
     <message>
         <source>The update/backup of #s# have failed!</source>
@@ -5760,10 +5760,10 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Then inspecting a room, using Tulm Quality Inspection,
-and entering the additional requirements list and
-even thou this requirement isn't entered, when leaving the room,
-and in Tulm going back to the room list,
+        <source>Then inspecting a room, using Tulm Quality Inspection,&#13;
+and entering the additional requirements list and&#13;
+even thou this requirement isn't entered, when leaving the room,&#13;
+and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5780,26 +5780,26 @@ this additional requirement is filled out with the default value.</source>
         <translation>Det finns ingen användarlista.</translation>
     </message>
     <message>
-        <source>There is no valid link between this basismodels set and the objects set!
+        <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seams to be some trouble with the "Calendar Profile File".
-
+        <source>There seams to be some trouble with the "Calendar Profile File".&#13;
+&#13;
 Please check settings in System &amp; Database Options.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seems to be some problems
+        <source>There seems to be some problems&#13;
 with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>These tables were not imported completely:
-%1</source>
+&#13;%1</source>
         <translation>Dessa tabeller importerades inte helt:
-%1</translation>
+&#13;%1</translation>
     </message>
     <message>
         <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
@@ -5810,8 +5810,8 @@ with deleting current level!</source>
         <translation>Detta är INTE en användardatabas utan en kunddatabas.  Leta upp en användardatabas i stället.</translation>
     </message>
     <message>
-        <source>This system data file is missing or not pressent in UserTemplate directory.
-
+        <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
+&#13;
 Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5980,11 +5980,11 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>To prevent overwriting data you may have changed,
-this import adds the system data to your current data.
-Therefor you may experince that one or more data will
-appear in duplets after this import.
-
+        <source>To prevent overwriting data you may have changed,&#13;
+this import adds the system data to your current data.&#13;
+Therefor you may experince that one or more data will&#13;
+appear in duplets after this import.&#13;
+&#13;
 Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6646,32 +6646,32 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>You don't have access permissions to change database.
-Please contact your local database administrator.
-
-The application will shut down!</source>
+&#13;Please contact your local database administrator.
+&#13;
+&#13;The application will shut down!</source>
         <translation>Du har inte behörighet att byta databas.
-Kontakta din lokala databasadministratör.
-
-Programmet stängs!</translation>
+&#13;Kontakta din lokala databasadministratör.
+&#13;
+&#13;Programmet stängs!</translation>
     </message>
     <message>
-        <source>You have selected to validate and correct programcodes.
-This means that all basismodels with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all basismodels with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You have selected to validate and correct programcodes.
-This means that all rooms with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all rooms with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</source>
-        <translation>Du har valt att validera och korrigera programkoder.
-Det innebär att alla rum med en "felaktig" (för hög) programkod
-ändras till en giltig och INTE kan återställas till den ursprungliga.
-
+        <translation>Du har valt att validera och korrigera programkoder.&#13;
+Det innebär att alla rum med en "felaktig" (för hög) programkod&#13;
+ändras till en giltig och INTE kan återställas till den ursprungliga.&#13;
+&#13;
 Vill du ändå fortsätta?</translation>
     </message>
     <message>
@@ -6683,7 +6683,7 @@ Vill du ändå fortsätta?</translation>
         <translation>Du måste starta om programmet för att uppdateringen ska gälla.</translation>
     </message>
     <message>
-        <source>You must select ''Show All'' tasks, before
+        <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6744,7 +6744,7 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Left click] to see file in file explorer.
+        <source>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>%1
-
-To continue updating reports press Yes, to ignore all errors press Yes To All</source>
+&#13;
+&#13;To continue updating reports press Yes, to ignore all errors press Yes To All</source>
         <translation>%1
-
-Tryk på Ja for at fortsætte opdateringen af rapporter, eller på Ja til alle for at ignorere alle fejl</translation>
+&#13;
+&#13;Tryk på Ja for at fortsætte opdateringen af rapporter, eller på Ja til alle for at ignorere alle fejl</translation>
     </message>
     <message>
         <source>%1 	 (No Time)</source>
@@ -489,53 +489,53 @@ bedre sammen med en anden kvalitetsprofil.</translation>
     </message>
     <message>
         <source>An error occurred while connecting to the data source with the message:
-%1
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;%1
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>Der opstod en fejl under forbindelsen til datakilden med meddelelsen:
-%1
-Tryk på OK for at forbinde til en anden, eller Annuller for at afslutte!</translation>
+&#13;%1
+&#13;Tryk på OK for at forbinde til en anden, eller Annuller for at afslutte!</translation>
     </message>
     <message>
         <source>An error occurred while connecting to the data source with the message:
-There is no data interface for this connection type.
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;There is no data interface for this connection type.
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>Der opstod en fejl under forbindelsen til datakilden med meddelelsen:
-Der er ingen datagrænseflade til denne forbindelsestype.
-Tryk på OK for at forbinde til en anden, eller Annuller for at afslutte!</translation>
+&#13;Der er ingen datagrænseflade til denne forbindelsestype.
+&#13;Tryk på OK for at forbinde til en anden, eller Annuller for at afslutte!</translation>
     </message>
     <message>
         <source>An error occurred while trying to open database:
-
-%1
-
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;
+&#13;%1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>Der opstod en fejl under forsøget på at åbne databasen:
-
-%1
-
-Tryk på OK for at forbinde til en anden, eller Annuller for at afslutte!</translation>
+&#13;
+&#13;%1
+&#13;
+&#13;Tryk på OK for at forbinde til en anden, eller Annuller for at afslutte!</translation>
     </message>
     <message>
         <source>And one more time. All data will be lost, are you sure you want to delete?</source>
         <translation>Tid til den sidste bekræftelse. Alle data går tabt, er du sikker på, at du vil slette?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected frequencies
+        <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected time data
+        <source>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -564,7 +564,7 @@ time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete this object
+        <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -589,13 +589,13 @@ and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to move this object
+        <source>Are you sure that you want to move this object&#13;
 and its connected elements?</source>
-        <translation>Er du sikker på, at du vil flytte dette objekt
+        <translation>Er du sikker på, at du vil flytte dette objekt&#13;
 og dets tilknyttede elementer?</translation>
     </message>
     <message>
-        <source>Are you sure you want to create room drawings 
+        <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -878,13 +878,13 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Both window related parameters used in basismodel
-and window polish related basismodel.
-
+        <source>Both window related parameters used in basismodel&#13;
+and window polish related basismodel.&#13;
+&#13;
 Please be aware that setting this parameter can will influence both calculations.</source>
-        <translation>Vinduesparametrene bruges både i basismodellen
-og i basismodellen for vinduespolering.
-
+        <translation>Vinduesparametrene bruges både i basismodellen&#13;
+og i basismodellen for vinduespolering.&#13;
+&#13;
 Vær opmærksom på, at denne parameter påvirker begge beregninger.</translation>
     </message>
     <message>
@@ -1148,9 +1148,9 @@ Vær opmærksom på, at denne parameter påvirker begge beregninger.</translatio
         <translation>Ændret</translation>
     </message>
     <message>
-        <source>Changes that have influence on the total calulation have been made.
+        <source>Changes that have influence on the total calulation have been made.&#13;
 Recalculate customer ?</source>
-        <translation>Der er foretaget ændringer, som påvirker den samlede beregning.
+        <translation>Der er foretaget ændringer, som påvirker den samlede beregning.&#13;
 Genberegn kunde?</translation>
     </message>
     <message>
@@ -1518,13 +1518,13 @@ Genberegn kunde?</translation>
         <translation>Kundedel</translation>
     </message>
     <message>
-        <source>Customer Related Folder.
-
-[Left-click mouse] Open folder to view containing files.
+        <source>Customer Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
 [Right-click mouse] Select folder for the cusomer related documents.</source>
-        <translation>Kundens mappe.
-
-[Venstreklik] Åbn mappen for at se filerne i den.
+        <translation>Kundens mappe.&#13;
+&#13;
+[Venstreklik] Åbn mappen for at se filerne i den.&#13;
 [Højreklik] Vælg mappen til kundens dokumenter.</translation>
     </message>
     <message>
@@ -1556,13 +1556,13 @@ Genberegn kunde?</translation>
         <translation>Kunder</translation>
     </message>
     <message>
-        <source>Customers Image/Photo Related Folder.
-
-[Left-click mouse] Open folder to view containing files.
+        <source>Customers Image/Photo Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
 [Right-click mouse] Select folder for the customer related images/photos.</source>
-        <translation>Mappe til kundens billeder/fotos.
-
-[Venstreklik] Åbn mappen for at se filerne i den.
+        <translation>Mappe til kundens billeder/fotos.&#13;
+&#13;
+[Venstreklik] Åbn mappen for at se filerne i den.&#13;
 [Højreklik] Vælg mappen til kundens billeder/fotos.</translation>
     </message>
     <message>
@@ -1611,41 +1611,41 @@ Genberegn kunde?</translation>
     </message>
     <message>
         <source>Data in directory:
-#s#
-
-is from an older version of Kalvora.
-The data will be updated to the required version.
-
-To prevent any errors from occuring, be sure that you have a backup of this data.
-Do not continue before you are sure !!
-
-Kalvora will also try to create a backup,
-The backup will be placed in
-#d#
-
-BUT DO NOT USE THIS AS THE ONLY BACKUP !!
-Brinlow disclaim any responsibility for any data loss
-due to the update. You are doing these on your own responsibility!
-
-THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
+&#13;#s#
+&#13;
+&#13;is from an older version of Kalvora.
+&#13;The data will be updated to the required version.
+&#13;
+&#13;To prevent any errors from occuring, be sure that you have a backup of this data.
+&#13;Do not continue before you are sure !!
+&#13;
+&#13;Kalvora will also try to create a backup,
+&#13;The backup will be placed in
+&#13;#d#
+&#13;
+&#13;BUT DO NOT USE THIS AS THE ONLY BACKUP !!
+&#13;Brinlow disclaim any responsibility for any data loss
+&#13;due to the update. You are doing these on your own responsibility!
+&#13;
+&#13;THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
         <translation>Data i mappen:
-#s#
-
-er fra en ældre version af Kalvora.
-Data opdateres til den krævede version.
-
-For at undgå fejl skal du sikre dig, at du har en sikkerhedskopi af disse data.
-Fortsæt ikke, før du er sikker !!
-
-Kalvora forsøger også at lave en sikkerhedskopi,
-Sikkerhedskopien placeres i
-#d#
-
-MEN BRUG IKKE DENNE SOM DEN ENESTE SIKKERHEDSKOPI !!
-Brinlow fraskriver sig ethvert ansvar for datatab
-som følge af opdateringen. Du gør dette på eget ansvar!
-
-SØRG DERFOR FOR AT HAVE DIN EGEN SIKKERHEDSKOPI, FØR DU FORTSÆTTER !!</translation>
+&#13;#s#
+&#13;
+&#13;er fra en ældre version af Kalvora.
+&#13;Data opdateres til den krævede version.
+&#13;
+&#13;For at undgå fejl skal du sikre dig, at du har en sikkerhedskopi af disse data.
+&#13;Fortsæt ikke, før du er sikker !!
+&#13;
+&#13;Kalvora forsøger også at lave en sikkerhedskopi,
+&#13;Sikkerhedskopien placeres i
+&#13;#d#
+&#13;
+&#13;MEN BRUG IKKE DENNE SOM DEN ENESTE SIKKERHEDSKOPI !!
+&#13;Brinlow fraskriver sig ethvert ansvar for datatab
+&#13;som følge af opdateringen. Du gør dette på eget ansvar!
+&#13;
+&#13;SØRG DERFOR FOR AT HAVE DIN EGEN SIKKERHEDSKOPI, FØR DU FORTSÆTTER !!</translation>
     </message>
     <message>
         <source>Database management</source>
@@ -1880,9 +1880,9 @@ Kvalitetsprofilen afviger fra serviceprofilens indstilling.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to load the settings for short and long frequency 
+        <source>Do you want to load the settings for short and long frequency &#13;
 descriptions from your standard settings?</source>
-        <translation>Vil du indlæse indstillingerne for korte og lange frekvens-
+        <translation>Vil du indlæse indstillingerne for korte og lange frekvens-&#13;
 beskrivelser fra dine standardindstillinger?</translation>
     </message>
     <message>
@@ -2030,19 +2030,19 @@ beskrivelser fra dine standardindstillinger?</translation>
         <translation>Slutberegningsfaktor</translation>
     </message>
     <message>
-        <source>Endcalulation factor exists on this plantype,
-but it is deactivated.
-
+        <source>Endcalulation factor exists on this plantype,&#13;
+but it is deactivated.&#13;
+&#13;
 Click mouse to activate this factor again.</source>
-        <translation>Der findes en slutberegningsfaktor på denne plantype,
-men den er deaktiveret.
-
+        <translation>Der findes en slutberegningsfaktor på denne plantype,&#13;
+men den er deaktiveret.&#13;
+&#13;
 Klik for at aktivere faktoren igen.</translation>
     </message>
     <message>
-        <source>Endcalulation factor exists on this plantype.
+        <source>Endcalulation factor exists on this plantype.&#13;
 Click mouse to deactivate this factor.</source>
-        <translation>Der findes en slutberegningsfaktor på denne plantype.
+        <translation>Der findes en slutberegningsfaktor på denne plantype.&#13;
 Klik for at deaktivere faktoren.</translation>
     </message>
     <message>
@@ -2115,17 +2115,17 @@ Klik for at deaktivere faktoren.</translation>
     </message>
     <message>
         <source>Error updating report %1
-Error message: </source>
+&#13;Error message: </source>
         <translation>Fejl ved opdatering af rapporten %1
-Fejlmeddelelse: </translation>
+&#13;Fejlmeddelelse: </translation>
     </message>
     <message>
         <source>Error updating the system reports!
-
-%1</source>
+&#13;
+&#13;%1</source>
         <translation>Fejl ved opdatering af systemrapporterne!
-
-%1</translation>
+&#13;
+&#13;%1</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -2608,13 +2608,13 @@ Klik for at deaktivere faktoren.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Has one or more active inspections connected.
-If this is a copy of the original database, please select "No" to keep inspection files...
-
+        <source>Has one or more active inspections connected.&#13;
+If this is a copy of the original database, please select "No" to keep inspection files...&#13;
+&#13;
 Should active inspection files be deleted?</source>
-        <translation>Har en eller flere aktive inspektioner tilknyttet.
-Hvis dette er en kopi af den oprindelige database, så vælg "Nej" for at beholde inspektionsfilerne...
-
+        <translation>Har en eller flere aktive inspektioner tilknyttet.&#13;
+Hvis dette er en kopi af den oprindelige database, så vælg "Nej" for at beholde inspektionsfilerne...&#13;
+&#13;
 Skal aktive inspektionsfiler slettes?</translation>
     </message>
     <message>
@@ -3070,7 +3070,7 @@ Skal aktive inspektionsfiler slettes?</translation>
         <translation>In²/time</translation>
     </message>
     <message>
-        <source>It's not possible to assign Inactivity through current selected grid type.
+        <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3715,17 +3715,17 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Én ad gangen (ikke samtidig)</translation>
     </message>
     <message>
-        <source>One or more plantypes have endcalc corrections factors added.
-Therefore, this calculation will not result in any useful time and cost data.
-You can still start this recalculation by pressing the [START]-button again,
-but please be aware of the variation of the result.
-
+        <source>One or more plantypes have endcalc corrections factors added.&#13;
+Therefore, this calculation will not result in any useful time and cost data.&#13;
+You can still start this recalculation by pressing the [START]-button again,&#13;
+but please be aware of the variation of the result.&#13;
+&#13;
 Press the [START]-button again to start the recalculation.</source>
-        <translation>En eller flere plantyper har fået tilføjet korrektionsfaktorer fra slutberegningen.
-Derfor giver denne beregning ingen brugbare data om tid og omkostning.
-Du kan stadig starte genberegningen ved at trykke på [START]-knappen igen,
-men vær opmærksom på, at resultatet kan variere.
-
+        <translation>En eller flere plantyper har fået tilføjet korrektionsfaktorer fra slutberegningen.&#13;
+Derfor giver denne beregning ingen brugbare data om tid og omkostning.&#13;
+Du kan stadig starte genberegningen ved at trykke på [START]-knappen igen,&#13;
+men vær opmærksom på, at resultatet kan variere.&#13;
+&#13;
 Tryk på [START]-knappen igen for at starte genberegningen.</translation>
     </message>
     <message>
@@ -4193,7 +4193,7 @@ Tryk på [START]-knappen igen for at starte genberegningen.</translation>
         <translation>Bemærk, at du har valgt kunder, der bruger forskellige basissæt, og da de fleste søgeelementer (basismodeller, serviceprofiler osv.) bruger id som kriterium, kan de komme i konflikt med hinanden!</translation>
     </message>
     <message>
-        <source>Please enter the "real" size of a part of the level graphics,
+        <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5184,9 +5184,9 @@ på knapperne til hurtigsøgeprofiler.</translation>
         <translation>Vist trimrunde</translation>
     </message>
     <message>
-        <source>Shown trim round
+        <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
-        <translation>Vist trimrunde
+        <translation>Vist trimrunde&#13;
 (Brug [Skift]+knap for at vælge flere)</translation>
     </message>
     <message>
@@ -5523,14 +5523,14 @@ på knapperne til hurtigsøgeprofiler.</translation>
     </message>
     <message>
         <source>The application will shut down!
-
-Please contact your local system administrator.</source>
+&#13;
+&#13;Please contact your local system administrator.</source>
         <translation>Programmet lukkes!
-
-Kontakt din lokale systemadministrator.</translation>
+&#13;
+&#13;Kontakt din lokale systemadministrator.</translation>
     </message>
     <message>
-        <source>The change cannot be undone while data are being stored.
+        <source>The change cannot be undone while data are being stored.&#13;
 Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5631,7 +5631,7 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The previous selected directory NO LONGER EXISTS!
+        <source>The previous selected directory NO LONGER EXISTS!&#13;
 ( # )</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5641,11 +5641,11 @@ Please try again.</source>
     </message>
     <message>
         <source>The program could not connect to the server.
-Solution: Make sure that the computer is
-connected to the server and then restart the program.</source>
+&#13;Solution: Make sure that the computer is
+&#13;connected to the server and then restart the program.</source>
         <translation>Programmet kunne ikke forbinde til serveren.
-Løsning: Kontrollér, at computeren er
-forbundet til serveren, og genstart derefter programmet.</translation>
+&#13;Løsning: Kontrollér, at computeren er
+&#13;forbundet til serveren, og genstart derefter programmet.</translation>
     </message>
     <message>
         <source>The report item tables have no fields FolderID and Name</source>
@@ -5657,9 +5657,9 @@ Please try again.</source>
     </message>
     <message>
         <source>The search ended with no result; try to narrow the search criteria.
-One way is to leave one of the criteria empty.</source>
+&#13;One way is to leave one of the criteria empty.</source>
         <translation>Søgningen gav intet resultat; prøv at indsnævre søgekriterierne.
-Det kan fx gøres ved at lade et af kriterierne være tomt.</translation>
+&#13;Det kan fx gøres ved at lade et af kriterierne være tomt.</translation>
     </message>
     <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
@@ -5667,43 +5667,43 @@ Please try again.</source>
     </message>
     <message>
         <source>The selected database can not be renamed!
-Select another database and try again.</source>
+&#13;Select another database and try again.</source>
         <translation>Den valgte database kan ikke omdøbes!
-Vælg en anden database, og prøv igen.</translation>
+&#13;Vælg en anden database, og prøv igen.</translation>
     </message>
     <message>
         <source>The selected server / database does not exist,
-or you do not have permission to access it.
-
-Path: %1
-
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>Den valgte server / database findes ikke,
-eller du har ikke adgang til den.
-
-Sti: %1
-
-Tryk på OK for at forbinde til en anden, eller Annuller for at afslutte!</translation>
+&#13;eller du har ikke adgang til den.
+&#13;
+&#13;Sti: %1
+&#13;
+&#13;Tryk på OK for at forbinde til en anden, eller Annuller for at afslutte!</translation>
     </message>
     <message>
         <source>The selected user database does not exist,
-or you do not have permission to access it.
-
-Path: %1
-
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>Den valgte brugerdatabase findes ikke,
-eller du har ikke adgang til den.
-
-Sti: %1
-
-Tryk på OK for at forbinde til en anden, eller Annuller for at afslutte!</translation>
+&#13;eller du har ikke adgang til den.
+&#13;
+&#13;Sti: %1
+&#13;
+&#13;Tryk på OK for at forbinde til en anden, eller Annuller for at afslutte!</translation>
     </message>
     <message>
         <source>The server cannot be changed when logged on.
-Log off and click on the change button to chage the server</source>
+&#13;Log off and click on the change button to chage the server</source>
         <translation>Serveren kan ikke skiftes, mens du er logget på.
-Log af, og klik på skift-knappen for at skifte server</translation>
+&#13;Log af, og klik på skift-knappen for at skifte server</translation>
     </message>
     <message>
         <source>The source names no database.</source>
@@ -5711,9 +5711,9 @@ Please try again.</source>
     </message>
     <message>
         <source>The source server could not be found.
-Try to copy a new database</source>
+&#13;Try to copy a new database</source>
         <translation>Kildeserveren blev ikke fundet.
-Prøv at kopiere en ny database</translation>
+&#13;Prøv at kopiere en ny database</translation>
     </message>
     <message>
         <source>The stored drawing of %1 bytes is too large</source>
@@ -5725,31 +5725,31 @@ Please try again.</source>
     </message>
     <message>
         <source>The synchronization faild.
-The changes will not be synchronized with other users and data may be lost
-Solution: Make sure that the computer is connected to the server and then
-restart the program.
-Error message: %1</source>
+&#13;The changes will not be synchronized with other users and data may be lost
+&#13;Solution: Make sure that the computer is connected to the server and then
+&#13;restart the program.
+&#13;Error message: %1</source>
         <translation>Synkroniseringen mislykkedes.
-Ændringerne synkroniseres ikke med andre brugere, og data kan gå tabt
-Løsning: Kontrollér, at computeren er forbundet til serveren, og
-genstart derefter programmet.
-Fejlmeddelelse: %1</translation>
+&#13;Ændringerne synkroniseres ikke med andre brugere, og data kan gå tabt
+&#13;Løsning: Kontrollér, at computeren er forbundet til serveren, og
+&#13;genstart derefter programmet.
+&#13;Fejlmeddelelse: %1</translation>
     </message>
     <message>
         <source>The synchronization service is not active!
-It will not be possible to synchronize with other users.
-
-The error can occur if the server is not active or the service is not installed on the server.
-Contact your IT administrator.
-
-Error message: %1</source>
+&#13;It will not be possible to synchronize with other users.
+&#13;
+&#13;The error can occur if the server is not active or the service is not installed on the server.
+&#13;Contact your IT administrator.
+&#13;
+&#13;Error message: %1</source>
         <translation>Synkroniseringstjenesten er ikke aktiv!
-Det vil ikke være muligt at synkronisere med andre brugere.
-
-Fejlen kan opstå, hvis serveren ikke er aktiv, eller tjenesten ikke er installeret på serveren.
-Kontakt din IT-administrator.
-
-Fejlmeddelelse: %1</translation>
+&#13;Det vil ikke være muligt at synkronisere med andre brugere.
+&#13;
+&#13;Fejlen kan opstå, hvis serveren ikke er aktiv, eller tjenesten ikke er installeret på serveren.
+&#13;Kontakt din IT-administrator.
+&#13;
+&#13;Fejlmeddelelse: %1</translation>
     </message>
     <message>
         <source>The update/backup of #s# have failed!</source>
@@ -5760,10 +5760,10 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Then inspecting a room, using Tulm Quality Inspection,
-and entering the additional requirements list and
-even thou this requirement isn't entered, when leaving the room,
-and in Tulm going back to the room list,
+        <source>Then inspecting a room, using Tulm Quality Inspection,&#13;
+and entering the additional requirements list and&#13;
+even thou this requirement isn't entered, when leaving the room,&#13;
+and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5780,26 +5780,26 @@ this additional requirement is filled out with the default value.</source>
         <translation>Der er ingen brugerliste.</translation>
     </message>
     <message>
-        <source>There is no valid link between this basismodels set and the objects set!
+        <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seams to be some trouble with the "Calendar Profile File".
-
+        <source>There seams to be some trouble with the "Calendar Profile File".&#13;
+&#13;
 Please check settings in System &amp; Database Options.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seems to be some problems
+        <source>There seems to be some problems&#13;
 with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>These tables were not imported completely:
-%1</source>
+&#13;%1</source>
         <translation>Disse tabeller blev ikke importeret helt:
-%1</translation>
+&#13;%1</translation>
     </message>
     <message>
         <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
@@ -5810,8 +5810,8 @@ with deleting current level!</source>
         <translation>Dette er IKKE en brugerdatabase, men en kundedatabase.  Find i stedet en brugerdatabase.</translation>
     </message>
     <message>
-        <source>This system data file is missing or not pressent in UserTemplate directory.
-
+        <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
+&#13;
 Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5980,11 +5980,11 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>To prevent overwriting data you may have changed,
-this import adds the system data to your current data.
-Therefor you may experince that one or more data will
-appear in duplets after this import.
-
+        <source>To prevent overwriting data you may have changed,&#13;
+this import adds the system data to your current data.&#13;
+Therefor you may experince that one or more data will&#13;
+appear in duplets after this import.&#13;
+&#13;
 Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6646,32 +6646,32 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>You don't have access permissions to change database.
-Please contact your local database administrator.
-
-The application will shut down!</source>
+&#13;Please contact your local database administrator.
+&#13;
+&#13;The application will shut down!</source>
         <translation>Du har ikke adgang til at skifte database.
-Kontakt din lokale databaseadministrator.
-
-Programmet lukkes!</translation>
+&#13;Kontakt din lokale databaseadministrator.
+&#13;
+&#13;Programmet lukkes!</translation>
     </message>
     <message>
-        <source>You have selected to validate and correct programcodes.
-This means that all basismodels with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all basismodels with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You have selected to validate and correct programcodes.
-This means that all rooms with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all rooms with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</source>
-        <translation>Du har valgt at validere og rette programkoder.
-Det betyder, at alle rum med en "forkert" (for høj) programkode
-ændres til en gyldig og IKKE kan sættes tilbage til den oprindelige.
-
+        <translation>Du har valgt at validere og rette programkoder.&#13;
+Det betyder, at alle rum med en "forkert" (for høj) programkode&#13;
+ændres til en gyldig og IKKE kan sættes tilbage til den oprindelige.&#13;
+&#13;
 Vil du stadig fortsætte?</translation>
     </message>
     <message>
@@ -6683,7 +6683,7 @@ Vil du stadig fortsætte?</translation>
         <translation>Du skal genstarte programmet, før opdateringen får virkning.</translation>
     </message>
     <message>
-        <source>You must select ''Show All'' tasks, before
+        <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6744,7 +6744,7 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Left click] to see file in file explorer.
+        <source>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</source>
         <translation type="unfinished"></translation>
     </message>

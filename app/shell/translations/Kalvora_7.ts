@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>%1
-
-To continue updating reports press Yes, to ignore all errors press Yes To All</source>
+&#13;
+&#13;To continue updating reports press Yes, to ignore all errors press Yes To All</source>
         <translation>%1
-
-Klicken Sie auf Ja, um die Aktualisierung der Berichte fortzusetzen, oder auf Ja, alle, um alle Fehler zu übergehen</translation>
+&#13;
+&#13;Klicken Sie auf Ja, um die Aktualisierung der Berichte fortzusetzen, oder auf Ja, alle, um alle Fehler zu übergehen</translation>
     </message>
     <message>
         <source>%1 	 (No Time)</source>
@@ -489,53 +489,53 @@ besser zu einem anderen Qualitätsprofil.</translation>
     </message>
     <message>
         <source>An error occurred while connecting to the data source with the message:
-%1
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;%1
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>Beim Verbinden mit der Datenquelle ist ein Fehler aufgetreten, mit der Meldung:
-%1
-Klicken Sie auf OK, um eine andere zu verbinden, oder auf Abbrechen, um das Programm zu beenden!</translation>
+&#13;%1
+&#13;Klicken Sie auf OK, um eine andere zu verbinden, oder auf Abbrechen, um das Programm zu beenden!</translation>
     </message>
     <message>
         <source>An error occurred while connecting to the data source with the message:
-There is no data interface for this connection type.
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;There is no data interface for this connection type.
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>Beim Verbinden mit der Datenquelle ist ein Fehler aufgetreten, mit der Meldung:
-Für diese Verbindungsart gibt es keine Datenschnittstelle.
-Klicken Sie auf OK, um eine andere zu verbinden, oder auf Abbrechen, um das Programm zu beenden!</translation>
+&#13;Für diese Verbindungsart gibt es keine Datenschnittstelle.
+&#13;Klicken Sie auf OK, um eine andere zu verbinden, oder auf Abbrechen, um das Programm zu beenden!</translation>
     </message>
     <message>
         <source>An error occurred while trying to open database:
-
-%1
-
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;
+&#13;%1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>Beim Öffnen der Datenbank ist ein Fehler aufgetreten:
-
-%1
-
-Klicken Sie auf OK, um eine andere zu verbinden, oder auf Abbrechen, um das Programm zu beenden!</translation>
+&#13;
+&#13;%1
+&#13;
+&#13;Klicken Sie auf OK, um eine andere zu verbinden, oder auf Abbrechen, um das Programm zu beenden!</translation>
     </message>
     <message>
         <source>And one more time. All data will be lost, are you sure you want to delete?</source>
         <translation>Zeit für die letzte Bestätigung. Alle Daten gehen verloren, möchten Sie wirklich löschen?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected frequencies
+        <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected time data
+        <source>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -564,7 +564,7 @@ time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete this object
+        <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -589,13 +589,13 @@ and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to move this object
+        <source>Are you sure that you want to move this object&#13;
 and its connected elements?</source>
-        <translation>Möchten Sie dieses Objekt
+        <translation>Möchten Sie dieses Objekt&#13;
 und seine verbundenen Elemente wirklich verschieben?</translation>
     </message>
     <message>
-        <source>Are you sure you want to create room drawings 
+        <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -878,13 +878,13 @@ Linksklick weist zu, Rechtsklick entfernt die Zuweisung.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Both window related parameters used in basismodel
-and window polish related basismodel.
-
+        <source>Both window related parameters used in basismodel&#13;
+and window polish related basismodel.&#13;
+&#13;
 Please be aware that setting this parameter can will influence both calculations.</source>
-        <translation>Fensterparameter werden sowohl im Basismodell
-als auch im Basismodell der Fensterreinigung verwendet.
-
+        <translation>Fensterparameter werden sowohl im Basismodell&#13;
+als auch im Basismodell der Fensterreinigung verwendet.&#13;
+&#13;
 Bitte beachten Sie, dass dieser Parameter beide Berechnungen beeinflusst.</translation>
     </message>
     <message>
@@ -1148,9 +1148,9 @@ Bitte beachten Sie, dass dieser Parameter beide Berechnungen beeinflusst.</trans
         <translation>Geändert</translation>
     </message>
     <message>
-        <source>Changes that have influence on the total calulation have been made.
+        <source>Changes that have influence on the total calulation have been made.&#13;
 Recalculate customer ?</source>
-        <translation>Es wurden Änderungen vorgenommen, die die Gesamtberechnung beeinflussen.
+        <translation>Es wurden Änderungen vorgenommen, die die Gesamtberechnung beeinflussen.&#13;
 Kunde neu berechnen?</translation>
     </message>
     <message>
@@ -1518,13 +1518,13 @@ Kunde neu berechnen?</translation>
         <translation>Kundenteil</translation>
     </message>
     <message>
-        <source>Customer Related Folder.
-
-[Left-click mouse] Open folder to view containing files.
+        <source>Customer Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
 [Right-click mouse] Select folder for the cusomer related documents.</source>
-        <translation>Ordner des Kunden.
-
-[Linksklick] Ordner öffnen, um die enthaltenen Dateien anzuzeigen.
+        <translation>Ordner des Kunden.&#13;
+&#13;
+[Linksklick] Ordner öffnen, um die enthaltenen Dateien anzuzeigen.&#13;
 [Rechtsklick] Ordner für die Dokumente des Kunden auswählen.</translation>
     </message>
     <message>
@@ -1556,13 +1556,13 @@ Kunde neu berechnen?</translation>
         <translation>Kunden</translation>
     </message>
     <message>
-        <source>Customers Image/Photo Related Folder.
-
-[Left-click mouse] Open folder to view containing files.
+        <source>Customers Image/Photo Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
 [Right-click mouse] Select folder for the customer related images/photos.</source>
-        <translation>Ordner für Bilder/Fotos des Kunden.
-
-[Linksklick] Ordner öffnen, um die enthaltenen Dateien anzuzeigen.
+        <translation>Ordner für Bilder/Fotos des Kunden.&#13;
+&#13;
+[Linksklick] Ordner öffnen, um die enthaltenen Dateien anzuzeigen.&#13;
 [Rechtsklick] Ordner für die Bilder/Fotos des Kunden auswählen.</translation>
     </message>
     <message>
@@ -1611,41 +1611,41 @@ Kunde neu berechnen?</translation>
     </message>
     <message>
         <source>Data in directory:
-#s#
-
-is from an older version of Kalvora.
-The data will be updated to the required version.
-
-To prevent any errors from occuring, be sure that you have a backup of this data.
-Do not continue before you are sure !!
-
-Kalvora will also try to create a backup,
-The backup will be placed in
-#d#
-
-BUT DO NOT USE THIS AS THE ONLY BACKUP !!
-Brinlow disclaim any responsibility for any data loss
-due to the update. You are doing these on your own responsibility!
-
-THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
+&#13;#s#
+&#13;
+&#13;is from an older version of Kalvora.
+&#13;The data will be updated to the required version.
+&#13;
+&#13;To prevent any errors from occuring, be sure that you have a backup of this data.
+&#13;Do not continue before you are sure !!
+&#13;
+&#13;Kalvora will also try to create a backup,
+&#13;The backup will be placed in
+&#13;#d#
+&#13;
+&#13;BUT DO NOT USE THIS AS THE ONLY BACKUP !!
+&#13;Brinlow disclaim any responsibility for any data loss
+&#13;due to the update. You are doing these on your own responsibility!
+&#13;
+&#13;THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
         <translation>Die Daten im Ordner:
-#s#
-
-stammen aus einer älteren Version von Kalvora.
-Die Daten werden auf die erforderliche Version aktualisiert.
-
-Um Fehler zu vermeiden, stellen Sie sicher, dass Sie eine Sicherung dieser Daten haben.
-Fahren Sie erst fort, wenn Sie sicher sind !!
-
-Kalvora versucht ebenfalls, eine Sicherung anzulegen,
-Die Sicherung wird abgelegt in
-#d#
-
-VERWENDEN SIE DIESE ABER NICHT ALS EINZIGE SICHERUNG !!
-Brinlow übernimmt keine Verantwortung für Datenverluste
-durch die Aktualisierung. Sie handeln auf eigene Verantwortung!
-
-STELLEN SIE DAHER SICHER, DASS SIE EINE EIGENE SICHERUNG HABEN, BEVOR SIE FORTFAHREN !!</translation>
+&#13;#s#
+&#13;
+&#13;stammen aus einer älteren Version von Kalvora.
+&#13;Die Daten werden auf die erforderliche Version aktualisiert.
+&#13;
+&#13;Um Fehler zu vermeiden, stellen Sie sicher, dass Sie eine Sicherung dieser Daten haben.
+&#13;Fahren Sie erst fort, wenn Sie sicher sind !!
+&#13;
+&#13;Kalvora versucht ebenfalls, eine Sicherung anzulegen,
+&#13;Die Sicherung wird abgelegt in
+&#13;#d#
+&#13;
+&#13;VERWENDEN SIE DIESE ABER NICHT ALS EINZIGE SICHERUNG !!
+&#13;Brinlow übernimmt keine Verantwortung für Datenverluste
+&#13;durch die Aktualisierung. Sie handeln auf eigene Verantwortung!
+&#13;
+&#13;STELLEN SIE DAHER SICHER, DASS SIE EINE EIGENE SICHERUNG HABEN, BEVOR SIE FORTFAHREN !!</translation>
     </message>
     <message>
         <source>Database management</source>
@@ -1880,9 +1880,9 @@ Das Qualitätsprofil weicht von der Einstellung des Serviceprofils ab.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to load the settings for short and long frequency 
+        <source>Do you want to load the settings for short and long frequency &#13;
 descriptions from your standard settings?</source>
-        <translation>Möchten Sie die Einstellungen für kurze und lange Frequenz-
+        <translation>Möchten Sie die Einstellungen für kurze und lange Frequenz-&#13;
 beschreibungen aus Ihren Standardeinstellungen laden?</translation>
     </message>
     <message>
@@ -2030,19 +2030,19 @@ beschreibungen aus Ihren Standardeinstellungen laden?</translation>
         <translation>Endberechnungsfaktor</translation>
     </message>
     <message>
-        <source>Endcalulation factor exists on this plantype,
-but it is deactivated.
-
+        <source>Endcalulation factor exists on this plantype,&#13;
+but it is deactivated.&#13;
+&#13;
 Click mouse to activate this factor again.</source>
-        <translation>Für diesen Plantyp gibt es einen Endberechnungsfaktor,
-der jedoch deaktiviert ist.
-
+        <translation>Für diesen Plantyp gibt es einen Endberechnungsfaktor,&#13;
+der jedoch deaktiviert ist.&#13;
+&#13;
 Klicken, um den Faktor wieder zu aktivieren.</translation>
     </message>
     <message>
-        <source>Endcalulation factor exists on this plantype.
+        <source>Endcalulation factor exists on this plantype.&#13;
 Click mouse to deactivate this factor.</source>
-        <translation>Für diesen Plantyp gibt es einen Endberechnungsfaktor.
+        <translation>Für diesen Plantyp gibt es einen Endberechnungsfaktor.&#13;
 Klicken, um den Faktor zu deaktivieren.</translation>
     </message>
     <message>
@@ -2115,17 +2115,17 @@ Klicken, um den Faktor zu deaktivieren.</translation>
     </message>
     <message>
         <source>Error updating report %1
-Error message: </source>
+&#13;Error message: </source>
         <translation>Fehler beim Aktualisieren des Berichts %1
-Fehlermeldung: </translation>
+&#13;Fehlermeldung: </translation>
     </message>
     <message>
         <source>Error updating the system reports!
-
-%1</source>
+&#13;
+&#13;%1</source>
         <translation>Fehler beim Aktualisieren der Systemberichte!
-
-%1</translation>
+&#13;
+&#13;%1</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -2608,13 +2608,13 @@ Klicken, um den Faktor zu deaktivieren.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Has one or more active inspections connected.
-If this is a copy of the original database, please select "No" to keep inspection files...
-
+        <source>Has one or more active inspections connected.&#13;
+If this is a copy of the original database, please select "No" to keep inspection files...&#13;
+&#13;
 Should active inspection files be deleted?</source>
-        <translation>Hat eine oder mehrere aktive Inspektionen zugeordnet.
-Wenn dies eine Kopie der ursprünglichen Datenbank ist, wählen Sie bitte "Nein", um die Inspektionsdateien zu behalten...
-
+        <translation>Hat eine oder mehrere aktive Inspektionen zugeordnet.&#13;
+Wenn dies eine Kopie der ursprünglichen Datenbank ist, wählen Sie bitte "Nein", um die Inspektionsdateien zu behalten...&#13;
+&#13;
 Sollen aktive Inspektionsdateien gelöscht werden?</translation>
     </message>
     <message>
@@ -3070,7 +3070,7 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
         <translation>In²/Stunde</translation>
     </message>
     <message>
-        <source>It's not possible to assign Inactivity through current selected grid type.
+        <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3715,17 +3715,17 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Einer zur Zeit</translation>
     </message>
     <message>
-        <source>One or more plantypes have endcalc corrections factors added.
-Therefore, this calculation will not result in any useful time and cost data.
-You can still start this recalculation by pressing the [START]-button again,
-but please be aware of the variation of the result.
-
+        <source>One or more plantypes have endcalc corrections factors added.&#13;
+Therefore, this calculation will not result in any useful time and cost data.&#13;
+You can still start this recalculation by pressing the [START]-button again,&#13;
+but please be aware of the variation of the result.&#13;
+&#13;
 Press the [START]-button again to start the recalculation.</source>
-        <translation>Für einen oder mehrere Plantypen wurden Korrekturfaktoren der Endberechnung hinzugefügt.
-Daher liefert diese Berechnung keine brauchbaren Zeit- und Kostendaten.
-Sie können die Neuberechnung trotzdem starten, indem Sie erneut auf [START] klicken,
-beachten Sie aber die Abweichung des Ergebnisses.
-
+        <translation>Für einen oder mehrere Plantypen wurden Korrekturfaktoren der Endberechnung hinzugefügt.&#13;
+Daher liefert diese Berechnung keine brauchbaren Zeit- und Kostendaten.&#13;
+Sie können die Neuberechnung trotzdem starten, indem Sie erneut auf [START] klicken,&#13;
+beachten Sie aber die Abweichung des Ergebnisses.&#13;
+&#13;
 Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
     </message>
     <message>
@@ -4193,7 +4193,7 @@ Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
         <translation>Bitte beachten Sie, dass Sie Kunden mit unterschiedlichen Basissets ausgewählt haben; da die meisten Suchelemente (Basismodelle, Serviceprofile usw.) die ID als Kriterium verwenden, können sie sich widersprechen!</translation>
     </message>
     <message>
-        <source>Please enter the "real" size of a part of the level graphics,
+        <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5184,9 +5184,9 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation>Angezeigte Trimrunde</translation>
     </message>
     <message>
-        <source>Shown trim round
+        <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
-        <translation>Angezeigte Trimrunde
+        <translation>Angezeigte Trimrunde&#13;
 ([Umschalt]+Schaltfläche für Mehrfachauswahl)</translation>
     </message>
     <message>
@@ -5523,14 +5523,14 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     </message>
     <message>
         <source>The application will shut down!
-
-Please contact your local system administrator.</source>
+&#13;
+&#13;Please contact your local system administrator.</source>
         <translation>Das Programm wird beendet!
-
-Bitte wenden Sie sich an Ihren Systemadministrator.</translation>
+&#13;
+&#13;Bitte wenden Sie sich an Ihren Systemadministrator.</translation>
     </message>
     <message>
-        <source>The change cannot be undone while data are being stored.
+        <source>The change cannot be undone while data are being stored.&#13;
 Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5631,7 +5631,7 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The previous selected directory NO LONGER EXISTS!
+        <source>The previous selected directory NO LONGER EXISTS!&#13;
 ( # )</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5641,11 +5641,11 @@ Please try again.</source>
     </message>
     <message>
         <source>The program could not connect to the server.
-Solution: Make sure that the computer is
-connected to the server and then restart the program.</source>
+&#13;Solution: Make sure that the computer is
+&#13;connected to the server and then restart the program.</source>
         <translation>Das Programm konnte keine Verbindung zum Server herstellen.
-Lösung: Stellen Sie sicher, dass der Computer
-mit dem Server verbunden ist, und starten Sie dann das Programm neu.</translation>
+&#13;Lösung: Stellen Sie sicher, dass der Computer
+&#13;mit dem Server verbunden ist, und starten Sie dann das Programm neu.</translation>
     </message>
     <message>
         <source>The report item tables have no fields FolderID and Name</source>
@@ -5657,9 +5657,9 @@ Please try again.</source>
     </message>
     <message>
         <source>The search ended with no result; try to narrow the search criteria.
-One way is to leave one of the criteria empty.</source>
+&#13;One way is to leave one of the criteria empty.</source>
         <translation>Die Suche ergab kein Ergebnis; versuchen Sie, die Suchkriterien einzugrenzen.
-Eine Möglichkeit ist, eines der Kriterien leer zu lassen.</translation>
+&#13;Eine Möglichkeit ist, eines der Kriterien leer zu lassen.</translation>
     </message>
     <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
@@ -5667,43 +5667,43 @@ Please try again.</source>
     </message>
     <message>
         <source>The selected database can not be renamed!
-Select another database and try again.</source>
+&#13;Select another database and try again.</source>
         <translation>Die ausgewählte Datenbank kann nicht umbenannt werden!
-Wählen Sie eine andere Datenbank und versuchen Sie es erneut.</translation>
+&#13;Wählen Sie eine andere Datenbank und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The selected server / database does not exist,
-or you do not have permission to access it.
-
-Path: %1
-
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>Der ausgewählte Server / die ausgewählte Datenbank ist nicht vorhanden,
-oder Sie haben keine Zugriffsberechtigung.
-
-Pfad: %1
-
-Klicken Sie auf OK, um eine andere zu verbinden, oder auf Abbrechen, um das Programm zu beenden!</translation>
+&#13;oder Sie haben keine Zugriffsberechtigung.
+&#13;
+&#13;Pfad: %1
+&#13;
+&#13;Klicken Sie auf OK, um eine andere zu verbinden, oder auf Abbrechen, um das Programm zu beenden!</translation>
     </message>
     <message>
         <source>The selected user database does not exist,
-or you do not have permission to access it.
-
-Path: %1
-
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>Die ausgewählte Benutzerdatenbank ist nicht vorhanden,
-oder Sie haben keine Zugriffsberechtigung.
-
-Pfad: %1
-
-Klicken Sie auf OK, um eine andere zu verbinden, oder auf Abbrechen, um das Programm zu beenden!</translation>
+&#13;oder Sie haben keine Zugriffsberechtigung.
+&#13;
+&#13;Pfad: %1
+&#13;
+&#13;Klicken Sie auf OK, um eine andere zu verbinden, oder auf Abbrechen, um das Programm zu beenden!</translation>
     </message>
     <message>
         <source>The server cannot be changed when logged on.
-Log off and click on the change button to chage the server</source>
+&#13;Log off and click on the change button to chage the server</source>
         <translation>Der Server kann während der Anmeldung nicht gewechselt werden.
-Melden Sie sich ab und klicken Sie auf die Änderungsschaltfläche, um den Server zu wechseln</translation>
+&#13;Melden Sie sich ab und klicken Sie auf die Änderungsschaltfläche, um den Server zu wechseln</translation>
     </message>
     <message>
         <source>The source names no database.</source>
@@ -5711,9 +5711,9 @@ Please try again.</source>
     </message>
     <message>
         <source>The source server could not be found.
-Try to copy a new database</source>
+&#13;Try to copy a new database</source>
         <translation>Der Quellserver wurde nicht gefunden.
-Versuchen Sie, eine neue Datenbank zu kopieren</translation>
+&#13;Versuchen Sie, eine neue Datenbank zu kopieren</translation>
     </message>
     <message>
         <source>The stored drawing of %1 bytes is too large</source>
@@ -5725,31 +5725,31 @@ Please try again.</source>
     </message>
     <message>
         <source>The synchronization faild.
-The changes will not be synchronized with other users and data may be lost
-Solution: Make sure that the computer is connected to the server and then
-restart the program.
-Error message: %1</source>
+&#13;The changes will not be synchronized with other users and data may be lost
+&#13;Solution: Make sure that the computer is connected to the server and then
+&#13;restart the program.
+&#13;Error message: %1</source>
         <translation>Die Synchronisation ist fehlgeschlagen.
-Die Änderungen werden nicht mit anderen Benutzern synchronisiert, Daten können verloren gehen
-Lösung: Stellen Sie sicher, dass der Computer mit dem Server verbunden ist, und
-starten Sie dann das Programm neu.
-Fehlermeldung: %1</translation>
+&#13;Die Änderungen werden nicht mit anderen Benutzern synchronisiert, Daten können verloren gehen
+&#13;Lösung: Stellen Sie sicher, dass der Computer mit dem Server verbunden ist, und
+&#13;starten Sie dann das Programm neu.
+&#13;Fehlermeldung: %1</translation>
     </message>
     <message>
         <source>The synchronization service is not active!
-It will not be possible to synchronize with other users.
-
-The error can occur if the server is not active or the service is not installed on the server.
-Contact your IT administrator.
-
-Error message: %1</source>
+&#13;It will not be possible to synchronize with other users.
+&#13;
+&#13;The error can occur if the server is not active or the service is not installed on the server.
+&#13;Contact your IT administrator.
+&#13;
+&#13;Error message: %1</source>
         <translation>Der Synchronisationsdienst ist nicht aktiv!
-Eine Synchronisation mit anderen Benutzern ist nicht möglich.
-
-Der Fehler kann auftreten, wenn der Server nicht aktiv oder der Dienst auf dem Server nicht installiert ist.
-Wenden Sie sich an Ihren IT-Administrator.
-
-Fehlermeldung: %1</translation>
+&#13;Eine Synchronisation mit anderen Benutzern ist nicht möglich.
+&#13;
+&#13;Der Fehler kann auftreten, wenn der Server nicht aktiv oder der Dienst auf dem Server nicht installiert ist.
+&#13;Wenden Sie sich an Ihren IT-Administrator.
+&#13;
+&#13;Fehlermeldung: %1</translation>
     </message>
     <message>
         <source>The update/backup of #s# have failed!</source>
@@ -5760,10 +5760,10 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Then inspecting a room, using Tulm Quality Inspection,
-and entering the additional requirements list and
-even thou this requirement isn't entered, when leaving the room,
-and in Tulm going back to the room list,
+        <source>Then inspecting a room, using Tulm Quality Inspection,&#13;
+and entering the additional requirements list and&#13;
+even thou this requirement isn't entered, when leaving the room,&#13;
+and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5780,26 +5780,26 @@ this additional requirement is filled out with the default value.</source>
         <translation>Es gibt keine Benutzerliste.</translation>
     </message>
     <message>
-        <source>There is no valid link between this basismodels set and the objects set!
+        <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seams to be some trouble with the "Calendar Profile File".
-
+        <source>There seams to be some trouble with the "Calendar Profile File".&#13;
+&#13;
 Please check settings in System &amp; Database Options.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seems to be some problems
+        <source>There seems to be some problems&#13;
 with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>These tables were not imported completely:
-%1</source>
+&#13;%1</source>
         <translation>Diese Tabellen wurden nicht vollständig importiert:
-%1</translation>
+&#13;%1</translation>
     </message>
     <message>
         <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
@@ -5810,8 +5810,8 @@ with deleting current level!</source>
         <translation>Dies ist KEINE Benutzerdatenbank, sondern eine Kundendatenbank.  Bitte wählen Sie stattdessen eine Benutzerdatenbank.</translation>
     </message>
     <message>
-        <source>This system data file is missing or not pressent in UserTemplate directory.
-
+        <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
+&#13;
 Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5980,11 +5980,11 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>To prevent overwriting data you may have changed,
-this import adds the system data to your current data.
-Therefor you may experince that one or more data will
-appear in duplets after this import.
-
+        <source>To prevent overwriting data you may have changed,&#13;
+this import adds the system data to your current data.&#13;
+Therefor you may experince that one or more data will&#13;
+appear in duplets after this import.&#13;
+&#13;
 Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6646,32 +6646,32 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>You don't have access permissions to change database.
-Please contact your local database administrator.
-
-The application will shut down!</source>
+&#13;Please contact your local database administrator.
+&#13;
+&#13;The application will shut down!</source>
         <translation>Sie haben keine Berechtigung, die Datenbank zu wechseln.
-Bitte wenden Sie sich an Ihren Datenbankadministrator.
-
-Das Programm wird beendet!</translation>
+&#13;Bitte wenden Sie sich an Ihren Datenbankadministrator.
+&#13;
+&#13;Das Programm wird beendet!</translation>
     </message>
     <message>
-        <source>You have selected to validate and correct programcodes.
-This means that all basismodels with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all basismodels with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You have selected to validate and correct programcodes.
-This means that all rooms with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all rooms with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</source>
-        <translation>Sie haben gewählt, Programmcodes zu prüfen und zu korrigieren.
-Das bedeutet, dass alle Räume mit einem "falschen" (zu hohen) Programmcode
-auf einen gültigen geändert werden und NICHT auf den ursprünglichen zurückgesetzt werden können.
-
+        <translation>Sie haben gewählt, Programmcodes zu prüfen und zu korrigieren.&#13;
+Das bedeutet, dass alle Räume mit einem "falschen" (zu hohen) Programmcode&#13;
+auf einen gültigen geändert werden und NICHT auf den ursprünglichen zurückgesetzt werden können.&#13;
+&#13;
 Möchten Sie trotzdem fortfahren?</translation>
     </message>
     <message>
@@ -6683,7 +6683,7 @@ Möchten Sie trotzdem fortfahren?</translation>
         <translation>Sie müssen das Programm neu starten, damit die Aktualisierung wirksam wird.</translation>
     </message>
     <message>
-        <source>You must select ''Show All'' tasks, before
+        <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6744,7 +6744,7 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Left click] to see file in file explorer.
+        <source>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</source>
         <translation type="unfinished"></translation>
     </message>

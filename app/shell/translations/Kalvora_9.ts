@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>%1
-
-To continue updating reports press Yes, to ignore all errors press Yes To All</source>
+&#13;
+&#13;To continue updating reports press Yes, to ignore all errors press Yes To All</source>
         <translation>%1
-
-To continue updating reports press Yes, to ignore all errors press Yes To All</translation>
+&#13;
+&#13;To continue updating reports press Yes, to ignore all errors press Yes To All</translation>
     </message>
     <message>
         <source>%1 	 (No Time)</source>
@@ -489,58 +489,58 @@ are better merged with another quality profile.</translation>
     </message>
     <message>
         <source>An error occurred while connecting to the data source with the message:
-%1
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;%1
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>An error occurred while connecting to the data source with the message:
-%1
-Press OK to connect to another, or Cancel to exit!</translation>
+&#13;%1
+&#13;Press OK to connect to another, or Cancel to exit!</translation>
     </message>
     <message>
         <source>An error occurred while connecting to the data source with the message:
-There is no data interface for this connection type.
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;There is no data interface for this connection type.
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>An error occurred while connecting to the data source with the message:
-There is no data interface for this connection type.
-Press OK to connect to another, or Cancel to exit!</translation>
+&#13;There is no data interface for this connection type.
+&#13;Press OK to connect to another, or Cancel to exit!</translation>
     </message>
     <message>
         <source>An error occurred while trying to open database:
-
-%1
-
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;
+&#13;%1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>An error occurred while trying to open database:
-
-%1
-
-Press OK to connect to another, or Cancel to exit!</translation>
+&#13;
+&#13;%1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</translation>
     </message>
     <message>
         <source>And one more time. All data will be lost, are you sure you want to delete?</source>
         <translation>And one more time. All data will be lost, are you sure you want to delete?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected frequencies
+        <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
-        <translation>Are you sure that you want to copy selected frequencies
+        <translation>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected time data
+        <source>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</source>
-        <translation>Are you sure that you want to copy selected time data
+        <translation>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</source>
-        <translation>Are you sure that you want to delete all the selected
+        <translation>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</source>
-        <translation>Are you sure that you want to delete all the selected
+        <translation>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</translation>
     </message>
     <message>
@@ -568,9 +568,9 @@ time and/or cost fields, and reset them to the value 0?</translation>
         <translation>Are you sure that you want to delete this object</translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete this object
+        <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
-        <translation>Are you sure that you want to delete this object
+        <translation>Are you sure that you want to delete this object&#13;
 and its connected elements?</translation>
     </message>
     <message>
@@ -594,15 +594,15 @@ and its connected elements?</translation>
         <translation>Are you sure that you want to delete this window element?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to move this object
+        <source>Are you sure that you want to move this object&#13;
 and its connected elements?</source>
-        <translation>Are you sure that you want to move this object
+        <translation>Are you sure that you want to move this object&#13;
 and its connected elements?</translation>
     </message>
     <message>
-        <source>Are you sure you want to create room drawings 
+        <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
-        <translation>Are you sure you want to create room drawings 
+        <translation>Are you sure you want to create room drawings &#13;
 from DXF layer:</translation>
     </message>
     <message>
@@ -884,13 +884,13 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Both basis and trim work</translation>
     </message>
     <message>
-        <source>Both window related parameters used in basismodel
-and window polish related basismodel.
-
+        <source>Both window related parameters used in basismodel&#13;
+and window polish related basismodel.&#13;
+&#13;
 Please be aware that setting this parameter can will influence both calculations.</source>
-        <translation>Both window related parameters used in basismodel
-and window polish related basismodel.
-
+        <translation>Both window related parameters used in basismodel&#13;
+and window polish related basismodel.&#13;
+&#13;
 Please be aware that setting this parameter can will influence both calculations.</translation>
     </message>
     <message>
@@ -1154,9 +1154,9 @@ Please be aware that setting this parameter can will influence both calculations
         <translation>Changed</translation>
     </message>
     <message>
-        <source>Changes that have influence on the total calulation have been made.
+        <source>Changes that have influence on the total calulation have been made.&#13;
 Recalculate customer ?</source>
-        <translation>Changes that have influence on the total calulation have been made.
+        <translation>Changes that have influence on the total calulation have been made.&#13;
 Recalculate customer ?</translation>
     </message>
     <message>
@@ -1524,13 +1524,13 @@ Recalculate customer ?</translation>
         <translation>Customer Part</translation>
     </message>
     <message>
-        <source>Customer Related Folder.
-
-[Left-click mouse] Open folder to view containing files.
+        <source>Customer Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
 [Right-click mouse] Select folder for the cusomer related documents.</source>
-        <translation>Customer Related Folder.
-
-[Left-click mouse] Open folder to view containing files.
+        <translation>Customer Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
 [Right-click mouse] Select folder for the cusomer related documents.</translation>
     </message>
     <message>
@@ -1562,13 +1562,13 @@ Recalculate customer ?</translation>
         <translation>Customers</translation>
     </message>
     <message>
-        <source>Customers Image/Photo Related Folder.
-
-[Left-click mouse] Open folder to view containing files.
+        <source>Customers Image/Photo Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
 [Right-click mouse] Select folder for the customer related images/photos.</source>
-        <translation>Customers Image/Photo Related Folder.
-
-[Left-click mouse] Open folder to view containing files.
+        <translation>Customers Image/Photo Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
 [Right-click mouse] Select folder for the customer related images/photos.</translation>
     </message>
     <message>
@@ -1617,41 +1617,41 @@ Recalculate customer ?</translation>
     </message>
     <message>
         <source>Data in directory:
-#s#
-
-is from an older version of Kalvora.
-The data will be updated to the required version.
-
-To prevent any errors from occuring, be sure that you have a backup of this data.
-Do not continue before you are sure !!
-
-Kalvora will also try to create a backup,
-The backup will be placed in
-#d#
-
-BUT DO NOT USE THIS AS THE ONLY BACKUP !!
-Brinlow disclaim any responsibility for any data loss
-due to the update. You are doing these on your own responsibility!
-
-THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
+&#13;#s#
+&#13;
+&#13;is from an older version of Kalvora.
+&#13;The data will be updated to the required version.
+&#13;
+&#13;To prevent any errors from occuring, be sure that you have a backup of this data.
+&#13;Do not continue before you are sure !!
+&#13;
+&#13;Kalvora will also try to create a backup,
+&#13;The backup will be placed in
+&#13;#d#
+&#13;
+&#13;BUT DO NOT USE THIS AS THE ONLY BACKUP !!
+&#13;Brinlow disclaim any responsibility for any data loss
+&#13;due to the update. You are doing these on your own responsibility!
+&#13;
+&#13;THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
         <translation>Data in directory:
-#s#
-
-is from an older version of Kalvora.
-The data will be updated to the required version.
-
-To prevent any errors from occuring, be sure that you have a backup of this data.
-Do not continue before you are sure !!
-
-Kalvora will also try to create a backup,
-The backup will be placed in
-#d#
-
-BUT DO NOT USE THIS AS THE ONLY BACKUP !!
-Brinlow disclaim any responsibility for any data loss
-due to the update. You are doing these on your own responsibility!
-
-THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</translation>
+&#13;#s#
+&#13;
+&#13;is from an older version of Kalvora.
+&#13;The data will be updated to the required version.
+&#13;
+&#13;To prevent any errors from occuring, be sure that you have a backup of this data.
+&#13;Do not continue before you are sure !!
+&#13;
+&#13;Kalvora will also try to create a backup,
+&#13;The backup will be placed in
+&#13;#d#
+&#13;
+&#13;BUT DO NOT USE THIS AS THE ONLY BACKUP !!
+&#13;Brinlow disclaim any responsibility for any data loss
+&#13;due to the update. You are doing these on your own responsibility!
+&#13;
+&#13;THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</translation>
     </message>
     <message>
         <source>Database management</source>
@@ -1886,9 +1886,9 @@ The quality profile differs from the serviceprofile setting.</translation>
         <translation>Do you want to change</translation>
     </message>
     <message>
-        <source>Do you want to load the settings for short and long frequency 
+        <source>Do you want to load the settings for short and long frequency &#13;
 descriptions from your standard settings?</source>
-        <translation>Do you want to load the settings for short and long frequency 
+        <translation>Do you want to load the settings for short and long frequency &#13;
 descriptions from your standard settings?</translation>
     </message>
     <message>
@@ -2036,19 +2036,19 @@ descriptions from your standard settings?</translation>
         <translation>Endcalculation factor</translation>
     </message>
     <message>
-        <source>Endcalulation factor exists on this plantype,
-but it is deactivated.
-
+        <source>Endcalulation factor exists on this plantype,&#13;
+but it is deactivated.&#13;
+&#13;
 Click mouse to activate this factor again.</source>
-        <translation>Endcalulation factor exists on this plantype,
-but it is deactivated.
-
+        <translation>Endcalulation factor exists on this plantype,&#13;
+but it is deactivated.&#13;
+&#13;
 Click mouse to activate this factor again.</translation>
     </message>
     <message>
-        <source>Endcalulation factor exists on this plantype.
+        <source>Endcalulation factor exists on this plantype.&#13;
 Click mouse to deactivate this factor.</source>
-        <translation>Endcalulation factor exists on this plantype.
+        <translation>Endcalulation factor exists on this plantype.&#13;
 Click mouse to deactivate this factor.</translation>
     </message>
     <message>
@@ -2121,17 +2121,17 @@ Click mouse to deactivate this factor.</translation>
     </message>
     <message>
         <source>Error updating report %1
-Error message: </source>
+&#13;Error message: </source>
         <translation>Error updating report %1
-Error message: </translation>
+&#13;Error message: </translation>
     </message>
     <message>
         <source>Error updating the system reports!
-
-%1</source>
+&#13;
+&#13;%1</source>
         <translation>Error updating the system reports!
-
-%1</translation>
+&#13;
+&#13;%1</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -2614,13 +2614,13 @@ Click mouse to deactivate this factor.</translation>
         <translation>H+</translation>
     </message>
     <message>
-        <source>Has one or more active inspections connected.
-If this is a copy of the original database, please select "No" to keep inspection files...
-
+        <source>Has one or more active inspections connected.&#13;
+If this is a copy of the original database, please select "No" to keep inspection files...&#13;
+&#13;
 Should active inspection files be deleted?</source>
-        <translation>Has one or more active inspections connected.
-If this is a copy of the original database, please select "No" to keep inspection files...
-
+        <translation>Has one or more active inspections connected.&#13;
+If this is a copy of the original database, please select "No" to keep inspection files...&#13;
+&#13;
 Should active inspection files be deleted?</translation>
     </message>
     <message>
@@ -3076,9 +3076,9 @@ Should active inspection files be deleted?</translation>
         <translation>In²/hour</translation>
     </message>
     <message>
-        <source>It's not possible to assign Inactivity through current selected grid type.
+        <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
-        <translation>It's not possible to assign Inactivity through current selected grid type.
+        <translation>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</translation>
     </message>
     <message>
@@ -3722,17 +3722,17 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>One at a time</translation>
     </message>
     <message>
-        <source>One or more plantypes have endcalc corrections factors added.
-Therefore, this calculation will not result in any useful time and cost data.
-You can still start this recalculation by pressing the [START]-button again,
-but please be aware of the variation of the result.
-
+        <source>One or more plantypes have endcalc corrections factors added.&#13;
+Therefore, this calculation will not result in any useful time and cost data.&#13;
+You can still start this recalculation by pressing the [START]-button again,&#13;
+but please be aware of the variation of the result.&#13;
+&#13;
 Press the [START]-button again to start the recalculation.</source>
-        <translation>One or more plantypes have endcalc corrections factors added.
-Therefore, this calculation will not result in any useful time and cost data.
-You can still start this recalculation by pressing the [START]-button again,
-but please be aware of the variation of the result.
-
+        <translation>One or more plantypes have endcalc corrections factors added.&#13;
+Therefore, this calculation will not result in any useful time and cost data.&#13;
+You can still start this recalculation by pressing the [START]-button again,&#13;
+but please be aware of the variation of the result.&#13;
+&#13;
 Press the [START]-button again to start the recalculation.</translation>
     </message>
     <message>
@@ -4200,9 +4200,9 @@ Press the [START]-button again to start the recalculation.</translation>
         <translation>Please be aware that you have selected customers that uses different basissets and because most search items (basismodels, serviceprofiles etc.) uses id as a criteria, these may conflict with each other!</translation>
     </message>
     <message>
-        <source>Please enter the "real" size of a part of the level graphics,
+        <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
-        <translation>Please enter the "real" size of a part of the level graphics,
+        <translation>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</translation>
     </message>
     <message>
@@ -5192,9 +5192,9 @@ the quick search profile buttons.</translation>
         <translation>Shown trim round</translation>
     </message>
     <message>
-        <source>Shown trim round
+        <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
-        <translation>Shown trim round
+        <translation>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</translation>
     </message>
     <message>
@@ -5531,16 +5531,16 @@ the quick search profile buttons.</translation>
     </message>
     <message>
         <source>The application will shut down!
-
-Please contact your local system administrator.</source>
+&#13;
+&#13;Please contact your local system administrator.</source>
         <translation>The application will shut down!
-
-Please contact your local system administrator.</translation>
+&#13;
+&#13;Please contact your local system administrator.</translation>
     </message>
     <message>
-        <source>The change cannot be undone while data are being stored.
+        <source>The change cannot be undone while data are being stored.&#13;
 Please try again.</source>
-        <translation>The change cannot be undone while data are being stored.
+        <translation>The change cannot be undone while data are being stored.&#13;
 Please try again.</translation>
     </message>
     <message>
@@ -5640,9 +5640,9 @@ Please try again.</translation>
         <translation>The picture is larger than %1 x %2 pixels.</translation>
     </message>
     <message>
-        <source>The previous selected directory NO LONGER EXISTS!
+        <source>The previous selected directory NO LONGER EXISTS!&#13;
 ( # )</source>
-        <translation>The previous selected directory NO LONGER EXISTS!
+        <translation>The previous selected directory NO LONGER EXISTS!&#13;
 ( # )</translation>
     </message>
     <message>
@@ -5651,11 +5651,11 @@ Please try again.</translation>
     </message>
     <message>
         <source>The program could not connect to the server.
-Solution: Make sure that the computer is
-connected to the server and then restart the program.</source>
+&#13;Solution: Make sure that the computer is
+&#13;connected to the server and then restart the program.</source>
         <translation>The program could not connect to the server.
-Solution: Make sure that the computer is
-connected to the server and then restart the program.</translation>
+&#13;Solution: Make sure that the computer is
+&#13;connected to the server and then restart the program.</translation>
     </message>
     <message>
         <source>The report item tables have no fields FolderID and Name</source>
@@ -5667,9 +5667,9 @@ Please try again.</translation>
     </message>
     <message>
         <source>The search ended with no result; try to narrow the search criteria.
-One way is to leave one of the criteria empty.</source>
+&#13;One way is to leave one of the criteria empty.</source>
         <translation>The search ended with no result; try to narrow the search criteria.
-One way is to leave one of the criteria empty.</translation>
+&#13;One way is to leave one of the criteria empty.</translation>
     </message>
     <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
@@ -5677,43 +5677,43 @@ Please try again.</translation>
     </message>
     <message>
         <source>The selected database can not be renamed!
-Select another database and try again.</source>
+&#13;Select another database and try again.</source>
         <translation>The selected database can not be renamed!
-Select another database and try again.</translation>
+&#13;Select another database and try again.</translation>
     </message>
     <message>
         <source>The selected server / database does not exist,
-or you do not have permission to access it.
-
-Path: %1
-
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>The selected server / database does not exist,
-or you do not have permission to access it.
-
-Path: %1
-
-Press OK to connect to another, or Cancel to exit!</translation>
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</translation>
     </message>
     <message>
         <source>The selected user database does not exist,
-or you do not have permission to access it.
-
-Path: %1
-
-Press OK to connect to another, or Cancel to exit!</source>
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
         <translation>The selected user database does not exist,
-or you do not have permission to access it.
-
-Path: %1
-
-Press OK to connect to another, or Cancel to exit!</translation>
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</translation>
     </message>
     <message>
         <source>The server cannot be changed when logged on.
-Log off and click on the change button to chage the server</source>
+&#13;Log off and click on the change button to chage the server</source>
         <translation>The server cannot be changed when logged on.
-Log off and click on the change button to chage the server</translation>
+&#13;Log off and click on the change button to chage the server</translation>
     </message>
     <message>
         <source>The source names no database.</source>
@@ -5721,9 +5721,9 @@ Please try again.</translation>
     </message>
     <message>
         <source>The source server could not be found.
-Try to copy a new database</source>
+&#13;Try to copy a new database</source>
         <translation>The source server could not be found.
-Try to copy a new database</translation>
+&#13;Try to copy a new database</translation>
     </message>
     <message>
         <source>The stored drawing of %1 bytes is too large</source>
@@ -5735,31 +5735,31 @@ Please try again.</translation>
     </message>
     <message>
         <source>The synchronization faild.
-The changes will not be synchronized with other users and data may be lost
-Solution: Make sure that the computer is connected to the server and then
-restart the program.
-Error message: %1</source>
+&#13;The changes will not be synchronized with other users and data may be lost
+&#13;Solution: Make sure that the computer is connected to the server and then
+&#13;restart the program.
+&#13;Error message: %1</source>
         <translation>The synchronization faild.
-The changes will not be synchronized with other users and data may be lost
-Solution: Make sure that the computer is connected to the server and then
-restart the program.
-Error message: %1</translation>
+&#13;The changes will not be synchronized with other users and data may be lost
+&#13;Solution: Make sure that the computer is connected to the server and then
+&#13;restart the program.
+&#13;Error message: %1</translation>
     </message>
     <message>
         <source>The synchronization service is not active!
-It will not be possible to synchronize with other users.
-
-The error can occur if the server is not active or the service is not installed on the server.
-Contact your IT administrator.
-
-Error message: %1</source>
+&#13;It will not be possible to synchronize with other users.
+&#13;
+&#13;The error can occur if the server is not active or the service is not installed on the server.
+&#13;Contact your IT administrator.
+&#13;
+&#13;Error message: %1</source>
         <translation>The synchronization service is not active!
-It will not be possible to synchronize with other users.
-
-The error can occur if the server is not active or the service is not installed on the server.
-Contact your IT administrator.
-
-Error message: %1</translation>
+&#13;It will not be possible to synchronize with other users.
+&#13;
+&#13;The error can occur if the server is not active or the service is not installed on the server.
+&#13;Contact your IT administrator.
+&#13;
+&#13;Error message: %1</translation>
     </message>
     <message>
         <source>The update/backup of #s# have failed!</source>
@@ -5770,15 +5770,15 @@ Please try again.</translation>
         <translation>The user index exists!</translation>
     </message>
     <message>
-        <source>Then inspecting a room, using Tulm Quality Inspection,
-and entering the additional requirements list and
-even thou this requirement isn't entered, when leaving the room,
-and in Tulm going back to the room list,
+        <source>Then inspecting a room, using Tulm Quality Inspection,&#13;
+and entering the additional requirements list and&#13;
+even thou this requirement isn't entered, when leaving the room,&#13;
+and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</source>
-        <translation>Then inspecting a room, using Tulm Quality Inspection,
-and entering the additional requirements list and
-even thou this requirement isn't entered, when leaving the room,
-and in Tulm going back to the room list,
+        <translation>Then inspecting a room, using Tulm Quality Inspection,&#13;
+and entering the additional requirements list and&#13;
+even thou this requirement isn't entered, when leaving the room,&#13;
+and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</translation>
     </message>
     <message>
@@ -5794,30 +5794,30 @@ this additional requirement is filled out with the default value.</translation>
         <translation>There is no user list.</translation>
     </message>
     <message>
-        <source>There is no valid link between this basismodels set and the objects set!
+        <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
-        <translation>There is no valid link between this basismodels set and the objects set!
+        <translation>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</translation>
     </message>
     <message>
-        <source>There seams to be some trouble with the "Calendar Profile File".
-
+        <source>There seams to be some trouble with the "Calendar Profile File".&#13;
+&#13;
 Please check settings in System &amp; Database Options.</source>
-        <translation>There seams to be some trouble with the "Calendar Profile File".
-
+        <translation>There seams to be some trouble with the "Calendar Profile File".&#13;
+&#13;
 Please check settings in System &amp; Database Options.</translation>
     </message>
     <message>
-        <source>There seems to be some problems
+        <source>There seems to be some problems&#13;
 with deleting current level!</source>
-        <translation>There seems to be some problems
+        <translation>There seems to be some problems&#13;
 with deleting current level!</translation>
     </message>
     <message>
         <source>These tables were not imported completely:
-%1</source>
+&#13;%1</source>
         <translation>These tables were not imported completely:
-%1</translation>
+&#13;%1</translation>
     </message>
     <message>
         <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
@@ -5828,11 +5828,11 @@ with deleting current level!</translation>
         <translation>This is NOT a User database, but a customer db.  Please locate a User database instead.</translation>
     </message>
     <message>
-        <source>This system data file is missing or not pressent in UserTemplate directory.
-
+        <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
+&#13;
 Please contact Brinlow.</source>
-        <translation>This system data file is missing or not pressent in UserTemplate directory.
-
+        <translation>This system data file is missing or not pressent in UserTemplate directory.&#13;
+&#13;
 Please contact Brinlow.</translation>
     </message>
     <message>
@@ -6000,17 +6000,17 @@ Please contact Brinlow.</translation>
         <translation>To back</translation>
     </message>
     <message>
-        <source>To prevent overwriting data you may have changed,
-this import adds the system data to your current data.
-Therefor you may experince that one or more data will
-appear in duplets after this import.
-
+        <source>To prevent overwriting data you may have changed,&#13;
+this import adds the system data to your current data.&#13;
+Therefor you may experince that one or more data will&#13;
+appear in duplets after this import.&#13;
+&#13;
 Do you want to continue importing the system data?</source>
-        <translation>To prevent overwriting data you may have changed,
-this import adds the system data to your current data.
-Therefor you may experince that one or more data will
-appear in duplets after this import.
-
+        <translation>To prevent overwriting data you may have changed,&#13;
+this import adds the system data to your current data.&#13;
+Therefor you may experince that one or more data will&#13;
+appear in duplets after this import.&#13;
+&#13;
 Do you want to continue importing the system data?</translation>
     </message>
     <message>
@@ -6671,36 +6671,36 @@ Do you want to continue importing the system data?</translation>
     </message>
     <message>
         <source>You don't have access permissions to change database.
-Please contact your local database administrator.
-
-The application will shut down!</source>
+&#13;Please contact your local database administrator.
+&#13;
+&#13;The application will shut down!</source>
         <translation>You don't have access permissions to change database.
-Please contact your local database administrator.
-
-The application will shut down!</translation>
+&#13;Please contact your local database administrator.
+&#13;
+&#13;The application will shut down!</translation>
     </message>
     <message>
-        <source>You have selected to validate and correct programcodes.
-This means that all basismodels with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all basismodels with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</source>
-        <translation>You have selected to validate and correct programcodes.
-This means that all basismodels with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <translation>You have selected to validate and correct programcodes.&#13;
+This means that all basismodels with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</translation>
     </message>
     <message>
-        <source>You have selected to validate and correct programcodes.
-This means that all rooms with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all rooms with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</source>
-        <translation>You have selected to validate and correct programcodes.
-This means that all rooms with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <translation>You have selected to validate and correct programcodes.&#13;
+This means that all rooms with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</translation>
     </message>
     <message>
@@ -6712,9 +6712,9 @@ Do you still want to continue?</translation>
         <translation>You have to restart the program to get effect of the update.</translation>
     </message>
     <message>
-        <source>You must select ''Show All'' tasks, before
+        <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
-        <translation>You must select ''Show All'' tasks, before
+        <translation>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</translation>
     </message>
     <message>
@@ -6774,9 +6774,9 @@ you change change/modify tasks or methods</translation>
         <translation>[Left click] to see file in file explorer.</translation>
     </message>
     <message>
-        <source>[Left click] to see file in file explorer.
+        <source>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</source>
-        <translation>[Left click] to see file in file explorer.
+        <translation>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</translation>
     </message>
     <message>
