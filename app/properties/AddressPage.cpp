@@ -3,6 +3,7 @@
 #include "app/shell/StdFunctions.h"
 #include "domain/levels/Adresses.h"
 #include "domain/levels/Levels.h"
+#include "platform/rtl/Translate.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -17,12 +18,14 @@
 namespace kv {
 
 namespace {
-const char *const kKindNames[3] = {"Visiting Adress", "Post Adress", "Invoice Adress"};
+const char *const kKindNames[3] = {KV_TR_NOOP("Visiting Adress"), KV_TR_NOOP("Post Adress"), KV_TR_NOOP("Invoice Adress")};
 const char *const kFieldNames[TAddressPage::FieldCount] = {"Adr_Name", "Adr_Subname", "Adr_Adress1", "Adr_Adress2",
                                                              "Adr_ZIPCode", "Adr_City", "Adr_StateCountry", "Adr_Telephone",
                                                              "Adr_Facsimile", "Adr_Mobilephone", "Adr_Email", "Adr_WebAdress"};
-const char *const kFieldCaptions[TAddressPage::FieldCount] = {"Name", "Subname", "Adress", "", "ZIP code", "City", "State/Country",
-                                                                "Telephone", "Facsimile", "Mobilephone", "E-mail", "Web adress"};
+const char *const kFieldCaptions[TAddressPage::FieldCount] = {
+    KV_TR_NOOP("Name"),      KV_TR_NOOP("Subname"),   KV_TR_NOOP("Adress"),      "",
+    KV_TR_NOOP("ZIP code"),  KV_TR_NOOP("City"),      KV_TR_NOOP("State/Country"), KV_TR_NOOP("Telephone"),
+    KV_TR_NOOP("Facsimile"), KV_TR_NOOP("Mobilephone"), KV_TR_NOOP("E-mail"),    KV_TR_NOOP("Web adress")};
 } // namespace
 
 QString WebLinkOf(const QString &WebAdress)
@@ -51,7 +54,7 @@ TAddressPage::TAddressPage(IPageHost &Host, QWidget &Panel)
     for (int kind = 1; kind <= 3; ++kind) {
         QToolButton *button = sbAdr[size_t(kind - 1)] =
             Make<QToolButton>(("sbAdr" + QByteArray::number(kind)).constData(), 4 + (kind - 1) * 110, 28, 106, 22);
-        button->setText(QString::fromLatin1(kKindNames[kind - 1]));
+        button->setText(ResourceString(kKindNames[kind - 1]));
         button->setCheckable(true);
         button->setProperty("Tag", kind);
         group->addButton(button);
@@ -59,7 +62,9 @@ TAddressPage::TAddressPage(IPageHost &Host, QWidget &Panel)
     }
     for (int f = 0; f < FieldCount; ++f) {
         const int top = 56 + f * 26;
-        Make<QLabel>((QByteArray("lbl") + kFieldNames[f]).constData(), 4, top + 2, 100, 18)->setText(QString::fromLatin1(kFieldCaptions[f]));
+        const char *caption = kFieldCaptions[f];
+        Make<QLabel>((QByteArray("lbl") + kFieldNames[f]).constData(), 4, top + 2, 100, 18)
+            ->setText(*caption ? ResourceString(caption) : QString());
         Adr[size_t(f)] = Make<QLineEdit>(kFieldNames[f], 110, top, f == Email || f == WebAdress ? 410 : 440, 22);
         connect(Adr[size_t(f)], &QLineEdit::textChanged, this, [this] { Adress_OnChange(); });
     }
@@ -74,7 +79,7 @@ TAddressPage::TAddressPage(IPageHost &Host, QWidget &Panel)
     connect(btnSendEmail, &QPushButton::clicked, this, [this] { btnSendEmailClick(); });
     connect(btnGotoWeb, &QPushButton::clicked, this, [this] { btnGotoWebClick(); });
     sbAdr[0]->setChecked(true);
-    PanelHeaderAdresses->setText(QString::fromLatin1(kKindNames[0]));
+    PanelHeaderAdresses->setText(ResourceString(kKindNames[0]));
 }
 
 void TAddressPage::sbAdress1to3Click(QObject *Sender) { SelectAddressType(Sender->property("Tag").toInt()); }
@@ -87,7 +92,7 @@ void TAddressPage::SelectAddressType(int Kind)
         m_host.FinishPropertyEdit();
     AddressType = Kind;
     sbAdr[size_t(Kind - 1)]->setChecked(true);
-    PanelHeaderAdresses->setText(QString::fromLatin1(kKindNames[Kind - 1]));
+    PanelHeaderAdresses->setText(ResourceString(kKindNames[Kind - 1]));
     if (TLevel *level = m_host.CurrentLevel()) {
         ShowLevelAddresses(level);
         m_host.SetBrowseModeButtons();

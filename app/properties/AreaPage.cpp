@@ -6,6 +6,7 @@
 #include "app/shell/DMTimeFormats.h"
 #include "domain/levels/Levels.h"
 #include "utilities/FnpNumericEdit.h"
+#include "platform/rtl/Translate.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -66,18 +67,18 @@ TAreaPage::TAreaPage(IPageHost &Host, QWidget &Panel) : TPagePresenter(Host, Pan
     const auto switchButton = [this](const char *Name, int Left, int Top, QWidget *Parent, const char *Caption) {
         auto *button = Make<QPushButton>(Name, Left, Top, 100, 18, Parent);
         button->setFlat(true);
-        button->setText(QString::fromLatin1(Caption));
+        button->setText(ResourceString(Caption));
         return button;
     };
     neAreaNetto = measure("neAreaNetto", 4, 20, area, TEnterAs::eaM2, false);
     neAreaTotalNetto = measure("neAreaTotalNetto", 112, 20, area, TEnterAs::eaM2, true);
     neAreaTotalBrutto = measure("neAreaTotalBrutto", 112, 44, area, TEnterAs::eaM2, true);
     neAreaTotalBrutto->hide();
-    pnAreaWork = switchButton("pnAreaWork", 220, 0, area, "Working");
+    pnAreaWork = switchButton("pnAreaWork", 220, 0, area, KV_TR_NOOP("Working"));
     neAreaWork = measure("neAreaWork", 220, 20, area, TEnterAs::eaM2, true);
     neAreaWorkAvg = measure("neAreaWorkAvg", 220, 20, area, TEnterAs::eaM2, true);
     neAreaWorkAvg->hide();
-    pnAreaProd = switchButton("pnAreaProd", 220, 42, area, "Product.");
+    pnAreaProd = switchButton("pnAreaProd", 220, 42, area, KV_TR_NOOP("Product."));
     neAreaProd = measure("neAreaProd", 220, 60, area, TEnterAs::eaM2, true);
     neAreaProdAvg = measure("neAreaProdAvg", 220, 60, area, TEnterAs::eaM2, true);
     neAreaProdAvg->hide();
@@ -90,7 +91,7 @@ TAreaPage::TAreaPage(IPageHost &Host, QWidget &Panel) : TPagePresenter(Host, Pan
     setUpFnp(*neAreaBrutto, false);
     setUpFnp(*neAreaDiff, true);
 
-    pnCircumferenceAndHeight = switchButton("pnCircumferenceAndHeight", 4, 0, lengths, "Circumf.");
+    pnCircumferenceAndHeight = switchButton("pnCircumferenceAndHeight", 4, 0, lengths, KV_TR_NOOP("Circumf."));
     neCircumference = measure("neCircumference", 4, 20, lengths, TEnterAs::eaMeters, false);
     neHeight = measure("neHeight", 4, 20, lengths, TEnterAs::eaMeters, false);
     neHeight->hide();
@@ -100,7 +101,7 @@ TAreaPage::TAreaPage(IPageHost &Host, QWidget &Panel) : TPagePresenter(Host, Pan
     lengthH->setText(QStringLiteral("m"));
     lengthH->hide();
     auto *wallLabel = Make<QLabel>("lblAreaWall", 150, 0, 100, 18, lengths);
-    wallLabel->setText(QStringLiteral("Wall"));
+    wallLabel->setText(ResourceString("Wall"));
     neAreaWall = measure("neAreaWall", 150, 20, lengths, TEnterAs::eaM2, true);
 
     // The furnish level moves between the pages; its first place is the key information page.
@@ -253,7 +254,7 @@ void TAreaPage::RefreshAreaTotals()
 
 void TAreaPage::RefreshAreaCaption()
 {
-    lblArea->setText(QStringLiteral("Area") + QStringLiteral(" (") + lbAreaUnitType->text() + QLatin1Char(')'));
+    lblArea->setText(ResourceString("Area (%1)").arg(lbAreaUnitType->text()));
 }
 
 void TAreaPage::lengthChanged(TZVRNumEdit &Edit, const TLevelField &Field, bool &Edited, QObject *Sender,
@@ -307,8 +308,8 @@ void TAreaPage::pnAreaWorkClick()
     neAreaProd->setVisible(neAreaProd->isHidden());
     neAreaWorkAvg->setVisible(neAreaWork->isHidden());
     neAreaProdAvg->setVisible(neAreaProd->isHidden());
-    pnAreaWork->setText(neAreaWork->isHidden() ? QStringLiteral("Work.Avg.") : QStringLiteral("Working"));
-    pnAreaProd->setText(neAreaProd->isHidden() ? QStringLiteral("Prod.Avg.") : QStringLiteral("Product."));
+    pnAreaWork->setText(neAreaWork->isHidden() ? ResourceString("Work.Avg.") : ResourceString("Working"));
+    pnAreaProd->setText(neAreaProd->isHidden() ? ResourceString("Prod.Avg.") : ResourceString("Product."));
 }
 
 void TAreaPage::pnCircumferenceAndHeightClick()
@@ -318,7 +319,7 @@ void TAreaPage::pnCircumferenceAndHeightClick()
     neHeight->setVisible(!circumference);
     m_panel.findChild<QWidget *>(QStringLiteral("lblLengthC"))->setVisible(circumference);
     m_panel.findChild<QWidget *>(QStringLiteral("lblLengthH"))->setVisible(!circumference);
-    pnCircumferenceAndHeight->setText(circumference ? QStringLiteral("Circumf.") : QStringLiteral("Height"));
+    pnCircumferenceAndHeight->setText(circumference ? ResourceString("Circumf.") : ResourceString("Height"));
 }
 
 void TAreaPage::sbAreaOrLengthsClick() { nbAreaOrLengths->setCurrentIndex(1 - nbAreaOrLengths->currentIndex()); }

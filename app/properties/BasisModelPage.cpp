@@ -27,6 +27,7 @@
 #include "domain/timestandards/ServiceInfos.h"
 #include "domain/users/Users.h"
 #include "utilities/FnpNumericEdit.h"
+#include "platform/rtl/Translate.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -99,18 +100,18 @@ TBasisModelPage::TBasisModelPage(IPageHost &Host, QWidget &ParameterPanel, QWidg
     QWidget &floor = FloorPanel;
     const auto label = [&](const char *Name, int Left, int Top, int Width, const char *Caption) {
         auto *l = Make<QLabel>(Name, Left, Top, Width, 18, &floor);
-        l->setText(QString::fromLatin1(Caption));
+        l->setText(ResourceString(Caption));
         return l;
     };
-    label("lbNormalMet", 60, 92, 86, "Normal met.");
-    label("lbThoroughMet", 150, 92, 86, "Thorough met.");
-    label("lbTrimMet", 240, 92, 86, "Trim met.");
+    label("lbNormalMet", 60, 92, 86, KV_TR_NOOP("Normal met."));
+    label("lbThoroughMet", 150, 92, 86, KV_TR_NOOP("Thorough met."));
+    label("lbTrimMet", 240, 92, 86, KV_TR_NOOP("Trim met."));
     const char *const headers[3] = {"pnPeriod1_1", "pnPeriod2_1", "pnPeriod3_1"};
-    const char *const periodCaptions[3] = {"Period 1", "Period 2", "Period 3"};
+    const char *const periodCaptions[3] = {KV_TR_NOOP("Period 1"), KV_TR_NOOP("Period 2"), KV_TR_NOOP("Period 3")};
     for (int p = 0; p < 3; ++p)
         pnPeriodHeader[size_t(p)] = label(headers[p], 4, 112 + p * 56, 54, periodCaptions[p]);
-    label("lbOtherMet", 4, 280, 100, "Other met.");
-    const char *const others[3] = {"Periodic 1 met.", "Periodic 2 met.", "Spring clean m."};
+    label("lbOtherMet", 4, 280, 100, KV_TR_NOOP("Other met."));
+    const char *const others[3] = {KV_TR_NOOP("Periodic 1 met."), KV_TR_NOOP("Periodic 2 met."), KV_TR_NOOP("Spring clean m.")};
     const char *const otherNames[3] = {"lbPeriodic1Met", "lbPeriodic2Met", "lbSpringMet"};
     for (int o = 0; o < 3; ++o)
         label(otherNames[o], 4, 300 + o * 26, 100, others[o]);

@@ -4,6 +4,7 @@
 #include "app/shell/bases/ProblemDomain.h"
 #include "app/shell/mainwindow/MainForm.h"
 #include "domain/timestandards/BasisSet.h"
+#include "platform/rtl/Translate.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -68,7 +69,7 @@ void TBasisSetBox::placeBesideCaption(QWidget &Page)
     }
     // A page without that head (a window made without the main window's pages) gets a row of its own.
     auto *row = new QHBoxLayout;
-    auto *own = new QLabel(QStringLiteral("Current basis model set:"), &Page);
+    auto *own = new QLabel(ResourceString("Current basis model set:"), &Page);
     own->setObjectName(QStringLiteral("lbCurBasMdlSet"));
     own->setBuddy(m_box);
     row->addWidget(own);

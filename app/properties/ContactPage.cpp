@@ -5,6 +5,7 @@
 #include "domain/core/Proxies.h"
 #include "domain/levels/Contacts.h"
 #include "domain/levels/Levels.h"
+#include "platform/rtl/Translate.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -21,8 +22,8 @@ namespace kv {
 namespace {
 const char *const kFieldNames[TContactPage::FieldCount] = {"Contact_FirstName", "Contact_LastName", "Contact_Telephone",
                                                              "Contact_Facsimile", "Contact_MobilePhone", "Contact_Email"};
-const char *const kFieldCaptions[TContactPage::FieldCount] = {"First name", "Last name", "Telephone", "Facsimile", "Mobilephone",
-                                                                "E-mail"};
+const char *const kFieldCaptions[TContactPage::FieldCount] = {KV_TR_NOOP("First name"), KV_TR_NOOP("Last name"), KV_TR_NOOP("Telephone"), KV_TR_NOOP("Facsimile"), KV_TR_NOOP("Mobilephone"),
+                                                                KV_TR_NOOP("E-mail")};
 } // namespace
 
 TContactPage::TContactPage(IPageHost &Host, QWidget &Panel)
@@ -34,7 +35,7 @@ TContactPage::TContactPage(IPageHost &Host, QWidget &Panel)
       })
 {
     PanelHeaderContacts = Make<QLabel>("PanelHeaderContacts", 4, 4, 550, 20);
-    Make<QLabel>("lblContactData", 4, 24, 550, 18)->setText(QStringLiteral("Contact Data"));
+    Make<QLabel>("lblContactData", 4, 24, 550, 18)->setText(ResourceString("Contact Data"));
     auto *group = new QButtonGroup(this);
     for (int kind = 1; kind <= 5; ++kind) {
         QToolButton *button = sbContact[size_t(kind - 1)] =
@@ -45,14 +46,14 @@ TContactPage::TContactPage(IPageHost &Host, QWidget &Panel)
         group->addButton(button);
         connect(button, &QToolButton::clicked, this, [this, button] { sbContact1to5Click(button); });
     }
-    Make<QLabel>("lblContact_Title", 4, 74, 100, 18)->setText(QStringLiteral("Title"));
+    Make<QLabel>("lblContact_Title", 4, 74, 100, 18)->setText(ResourceString("Title"));
     Contact_Title = Make<QComboBox>("Contact_Title", 110, 72, 200, 22);
     Contact_Title->setEditable(true);
     Contact_Title->installEventFilter(this);
     connect(Contact_Title, &QComboBox::editTextChanged, this, [this] { Contact_OnChange(); });
     for (int f = 0; f < FieldCount; ++f) {
         const int top = 98 + f * 26;
-        Make<QLabel>((QByteArray("lbl") + kFieldNames[f]).constData(), 4, top + 2, 100, 18)->setText(QString::fromLatin1(kFieldCaptions[f]));
+        Make<QLabel>((QByteArray("lbl") + kFieldNames[f]).constData(), 4, top + 2, 100, 18)->setText(ResourceString(kFieldCaptions[f]));
         Contact[size_t(f)] = Make<QLineEdit>(kFieldNames[f], 110, top, f == Email ? 410 : 440, 22);
         connect(Contact[size_t(f)], &QLineEdit::textChanged, this, [this] { Contact_OnChange(); });
     }

@@ -9,6 +9,7 @@
 #include "domain/levels/Customers.h"
 #include "domain/levels/Departments.h"
 #include "domain/levels/Levels.h"
+#include "platform/rtl/Translate.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -42,12 +43,12 @@ TDepartment *PickDepartmentInWindow(TDepartmentList &List)
 TDepartmentPage::TDepartmentPage(IPageHost &Host, QWidget &Panel) : TPagePresenter(Host, Panel)
 {
     PanelHeaderDepartments = Make<QLabel>("PanelHeaderDepartments", 4, 4, 550, 20);
-    PanelHeaderDepartments->setText(QStringLiteral("Department connection"));
+    PanelHeaderDepartments->setText(ResourceString("Department connection"));
     for (int i = 0; i < Count; ++i) {
         const QByteArray letter(1, char('A' + i));
         const int top = 30 + i * 34;
         lbDep[i] = Make<QLabel>(("lbDep" + letter).constData(), 4, top + 2, 96, 18);
-        lbDep[i]->setText(QStringLiteral("Department ") + QLatin1String(letter));
+        lbDep[i]->setText(ResourceString("Department %1").arg(QLatin1String(letter)));
         // Left of the time and cost block that the pages share.
         gbDep[i] = Make<TGridBox>(("gbDep" + letter).constData(), 104, top, 96, 22);
         edDep[i] = Make<QLineEdit>(("edDep" + letter).constData(), 204, top, 108, 22);

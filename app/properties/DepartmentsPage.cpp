@@ -12,6 +12,7 @@
 #include "domain/users/UserSettings.h"
 #include "domain/users/Users.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,9 +48,10 @@ constexpr std::array<const char *, 12> kColumnKeys = {"P1", "P1T", "P2", "P2T", 
 // The height of a row of sums, the distance the page's layout keeps between its rows.
 constexpr int kSumRowHeight = 22;
 
-constexpr std::array<const char *, 12> kColumnCaptions = {"Period 1", "Trim", "Period 2", "Trim", "Period 3", "Trim",
-                                                          "Periodic 1", "Periodic 2", "Spring", "Period 1 + trim",
-                                                          "Period 2 + trim", "Period 3 + trim"};
+constexpr std::array<const char *, 12> kColumnCaptions = {
+    KV_TR_NOOP("Period 1"),   KV_TR_NOOP("Trim"),       KV_TR_NOOP("Period 2"),        KV_TR_NOOP("Trim"),
+    KV_TR_NOOP("Period 3"),   KV_TR_NOOP("Trim"),       KV_TR_NOOP("Periodic 1"),      KV_TR_NOOP("Periodic 2"),
+    KV_TR_NOOP("Spring"),     KV_TR_NOOP("Period 1 + trim"), KV_TR_NOOP("Period 2 + trim"), KV_TR_NOOP("Period 3 + trim")};
 
 TDepartmentType typeOf(int Grouping) { return TDepartmentType(Grouping); }
 
@@ -121,16 +123,16 @@ void TDepartmentsPage::build()
 
     auto *buttons = new QHBoxLayout;
     const auto pushButton = [&](const char *Name, const char *Caption) {
-        auto *b = new QPushButton(QLatin1String(Caption), page);
+        auto *b = new QPushButton(ResourceString(Caption), page);
         b->setObjectName(QLatin1String(Name));
         buttons->addWidget(b);
         return b;
     };
-    m_new = pushButton("btnDepANew", "New");
-    m_newSub = pushButton("btnDepANewSub", "New Sub");
-    m_edit = pushButton("btnDepAEdit", "Edit");
-    m_delete = pushButton("btnDepADelete", "Delete");
-    auto *help = pushButton("BitBtn_Dep_Help_A", "Help");
+    m_new = pushButton("btnDepANew", KV_TR_NOOP("New"));
+    m_newSub = pushButton("btnDepANewSub", KV_TR_NOOP("New Sub"));
+    m_edit = pushButton("btnDepAEdit", KV_TR_NOOP("Edit"));
+    m_delete = pushButton("btnDepADelete", KV_TR_NOOP("Delete"));
+    auto *help = pushButton("BitBtn_Dep_Help_A", KV_TR_NOOP("Help"));
     buttons->addStretch();
     layout->addLayout(buttons);
     connect(m_new, &QPushButton::clicked, this, [this] { NewDepartment(false); });
@@ -157,9 +159,9 @@ void TDepartmentsPage::build()
     separator->setFrameShape(QFrame::HLine);
     separator->setFrameShadow(QFrame::Sunken);
     m_separator = separator;
-    m_ownLabel = new QLabel(QStringLiteral("Own"), panel);
+    m_ownLabel = new QLabel(ResourceString("Own"), panel);
     m_ownLabel->setObjectName(QStringLiteral("Label31"));
-    m_totalLabel = new QLabel(QStringLiteral("Total"), panel);
+    m_totalLabel = new QLabel(ResourceString("Total"), panel);
     m_totalLabel->setObjectName(QStringLiteral("Label29"));
     auto *sums = new QScrollArea(panel);
     sums->setObjectName(QStringLiteral("scbDepartmentSums"));
@@ -175,7 +177,7 @@ void TDepartmentsPage::build()
     grid->setVerticalSpacing(0);
     for (std::size_t c = 0; c < kColumnKeys.size(); ++c) {
         const int column = 2 * int(c);
-        grid->addWidget(new QLabel(QLatin1String(kColumnCaptions[c]), inner), 0, column, 1, 2);
+        grid->addWidget(new QLabel(ResourceString(kColumnCaptions[c]), inner), 0, column, 1, 2);
         for (int total = 0; total < 2; ++total) {
             const QString suffix = QLatin1String(kColumnKeys[c]);
             const QString plain = c < 9 ? suffix : suffix.left(2);
@@ -224,17 +226,17 @@ void TDepartmentsPage::build()
             a->setVisible(true);
             const QString text = a->text();
             const auto on = [&](auto Slot) { connect(a, &QAction::triggered, this, Slot); };
-            if (text == QLatin1String("New"))
+            if (text == ResourceString("New"))
                 on([this] { m_new->click(); });
-            else if (text == QLatin1String("New Sub"))
+            else if (text == ResourceString("New Sub"))
                 on([this] { m_newSub->click(); });
-            else if (text == QLatin1String("Edit"))
+            else if (text == ResourceString("Edit"))
                 on([this] { m_edit->click(); });
-            else if (text == QLatin1String("Delete"))
+            else if (text == ResourceString("Delete"))
                 on([this] { m_delete->click(); });
-            else if (text == QLatin1String("Sum details, own"))
+            else if (text == ResourceString("Sum details, own"))
                 on([this] { ShowDetails(false); });
-            else if (text == QLatin1String("Sum details, total"))
+            else if (text == ResourceString("Sum details, total"))
                 on([this] { ShowDetails(true); });
         }
         m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -242,15 +244,15 @@ void TDepartmentsPage::build()
             const QList<QAction *> items = popup->actions();
             for (QAction *a : items) {
                 const QString text = a->text();
-                if (text == QLatin1String("New"))
+                if (text == ResourceString("New"))
                     a->setEnabled(m_new->isEnabled());
-                else if (text == QLatin1String("New Sub"))
+                else if (text == ResourceString("New Sub"))
                     a->setEnabled(m_newSub->isEnabled());
-                else if (text == QLatin1String("Edit"))
+                else if (text == ResourceString("Edit"))
                     a->setEnabled(m_edit->isEnabled());
-                else if (text == QLatin1String("Delete"))
+                else if (text == ResourceString("Delete"))
                     a->setEnabled(m_delete->isEnabled());
-                else if (text.startsWith(QLatin1String("Sum details")))
+                else if (text == ResourceString("Sum details, own") || text == ResourceString("Sum details, total"))
                     a->setEnabled(SelectedDepartment() != nullptr);
             }
             popup->exec(m_tree->viewport()->mapToGlobal(At));
@@ -334,7 +336,7 @@ void TDepartmentsPage::UpdateButtons()
     const bool write = m_form.UserCanWrite();
     const bool selected = SelectedDepartment() != nullptr;
     m_new->setEnabled(write);
-    m_edit->setText(write ? QStringLiteral("Edit") : QStringLiteral("Show"));
+    m_edit->setText(write ? ResourceString("Edit") : ResourceString("Show"));
     m_newSub->setEnabled(selected && write);
     m_delete->setEnabled(m_newSub->isEnabled());
     m_edit->setEnabled(selected);
@@ -370,7 +372,7 @@ void TDepartmentsPage::NewDepartment(bool AsChild)
         TDepartmentList *target = TargetList(!AsChild);
         if (!target) {
             if (!AsChild)
-                TMessages::Impossible(QStringLiteral("Department adding"));
+                TMessages::Impossible(ResourceString("Department adding"));
             return;
         }
         bool recalc = false;
@@ -425,7 +427,7 @@ void TDepartmentsPage::EditSelected()
     }
     if (!m_sumsChanged)
         return;
-    if (MessageDlg(QStringLiteral("Changes that have influence on the total calulation have been made.\r\nRecalculate customer ?"),
+    if (MessageDlg(ResourceString("Changes that have influence on the total calulation have been made.\r\nRecalculate customer ?"),
                    TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo})
         != TModalResult::mrYes)
         return;
@@ -452,8 +454,8 @@ bool TDepartmentsPage::Drop(QTreeWidgetItem *Target, int X)
         return false;
     TUserSettings *settings = userSettings();
     if (!(settings && settings->GetAutoAcceptDragDropDepartments())
-        && MessageDlgCaption(QStringLiteral("Moving Object(s)"),
-                             QStringLiteral("Are you sure that you want to move this object\r\nand its connected elements?"),
+        && MessageDlgCaption(ResourceString("Moving Object(s)"),
+                             ResourceString("Are you sure that you want to move this object\r\nand its connected elements?"),
                              TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo})
                != TModalResult::mrYes)
         return false;

@@ -3,6 +3,7 @@
 #include "app/properties/MultiSelection.h"
 #include "domain/levels/Levels.h"
 #include "domain/planning/FactorInfos.h"
+#include "platform/rtl/Translate.h"
 
 #include <QSpinBox>
 
@@ -20,13 +21,13 @@ struct TFactorEdit {
 };
 
 constexpr TFactorEdit kFactorEdits[] = {
-    {TObjectType::otFloor, "seFactorFlo", "Factor for calculated floor objects.", &TFactorInfo::SetFloor},
-    {TObjectType::otInventory, "seFactorInv", "Factor for calculated inventory objects.", &TFactorInfo::SetInventory},
-    {TObjectType::otWall, "seFactorWal", "Factor for calculated wall objects.", &TFactorInfo::SetWall},
-    {TObjectType::otCeiling, "seFactorCei", "Factor for calculated ceiling objects.", &TFactorInfo::SetCeiling},
-    {TObjectType::otWindow, "seFactorWin", "Factor for calculated window objects.", &TFactorInfo::SetWindow},
-    {TObjectType::otOutdoor, "seFactorOut", "Factor for calculated outdoor objects.", &TFactorInfo::SetOutdoor},
-    {TObjectType::otSuppTime, "seFactorSup", "Factor for calculated supplementary time.", &TFactorInfo::SetSupplementaryTime},
+    {TObjectType::otFloor, "seFactorFlo", KV_TR_NOOP("Factor for calculated floor objects."), &TFactorInfo::SetFloor},
+    {TObjectType::otInventory, "seFactorInv", KV_TR_NOOP("Factor for calculated inventory objects."), &TFactorInfo::SetInventory},
+    {TObjectType::otWall, "seFactorWal", KV_TR_NOOP("Factor for calculated wall objects."), &TFactorInfo::SetWall},
+    {TObjectType::otCeiling, "seFactorCei", KV_TR_NOOP("Factor for calculated ceiling objects."), &TFactorInfo::SetCeiling},
+    {TObjectType::otWindow, "seFactorWin", KV_TR_NOOP("Factor for calculated window objects."), &TFactorInfo::SetWindow},
+    {TObjectType::otOutdoor, "seFactorOut", KV_TR_NOOP("Factor for calculated outdoor objects."), &TFactorInfo::SetOutdoor},
+    {TObjectType::otSuppTime, "seFactorSup", KV_TR_NOOP("Factor for calculated supplementary time."), &TFactorInfo::SetSupplementaryTime},
 };
 
 std::size_t slot(TObjectType Type) { return std::size_t(Ord(Type)); }
@@ -46,7 +47,7 @@ TFactorPage::TFactorPage(IPageHost &Host, QWidget &Panel) : TPagePresenter(Host,
         auto *edit = Make<QSpinBox>(f.Name, left, 30, 54, 22);
         edit->setRange(1, 999);
         edit->setValue(100);
-        edit->setToolTip(QString::fromLatin1(f.Hint));
+        edit->setToolTip(ResourceString(f.Hint));
         m_edits[slot(f.Type)] = edit;
         const TObjectType type = f.Type;
         connect(edit, &QSpinBox::valueChanged, this, [this, edit, type] { seFactorChange(edit, type); });

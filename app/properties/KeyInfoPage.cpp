@@ -13,6 +13,7 @@
 #include "domain/timestandards/BasisModels.h"
 #include "domain/users/UserSettings.h"
 #include "domain/users/Users.h"
+#include "platform/rtl/Translate.h"
 
 #include <QAction>
 #include <QEvent>
@@ -56,8 +57,8 @@ TMarkState DrawnQualityMark(bool HasDrawing, int Quality)
     if (!HasDrawing)
         return {};
     if (Quality == 0)
-        return {TMarkLook::Applies, QStringLiteral("Prof.")};
-    return {TMarkLook::SwitchedOff, QStringLiteral("Draft")};
+        return {TMarkLook::Applies, ResourceString("Prof.")};
+    return {TMarkLook::SwitchedOff, ResourceString("Draft")};
 }
 
 bool LockIconVisible(std::int32_t CustomerLockedBy, std::int32_t ActiveUser, bool LevelLockedSelfOrParent)
@@ -100,12 +101,12 @@ TKeyInfoPage::TKeyInfoPage(IPageHost &Host, QWidget &Panel) : TPagePresenter(Hos
     PanelHeaderKeyInfo->setAutoFillBackground(true);
     const auto edit = [this](const char *Name, const char *Caption, int Top, int Width, int Limit) {
         auto *label = Make<QLabel>((QByteArray("lbl") + Name).constData(), 4, Top, 90, 20);
-        label->setText(QString::fromLatin1(Caption));
+        label->setText(ResourceString(Caption));
         auto *e = Make<QLineEdit>(Name, 96, Top, Width, 22);
         e->setMaxLength(Limit);
         return e;
     };
-    edUserIndex = edit("edUserIndex", "Index/Number", 26, 80, 20);
+    edUserIndex = edit("edUserIndex", KV_TR_NOOP("Index/Number"), 26, 80, 20);
     edUserNumber = Make<QLineEdit>("edUserNumber", 200, 26, 80, 22);
     edUserNumber->setMaxLength(20);
     const auto suggestion = [this](const char *Action, const char *Button, int Left, void (TKeyInfoPage::*Execute)()) {
@@ -123,8 +124,8 @@ TKeyInfoPage::TKeyInfoPage(IPageHost &Host, QWidget &Panel) : TPagePresenter(Hos
         suggestion("acAutomaticDoorIDSuggestion", "btnAutoSetDoorNo", 282, &TKeyInfoPage::acAutomaticDoorIDSuggestionExecute);
     edUserIndex->installEventFilter(this);
     UpdateSuggestionActions();
-    edName = edit("edName", "Name", 50, 300, 50);
-    edShortName = edit("edShortName", "Short name", 74, 200, 30);
+    edName = edit("edName", KV_TR_NOOP("Name"), 50, 300, 50);
+    edShortName = edit("edShortName", KV_TR_NOOP("Short name"), 74, 200, 30);
 
     // The header's state icons and link buttons.
     panelQuickLink = Make<QWidget>("panelQuickLink", 360, 0, 0, 22, PanelHeaderKeyInfo);
@@ -149,12 +150,14 @@ TKeyInfoPage::TKeyInfoPage(IPageHost &Host, QWidget &Panel) : TPagePresenter(Hos
     pnCalcInfo = Make<QWidget>("pnCalcInfo", 340, 44, 216, 72);
     int column = 0;
     for (auto [mark, name, caption] :
-         {std::tuple{&pnObjBasedTime, "pnObjBasedTime", "Obj."}, std::tuple{&pnObjectsOnLevel, "pnObjectsOnLevel", "Detail reg."},
-          std::tuple{&pnM2Based, "pnM2Based", "Area based"}, std::tuple{&pnSimpleBasedTime, "pnSimpleBasedTime", "Simple"},
-          std::tuple{&pnAreaBasedTime, "pnAreaBasedTime", "Area"}, std::tuple{&pnDrawnRoom, "pnDrawnRoom", "Drawn"},
-          std::tuple{&pnDrawnRoomQuality, "pnDrawnRoomQuality", "Prof."}}) {
+         {std::tuple{&pnObjBasedTime, "pnObjBasedTime", KV_TR_NOOP("Obj.")},
+          std::tuple{&pnObjectsOnLevel, "pnObjectsOnLevel", KV_TR_NOOP("Detail reg.")},
+          std::tuple{&pnM2Based, "pnM2Based", KV_TR_NOOP("Area based")},
+          std::tuple{&pnSimpleBasedTime, "pnSimpleBasedTime", KV_TR_NOOP("Simple")},
+          std::tuple{&pnAreaBasedTime, "pnAreaBasedTime", KV_TR_NOOP("Area")}, std::tuple{&pnDrawnRoom, "pnDrawnRoom", KV_TR_NOOP("Drawn")},
+          std::tuple{&pnDrawnRoomQuality, "pnDrawnRoomQuality", KV_TR_NOOP("Prof.")}}) {
         *mark = Make<QLabel>(name, (column % 3) * 72, (column / 3) * 24, 70, 22, pnCalcInfo);
-        (*mark)->setText(QString::fromLatin1(caption));
+        (*mark)->setText(ResourceString(caption));
         (*mark)->setAlignment(Qt::AlignCenter);
         (*mark)->setAutoFillBackground(true);
         ++column;
@@ -162,7 +165,7 @@ TKeyInfoPage::TKeyInfoPage(IPageHost &Host, QWidget &Panel) : TPagePresenter(Hos
     for (QLabel *mark : {pnDrawnRoom, pnDrawnRoomQuality, pnObjBasedTime, pnObjectsOnLevel, pnM2Based, pnSimpleBasedTime, pnAreaBasedTime})
         mark->installEventFilter(this);
     lblLevel = Make<QLabel>("lblLevel", 340, 50, 50, 20);
-    lblLevel->setText(QStringLiteral("Level:"));
+    lblLevel->setText(ResourceString("Level:"));
     sbPrevLevelSelect = Make<QToolButton>("sbPrevLevelSelect", 392, 48, 24, 24);
     sbPrevLevelSelect->setArrowType(Qt::UpArrow);
     sbNextLevelSelect = Make<QToolButton>("sbNextLevelSelect", 418, 48, 24, 24);
@@ -170,9 +173,9 @@ TKeyInfoPage::TKeyInfoPage(IPageHost &Host, QWidget &Panel) : TPagePresenter(Hos
 
     // The service-profile and program block with its switch.
     pnServProfHeader = Make<QLabel>("pnServProfHeader", 4, 256, 330, 18);
-    static_cast<QLabel *>(pnServProfHeader)->setText(QStringLiteral("Service Profile Connection"));
+    static_cast<QLabel *>(pnServProfHeader)->setText(ResourceString("Service Profile Connection"));
     lbServProfAndPgm = Make<QLabel>("lbServProfAndPgm", 4, 276, 120, 18);
-    lbServProfAndPgm->setText(QStringLiteral("Service Profile"));
+    lbServProfAndPgm->setText(ResourceString("Service Profile"));
     sbServOrPgms = Make<QToolButton>("sbServOrPgms", 310, 256, 24, 18);
     sbServOrPgms->setText(QStringLiteral("»"));
     nbServProfAndPgms = Make<QStackedWidget>("nbServProfAndPgms", 4, 294, 330, 60);
@@ -198,13 +201,13 @@ TKeyInfoPage::TKeyInfoPage(IPageHost &Host, QWidget &Panel) : TPagePresenter(Hos
 
     // The link buttons: a click opens, the right button picks the folder first (or only lists the images).
     sbFolderLink->setIcon(sbFolderLink->style()->standardIcon(QStyle::SP_DirIcon));
-    sbFolderLink->setToolTip(QStringLiteral("Customer Related Folder.\r\n\r\n[Left-click mouse] Open folder to view containing files.\r\n"
+    sbFolderLink->setToolTip(ResourceString("Customer Related Folder.\r\n\r\n[Left-click mouse] Open folder to view containing files.\r\n"
                                             "[Right-click mouse] Select folder for the cusomer related documents."));
     sbImageFolderLink->setIcon(sbImageFolderLink->style()->standardIcon(QStyle::SP_DirLinkIcon));
-    sbImageFolderLink->setToolTip(QStringLiteral("Customers Image/Photo Related Folder.\r\n\r\n[Left-click mouse] Open folder to view "
+    sbImageFolderLink->setToolTip(ResourceString("Customers Image/Photo Related Folder.\r\n\r\n[Left-click mouse] Open folder to view "
                                                  "containing files.\r\n[Right-click mouse] Select folder for the customer related images/photos."));
     sbShowImages->setIcon(sbShowImages->style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    sbShowImages->setToolTip(QStringLiteral("Show Related Images"));
+    sbShowImages->setToolTip(ResourceString("Show Related Images"));
     sbQuickLink->setIcon(sbQuickLink->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     using L = IPageHost::TKeyInfoLink;
     connect(sbFolderLink, &QToolButton::clicked, this, [this] { m_host.KeyInfoLink(L::Folder); });
@@ -269,7 +272,7 @@ void TKeyInfoPage::RefreshLevelStateIcons(TLevel *Level, TCustomer *Customer)
     const int type = int(Level->GetLevelType());
     const bool locked = Level->LockStateSelfOrParent();
     sbQuickLink->setEnabled((type == 5 || type >= 7) && !locked);
-    sbQuickLink->setToolTip(type == 5 ? QStringLiteral("Customer Options") : QStringLiteral("Object Details"));
+    sbQuickLink->setToolTip(type == 5 ? ResourceString("Customer Options") : ResourceString("Object Details"));
     panelQuickLink->setFixedWidth(sbQuickLink->isEnabled() ? 27 : 0);
     sbFolderLink->setEnabled(type > 4);
     sbImageFolderLink->setEnabled(type > 4);
@@ -314,21 +317,23 @@ void TKeyInfoPage::RefreshCalcMarks(TBasisModel *Model, TLevel *Level)
     const TCAD_CADObjectsRec *drawing = drawn ? Level->GetDrawing() : nullptr;
     const TMarkState quality = DrawnQualityMark(drawing != nullptr, drawing ? int(drawing->Quality) : 0);
     setMark(*pnDrawnRoomQuality, quality.Look);
-    pnDrawnRoomQuality->setText(quality.Caption.isEmpty() ? QStringLiteral("Prof.") : quality.Caption);
+    pnDrawnRoomQuality->setText(quality.Caption.isEmpty() ? ResourceString("Prof.") : quality.Caption);
 
     const auto mark = [&](QLabel &Mark, bool Applies, bool LevelOn, const char *On, const char *Off) {
         setMark(Mark, Applies ? byLevel(LevelOn) : TMarkLook::NotApplying);
-        Mark.setToolTip(!Applies || LevelOn ? QString::fromLatin1(On)
-                                            : QString::fromLatin1(Off) + QLatin1Char('\n') + QStringLiteral("But switched OFF on level!"));
+        Mark.setToolTip(!Applies || LevelOn ? ResourceString(On)
+                                            : ResourceString(Off) + QLatin1Char('\n') + ResourceString("But switched OFF on level!"));
     };
     const bool both = Model && Level;
-    mark(*pnObjBasedTime, both && Model->GetCOBT(), Level && Level->GetCOBT(), "Object-based data representation.",
-         "Basismodel object-based data representation.");
+    mark(*pnObjBasedTime, both && Model->GetCOBT(), Level && Level->GetCOBT(), KV_TR_NOOP("Object-based data representation."),
+         KV_TR_NOOP("Basismodel object-based data representation."));
     const bool anyTime = both && Level->GetSumList() && Level->GetSumList()->AnyTime();
     mark(*pnAreaBasedTime, anyTime && Model->GetAreaCalcInfo() && Model->GetAreaCalcInfo()->AnyData() && Model->GetCABT(),
-         Level && Level->GetCABT(), "Area-based data representation.", "Basismodel area-based data representation.");
+         Level && Level->GetCABT(), KV_TR_NOOP("Area-based data representation."),
+         KV_TR_NOOP("Basismodel area-based data representation."));
     mark(*pnSimpleBasedTime, anyTime && Model->GetSimpleCalcInfo() && Model->GetSimpleCalcInfo()->AnyData() && Model->GetCSBT(),
-         Level && Level->GetCSBT(), "Simple-based data representation.", "Basismodel simple-based data representation.");
+         Level && Level->GetCSBT(), KV_TR_NOOP("Simple-based data representation."),
+         KV_TR_NOOP("Basismodel simple-based data representation."));
 }
 
 void TKeyInfoPage::sbNextLevelSelectMouseUp(Qt::KeyboardModifiers Shift)
@@ -470,7 +475,7 @@ void TKeyInfoPage::ShowLevelTypeControls(TLevelType Type)
     sbPrevLevelSelect->setVisible(selector);
     sbNextLevelSelect->setVisible(selector);
     pnCalcInfo->setVisible(!selector);
-    Panel17->setText(pnCalcInfo->isHidden() ? QStringLiteral("Level") : QStringLiteral("Calc. And Draw Details"));
+    Panel17->setText(pnCalcInfo->isHidden() ? ResourceString("Level") : ResourceString("Calc. And Draw Details"));
     const int t = int(Type);
     if (m_host.IsBusy(1)) {
         sbPrevLevelSelect->setEnabled(true);
@@ -486,8 +491,8 @@ void TKeyInfoPage::sbServOrPgmsClick()
 {
     const int page = (nbServProfAndPgms->currentIndex() + 1) % 3;
     nbServProfAndPgms->setCurrentIndex(page);
-    static const char *const captions[] = {"Service Profile", "Program", "Alt. Pgm."};
-    lbServProfAndPgm->setText(QString::fromLatin1(captions[page]));
+    static const char *const captions[] = {KV_TR_NOOP("Service Profile"), KV_TR_NOOP("Program"), KV_TR_NOOP("Alt. Pgm.")};
+    lbServProfAndPgm->setText(ResourceString(captions[page]));
     pnServProfHeader->setVisible(page == 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/components/values/MemoMask.h"
 #include "domain/levels/Levels.h"
+#include "platform/rtl/Translate.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -15,13 +16,13 @@ using components::TZVRMemo;
 TNotesPage::TNotesPage(IPageHost &Host, QWidget &Panel) : TPagePresenter(Host, Panel)
 {
     PanelHeaderNotes = Make<QLabel>("PanelHeaderNotes", 4, 4, 550, 20);
-    PanelHeaderNotes->setText(QStringLiteral("Comments and notes"));
-    Make<QLabel>("lblKeyNoteComment", 4, 30, 200, 18)->setText(QStringLiteral("Comment"));
+    PanelHeaderNotes->setText(ResourceString("Comments and notes"));
+    Make<QLabel>("lblKeyNoteComment", 4, 30, 200, 18)->setText(ResourceString("Comment"));
     KeyNote_Comment = Make<QComboBox>("KeyNote_Comment", 4, 48, 550, 22);
     KeyNote_Comment->setEditable(true);
-    Make<QLabel>("lblKeyNoteNote", 4, 76, 200, 18)->setText(QStringLiteral("Note"));
+    Make<QLabel>("lblKeyNoteNote", 4, 76, 200, 18)->setText(ResourceString("Note"));
     KeyNote_Note = Make<TZVRMemo>("KeyNote_Note", 4, 94, 550, 150);
-    Make<QLabel>("lblKeyNoteDrawingText", 4, 250, 200, 18)->setText(QStringLiteral("Drawing related text"));
+    Make<QLabel>("lblKeyNoteDrawingText", 4, 250, 200, 18)->setText(ResourceString("Drawing related text"));
     KeyNote_DrawingText = Make<TZVRMemo>("KeyNote_DrawingText", 4, 268, 550, 110);
 
     for (QWidget *w : std::initializer_list<QWidget *>{KeyNote_Comment, KeyNote_Note, KeyNote_DrawingText})

@@ -4,6 +4,7 @@
 #include "domain/users/UserSettings.h"
 #include "domain/users/UserSettingsParts.h"
 #include "domain/users/Users.h"
+#include "platform/rtl/Translate.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -15,8 +16,8 @@
 namespace kv {
 
 namespace {
-constexpr const char *kPositions[] = {"Top", "Bottom", "Left", "Right"};
-constexpr const char *kStyles[] = {"Tabs", "Buttons", "Flat Buttons"};
+constexpr const char *kPositions[] = {KV_TR_NOOP("Top"), KV_TR_NOOP("Bottom"), KV_TR_NOOP("Left"), KV_TR_NOOP("Right")};
+constexpr const char *kStyles[] = {KV_TR_NOOP("Tabs"), KV_TR_NOOP("Buttons"), KV_TR_NOOP("Flat Buttons")};
 constexpr QTabWidget::TabPosition kQtPositions[] = {QTabWidget::North, QTabWidget::South, QTabWidget::West, QTabWidget::East};
 } // namespace
 
@@ -24,11 +25,11 @@ TPageTabPopup::TPageTabPopup(TMainForm &Form) : QObject(&Form), m_form(Form)
 {
     m_menu = new QMenu(&Form);
     m_menu->setObjectName(QStringLiteral("pmnuTabFunctions"));
-    QMenu *positions = m_menu->addMenu(QStringLiteral("Change Tabsheet Position to..."));
+    QMenu *positions = m_menu->addMenu(ResourceString("Change Tabsheet Position to..."));
     positions->setObjectName(QStringLiteral("pmiChangeTabPos"));
     auto *positionGroup = new QActionGroup(m_menu);
     for (int p = 0; p < 4; ++p) {
-        QAction *a = positions->addAction(QLatin1String(kPositions[p]));
+        QAction *a = positions->addAction(ResourceString(kPositions[p]));
         a->setCheckable(true);
         positionGroup->addAction(a);
         connect(a, &QAction::triggered, this, [this, p] {
@@ -36,11 +37,11 @@ TPageTabPopup::TPageTabPopup(TMainForm &Form) : QObject(&Form), m_form(Form)
                 SetPosition(*m_target, p);
         });
     }
-    m_styles = m_menu->addMenu(QStringLiteral("Change Tabsheet Style to..."));
+    m_styles = m_menu->addMenu(ResourceString("Change Tabsheet Style to..."));
     m_styles->setObjectName(QStringLiteral("pmiChangeTabStyle"));
     auto *styleGroup = new QActionGroup(m_menu);
     for (int s = 0; s < 3; ++s) {
-        QAction *a = m_styles->addAction(QLatin1String(kStyles[s]));
+        QAction *a = m_styles->addAction(ResourceString(kStyles[s]));
         a->setCheckable(true);
         styleGroup->addAction(a);
         connect(a, &QAction::triggered, this, [this, s] {

@@ -7,6 +7,7 @@
 #include "domain/planning/Personnel.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/levels/WorkPlans.h"
+#include "platform/rtl/Translate.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -34,18 +35,18 @@ QString personItem(TPersonnel &Person, const QString &Suffix)
 TPersonnelPage::TPersonnelPage(IPageHost &Host, QWidget &Panel, std::function<TBaseList *()> GlobalPersonnel)
     : TPagePresenter(Host, Panel), m_globalPersonnel(std::move(GlobalPersonnel))
 {
-    Make<QLabel>("lblInspector", 4, 32, 110, 18)->setText(QStringLiteral("Inspector"));
+    Make<QLabel>("lblInspector", 4, 32, 110, 18)->setText(ResourceString("Inspector"));
     gbInspector = Make<TGridBox>("gbInspector", 116, 30, 400, 22);
-    Make<QLabel>("pnWorkplanConnections", 4, 120, 550, 18)->setText(QStringLiteral("Workplan connections"));
+    Make<QLabel>("pnWorkplanConnections", 4, 120, 550, 18)->setText(ResourceString("Workplan connections"));
     tgWorkplanConnections = Make<QTreeWidget>("tgWorkplanConnections", 4, 140, 550, 200);
     tgWorkplanConnections->setRootIsDecorated(false);
-    tgWorkplanConnections->setHeaderLabels({QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("PT"), QStringLiteral("Period"),
-                                            QStringLiteral("Time/day"), QStringLiteral("Note")});
+    tgWorkplanConnections->setHeaderLabels({ResourceString("ID"), ResourceString("Name"), ResourceString("PT"), ResourceString("Period"),
+                                            ResourceString("Time/day"), ResourceString("Note")});
     const int widths[] = {40, 100, 30, 60, 70, 60};
     for (int c = 0; c < 6; ++c)
         tgWorkplanConnections->setColumnWidth(c, widths[c]);
     cbUpdateWorkPlanConnections = Make<QCheckBox>("cbUpdateWorkPlanConnections", 4, 344, 100, 20);
-    cbUpdateWorkPlanConnections->setText(QStringLiteral("Update"));
+    cbUpdateWorkPlanConnections->setText(ResourceString("Update"));
 
     gbInspector->OnChange = [this] { gbInspectorChange(gbInspector); };
     gbInspector->installEventFilter(this);

@@ -35,6 +35,7 @@
 #include "domain/users/Users.h"
 #include "persistence/settings/DataSettings.h"
 #include "persistence/settings/ProxySettings.h"
+#include "platform/rtl/Translate.h"
 
 #include <QSpinBox>
 
@@ -408,9 +409,9 @@ void TPropertyPages::buildPages()
     }
     connect(m_keyInfo->sbAreaOrLengths, &QToolButton::clicked, m_areas, [this] { m_areas->sbAreaOrLengthsClick(); });
     QWidget *keyInfo = panel("Panel_KeyInfo");
-    make<QLabel>(keyInfo, QStringLiteral("lblBasisModel"), QRect(4, 92, 120, 18))->setText(QStringLiteral("Basis model"));
-    make<QLabel>(keyInfo, QStringLiteral("lblFloorType"), QRect(4, 214, 120, 18))->setText(QStringLiteral("Floor"));
-    make<QLabel>(keyInfo, QStringLiteral("lblFurnishLevel"), QRect(270, 214, 60, 18))->setText(QStringLiteral("Furnish"));
+    make<QLabel>(keyInfo, QStringLiteral("lblBasisModel"), QRect(4, 92, 120, 18))->setText(ResourceString("Basis model"));
+    make<QLabel>(keyInfo, QStringLiteral("lblFloorType"), QRect(4, 214, 120, 18))->setText(ResourceString("Floor"));
+    make<QLabel>(keyInfo, QStringLiteral("lblFurnishLevel"), QRect(270, 214, 60, 18))->setText(ResourceString("Furnish"));
     // The panels that hold the service profile and the program codes on two pages, and the quality
     // and hygiene headers.
     auto *notebook = keyInfo->findChild<QStackedWidget *>(QStringLiteral("nbServProfAndPgms"));
@@ -421,11 +422,11 @@ void TPropertyPages::buildPages()
     make<QWidget>(service, QStringLiteral("pnPgm2"), QRect(4, 90, 330, 56));
     make<QWidget>(service, QStringLiteral("pnAltPgm2"), QRect(4, 150, 330, 56));
     QWidget *qualAndHyg = make<QWidget>(service, QStringLiteral("Panel_QualAndHyg"), QRect(4, 210, 550, 100));
-    make<QLabel>(qualAndHyg, QStringLiteral("Panel_QualHeader"), QRect(0, 0, 290, 18))->setText(QStringLiteral("Quality profile"));
-    make<QLabel>(qualAndHyg, QStringLiteral("Panel_HygieneHeader"), QRect(0, 44, 290, 18))->setText(QStringLiteral("Hygienic room type"));
+    make<QLabel>(qualAndHyg, QStringLiteral("Panel_QualHeader"), QRect(0, 0, 290, 18))->setText(ResourceString("Quality profile"));
+    make<QLabel>(qualAndHyg, QStringLiteral("Panel_HygieneHeader"), QRect(0, 44, 290, 18))->setText(ResourceString("Hygienic room type"));
     QWidget *quality = panel("Panel_Quality");
-    make<QLabel>(quality, QStringLiteral("Panel_QualHeader2"), QRect(4, 30, 550, 20))->setText(QStringLiteral("Quality profile"));
-    make<QLabel>(quality, QStringLiteral("Panel_HygieneHeader2"), QRect(4, 120, 550, 20))->setText(QStringLiteral("Hygienic room type"));
+    make<QLabel>(quality, QStringLiteral("Panel_QualHeader2"), QRect(4, 30, 550, 20))->setText(ResourceString("Quality profile"));
+    make<QLabel>(quality, QStringLiteral("Panel_HygieneHeader2"), QRect(4, 120, 550, 20))->setText(ResourceString("Hygienic room type"));
 }
 
 void TPropertyPages::buildSharedControls()
@@ -462,7 +463,7 @@ void TPropertyPages::buildSharedControls()
         make<QLineEdit>(keyInfo, QStringLiteral("KeyInfo_PgmP") + i, QRect(left, 0, 80, 22));
         make<QToolButton>(keyInfo, QStringLiteral("sbtnProgPeriod") + i, QRect(left + 82, 0, 20, 22));
         make<TFrPgmCode>(keyInfo, QStringLiteral("FrPgmCode") + i, QRect(left, 0, 102, 26));
-        make<QLabel>(keyInfo, QStringLiteral("lbAlt") + i, QRect(left, 0, 80, 16))->setText(QStringLiteral("Alt. ") + i);
+        make<QLabel>(keyInfo, QStringLiteral("lbAlt") + i, QRect(left, 0, 80, 16))->setText(ResourceString("Alt. %1").arg(i));
         make<QLineEdit>(keyInfo, QStringLiteral("KeyInfo_AltPgmP") + i, QRect(left, 0, 80, 22));
         make<QToolButton>(keyInfo, QStringLiteral("sbtnAltProgPeriod") + i, QRect(left + 82, 0, 20, 22));
     }
@@ -471,9 +472,9 @@ void TPropertyPages::buildSharedControls()
     auto *notebook = make<QStackedWidget>(keyInfo, QStringLiteral("Notebook_TimeCost2"),
                                           QRect(kTimeCostLeft, kTimeCostTop, 216, 212));
     notebook->addWidget(new QWidget(notebook));
-    make<QLabel>(keyInfo, QStringLiteral("lbOwnTime"), QRect(kOwnCaptionLeft, kCaptionTop, 57, 16))->setText(QStringLiteral("Own"));
+    make<QLabel>(keyInfo, QStringLiteral("lbOwnTime"), QRect(kOwnCaptionLeft, kCaptionTop, 57, 16))->setText(ResourceString("Own"));
     make<QLabel>(keyInfo, QStringLiteral("lbTotalTime"), QRect(kTotalCaptionLeft, kCaptionTop, 57, 16))
-        ->setText(QStringLiteral("Total"));
+        ->setText(ResourceString("Total"));
 }
 
 void TPropertyPages::PlaceSharedControls(QWidget *Page)

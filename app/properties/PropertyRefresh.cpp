@@ -35,6 +35,7 @@
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/typinfo/TypInfo.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -119,10 +120,10 @@ void TPropertyPages::RefreshLevelProperties(bool WithTimes)
         m_form.SetBrowseModeButtons();
     } catch (const std::exception &e) {
         const QString lf = QStringLiteral("\n\r");
-        MessageDlgCaption(QStringLiteral("Error!"),
-                          QStringLiteral("Error loading data, with message:") + QStringLiteral(" ") + lf
+        MessageDlgCaption(ResourceString("Error!"),
+                          ResourceString("Error loading data, with message:") + QStringLiteral(" ") + lf
                               + QString::fromUtf8(e.what()) + lf + lf
-                              + QStringLiteral("Contact your product service and restart the program."),
+                              + ResourceString("Contact your product service and restart the program."),
                           TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
         m_form.SetBusyFlag(6);
         EnableLevelPages(true);
@@ -262,7 +263,7 @@ void TPropertyPages::fillOtherPage(TLevel *Level)
     TPeriodProfile *profile = customer ? customer->GetPeriodProfile() : nullptr;
     for (int p = 1; p <= 3; ++p)
         if (auto *box = m_form.findChild<QCheckBox *>(QStringLiteral("cboxInclDailyFreqInPeriod%1").arg(p)))
-            box->setText(profile ? profile->GetPeriodNameN(p) : QStringLiteral("Period %1").arg(p));
+            box->setText(profile ? profile->GetPeriodNameN(p) : ResourceString("Period %1").arg(p));
 }
 
 // ---- the pages' state ---------------------------------------------------------------------------
@@ -291,14 +292,13 @@ void TPropertyPages::RefreshNavigationHints()
     };
     if (TLevel *level = m_form.GetCurrentLevel()) {
         const QString name = TStdFunctions::GetLevelTypeName(level->GetLevelType());
-        hint("sbNextGroup", QStringLiteral("Next") + QStringLiteral(" ") + name);
-        hint("sbPrevGroup", QStringLiteral("Previous") + QStringLiteral(" ") + name);
+        hint("sbNextGroup", ResourceString("Next %1").arg(name));
+        hint("sbPrevGroup", ResourceString("Previous %1").arg(name));
     }
     const TMainForm::TNode *node = TLevelTreeModel::NodeOf(m_form.MainTree()->currentIndex());
     const TMainForm::TNode *next = node ? m_form.GetRememberedNode(TLevelTreeModel::Depth(node) + 1) : nullptr;
-    hint("sbChildOrPrevSel", next ? QStringLiteral("Next level    [SHIFT+] Previous selected next level item  (") + next->Text
-                                        + QStringLiteral(")")
-                                  : QStringLiteral("Next level"));
+    hint("sbChildOrPrevSel", next ? ResourceString("Next level    [SHIFT+] Previous selected next level item  (%1)").arg(next->Text)
+                                  : ResourceString("Next level"));
 }
 
 // ---- the customer's context -------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/ServiceInfos.h"
+#include "platform/rtl/Translate.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -24,7 +25,7 @@ namespace {
 const char *const kNIRNames[3][3] = {{"gbNIRPrimary", "edNIRPrimaryTxt", "edNIRPrimaryInfo"},
                                      {"gbNIRSecondary", "edNIRSecondaryTxt", "edNIRSecondaryInfo"},
                                      {"gbNIRTertiary", "edNIRTertiaryTxt", "edNIRTertiaryInfo"}};
-const char *const kNIRInfoCaptions[3] = {"NIR Primary Profile", "NIR Secondary Profile", "NIR Tertiary Profile"};
+const char *const kNIRInfoCaptions[3] = {KV_TR_NOOP("NIR Primary Profile"), KV_TR_NOOP("NIR Secondary Profile"), KV_TR_NOOP("NIR Tertiary Profile")};
 
 QString idOf(TBaseObject *Object) { return Object ? Object->GetUserID() : QString(); }
 QString textOf(TBaseObject *Object) { return Object ? Object->GetText() : QString(); }
@@ -36,7 +37,7 @@ QLabel *differenceMark(QLabel *Mark)
 {
     Mark->setText(QStringLiteral("(!)"));
     Mark->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
-    Mark->setToolTip(QStringLiteral("Difference attention !!\nThe chosen Hygienic roomtype differs from the basismodel setting.\n\n"
+    Mark->setToolTip(ResourceString("Difference attention !!\nThe chosen Hygienic roomtype differs from the basismodel setting.\n\n"
                                     "Double-click to get the settings from the basismodel."));
     Mark->hide();
     return Mark;
@@ -48,7 +49,7 @@ TQualityPage::TQualityPage(IPageHost &Host, QWidget &Panel, QWidget &ServicePane
       edQualProfTxt(Shared.edQualProfTxt), edHygienicRoomType(Shared.edHygienicRoomType), edHygienicLevel(Shared.edHygienicLevel)
 {
     // Left of the time and cost block that the pages share.
-    Make<QLabel>("PanelNIRHeader", 4, 212, 330, 20)->setText(QStringLiteral("NIR Hygiene Profiles and Room Status Info"));
+    Make<QLabel>("PanelNIRHeader", 4, 212, 330, 20)->setText(ResourceString("NIR Hygiene Profiles and Room Status Info"));
     for (int rank = 0; rank < 3; ++rank) {
         const int top = 234 + rank * 50;
         gbNIR[rank] = Make<TGridBox>(kNIRNames[rank][0], 4, top, 108, 22);
@@ -160,7 +161,7 @@ void TQualityPage::Fill(TLevel *Level)
         TBaseObject *nir = Level ? Level->GetNIRProfile(rank) : nullptr;
         gbNIR[rank]->setText(idOf(nir));
         edNIRTxt[rank]->setText(textOf(nir));
-        edNIRInfo[rank]->setText(infos[rank].isEmpty() ? QString::fromLatin1(kNIRInfoCaptions[rank]) : infos[rank]);
+        edNIRInfo[rank]->setText(infos[rank].isEmpty() ? ResourceString(kNIRInfoCaptions[rank]) : infos[rank]);
     }
     const bool differs = model && idOf(model->GetHygienicRoomType()) != idOf(type);
     Label55->setVisible(differs);

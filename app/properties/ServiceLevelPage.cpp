@@ -20,6 +20,7 @@
 #include "domain/timestandards/ServiceInfos.h"
 #include "domain/users/Users.h"
 #include "utilities/EditAlign.h"
+#include "platform/rtl/Translate.h"
 
 #include <QActionGroup>
 #include <QContextMenuEvent>
@@ -42,13 +43,13 @@ struct TKind {
     TObjectType Type;
 };
 constexpr TKind kKinds[TServiceLevelPage::KindCount] = {
-    {"cbFloFreqID", "KeyInfo_Flo_Name", "lbFreqFloorOBS", "lbFreqFloor", "Flo", "Floor", TObjectType::otFloor},
-    {"cbInvFreqID", "KeyInfo_Inv_Name", "lbFreqInventoryOBS", "lbFreqInventory", "Inv", "Inventory", TObjectType::otInventory},
-    {"cbWalFreqID", "KeyInfo_Wal_Name", "lbFreqWallOBS", "lbFreqWall", "Wal", "Wall", TObjectType::otWall},
-    {"cbCeiFreqID", "KeyInfo_Cei_Name", "lbFreqCeilingOBS", "lbFreqCeiling", "Cei", "Ceiling", TObjectType::otCeiling},
-    {"cbSupFreqID", "KeyInfo_Sup_Name", "lbFreqSupplTimeOBS", "lbFreqSupplTime", "Sup", "Suppl. time", TObjectType::otSuppTime},
-    {"cbWinFreqID", "KeyInfo_Win_Name", "lbFreqWindowOBS", "lbFreqWindow", "Win", "Window", TObjectType::otWindow},
-    {"cbOutFreqID", "KeyInfo_Out_Name", "lbFreqOutdoorOBS", "lbFreqOutdoor", "Out", "Outdoor", TObjectType::otOutdoor},
+    {"cbFloFreqID", "KeyInfo_Flo_Name", "lbFreqFloorOBS", "lbFreqFloor", KV_TR_NOOP("Flo"), KV_TR_NOOP("Floor"), TObjectType::otFloor},
+    {"cbInvFreqID", "KeyInfo_Inv_Name", "lbFreqInventoryOBS", "lbFreqInventory", KV_TR_NOOP("Inv"), KV_TR_NOOP("Inventory"), TObjectType::otInventory},
+    {"cbWalFreqID", "KeyInfo_Wal_Name", "lbFreqWallOBS", "lbFreqWall", KV_TR_NOOP("Wal"), KV_TR_NOOP("Wall"), TObjectType::otWall},
+    {"cbCeiFreqID", "KeyInfo_Cei_Name", "lbFreqCeilingOBS", "lbFreqCeiling", KV_TR_NOOP("Cei"), KV_TR_NOOP("Ceiling"), TObjectType::otCeiling},
+    {"cbSupFreqID", "KeyInfo_Sup_Name", "lbFreqSupplTimeOBS", "lbFreqSupplTime", KV_TR_NOOP("Sup"), KV_TR_NOOP("Suppl. time"), TObjectType::otSuppTime},
+    {"cbWinFreqID", "KeyInfo_Win_Name", "lbFreqWindowOBS", "lbFreqWindow", KV_TR_NOOP("Win"), KV_TR_NOOP("Window"), TObjectType::otWindow},
+    {"cbOutFreqID", "KeyInfo_Out_Name", "lbFreqOutdoorOBS", "lbFreqOutdoor", KV_TR_NOOP("Out"), KV_TR_NOOP("Outdoor"), TObjectType::otOutdoor},
 };
 constexpr TPgmType kPgmTypes[3] = {TPgmType::ptP1, TPgmType::ptP2, TPgmType::ptP3};
 constexpr TPgmType kAltTypes[3] = {TPgmType::ptAltP1, TPgmType::ptAltP2, TPgmType::ptAltP3};
@@ -63,11 +64,11 @@ TBaseObject *chosen(const components::TCustomGridBox &Box)
 }
 
 
-QLabel *mark(QLabel *Label, const QString &What)
+QLabel *mark(QLabel *Label, const QString &Hint)
 {
     Label->setText(QStringLiteral("(!)"));
     Label->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
-    Label->setToolTip(QStringLiteral("Difference attention !!\nThe %1 differs from the serviceprofile setting.").arg(What));
+    Label->setToolTip(Hint);
     Label->hide();
     return Label;
 }
@@ -110,8 +111,8 @@ TServiceLevelPage::TServiceLevelPage(IPageHost &Host, IServiceLevelHost &Window,
         const TKind &kind = kKinds[k];
         // The short names of the time and cost columns, to fit the panel; the hint gives the whole.
         QLabel *caption = Make<QLabel>(kind.Label, FreqCaptionLeft, top, FreqBoxLeft - FreqCaptionLeft - 2, 18);
-        caption->setText(QString::fromLatin1(kind.Caption));
-        caption->setToolTip(QString::fromLatin1(kind.Hint));
+        caption->setText(ResourceString(kind.Caption));
+        caption->setToolTip(ResourceString(kind.Hint));
         if (kind.Type == TObjectType::otWindow) {
             cbFreqID[k] = Shared.cbWinFreqID;
             edFreqName[k] = Shared.KeyInfo_Win_Name;
@@ -133,15 +134,16 @@ TServiceLevelPage::TServiceLevelPage(IPageHost &Host, IServiceLevelHost &Window,
             pmFactors->exec(seFactor[size_t(k)]->mapToGlobal(At));
             m_popupFactor = nullptr;
         });
-        lbFreqOBS[k] = mark(Make<QLabel>(kind.Mark, FreqNameLeft + FreqNameWidth + 48, top, 16, 18), QStringLiteral("frequency"));
+        lbFreqOBS[k] = mark(Make<QLabel>(kind.Mark, FreqNameLeft + FreqNameWidth + 48, top, 16, 18),
+                            ResourceString("Difference attention !!\nThe frequency differs from the serviceprofile setting."));
     }
 
     lbServProf = Make<QLabel>("lbServProf", 4, 42, 112, 18);
-    lbServProf->setText(QStringLiteral("Service profile"));
+    lbServProf->setText(ResourceString("Service profile"));
 
     // The programmes and their alternates, one above the other by the switch.
     lbProgramAlt = Make<QLabel>("lbProgramAlt", 4, 72, 90, 16);
-    lbProgramAlt->setText(QStringLiteral("Program"));
+    lbProgramAlt->setText(ResourceString("Program"));
     sbPgm = Make<QToolButton>("sbPgm", 96, 70, 20, 18);
     sbPgm->setText(QStringLiteral("<>"));
     connect(sbPgm, &QToolButton::clicked, this, [this] { sbPgmClick(); });
@@ -151,8 +153,10 @@ TServiceLevelPage::TServiceLevelPage(IPageHost &Host, IServiceLevelHost &Window,
             nbPgms->addWidget(page);
             page->move(0, 0);
         }
-    lbProgramOBS = mark(Make<QLabel>("lbProgramOBS", 120, 72, 20, 16), QStringLiteral("program"));
-    lbQualityProfileOBS = mark(Make<QLabel>("lbQualityProfileOBS", 298, 212, 20, 16), QStringLiteral("quality profile"));
+    lbProgramOBS = mark(Make<QLabel>("lbProgramOBS", 120, 72, 20, 16),
+                        ResourceString("Difference attention !!\nThe program differs from the serviceprofile setting."));
+    lbQualityProfileOBS = mark(Make<QLabel>("lbQualityProfileOBS", 298, 212, 20, 16),
+                               ResourceString("Difference attention !!\nThe quality profile differs from the serviceprofile setting."));
     lbNoticeQualityAndHygienic = Make<QLabel>("lbNoticeQualityAndHygienic", 318, 212, 14, 16);
     lbNoticeQualityAndHygienic->setText(QStringLiteral("!"));
     lbNoticeQualityAndHygienic->hide();
@@ -182,8 +186,8 @@ void TServiceLevelPage::buildFactorMenu()
 {
     pmFactors = new QMenu(&m_panel);
     pmFactors->setObjectName(QStringLiteral("pmFactors"));
-    QMenu *one = pmFactors->addMenu(QStringLiteral("Set Factor To"));
-    QMenu *all = pmFactors->addMenu(QStringLiteral("Set All Factors To"));
+    QMenu *one = pmFactors->addMenu(ResourceString("Set Factor To"));
+    QMenu *all = pmFactors->addMenu(ResourceString("Set All Factors To"));
     for (int percent = 200; percent >= 10; percent -= 10) {
         const QString caption = QString::number(percent) + QLatin1Char('%');
         connect(one->addAction(caption), &QAction::triggered, this, [this, percent] {
@@ -194,8 +198,8 @@ void TServiceLevelPage::buildFactorMenu()
         connect(all->addAction(caption), &QAction::triggered, this, [this, percent] { SetAllFactorsTo(percent); });
     }
     auto *steps = new QActionGroup(pmFactors);
-    QAction *byOne = pmFactors->addAction(QStringLiteral("Increase/decrease with 1"));
-    QAction *byTen = pmFactors->addAction(QStringLiteral("Increase/decrease with 10"));
+    QAction *byOne = pmFactors->addAction(ResourceString("Increase/decrease with 1"));
+    QAction *byTen = pmFactors->addAction(ResourceString("Increase/decrease with 10"));
     for (QAction *a : {byOne, byTen}) {
         a->setCheckable(true);
         steps->addAction(a);
@@ -314,7 +318,7 @@ void TServiceLevelPage::KeyInfo_PgmExit(int Period)
     TProgramCodeList *codes = m_window.ProgramCodes();
     if (codes && codes->FindPgmCode(edit->text(), kPgmTypes[Period]))
         return;
-    m_window.ShowStatusMessage(QStringLiteral("Error in ProgramInfo!!!!"));
+    m_window.ShowStatusMessage(ResourceString("Error in ProgramInfo!!!!"));
     edit->clear();
 }
 
@@ -393,7 +397,7 @@ void TServiceLevelPage::sbPgmClick()
 {
     const bool normal = nbPgms->currentIndex() == 0;
     nbPgms->setCurrentIndex(normal ? 1 : 0);
-    lbProgramAlt->setText(normal ? QStringLiteral("Alt. program") : QStringLiteral("Program"));
+    lbProgramAlt->setText(normal ? ResourceString("Alt. program") : ResourceString("Program"));
 }
 
 // ---- frequencies and factors ------------------------------------------------------------------
@@ -486,13 +490,13 @@ void TServiceLevelPage::RefreshDifferenceMarks(TLevel *Level)
     switch (Level->GetQualityHygenicConnectionError()) {
     case TQualityHygenicConnectionErrorType::qhcError:
         lbNoticeQualityAndHygienic->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
-        lbNoticeQualityAndHygienic->setToolTip(QStringLiteral("According to the DSF 2451 standard description, the quality profile\n"
+        lbNoticeQualityAndHygienic->setToolTip(ResourceString("According to the DSF 2451 standard description, the quality profile\n"
                                                               "is to low for the current selected hygenic roomtypes hygenic level."));
         lbNoticeQualityAndHygienic->show();
         break;
     case TQualityHygenicConnectionErrorType::qhcNotice:
         lbNoticeQualityAndHygienic->setStyleSheet(QStringLiteral("color: yellow; font-weight: bold"));
-        lbNoticeQualityAndHygienic->setToolTip(QStringLiteral("According to the DSF 2451 standard description, the selected hygenic roomtype\n"
+        lbNoticeQualityAndHygienic->setToolTip(ResourceString("According to the DSF 2451 standard description, the selected hygenic roomtype\n"
                                                               "are better merged with another quality profile."));
         lbNoticeQualityAndHygienic->show();
         break;

@@ -10,6 +10,7 @@
 #include "app/shell/mainwindow/MainForm.h"
 #include "domain/levels/Customers.h"
 #include "domain/planning/Teams.h"
+#include "platform/rtl/Translate.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -41,18 +42,18 @@ TStaffPages::TStaffPages(TMainForm &Form) : QObject(&Form), m_form(Form)
     m_personnel = personnel ? personnel->findChild<QTreeWidget *>(QStringLiteral("lstviewPersonnel")) : nullptr;
     if (!m_personnel || !teams)
         return;
-    m_personnel->setHeaderLabels({QStringLiteral("Init."), QStringLiteral("Name")});
+    m_personnel->setHeaderLabels({ResourceString("Init."), ResourceString("Name")});
 
     auto *kinds = new QHBoxLayout;
     auto *group = new QButtonGroup(this);
-    const std::array<std::array<const char *, 3>, 3> kindButtons = {{{"sbTeamFree", "Free time", "Show free/available time"},
-                                                                     {"sbTeamUsed", "Used time", "Show used/planned time"},
-                                                                     {"sbTeamDisp", "Norm time", "Show fixed/paid time"}}};
+    const std::array<std::array<const char *, 3>, 3> kindButtons = {{{"sbTeamFree", KV_TR_NOOP("Free time"), KV_TR_NOOP("Show free/available time")},
+                                                                     {"sbTeamUsed", KV_TR_NOOP("Used time"), KV_TR_NOOP("Show used/planned time")},
+                                                                     {"sbTeamDisp", KV_TR_NOOP("Norm time"), KV_TR_NOOP("Show fixed/paid time")}}};
     for (std::size_t k = 0; k < kindButtons.size(); ++k) {
         auto *b = new QToolButton(teams);
         b->setObjectName(QLatin1String(kindButtons[k][0]));
-        b->setText(QLatin1String(kindButtons[k][1]));
-        b->setToolTip(QLatin1String(kindButtons[k][2]));
+        b->setText(ResourceString(kindButtons[k][1]));
+        b->setToolTip(ResourceString(kindButtons[k][2]));
         b->setCheckable(true);
         group->addButton(b, int(k));
         kinds->addWidget(b);
@@ -66,9 +67,9 @@ TStaffPages::TStaffPages(TMainForm &Form) : QObject(&Form), m_form(Form)
     m_teams->setObjectName(QStringLiteral("lstViewTeams"));
     m_teams->setRootIsDecorated(false);
     m_teams->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_teams->setHeaderLabels({QStringLiteral("Init."), QStringLiteral("Name"), QStringLiteral("Time/week"), QStringLiteral("Monday"),
-                              QStringLiteral("Tuesday"), QStringLiteral("Wednesday"), QStringLiteral("Thursday"),
-                              QStringLiteral("Friday"), QStringLiteral("Saturday"), QStringLiteral("Sunday")});
+    m_teams->setHeaderLabels({ResourceString("Init."), ResourceString("Name"), ResourceString("Time/week"), ResourceString("Monday"),
+                              ResourceString("Tuesday"), ResourceString("Wednesday"), ResourceString("Thursday"),
+                              ResourceString("Friday"), ResourceString("Saturday"), ResourceString("Sunday")});
     teams->layout()->addWidget(m_teams);
     buildButtons(false, *personnel);
     buildButtons(true, *teams);
@@ -132,14 +133,14 @@ void TStaffPages::RemoveTeamItem(const TTeam *Team) { delete FindTeamItem(Team);
 void TStaffPages::buildButtons(bool Team, QWidget &Page)
 {
     auto *bar = new QHBoxLayout;
-    const std::array<const char *, 3> captions = {"New", "Edit", "Delete"};
+    const std::array<const char *, 3> captions = {KV_TR_NOOP("New"), KV_TR_NOOP("Edit"), KV_TR_NOOP("Delete")};
     for (std::size_t i = 0; i < 3; ++i) {
-        auto *b = new QPushButton(QLatin1String(captions[i]), &Page);
+        auto *b = new QPushButton(ResourceString(captions[i]), &Page);
         b->setObjectName(QLatin1String(kActionNames[Team ? 1 : 0][i]));
         bar->addWidget(b);
         m_buttons[Team ? 1 : 0][i] = b;
     }
-    auto *help = new QPushButton(QStringLiteral("Help"), &Page);
+    auto *help = new QPushButton(ResourceString("Help"), &Page);
     help->setObjectName(Team ? QStringLiteral("btnTeams_Help") : QStringLiteral("btnPersonnel_Help"));
     bar->addWidget(help);
     bar->addStretch();
@@ -159,7 +160,7 @@ void TStaffPages::UpdateActions(bool Team)
     const bool selected = !List(Team).selectedItems().isEmpty();
     NewButton(Team)->setEnabled(write);
     EditButton(Team)->setEnabled(read && selected);
-    EditButton(Team)->setText(write ? QStringLiteral("Edit") : QStringLiteral("Show"));
+    EditButton(Team)->setText(write ? ResourceString("Edit") : ResourceString("Show"));
     DeleteButton(Team)->setEnabled(write && selected);
 }
 

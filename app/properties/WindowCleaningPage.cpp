@@ -16,6 +16,7 @@
 #include "domain/users/Users.h"
 #include "platform/typinfo/TypInfo.h"
 #include "utilities/FnpNumericEdit.h"
+#include "platform/rtl/Translate.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -53,7 +54,7 @@ double valueOf(const TFnpNumericEdit &Edit)
 
 double safeDivide(double A, double B) { return B == 0 ? 0 : A / B; }
 
-const QString kWarningHint = QStringLiteral("Both window related parameters used in basismodel\r\nand window polish related basismodel.\r\n\r\n"
+const char *const kWarningHint = KV_TR_NOOP("Both window related parameters used in basismodel\r\nand window polish related basismodel.\r\n\r\n"
                                             "Please be aware that setting this parameter can will influence both calculations.");
 
 } // namespace
@@ -62,8 +63,8 @@ TWindowCleaningPage::TWindowCleaningPage(IPageHost &Host, QWidget &Panel, TGridB
     : TPagePresenter(Host, Panel), m_levelModel(LevelModel)
 {
     PanelHeaderWindowCleaning = Make<QLabel>("PanelHeaderWindowCleaning", 4, 4, 550, 20);
-    PanelHeaderWindowCleaning->setText(QStringLiteral("Window cleaning"));
-    Make<QLabel>("lblWPBasisModel", 4, 32, 64, 18)->setText(QStringLiteral("WP model"));
+    PanelHeaderWindowCleaning->setText(ResourceString("Window cleaning"));
+    Make<QLabel>("lblWPBasisModel", 4, 32, 64, 18)->setText(ResourceString("WP model"));
     cbWPBasisModel = Make<TGridBox>("cbWPBasisModel", 70, 30, 108, 22);
     edWPBasisModelText = Make<QLineEdit>("edWPBasisModelText", 182, 30, 250, 22);
     edWPBasisModelText->setReadOnly(true);
@@ -71,16 +72,16 @@ TWindowCleaningPage::TWindowCleaningPage(IPageHost &Host, QWidget &Panel, TGridB
     sbWPBasisModel->setText(QStringLiteral("..."));
 
     const auto count = [this](const char *Name, int Top, const char *Caption, const char *Unit) {
-        Make<QLabel>((QByteArray("lbl") + Name).constData(), 4, Top + 2, 100, 18)->setText(QString::fromUtf8(Caption));
+        Make<QLabel>((QByteArray("lbl") + Name).constData(), 4, Top + 2, 100, 18)->setText(ResourceString(Caption));
         auto *edit = Make<TFnpNumericEdit>(Name, 106, Top, 80, 22);
         edit->SetDecimals(0);
         edit->SetMinValue(0);
         edit->SetMaxValue(kMaxValue);
-        Make<QLabel>((QByteArray("lblUnit") + Name).constData(), 190, Top + 2, 40, 18)->setText(QString::fromUtf8(Unit));
+        Make<QLabel>((QByteArray("lblUnit") + Name).constData(), 190, Top + 2, 40, 18)->setText(ResourceString(Unit));
         return edit;
     };
     const auto measure = [this](const char *Name, int Top, const char *Caption, bool Area) {
-        Make<QLabel>((QByteArray("lbl") + Name).constData(), 4, Top + 2, 100, 18)->setText(QString::fromUtf8(Caption));
+        Make<QLabel>((QByteArray("lbl") + Name).constData(), 4, Top + 2, 100, 18)->setText(ResourceString(Caption));
         auto *edit = Make<TZVRNumEdit>(Name, 106, Top, 80, 22);
         edit->SetUseTimeUnits(false);
         edit->SetM2Enabled(true);
@@ -99,14 +100,14 @@ TWindowCleaningPage::TWindowCleaningPage(IPageHost &Host, QWidget &Panel, TGridB
                                    : (Area ? QStringLiteral("m²") : QStringLiteral("m")));
         return edit;
     };
-    fnWindowsAmount = count("fnWindowsAmount", 92, "No. of windows", "pcs.");
-    fnWindowPanesNormal = count("fnWindowPanesNormal", 116, "Normal panes", "pcs.");
-    fnWindowPanesSmall = count("fnWindowPanesSmall", 140, "Small panes", "pcs.");
-    fnWindowPanesLarge = count("fnWindowPanesLarge", 164, "Large panes", "pcs.");
-    neWindowsArea = measure("neWindowsArea", 188, "Area", true);
-    neWindowsCircumference = measure("neWindowsCircumference", 212, "Circumference", false);
-    neWindowsLength = measure("neWindowsLength", 236, "Length", false);
-    neWindowsWidth = measure("neWindowsWidth", 260, "Width", false);
+    fnWindowsAmount = count("fnWindowsAmount", 92, KV_TR_NOOP("No. of windows"), KV_TR_NOOP("pcs."));
+    fnWindowPanesNormal = count("fnWindowPanesNormal", 116, KV_TR_NOOP("Normal panes"), KV_TR_NOOP("pcs."));
+    fnWindowPanesSmall = count("fnWindowPanesSmall", 140, KV_TR_NOOP("Small panes"), KV_TR_NOOP("pcs."));
+    fnWindowPanesLarge = count("fnWindowPanesLarge", 164, KV_TR_NOOP("Large panes"), KV_TR_NOOP("pcs."));
+    neWindowsArea = measure("neWindowsArea", 188, KV_TR_NOOP("Area"), true);
+    neWindowsCircumference = measure("neWindowsCircumference", 212, KV_TR_NOOP("Circumference"), false);
+    neWindowsLength = measure("neWindowsLength", 236, KV_TR_NOOP("Length"), false);
+    neWindowsWidth = measure("neWindowsWidth", 260, KV_TR_NOOP("Width"), false);
 
     for (int n = 0; n < ParameterCount; ++n) {
         const int top = 92 + n * 24;
@@ -123,18 +124,18 @@ TWindowCleaningPage::TWindowCleaningPage(IPageHost &Host, QWidget &Panel, TGridB
                                        542, top + 2, 12, 18);
         warning->setText(QStringLiteral("!"));
         warning->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
-        warning->setToolTip(kWarningHint);
+        warning->setToolTip(ResourceString(kWarningHint));
         warning->hide();
         lbWPParamWarning[size_t(n)] = warning;
         // The sums of several selected levels take this place (the time and cost views fill them).
         Make<QLabel>(("pnWPSumW" + i).constData(), 268, top, 70, 22)->hide();
     }
 
-    Make<QLabel>("lblWPResults", 4, 286, 300, 18)->setText(QStringLiteral("Windows frequency work"));
+    Make<QLabel>("lblWPResults", 4, 286, 300, 18)->setText(ResourceString("Windows frequency work"));
     tgWPResults = Make<QTreeWidget>("tgWPResults", 4, 304, 550, 84);
     tgWPResults->setRootIsDecorated(false);
-    tgWPResults->setHeaderLabels({QStringLiteral("Freq"), QStringLiteral("Time/round"), QStringLiteral("Time/year"),
-                                  QStringLiteral("Cost/round"), QStringLiteral("Cost/year")});
+    tgWPResults->setHeaderLabels({ResourceString("Freq"), ResourceString("Time/round"), ResourceString("Time/year"),
+                                  ResourceString("Cost/round"), ResourceString("Cost/year")});
     tgWPResults->setColumnWidth(0, 60);
     for (int c = 1; c < 5; ++c)
         tgWPResults->setColumnWidth(c, 110);
@@ -409,7 +410,7 @@ void TWindowCleaningPage::FillWorkTypeFrequencyGrid()
             totalTime += f->TimeSum;
             totalCost += f->CostSum;
         }
-    new QTreeWidgetItem(tgWPResults, {QStringLiteral("Total"), QString(), time(TPeriodType::ptPeriod1, totalTime), QString(),
+    new QTreeWidgetItem(tgWPResults, {ResourceString("Total"), QString(), time(TPeriodType::ptPeriod1, totalTime), QString(),
                                       cost(TPeriodType::ptPeriod1, totalCost)});
 }
 

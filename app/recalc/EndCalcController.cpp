@@ -8,6 +8,7 @@
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/WorkPlans.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <exception>
 
@@ -24,9 +25,8 @@ QString TEndCalcController::Header() const
 {
     const TCustomer *customer = GetCustomer();
     if (!customer)
-        return QStringLiteral("Endcalculation");
-    return QStringLiteral("Endcalculation   (") + customer->GetUserID() + QStringLiteral("  ") + customer->GetText() +
-           QStringLiteral(")  [Active Plantype]");
+        return ResourceString("Endcalculation");
+    return ResourceString("Endcalculation   (%1  %2)  [Active Plantype]").arg(customer->GetUserID(), customer->GetText());
 }
 
 void TEndCalcController::IdleButtons()
@@ -79,14 +79,14 @@ void TEndCalcController::Start()
             }
             SetSelectedGroup(0);
             const bool changed = m_model.FactorsChanged();
-            log(QStringLiteral("Recalculation loop finished (%1)").arg(pass));
+            log(ResourceString("Recalculation loop finished (%1)").arg(pass));
             if (m_stopped || single || pass >= MaxPasses || !changed)
                 break;
         }
     } catch (const std::exception &e) {
         ShowErrorBox(QString::fromUtf8(e.what()));
     }
-    log(QStringLiteral("Total time used: ") + FormatMinSec(m_runStart.msecsTo(m_clock())));
+    log(ResourceString("Total time used: %1").arg(FormatMinSec(m_runStart.msecsTo(m_clock()))));
     m_running = false;
     m_startEnabled = m_stopped;
     m_sync.Resume();
@@ -101,24 +101,24 @@ bool TEndCalcController::recalculateRound()
     m_model.SaveToPlan();
     if (!customer)
         return false;
-    log(QStringLiteral("Recalculating ") + customer->GetUserID() + QStringLiteral(": ") + customer->GetText());
-    logStepStart(QStringLiteral("Starting levels recalc."));
+    log(ResourceString("Recalculating %1: %2").arg(customer->GetUserID(), customer->GetText()));
+    logStepStart(ResourceString("Starting levels recalc."));
     bool success = recalculateLevels();
     if (success) {
         m_view.LevelsResult(true, false);
-        logStepEnd(QStringLiteral("Levels recalculated."));
-        logStepStart(QStringLiteral("Starting workplan recalc."));
+        logStepEnd(ResourceString("Levels recalculated."));
+        logStepStart(ResourceString("Starting workplan recalc."));
         success = recalculateWorkPlans();
         if (success)
-            logStepEnd(QStringLiteral("Workplans recalculated."));
+            logStepEnd(ResourceString("Workplans recalculated."));
         else
-            log(QStringLiteral("Error recalculating workplans."));
+            log(ResourceString("Error recalculating workplans."));
         // The levels step marked the plan type done; work plans left unfinished undo that.
         if (!success)
             customer->SetNeedsRecalcPT(true, m_model.GetPlanType());
     } else {
         m_view.LevelsResult(false, true);
-        log(QStringLiteral("Error recalculating levels."));
+        log(ResourceString("Error recalculating levels."));
     }
     const QDateTime now = m_clock();
     for (const QString &line : CustomerEndLines(m_customerStart.msecsTo(now)))
@@ -144,7 +144,7 @@ bool TEndCalcController::recalculateLevels()
     TCustomer &customer = *GetCustomer();
     bool success = false;
     try {
-        setProgressText(QStringLiteral("Please wait... counting..."));
+        setProgressText(ResourceString("Please wait... counting..."));
         m_maximum = m_stepCount = 0;
         setStepMax(countLevels(customer));
         calc::TCalcRoom room(&customer);
@@ -158,7 +158,7 @@ bool TEndCalcController::recalculateLevels()
         room.RecalculateCustomer(planTypes, {});
         success = !m_stopped;
     } catch (const std::exception &e) {
-        MessageDlgCaption(QStringLiteral("Error!"), QString::fromUtf8(e.what()), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+        MessageDlgCaption(ResourceString("Error!"), QString::fromUtf8(e.what()), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
     }
     resetProgress();
     return success;
@@ -195,7 +195,7 @@ void TEndCalcController::setStepMax(int Maximum)
 
 void TEndCalcController::resetProgress()
 {
-    m_progressText = QStringLiteral("Recalculation progress info");
+    m_progressText = ResourceString("Recalculation progress info");
     m_view.ProgressTextChanged(m_progressText, true);
     m_position = m_maximum = 0;
     m_view.BarChanged(0, 0);

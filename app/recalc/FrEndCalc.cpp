@@ -64,10 +64,10 @@ TZVRNumEdit *timeEdit(QWidget *Parent, const char *Name, QLabel *Unit)
     TZVRNumEdit *edit = numberEdit(Parent, Name, 0, 1e12);
     edit->SetUseTimeUnits(true);
     edit->SetUseHourUnit(true);
-    edit->SetUnitText(TEnterAs::eaCmin, QStringLiteral("Cmin."));
-    edit->SetUnitText(TEnterAs::eaSec, QStringLiteral("Sec."));
-    edit->SetUnitText(TEnterAs::eaMin, QStringLiteral("Min."));
-    edit->SetUnitText(TEnterAs::eaHours, QStringLiteral("Hours"));
+    edit->SetUnitText(TEnterAs::eaCmin, ResourceString("Cmin."));
+    edit->SetUnitText(TEnterAs::eaSec, ResourceString("Sec."));
+    edit->SetUnitText(TEnterAs::eaMin, ResourceString("Min."));
+    edit->SetUnitText(TEnterAs::eaHours, ResourceString("Hours"));
     edit->SetUnitDecimals(TEnterAs::eaMin, 0);
     edit->SetEnterAs(TEnterAs::eaMin);
     edit->SetTextLabel(Unit);
@@ -80,10 +80,10 @@ TZVRNumEdit *productionEdit(QWidget *Parent, const char *Name, QLabel *Unit)
     TZVRNumEdit *edit = numberEdit(Parent, Name, 2, 1e12);
     edit->SetM2Enabled(true);
     edit->SetUseSquareInchUnit(true);
-    edit->SetUnitText(TEnterAs::eaM2, QString::fromUtf8("m²/hour"));
-    edit->SetUnitText(TEnterAs::eaSqFt, QStringLiteral("Ft²/hour"));
-    edit->SetUnitText(TEnterAs::eaSqYd, QStringLiteral("Yd²/hour"));
-    edit->SetUnitText(TEnterAs::eaSqIn, QStringLiteral("In²/hour"));
+    edit->SetUnitText(TEnterAs::eaM2, ResourceString("m²/hour"));
+    edit->SetUnitText(TEnterAs::eaSqFt, ResourceString("Ft²/hour"));
+    edit->SetUnitText(TEnterAs::eaSqYd, ResourceString("Yd²/hour"));
+    edit->SetUnitText(TEnterAs::eaSqIn, ResourceString("In²/hour"));
     for (TEnterAs unit : {TEnterAs::eaM2, TEnterAs::eaSqFt, TEnterAs::eaSqYd, TEnterAs::eaSqIn})
         edit->SetUnitDecimals(unit, 2);
     if (TDMTimeFormats *formats = DMTimeFormats())
@@ -105,7 +105,7 @@ QLabel *unitLabel(QWidget *Parent, const char *Name)
 
 TFrEndCalc::TFrEndCalc(QWidget *Owner, TCustomer *Customer) : TDialogMainBase(QStringLiteral("FrEndCalc"), Owner)
 {
-    setWindowTitle(QStringLiteral("Endcalculation"));
+    setWindowTitle(ResourceString("Endcalculation"));
     m_updating = true;
     m_controller = std::make_unique<recalc::TEndCalcController>(Customer, *this);
     build();
@@ -130,8 +130,9 @@ void TFrEndCalc::build()
 
     m_tabs = new QTabBar(this);
     m_tabs->setObjectName(QStringLiteral("PageControl1"));
-    for (const char *caption : {"Period 1", "Period 2", "Period 3", "Periodic 1", "Periodic 2", "Spring"})
-        m_tabs->addTab(QLatin1String(caption));
+    for (const char *caption : {KV_TR_NOOP("Period 1"), KV_TR_NOOP("Period 2"), KV_TR_NOOP("Period 3"), KV_TR_NOOP("Periodic 1"),
+                                KV_TR_NOOP("Periodic 2"), KV_TR_NOOP("Spring")})
+        m_tabs->addTab(ResourceString(caption));
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int Tab) {
         if (!m_updating && Tab >= 0)
             m_controller->SetSelectedGroup(Tab);
@@ -140,16 +141,17 @@ void TFrEndCalc::build()
 
     auto *values = new QGridLayout;
     const char *names[mbCount] = {"sbTime", "sbProduction", "sbAvgProduction", "sbFactor", "sbTimeOrig"};
-    const char *captions[mbCount] = {"Time", "Production", "Avg. production", "Factor", "Orig."};
+    const char *captions[mbCount] = {KV_TR_NOOP("Time"), KV_TR_NOOP("Production"), KV_TR_NOOP("Avg. production"),
+                                     KV_TR_NOOP("Factor"), KV_TR_NOOP("Orig.")};
     for (int b = 0; b < mbCount; ++b) {
         auto *button = new QToolButton(this);
         button->setObjectName(QLatin1String(names[b]));
-        button->setText(QLatin1String(captions[b]));
+        button->setText(ResourceString(captions[b]));
         button->setCheckable(true);
         connect(button, &QToolButton::clicked, this, [this, b] { modeClicked(TModeButton(b)); });
         m_modes[std::size_t(b)] = button;
     }
-    m_modes[mbTimeOrig]->setToolTip(QStringLiteral("Reintroduce originally endcalculated time for new recalculation."));
+    m_modes[mbTimeOrig]->setToolTip(ResourceString("Reintroduce originally endcalculated time for new recalculation."));
     m_timeUnit = unitLabel(this, "lbTime");
     m_timeOrigUnit = unitLabel(this, "lbTimeOrig");
     m_productionUnit = unitLabel(this, "lbProduction");
@@ -176,10 +178,10 @@ void TFrEndCalc::build()
         if (units[r])
             values->addWidget(units[r], r, 2);
     }
-    auto *origHeader = new QLabel(QStringLiteral("(Originally based on time)"), this);
+    auto *origHeader = new QLabel(ResourceString("(Originally based on time)"), this);
     origHeader->setObjectName(QStringLiteral("lbTimeOrigHeader"));
     origHeader->installEventFilter(this);
-    m_originallyBased = new QLabel(QStringLiteral("Originally based on time"), this);
+    m_originallyBased = new QLabel(ResourceString("Originally based on time"), this);
     m_originallyBased->setObjectName(QStringLiteral("pnOriginallyBased"));
     m_origControls = {origHeader, m_originallyBased, m_timeOrig, m_timeOrigUnit, m_modes[mbTimeOrig]};
     values->addWidget(m_originallyBased, 4, 0);
@@ -192,10 +194,10 @@ void TFrEndCalc::build()
     auto *gridBar = new QHBoxLayout;
     m_withoutFactor = new QToolButton(this);
     m_withoutFactor->setObjectName(QStringLiteral("sbWOFactor"));
-    m_withoutFactor->setText(QStringLiteral("w/o factor"));
+    m_withoutFactor->setText(ResourceString("w/o factor"));
     m_withFactor = new QToolButton(this);
     m_withFactor->setObjectName(QStringLiteral("sbWFactor"));
-    m_withFactor->setText(QStringLiteral("with factor"));
+    m_withFactor->setText(ResourceString("with factor"));
     for (QToolButton *b : {m_withoutFactor, m_withFactor}) {
         b->setCheckable(true);
         b->setAutoExclusive(true);
@@ -207,7 +209,7 @@ void TFrEndCalc::build()
         auto *round = new QToolButton(this);
         round->setObjectName(QStringLiteral("sbTrimRound%1").arg(r + 1));
         round->setText(QString::number(r + 1));
-        round->setToolTip(QStringLiteral("Shown trim round\r\n(Use [Shift]+button to multiselect)"));
+        round->setToolTip(ResourceString("Shown trim round\r\n(Use [Shift]+button to multiselect)"));
         round->setCheckable(true);
         round->setChecked(r == 0);
         connect(round, &QToolButton::clicked, this, [this, r] {
@@ -234,20 +236,20 @@ void TFrEndCalc::build()
     m_grid->setMinimumHeight(220);
     layout->addWidget(m_grid, 1);
 
-    m_doNotLocked = new QCheckBox(QStringLiteral("Do NOT recalculate locked levels!"), this);
+    m_doNotLocked = new QCheckBox(ResourceString("Do NOT recalculate locked levels!"), this);
     m_doNotLocked->setObjectName(QStringLiteral("cbDoNOTLockedLevels"));
     m_doNotLocked->setChecked(true);
     m_severalTimes = new QCheckBox(
-        QStringLiteral("Recalc/calibrate several times to make a precise calculation, keeping current values on locked levels."), this);
+        ResourceString("Recalc/calibrate several times to make a precise calculation, keeping current values on locked levels."), this);
     m_severalTimes->setObjectName(QStringLiteral("cbCalcSeveralTimes"));
     m_severalTimes->setChecked(true);
-    m_validateCodes = new QCheckBox(QStringLiteral("Validate and correct programcodes."), this);
+    m_validateCodes = new QCheckBox(ResourceString("Validate and correct programcodes."), this);
     m_validateCodes->setObjectName(QStringLiteral("cbValidateProgramCodes"));
     m_warningPanel = new QWidget(this);
     m_warningPanel->setObjectName(QStringLiteral("pnWarningInfo"));
     auto *warningRow = new QHBoxLayout(m_warningPanel);
     m_warning = new QLabel(
-        QStringLiteral("Because the customer have one or more locked levels, the endcalculation will run several times to get the result precise."),
+        ResourceString("Because the customer have one or more locked levels, the endcalculation will run several times to get the result precise."),
         m_warningPanel);
     m_warning->setObjectName(QStringLiteral("lbWarningInfo"));
     m_warning->setWordWrap(true);
@@ -284,7 +286,7 @@ void TFrEndCalc::build()
                        static_cast<QWidget *>(m_validateCodes), m_warningPanel})
         layout->addWidget(w);
 
-    m_progressText = new QLabel(QStringLiteral("Recalculation progress info"), this);
+    m_progressText = new QLabel(ResourceString("Recalculation progress info"), this);
     m_progressText->setObjectName(QStringLiteral("pnProgress"));
     m_progressText->setAlignment(Qt::AlignCenter);
     m_progress = new QProgressBar(this);
@@ -302,17 +304,17 @@ void TFrEndCalc::build()
         layout->addWidget(w);
 
     auto *buttons = new QHBoxLayout;
-    m_start = new QPushButton(QStringLiteral("Start"), this);
+    m_start = new QPushButton(ResourceString("Start"), this);
     m_start->setObjectName(QStringLiteral("btStart"));
-    m_start->setToolTip(QStringLiteral("Start calculation"));
-    m_stop = new QPushButton(QStringLiteral("Stop"), this);
+    m_start->setToolTip(ResourceString("Start calculation"));
+    m_stop = new QPushButton(ResourceString("Stop"), this);
     m_stop->setObjectName(QStringLiteral("btStop"));
-    m_stop->setToolTip(QStringLiteral("Stop calculation"));
-    m_reset = new QPushButton(QStringLiteral("Reset"), this);
+    m_stop->setToolTip(ResourceString("Stop calculation"));
+    m_reset = new QPushButton(ResourceString("Reset"), this);
     m_reset->setObjectName(QStringLiteral("btReset"));
-    m_currentFactor = new QPushButton(QStringLiteral("Curr. factor"), this);
+    m_currentFactor = new QPushButton(ResourceString("Curr. factor"), this);
     m_currentFactor->setObjectName(QStringLiteral("btCurrentFactor"));
-    m_close = new QPushButton(QStringLiteral("Close"), this);
+    m_close = new QPushButton(ResourceString("Close"), this);
     m_close->setObjectName(QStringLiteral("btClose"));
     connect(m_start, &QPushButton::clicked, this, [this] { m_controller->Start(); });
     connect(m_stop, &QPushButton::clicked, this, [this] { m_controller->Stop(); });
@@ -329,7 +331,7 @@ void TFrEndCalc::build()
     connect(m_close, &QPushButton::clicked, this, &QDialog::close);
     m_timeFormat = new QPushButton(QStringLiteral("50/0:30"), this);
     m_timeFormat->setObjectName(QStringLiteral("btnTimeFormat"));
-    m_timeFormat->setToolTip(QStringLiteral("Change time format (settings can be changed in usersettings)"));
+    m_timeFormat->setToolTip(ResourceString("Change time format (settings can be changed in usersettings)"));
     connect(m_timeFormat, &QPushButton::clicked, this, [this] {
         if (TDMTimeFormats *formats = DMTimeFormats())
             formats->ShowNextTimeFormat();

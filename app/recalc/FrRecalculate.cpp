@@ -2,6 +2,7 @@
 
 #include "app/shell/Messages.h"
 #include "app/shell/bases/ListOfCustomers.h"
+#include "platform/rtl/Translate.h"
 
 #include <QChart>
 #include <QChartView>
@@ -47,7 +48,7 @@ QString markText(TRunMark Mark)
 TFrRecalculate::TFrRecalculate(QWidget *Owner, TCustomer *Customer, const TListOfCustomers &Customers)
     : TDialogMainBase(QStringLiteral("FrRecalculate"), Owner)
 {
-    setWindowTitle(QStringLiteral("Recalculate"));
+    setWindowTitle(ResourceString("Recalculate"));
     build();
     m_controller = std::make_unique<TRecalcController>(Customer, Customers, *this);
     for (const recalc::TEndCalcMarker &marker : m_controller->Markers()) {
@@ -72,7 +73,7 @@ TFrRecalculate::TFrRecalculate(QWidget *Owner, TCustomer *Customer, const TListO
     }
     RowsChanged(-1);
     StateChanged();
-    ProgressTextChanged(QStringLiteral("Recalculation progress info"), true);
+    ProgressTextChanged(ResourceString("Recalculation progress info"), true);
 }
 
 TFrRecalculate::~TFrRecalculate() = default;
@@ -91,7 +92,7 @@ void TFrRecalculate::build()
     auto *top = new QHBoxLayout;
     auto *boxPanel = new QWidget(this);
     auto *boxes = new QGridLayout(boxPanel);
-    auto *title = new QPushButton(QStringLiteral("Calculate following plantype(s)"), boxPanel);
+    auto *title = new QPushButton(ResourceString("Calculate following plantype(s)"), boxPanel);
     title->setObjectName(QStringLiteral("Panel61"));
     title->setFlat(true);
     connect(title, &QPushButton::clicked, this, [this] { m_controller->TogglePlanTypes(); });
@@ -102,26 +103,26 @@ void TFrRecalculate::build()
                                                               : QStringLiteral("cbPlanType%1").arg(b));
         connect(box, &QCheckBox::clicked, this, [this, b](bool Checked) { m_controller->ClickPlanTypeBox(b, Checked); });
         box->setContextMenuPolicy(Qt::ActionsContextMenu);
-        auto *all = new QAction(QStringLiteral("Select all"), box);
-        auto *none = new QAction(QStringLiteral("Unselect all"), box);
+        auto *all = new QAction(ResourceString("Select all"), box);
+        auto *none = new QAction(ResourceString("Unselect all"), box);
         connect(all, &QAction::triggered, this, [this] { m_controller->SelectAllPlanTypes(); });
         connect(none, &QAction::triggered, this, [this] { m_controller->UnselectAllPlanTypes(); });
         box->addAction(all);
         box->addAction(none);
-        auto *some = new QLabel(QStringLiteral("(Some)"), boxPanel);
+        auto *some = new QLabel(ResourceString("(Some)"), boxPanel);
         m_boxes[std::size_t(b)] = box;
         m_some[std::size_t(b)] = some;
     }
     top->addWidget(boxPanel);
 
     auto *options = new QVBoxLayout;
-    m_doNotLocked = new QCheckBox(QStringLiteral("Do NOT recalculate locked levels!"), this);
+    m_doNotLocked = new QCheckBox(ResourceString("Do NOT recalculate locked levels!"), this);
     m_doNotLocked->setObjectName(QStringLiteral("cbDoNOTLockedLevels"));
     m_doNotLocked->setChecked(true);
-    m_reloadCosts = new QCheckBox(QStringLiteral("Reload salery related costs on unlocked cost values."), this);
+    m_reloadCosts = new QCheckBox(ResourceString("Reload salery related costs on unlocked cost values."), this);
     m_reloadCosts->setObjectName(QStringLiteral("cbReloadCostValues"));
     m_reloadCosts->setChecked(true);
-    m_validateCodes = new QCheckBox(QStringLiteral("Validate and correct programcodes."), this);
+    m_validateCodes = new QCheckBox(ResourceString("Validate and correct programcodes."), this);
     m_validateCodes->setObjectName(QStringLiteral("cbValidateProgramCodes"));
     connect(m_doNotLocked, &QCheckBox::toggled, this, [this](bool On) { m_controller->DoNotRecalculateLocked = On; });
     connect(m_reloadCosts, &QCheckBox::toggled, this, [this](bool On) { m_controller->ReloadCostValues = On; });
@@ -144,15 +145,15 @@ void TFrRecalculate::build()
     m_customerInfo = new QTreeWidget(this);
     m_customerInfo->setObjectName(QStringLiteral("lvCustomerInfo"));
     m_customerInfo->setRootIsDecorated(false);
-    m_customerInfo->setHeaderLabels({QStringLiteral("Customer"), QStringLiteral("P0"), QStringLiteral("P1"),
-                                     QStringLiteral("P2"), QStringLiteral("P3"), QStringLiteral("P4"), QStringLiteral("Pl.")});
+    m_customerInfo->setHeaderLabels({ResourceString("Customer"), QStringLiteral("P0"), QStringLiteral("P1"),
+                                     QStringLiteral("P2"), QStringLiteral("P3"), QStringLiteral("P4"), ResourceString("Pl.")});
     m_customerInfo->setColumnWidth(0, 195);
     for (int c = 1; c <= 6; ++c)
         m_customerInfo->setColumnWidth(c, 25);
     m_customerInfo->setMaximumHeight(120);
     layout->addWidget(m_customerInfo);
 
-    m_logHeader = new QPushButton(QStringLiteral("Log info"), this);
+    m_logHeader = new QPushButton(ResourceString("Log info"), this);
     m_logHeader->setObjectName(QStringLiteral("Panel5"));
     m_logHeader->setFlat(true);
     layout->addWidget(m_logHeader);
@@ -194,13 +195,13 @@ void TFrRecalculate::build()
     layout->addLayout(progress);
 
     auto *buttons = new QHBoxLayout;
-    m_start = new QPushButton(QStringLiteral("Start"), this);
+    m_start = new QPushButton(ResourceString("Start"), this);
     m_start->setObjectName(QStringLiteral("btStart"));
-    m_start->setToolTip(QStringLiteral("Start recalculating"));
-    m_stop = new QPushButton(QStringLiteral("Stop"), this);
+    m_start->setToolTip(ResourceString("Start recalculating"));
+    m_stop = new QPushButton(ResourceString("Stop"), this);
     m_stop->setObjectName(QStringLiteral("btStop"));
-    m_stop->setToolTip(QStringLiteral("Stop recalculating"));
-    m_close = new QPushButton(QStringLiteral("Close"), this);
+    m_stop->setToolTip(ResourceString("Stop recalculating"));
+    m_close = new QPushButton(ResourceString("Close"), this);
     m_close->setObjectName(QStringLiteral("btClose"));
     m_close->installEventFilter(this);
     connect(m_start, &QPushButton::clicked, this, [this] { m_controller->Start(); });
@@ -229,7 +230,7 @@ void TFrRecalculate::buildChart()
         // A small customer's step gives a point or two: they show as dots.
         series->setPointsVisible(true);
         if (s == TRecalcController::TotalSeries) {
-            series->setName(QStringLiteral("Total"));
+            series->setName(ResourceString("Total"));
             QPen pen = series->pen();
             pen.setWidth(6);
             series->setPen(pen);
@@ -343,9 +344,9 @@ void TFrRecalculate::StateChanged()
         for (const recalc::TEndCalcMarker &marker : c.Markers())
             if (marker.PlanType == type)
                 button->setToolTip(marker.Deactivated
-                                       ? QStringLiteral("Endcalulation factor exists on this plantype,\r\nbut it is deactivated.\r\n\r\n"
+                                       ? ResourceString("Endcalulation factor exists on this plantype,\r\nbut it is deactivated.\r\n\r\n"
                                                         "Click mouse to activate this factor again.")
-                                       : QStringLiteral("Endcalulation factor exists on this plantype.\r\n"
+                                       : ResourceString("Endcalulation factor exists on this plantype.\r\n"
                                                         "Click mouse to deactivate this factor."));
     m_endCalcNote->setVisible(c.EndCalcNoteShown());
     m_endCalcNote->setText(c.EndCalcNoteText());

@@ -22,22 +22,22 @@ struct TPeriodRow {
     const char *Caption;
     bool Trim;
 };
-constexpr TPeriodRow PeriodRows[] = {{1, "P1", "Period 1", false},    {1, "P1t", "Trim_x", true},
-                                     {3, "P2", "Period 2", false},    {3, "P2t", "Trim_x", true},
-                                     {5, "P3", "Period 3", false},    {5, "P3t", "Trim_x", true},
-                                     {7, "Pc1", "Periodic 1", false}, {8, "Pc2", "Periodic 2", false},
-                                     {9, "Sp", "Spring", false}};
+constexpr TPeriodRow PeriodRows[] = {{1, "P1", KV_TR_NOOP("Period 1"), false},    {1, "P1t", KV_TR_NOOP("Trim_x"), true},
+                                     {3, "P2", KV_TR_NOOP("Period 2"), false},    {3, "P2t", KV_TR_NOOP("Trim_x"), true},
+                                     {5, "P3", KV_TR_NOOP("Period 3"), false},    {5, "P3t", KV_TR_NOOP("Trim_x"), true},
+                                     {7, "Pc1", KV_TR_NOOP("Periodic 1"), false}, {8, "Pc2", KV_TR_NOOP("Periodic 2"), false},
+                                     {9, "Sp", KV_TR_NOOP("Spring"), false}};
 } // namespace
 
 TFrameFactorInfo::TFrameFactorInfo(QWidget *Parent) : TFrameBase(Parent)
 {
     setObjectName(QStringLiteral("FrameFactorInfo"));
     auto *layout = new QVBoxLayout(this);
-    auto *title = new QLabel(QStringLiteral("Factor infomation"), this);
+    auto *title = new QLabel(ResourceString("Factor infomation"), this);
     title->setObjectName(QStringLiteral("pnTitle"));
     layout->addWidget(title);
 
-    auto *g1 = new QGroupBox(QStringLiteral("Standard informations"), this);
+    auto *g1 = new QGroupBox(ResourceString("Standard informations"), this);
     g1->setObjectName(QStringLiteral("GroupBox1"));
     auto *l1 = new QGridLayout(g1);
     m_objectType = new QLabel(g1);
@@ -46,52 +46,52 @@ TFrameFactorInfo::TFrameFactorInfo(QWidget *Parent) : TFrameBase(Parent)
     m_workType->setObjectName(QStringLiteral("lbWorkType"));
     l1->addWidget(m_objectType, 0, 0);
     l1->addWidget(m_workType, 0, 1);
-    l1->addWidget(new QLabel(QStringLiteral("Workspeed "), g1), 1, 0);
+    l1->addWidget(new QLabel(ResourceString("Workspeed "), g1), 1, 0);
     l1->addWidget(addDisplay(g1, QStringLiteral("vfWorkspeedFactor"), FactorDecimals), 1, 1);
     l1->addWidget(addDisplay(g1, QStringLiteral("vfWorkspeedValue"), 0), 1, 2);
     l1->addWidget(new QLabel(QStringLiteral("%"), g1), 1, 3);
-    l1->addWidget(new QLabel(QStringLiteral("Pers. %-supp."), g1), 2, 0);
+    l1->addWidget(new QLabel(ResourceString("Pers. %-supp."), g1), 2, 0);
     l1->addWidget(addDisplay(g1, QStringLiteral("vfPersSuppFactor"), FactorDecimals), 2, 1);
     l1->addWidget(addDisplay(g1, QStringLiteral("vfPersSuppValue"), PercentDecimals), 2, 2);
     l1->addWidget(new QLabel(QStringLiteral("%"), g1), 2, 3);
-    l1->addWidget(new QLabel(QStringLiteral("Taken from the customers settings (worktype)."), g1), 3, 0, 1, 4);
+    l1->addWidget(new QLabel(ResourceString("Taken from the customers settings (worktype)."), g1), 3, 0, 1, 4);
     layout->addWidget(g1);
 
-    auto *g2 = new QGroupBox(QStringLiteral("Department factors"), this);
+    auto *g2 = new QGroupBox(ResourceString("Department factors"), this);
     g2->setObjectName(QStringLiteral("GroupBox2"));
     auto *l2 = new QGridLayout(g2);
     for (int d = 0; d < 10; ++d) {
         const QChar letter(QLatin1Char(char('A' + d)));
         const int row = d % 5, col = (d / 5) * 3;
-        l2->addWidget(new QLabel(QStringLiteral("Dep. %1").arg(letter), g2), row, col);
+        l2->addWidget(new QLabel(ResourceString("Dep. %1").arg(letter), g2), row, col);
         auto *factor = addDisplay(g2, QStringLiteral("vfDep%1Factor").arg(letter), FactorDecimals);
-        factor->setToolTip(QStringLiteral("Department factor"));
+        factor->setToolTip(ResourceString("Department factor"));
         auto *value = addDisplay(g2, QStringLiteral("vfDep%1Value").arg(letter), PercentDecimals);
-        value->setToolTip(QStringLiteral("Department procentage"));
+        value->setToolTip(ResourceString("Department procentage"));
         l2->addWidget(factor, row, col + 1);
         l2->addWidget(value, row, col + 2);
     }
     layout->addWidget(g2);
 
-    auto *g3 = new QGroupBox(QStringLiteral("Other connection factors"), this);
+    auto *g3 = new QGroupBox(ResourceString("Other connection factors"), this);
     g3->setObjectName(QStringLiteral("GroupBox3"));
     auto *l3 = new QGridLayout(g3);
     int r = 0;
-    for (auto [caption, key] : {std::pair{"Level factor", "Level"}, {"Room group factor", "RoomGrp"},
-                                {"Areabased factor", "AreaBased"}}) {
-        l3->addWidget(new QLabel(QLatin1String(caption), g3), r, 0);
+    for (auto [caption, key] : {std::pair{KV_TR_NOOP("Level factor"), "Level"}, {KV_TR_NOOP("Room group factor"), "RoomGrp"},
+                                {KV_TR_NOOP("Areabased factor"), "AreaBased"}}) {
+        l3->addWidget(new QLabel(ResourceString(caption), g3), r, 0);
         l3->addWidget(addDisplay(g3, QStringLiteral("vf%1Factor").arg(QLatin1String(key)), FactorDecimals), r, 1);
         l3->addWidget(addDisplay(g3, QStringLiteral("vf%1Value").arg(QLatin1String(key)), PercentDecimals), r, 2);
         l3->addWidget(new QLabel(QStringLiteral("%"), g3), r++, 3);
     }
     layout->addWidget(g3);
 
-    auto *g4 = new QGroupBox(QStringLiteral("Period connected factors"), this);
+    auto *g4 = new QGroupBox(ResourceString("Period connected factors"), this);
     g4->setObjectName(QStringLiteral("GroupBox4"));
     auto *l4 = new QGridLayout(g4);
-    l4->addWidget(new QLabel(QStringLiteral("Endcalculation factor"), g4), 0, 1);
-    l4->addWidget(new QLabel(QStringLiteral("Freq./pgm.code factor"), g4), 0, 2);
-    l4->addWidget(new QLabel(QStringLiteral("Calculation factor"), g4), 0, 3);
+    l4->addWidget(new QLabel(ResourceString("Endcalculation factor"), g4), 0, 1);
+    l4->addWidget(new QLabel(ResourceString("Freq./pgm.code factor"), g4), 0, 2);
+    l4->addWidget(new QLabel(ResourceString("Calculation factor"), g4), 0, 3);
     r = 1;
     for (const TPeriodRow &p : PeriodRows) {
         const QString key = QLatin1String(p.Key);

@@ -31,10 +31,12 @@ namespace {
 constexpr std::array<const char *, TTimeDetailsForm::ColumnCount> kColumnParts = {
     "Period1", "Period1T", "Period2", "Period2T", "Period3", "Period3T", "Periodic1", "Periodic2", "Spring"};
 constexpr std::array<const char *, TTimeDetailsForm::ColumnCount> kColumnTitles = {
-    "Period 1", "Trim_x", "Period 2", "Trim_x", "Period 3", "Trim_x", "Periodic\n1", "Periodic\n2", "Spring"};
+    KV_TR_NOOP("Period 1"), KV_TR_NOOP("Trim_x"),      KV_TR_NOOP("Period 2"),      KV_TR_NOOP("Trim_x"), KV_TR_NOOP("Period 3"),
+    KV_TR_NOOP("Trim_x"),   KV_TR_NOOP("Periodic\n1"), KV_TR_NOOP("Periodic\n2"), KV_TR_NOOP("Spring")};
 constexpr std::array<const char *, TTimeDetailsForm::RowCount> kRowParts = {"Flo", "Inv", "Wal", "Cei", "Win", "Sup", "Out", "SUM"};
-constexpr std::array<const char *, TTimeDetailsForm::RowCount> kRowTitles = {"Floor_x", "Inventory", "Wall",    "Ceiling",
-                                                                           "Window",  "Suppl. time", "Outdoor", "SUM"};
+constexpr std::array<const char *, TTimeDetailsForm::RowCount> kRowTitles = {
+    KV_TR_NOOP("Floor_x"), KV_TR_NOOP("Inventory"),   KV_TR_NOOP("Wall"),    KV_TR_NOOP("Ceiling"),
+    KV_TR_NOOP("Window"),  KV_TR_NOOP("Suppl. time"), KV_TR_NOOP("Outdoor"), KV_TR_NOOP("SUM")};
 // The object type of each row.
 constexpr std::array<TObjectType, TTimeDetailsForm::RowCount> kRowTypes = {
     TObjectType::otFloor,  TObjectType::otInventory, TObjectType::otWall,    TObjectType::otCeiling,
@@ -44,7 +46,7 @@ QToolButton *radio(QWidget *Parent, QLayout *Layout, QButtonGroup *Group, const 
 {
     auto *b = new QToolButton(Parent);
     b->setObjectName(QLatin1String(Name));
-    b->setText(QLatin1String(Caption));
+    b->setText(ResourceString(Caption));
     b->setCheckable(true);
     Group->addButton(b);
     Layout->addWidget(b);
@@ -57,9 +59,9 @@ TTimeDetailsForm::TTimeDetailsForm(QWidget *Owner, TTimeCostList *OwnList, TTime
     : TDialogMainBase(QStringLiteral("TimeDetailsForm"), Owner), m_ownList(OwnList), m_totalList(TotalList), m_planType(PlanType),
       m_showTotal(ShowTotal), m_ownTyped(OwnListPlanTyped), m_totalTyped(TotalListPlanTyped)
 {
-    setWindowTitle(QStringLiteral("Time/Cost details"));
+    setWindowTitle(ResourceString("Time/Cost details"));
     auto *layout = new QVBoxLayout(this);
-    auto *title = new QLabel(QStringLiteral("Time & Cost Details"), this);
+    auto *title = new QLabel(ResourceString("Time & Cost Details"), this);
     title->setObjectName(QStringLiteral("pnHeader"));
     layout->addWidget(title);
 
@@ -70,16 +72,16 @@ TTimeDetailsForm::TTimeDetailsForm(QWidget *Owner, TTimeCostList *OwnList, TTime
     auto *selectorLayout = new QHBoxLayout(m_selector);
     selectorLayout->setContentsMargins(0, 0, 0, 0);
     auto *sumGroup = new QButtonGroup(this);
-    m_own = radio(m_selector, selectorLayout, sumGroup, "sbOwn", "Own");
-    m_total = radio(m_selector, selectorLayout, sumGroup, "sbTotal", "Total");
+    m_own = radio(m_selector, selectorLayout, sumGroup, "sbOwn", KV_TR_NOOP("Own"));
+    m_total = radio(m_selector, selectorLayout, sumGroup, "sbTotal", KV_TR_NOOP("Total"));
     (ShowTotal ? m_total : m_own)->setChecked(true);
     m_selector->setVisible(OwnList && TotalList);
     bar->addWidget(m_selector);
     connect(m_own, &QToolButton::clicked, this, [this] { SetShowTotal(false); });
     connect(m_total, &QToolButton::clicked, this, [this] { SetShowTotal(true); });
     auto *pageGroup = new QButtonGroup(this);
-    QToolButton *timeButton = radio(this, bar, pageGroup, "SpeedButton1", "Time");
-    QToolButton *costButton = radio(this, bar, pageGroup, "SpeedButton2", "Costs");
+    QToolButton *timeButton = radio(this, bar, pageGroup, "SpeedButton1", KV_TR_NOOP("Time"));
+    QToolButton *costButton = radio(this, bar, pageGroup, "SpeedButton2", KV_TR_NOOP("Costs"));
     timeButton->setChecked(true);
     m_workType = AddWorkTypeBox(this, bar);
     connect(m_workType, &QComboBox::currentIndexChanged, this, [this] { FillValues(); });
@@ -98,7 +100,7 @@ TTimeDetailsForm::TTimeDetailsForm(QWidget *Owner, TTimeCostList *OwnList, TTime
     for (int page = 0; page < 2; ++page) {
         auto *sheet = new QWidget(m_notebook);
         auto *grid = new QGridLayout(sheet);
-        auto *header = new QLabel(page ? QStringLiteral("Average daily costs") : QStringLiteral("Average daily time"), sheet);
+        auto *header = new QLabel(page ? ResourceString("Average daily costs") : ResourceString("Average daily time"), sheet);
         header->setObjectName(page ? QStringLiteral("pnCostHeader1") : QStringLiteral("pnTimeHeader1"));
         (page ? m_costHeader : m_timeHeader) = header;
         grid->addWidget(header, 0, 0);
@@ -149,7 +151,7 @@ TTimeDetailsForm::TTimeDetailsForm(QWidget *Owner, TTimeCostList *OwnList, TTime
     buttons->addStretch();
     auto *ok = new QPushButton(ResourceString("&Closex"), this);
     ok->setObjectName(QStringLiteral("bitbtnOK"));
-    ok->setToolTip(QStringLiteral("Save supplementary time informations."));
+    ok->setToolTip(ResourceString("Save supplementary time informations."));
     buttons->addWidget(ok);
     layout->addLayout(buttons);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -16,6 +16,7 @@
 #include "persistence/mappers/CustomerRows.h"
 #include "persistence/mapping/ProxyList.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <cmath>
 #include <optional>
@@ -36,7 +37,7 @@ constexpr int kWorkPlanColumn = 5;
 
 int boxOf(PT PlanType) { return Ord(PlanType) - Ord(PT::ptPlanType0); }
 
-const QString kCounting = QStringLiteral("Please wait... counting...");
+const QString kCounting = ResourceString("Please wait... counting...");
 
 bool mayWriteLevelData() { return TUserRights::MayWrite(TRightArea::raLevelData); }
 
@@ -110,10 +111,9 @@ void TRecalcController::prepareCustomers()
 void TRecalcController::setHeader()
 {
     if (m_customers.GetCount() > 1)
-        m_header = QStringLiteral("Recalculate (%1 Customers)").arg(m_customers.GetCount());
+        m_header = ResourceString("Recalculate (%1 Customers)").arg(m_customers.GetCount());
     else
-        m_header = QStringLiteral("Recalculate   (") + m_customer->GetUserID() + QStringLiteral("  ") + m_customer->GetText() +
-                   QLatin1Char(')');
+        m_header = ResourceString("Recalculate   (%1  %2)").arg(m_customer->GetUserID(), m_customer->GetText());
 }
 
 void TRecalcController::setupPlanTypeBoxes()
@@ -121,7 +121,7 @@ void TRecalcController::setupPlanTypeBoxes()
     TErrorCorrection::CorrectActivePlanType(m_customer);
     const int most = m_customers.GetMaxPlanTypesUsed();
     TPlanTypeBox &active = m_boxes[ActiveBox];
-    active.Caption = QStringLiteral("[Active Plantype]");
+    active.Caption = ResourceString("[Active Plantype]");
     active.Visible = m_mixedActivePlanTypes;
     for (PT code : kPlanTypes) {
         TPlanTypeBox &box = m_boxes[std::size_t(boxOf(code))];
@@ -149,8 +149,8 @@ void TRecalcController::showEndCalcInfo() { m_endCalcNote = !m_markers.empty(); 
 QString TRecalcController::EndCalcNoteText() const
 {
     if (m_customers.GetCount() > 1)
-        return QStringLiteral("Please note that one or more of the selected customers has one or more active endcalculation factors.");
-    return QStringLiteral("Please note that the selected customer has one or more active endcalculation factors.   "
+        return ResourceString("Please note that one or more of the selected customers has one or more active endcalculation factors.");
+    return ResourceString("Please note that the selected customer has one or more active endcalculation factors.   "
                           "Click here to enter \"End Calculation\".");
 }
 
@@ -404,8 +404,8 @@ void TRecalcController::Start()
                     m_endCalcWarned = true;
         if (m_endCalcWarned) {
             m_view.ShowStartWarning(
-                QStringLiteral("Warning!"),
-                QStringLiteral("One or more plantypes have endcalc corrections factors added.\r\n"
+                ResourceString("Warning!"),
+                ResourceString("One or more plantypes have endcalc corrections factors added.\r\n"
                                "Therefore, this calculation will not result in any useful time and cost data.\r\n"
                                "You can still start this recalculation by pressing the [START]-button again,\r\n"
                                "but please be aware of the variation of the result.\r\n\r\n"
@@ -453,9 +453,9 @@ void TRecalcController::run()
             for (int j = 0; j < n; ++j) {
                 m_currentIndex = j;
                 m_customer = m_customers.GetCustomer(j);
-                const QString line = QStringLiteral("Recalculate customer %1/%2").arg(j + 1).arg(n);
+                const QString line = ResourceString("Recalculate customer %1/%2").arg(j + 1).arg(n);
                 if (GetSelectedPlanTypes(*m_customer).Empty()) {
-                    log(line + QStringLiteral(" - SKIPPED (Due to non selected plantype)"));
+                    log(ResourceString("Recalculate customer %1/%2 - SKIPPED (Due to non selected plantype)").arg(j + 1).arg(n));
                     m_rows[std::size_t(j)].Row = TRunMark::rmDone;
                     m_view.RowsChanged(j);
                     lastSucceeded = true;
@@ -473,7 +473,7 @@ void TRecalcController::run()
         ShowErrorBox(QString::fromUtf8(e.what()));
     }
     m_view.AnimationChanged(false, false);
-    log(QStringLiteral("Total time used: ") + FormatMinSec(m_runStart.msecsTo(m_clock())));
+    log(ResourceString("Total time used: %1").arg(FormatMinSec(m_runStart.msecsTo(m_clock()))));
     showRunResult(lastSucceeded);
     m_overallPos = 0;
     m_view.BarsChanged();
@@ -486,7 +486,7 @@ void TRecalcController::run()
 
 void TRecalcController::showRunResult(bool LastSucceeded)
 {
-    const QString head = m_stopped ? QStringLiteral("User break") : LastSucceeded ? QStringLiteral("Finished") : QStringLiteral("Error!");
+    const QString head = m_stopped ? ResourceString("User break") : LastSucceeded ? ResourceString("Finished") : ResourceString("Error!");
     const int percent = m_info.indexOf(QLatin1Char('%'));
     setInfo(head + (percent >= 0 ? m_info.mid(percent + 1) : m_info));
 }
@@ -499,8 +499,8 @@ bool TRecalcController::recalculateOneCustomer(int Index)
     for (PT code : kPlanTypes)
         if (planTypes.Contains(code))
             numbers << QString::number(boxOf(code));
-    log(QStringLiteral("Recalculating \t") + customer.GetUserID() + QStringLiteral(": ") + customer.GetText());
-    log(QStringLiteral("Plantypes: \t") + numbers.join(QStringLiteral(" / ")));
+    log(ResourceString("Recalculating \t%1: %2").arg(customer.GetUserID(), customer.GetText()));
+    log(ResourceString("Plantypes: \t%1").arg(numbers.join(QStringLiteral(" / "))));
     log(QStringLiteral("================="));
 
     TTimeCostPTList &totals = *customer.GetSumTotalList();
@@ -510,15 +510,15 @@ bool TRecalcController::recalculateOneCustomer(int Index)
     bool success = false;
     try {
         if (!ReloadCostValues || reloadCosts(customer)) {
-            logStepStart(QStringLiteral("Starting levels recalc."));
+            logStepStart(ResourceString("Starting levels recalc."));
             if (recalculateLevels(customer)) {
-                logStepEnd(QStringLiteral("Levels recalculated."));
-                logStepStart(QStringLiteral("Starting workplan recalc."));
+                logStepEnd(ResourceString("Levels recalculated."));
+                logStepStart(ResourceString("Starting workplan recalc."));
                 success = recalculateWorkPlans(customer);
                 if (success)
-                    logStepEnd(QStringLiteral("Workplans recalculated."));
+                    logStepEnd(ResourceString("Workplans recalculated."));
                 else
-                    log(QStringLiteral("Error recalculating workplans."));
+                    log(ResourceString("Error recalculating workplans."));
                 markResult(kWorkPlanColumn, success);
                 // The levels step marked the plan types done; work plans left unfinished undo that.
                 if (!success)
@@ -526,7 +526,7 @@ bool TRecalcController::recalculateOneCustomer(int Index)
                         if (planTypes.Contains(code))
                             customer.SetNeedsRecalcPT(true, code);
             } else {
-                log(QStringLiteral("Error recalculating levels."));
+                log(ResourceString("Error recalculating levels."));
             }
         }
     } catch (...) {
@@ -577,7 +577,7 @@ bool TRecalcController::recalculateLevels(TCustomer &Customer)
         room.RecalculateCustomer(GetSelectedPlanTypes(Customer), m_deactivatedEndCalcPlanTypes);
         success = !m_stopped;
     } catch (const std::exception &e) {
-        MessageDlgCaption(QStringLiteral("Error!"), QString::fromUtf8(e.what()), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+        MessageDlgCaption(ResourceString("Error!"), QString::fromUtf8(e.what()), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
     }
     const TPlanTypes planTypes = GetSelectedPlanTypes(Customer);
     for (PT code : kPlanTypes)
@@ -631,7 +631,7 @@ void TRecalcController::setStepMax(int Maximum)
 
 void TRecalcController::resetProgressText()
 {
-    m_progressText = QStringLiteral("Recalculation progress info");
+    m_progressText = ResourceString("Recalculation progress info");
     m_view.ProgressTextChanged(m_progressText, true);
     m_stepMax = m_stepPos = 0;
     m_view.BarsChanged();
@@ -735,9 +735,10 @@ void TRecalcController::stepProgress()
         ++m_totalPoints;
         m_lastTotalPercent = p;
     }
-    QString info = head + QStringLiteral("   (") + QString::number(rate, 'f', 0) + QStringLiteral("/sec.)");
+    QString info = ResourceString("%1   (%2/sec.)").arg(head, QString::number(rate, 'f', 0));
     if (p > 3)
-        info += QStringLiteral("      Estimated total time:  ") + FormatSeconds(total);
+        info = ResourceString("%1   (%2/sec.)      Estimated total time:  %3")
+                   .arg(head, QString::number(rate, 'f', 0), FormatSeconds(total));
     setInfo(info);
 }
 

@@ -6,6 +6,7 @@
 #include "domain/levels/WorkPlans.h"
 #include "persistence/collector/Collector.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,9 +72,9 @@ QString DescribeInstance(TBaseObject *Instance, TCustomer *Customer)
         return text;
     }
     if (dynamic_cast<TWorkPlan *>(Instance))
-        return customer + QStringLiteral("  -  Work Plans");
+        return ResourceString("%1  -  Work Plans").arg(customer);
     if (dynamic_cast<TDepartment *>(Instance))
-        return customer + QStringLiteral("  -  Departments");
+        return ResourceString("%1  -  Departments").arg(customer);
     return {};
 }
 
@@ -81,25 +82,24 @@ QString StepStartLine(const QDateTime &Now, const QString &Text) { return Format
 
 QString StepEndLine(const QDateTime &Now, const QString &Text, int Amount, const QString &Duration)
 {
-    return StepStartLine(Now, Text) + QStringLiteral(" (Amount: ") + QString::number(Amount) + QStringLiteral(" Time: ") +
-           Duration + QLatin1Char(')');
+    return StepStartLine(Now, ResourceString("%1 (Amount: %2 Time: %3)").arg(Text, QString::number(Amount), Duration));
 }
 
 QStringList CustomerEndLines(qint64 Milliseconds)
 {
-    return {QStringLiteral("-----------------------"), QStringLiteral("Time used: ") + FormatMinSec(Milliseconds), QString()};
+    return {QStringLiteral("-----------------------"), ResourceString("Time used: %1").arg(FormatMinSec(Milliseconds)), QString()};
 }
 
 QString InstanceText(int State, TBaseObject *Instance, TCustomer *Customer)
 {
-    return (State == 0 ? QStringLiteral("  Deleting:   ") : QStringLiteral("  Recalculating:   ")) +
-           DescribeInstance(Instance, Customer);
+    const QString instance = DescribeInstance(Instance, Customer);
+    return State == 0 ? ResourceString("  Deleting:   %1").arg(instance) : ResourceString("  Recalculating:   %1").arg(instance);
 }
 
 bool ConfirmProgramCodeCorrection()
 {
-    return MessageDlgCaption(QStringLiteral("Change incorrect programcodes?"),
-                             QStringLiteral("You have selected to validate and correct programcodes.\r\n"
+    return MessageDlgCaption(ResourceString("Change incorrect programcodes?"),
+                             ResourceString("You have selected to validate and correct programcodes.\r\n"
                                             "This means that all rooms with a \"wrong\" (to high) programcode,\r\n"
                                             "will be changed to a valid one, and can NOT be set back to the original.\r\n\r\n"
                                             "Do you still want to continue?"),

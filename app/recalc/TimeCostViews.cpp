@@ -23,6 +23,7 @@
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/ui/Ports.h"
 #include "utilities/FnpNumericEdit.h"
+#include "platform/rtl/Translate.h"
 
 #include <algorithm>
 #include <bit>
@@ -60,7 +61,9 @@ using components::TZVRShowCost;
 using components::TZVRShowTime;
 using components::TZVRShowValue;
 
-constexpr const char *kObjectNames[8] = {"Flo", "Inv", "Wal", "Cei", "Win", "Sup", "Out", "SUM"};
+// Captions of the rows, and part of the names of their displays.
+constexpr const char *kObjectNames[8] = {KV_TR_NOOP("Flo"), KV_TR_NOOP("Inv"), KV_TR_NOOP("Wal"), KV_TR_NOOP("Cei"),
+                                         KV_TR_NOOP("Win"), KV_TR_NOOP("Sup"), KV_TR_NOOP("Out"), KV_TR_NOOP("SUM")};
 
 // The period part of a display's name and whether it carries the normal + trim suffix.
 struct TColumnName {
@@ -114,7 +117,7 @@ QToolButton *button(QWidget *Parent, QLayout *Layout, const char *Name, const ch
 {
     auto *b = new QToolButton(Parent);
     b->setObjectName(QLatin1String(Name));
-    b->setText(QLatin1String(Caption));
+    b->setText(ResourceString(Caption));
     b->setCheckable(true);
     Group->addButton(b);
     Layout->addWidget(b);
@@ -131,7 +134,7 @@ bool isPeriodic(TPreviewColumn Column) { return Column >= pcPeriodic1; }
 // The grid columns before the figures: the period header and the trim header.
 constexpr int kFirstFigureColumn = 2;
 
-constexpr const char *kPeriodicNames[3] = {"Periodic 1", "Periodic 2", "Spring"};
+constexpr const char *kPeriodicNames[3] = {KV_TR_NOOP("Periodic 1"), KV_TR_NOOP("Periodic 2"), KV_TR_NOOP("Spring")};
 
 // The key information's own figures, then the total ones, of the pages' grids.
 constexpr int kOwnColumn = kFirstFigureColumn, kTotalColumn = kFirstFigureColumn + 1;
@@ -226,23 +229,23 @@ TTimeCostViews::~TTimeCostViews()
 void TTimeCostViews::buildDetails(QWidget *Panel)
 {
     auto *layout = new QVBoxLayout(Panel);
-    m_header = new QLabel(QStringLiteral("Details"), Panel);
+    m_header = new QLabel(ResourceString("Details"), Panel);
     m_header->setObjectName(QStringLiteral("PanelHeaderDetails"));
     layout->addWidget(m_header);
 
     auto *bar = new QHBoxLayout;
     layout->addLayout(bar);
     auto *detailGroup = new QButtonGroup(this);
-    m_timeCost = button(Panel, bar, "sbTimeCostDetails", "Time/Cost", detailGroup);
+    m_timeCost = button(Panel, bar, "sbTimeCostDetails", KV_TR_NOOP("Time/Cost"), detailGroup);
     m_timeCost->setChecked(true);
-    m_area = button(Panel, bar, "sbAreaDetails", "Area", detailGroup);
-    m_representation = button(Panel, bar, "sbRepresentationDetails", "Represent.", detailGroup);
-    m_keyFigures = button(Panel, bar, "sbKeyFigureDetails", "Key Figures", detailGroup);
+    m_area = button(Panel, bar, "sbAreaDetails", KV_TR_NOOP("Area"), detailGroup);
+    m_representation = button(Panel, bar, "sbRepresentationDetails", KV_TR_NOOP("Represent."), detailGroup);
+    m_keyFigures = button(Panel, bar, "sbKeyFigureDetails", KV_TR_NOOP("Key Figures"), detailGroup);
     connect(detailGroup, &QButtonGroup::buttonClicked, this, [this] { UpdateDetailsView(); });
     auto *details = new QToolButton(Panel);
     details->setObjectName(QStringLiteral("sbDetails"));
     details->setText(QStringLiteral(" »"));
-    details->setToolTip(QStringLiteral("Switch between periods and time/cost."));
+    details->setToolTip(ResourceString("Switch between periods and time/cost."));
     bar->addWidget(details);
     connect(details, &QToolButton::clicked, this, &TTimeCostViews::DetailsClicked);
     m_details = details;
@@ -251,17 +254,17 @@ void TTimeCostViews::buildDetails(QWidget *Panel)
     bar = new QHBoxLayout;
     layout->addLayout(bar);
     auto *sumGroup = new QButtonGroup(this);
-    m_totals = button(Panel, bar, "sbTotalDetails", "Totals", sumGroup);
+    m_totals = button(Panel, bar, "sbTotalDetails", KV_TR_NOOP("Totals"), sumGroup);
     m_totals->setChecked(true);
-    m_own = button(Panel, bar, "sbOwnDetails", "Own", sumGroup);
-    m_workTypeCaption = new QLabel(QStringLiteral("Work type"), Panel);
+    m_own = button(Panel, bar, "sbOwnDetails", KV_TR_NOOP("Own"), sumGroup);
+    m_workTypeCaption = new QLabel(ResourceString("Work type"), Panel);
     m_workTypeCaption->setObjectName(QStringLiteral("lbWorkTypeOrPeriod"));
     bar->addWidget(m_workTypeCaption);
     m_workType = AddWorkTypeBox(Panel, bar);
     auto *periods = new QToolButton(Panel);
     periods->setObjectName(QStringLiteral("btPeriodSelection1"));
     periods->setText(QStringLiteral("..."));
-    periods->setToolTip(QStringLiteral("Shown time period"));
+    periods->setToolTip(ResourceString("Shown time period"));
     bar->addWidget(periods);
     // The area kind shows on the area pages only.
     m_areaHeader = new QLabel(Panel);
@@ -287,7 +290,7 @@ void TTimeCostViews::buildDetails(QWidget *Panel)
     labels->setSpacing(kKeySpacing);
     layout->addLayout(labels);
     for (std::size_t row = 0; row < 8; ++row) {
-        m_columnLabels[row] = new QLabel(QLatin1String(kObjectNames[row]), Panel);
+        m_columnLabels[row] = new QLabel(ResourceString(kObjectNames[row]), Panel);
         m_columnLabels[row]->setObjectName(QStringLiteral("lbDetails") + QLatin1String(kObjectNames[row]));
         m_columnLabels[row]->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         m_columnLabels[row]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -391,17 +394,17 @@ void TTimeCostViews::buildKeyInformation()
         }
         return label;
     };
-    m_ownCaption = caption(QStringLiteral("lbOwnTime"), QStringLiteral("Own"));
-    m_totalCaption = caption(QStringLiteral("lbTotalTime"), QStringLiteral("Total"));
+    m_ownCaption = caption(QStringLiteral("lbOwnTime"), ResourceString("Own"));
+    m_totalCaption = caption(QStringLiteral("lbTotalTime"), ResourceString("Total"));
 }
 
 void TTimeCostViews::buildTrimRounds(QWidget *Panel)
 {
     auto *bar = new QHBoxLayout;
     static_cast<QVBoxLayout *>(Panel->layout())->insertLayout(1, bar);
-    auto *header = new QPushButton(QStringLiteral("Shift Rounds"), Panel);
+    auto *header = new QPushButton(ResourceString("Shift Rounds"), Panel);
     header->setObjectName(QStringLiteral("pnTrimHeader"));
-    header->setToolTip(QStringLiteral("Shown trim round"));
+    header->setToolTip(ResourceString("Shown trim round"));
     header->setFlat(true);
     bar->addWidget(header);
     connect(header, &QPushButton::clicked, this, &TTimeCostViews::ShowAllTrimRounds);
@@ -410,7 +413,7 @@ void TTimeCostViews::buildTrimRounds(QWidget *Panel)
         b->setObjectName(QStringLiteral("sbTrimRound%1").arg(r));
         b->setText(QString::number(r));
         b->setProperty("Tag", 1 << (r - 1));
-        b->setToolTip(QStringLiteral("Shown trim round\r\n(Use [Shift]+button to multiselect)"));
+        b->setToolTip(ResourceString("Shown trim round\r\n(Use [Shift]+button to multiselect)"));
         b->setCheckable(true);
         b->setChecked(r == 1);
         bar->addWidget(b);
@@ -422,7 +425,8 @@ void TTimeCostViews::buildTrimRounds(QWidget *Panel)
         m_form.findChild<QWidget *>(QLatin1String(name))->installEventFilter(this);
 
     const char *families[] = {"cbUsedTrimRoundP%1R%2", "cbDoStdOnTrimRoundP%1R%2", "cbSpecialTrimRoundP%1R%2"};
-    const char *captions[] = {"Used trim rounds", "Standard work on trim rounds", "Special trim rounds"};
+    const char *captions[] = {KV_TR_NOOP("Used trim rounds"), KV_TR_NOOP("Standard work on trim rounds"),
+                              KV_TR_NOOP("Special trim rounds")};
     // Boxes the "Other" page has not made go onto it, a family under its caption, a period a line.
     QWidget *other = m_form.findChild<QWidget *>(QStringLiteral("TabSheet_Other"));
     QGridLayout *grid = nullptr;
@@ -441,7 +445,7 @@ void TTimeCostViews::buildTrimRounds(QWidget *Panel)
                     if (grid) {
                         const int top = int(f) * 4;
                         if (!grid->itemAtPosition(top, 0))
-                            grid->addWidget(new QLabel(QLatin1String(captions[f]), other), top, 0, 1, 8);
+                            grid->addWidget(new QLabel(ResourceString(captions[f]), other), top, 0, 1, 8);
                         grid->addWidget(box, top + p, r - 1);
                     }
                 }
@@ -578,9 +582,9 @@ void TTimeCostViews::buildHeaders()
         for (int p = 1; p <= 3; ++p) {
             const int row = 1 + 3 * (p - 1);
             if (QLabel *period = periodHeader(page, grid, QStringLiteral("pnPeriod%1_%2").arg(p).arg(g.Group),
-                                              QStringLiteral("Period %1").arg(p), row, 0, g.Rows))
+                                              ResourceString("Period %1").arg(p), row, 0, g.Rows))
                 m_trimLabels.push_back(period);
-            auto *trim = new QLabel(QStringLiteral("Trim"), page);
+            auto *trim = new QLabel(ResourceString("Trim"), page);
             trim->setObjectName(QStringLiteral("Trim_%1_%2").arg(p).arg(g.Group));
             grid->addWidget(trim, row + 1, 1);
             trim->installEventFilter(this);
@@ -590,7 +594,7 @@ void TTimeCostViews::buildHeaders()
     // The periodic rows: Details times above costs, the areas, the key information.
     const auto periodic = [](QGridLayout *Grid, QWidget *Page, int First) {
         for (int n = 0; n < 3; ++n)
-            Grid->addWidget(new QLabel(QLatin1String(kPeriodicNames[n]), Page), First + n, 0, 1, 2);
+            Grid->addWidget(new QLabel(ResourceString(kPeriodicNames[n]), Page), First + n, 0, 1, 2);
     };
     periodic(gridOf(m_notebook, 2), m_notebook->widget(2), 1);
     periodic(gridOf(m_notebook, 2), m_notebook->widget(2), 4);
@@ -730,11 +734,11 @@ void TTimeCostViews::UpdateDetailsView()
     int page = -1;
     if (m_timeCost->isChecked() || m_keyFigures->isChecked()) {
         labels(true);
-        m_details->setToolTip(QStringLiteral("Switch between periods and time/cost."));
+        m_details->setToolTip(ResourceString("Switch between periods and time/cost."));
         page = m_detailsCycle;
     } else if (m_area->isChecked()) {
         labels(true);
-        m_details->setToolTip(QStringLiteral("Switch between periods."));
+        m_details->setToolTip(ResourceString("Switch between periods."));
         page = m_detailsCycle < 2 ? 4 : 5;
     } else if (m_representation->isChecked()) {
         labels(false);
@@ -754,7 +758,7 @@ void TTimeCostViews::ShowDetailsPage(int Page)
     for (QLabel *l : m_columnLabels)
         l->setVisible(!representation);
     m_workType->setVisible(!representation);
-    m_workTypeCaption->setText(representation ? QStringLiteral("Period") : QStringLiteral("Work type"));
+    m_workTypeCaption->setText(representation ? ResourceString("Period") : ResourceString("Work type"));
     const bool areas = Page == 4 || Page == 5;
     m_areaHeader->setVisible(areas);
     if (auto *types = m_form.findChild<QWidget *>(QStringLiteral("btAreaSelection")))
@@ -839,8 +843,8 @@ std::vector<TLevel *> TTimeCostViews::markedLevels() const
 void TTimeCostViews::RefreshDetailsHeader()
 {
     const std::vector<TLevel *> marked = m_form.GetSelectedLevels();
-    m_header->setText(marked.size() > 1 ? QStringLiteral("Details  [%1 Marked]").arg(marked.size())
-                                        : QStringLiteral("Details"));
+    m_header->setText(marked.size() > 1 ? ResourceString("Details  [%1 Marked]").arg(marked.size())
+                                        : ResourceString("Details"));
     if (m_form.GetCurrentLevel()) {
         if (ownDown())
             ShowDetailOwn();
@@ -973,7 +977,7 @@ void TTimeCostViews::RefreshOwnTimeCosts()
     bool ended = false;
     for (int i = 0; i < n; ++i) {
         if (const std::optional<int> count = MarkedLevelProgress(i, n))
-            PostStatus(WM_STATUSTEXT, QStringLiteral("Calculate Accumulated Sums... %1/%2").arg(*count).arg(n - 1), 4);
+            PostStatus(WM_STATUSTEXT, ResourceString("Calculate Accumulated Sums... %1/%2").arg(*count).arg(n - 1), 4);
         recalc::TMessagePump::Pump();
         if (m_markedNow < i + 1) {
             ended = true;
@@ -995,7 +999,7 @@ void TTimeCostViews::RefreshOwnTimeCosts()
         if (m_form.GetCurrentCustomer() && n > 0)
             writeAreas();
         markAccumulated(n > 1);
-        m_ownCaption->setText(n > 1 ? QStringLiteral("Own [%1]").arg(n) : QStringLiteral("Own"));
+        m_ownCaption->setText(n > 1 ? ResourceString("Own [%1]").arg(n) : ResourceString("Own"));
     }
     m_form.EndBusyCursor();
     m_form.RestoreCursor();
@@ -1059,14 +1063,14 @@ void TTimeCostViews::RefreshAccumulatedParameters(const std::vector<TLevel *> &L
 {
     QStringList headings;
     for (int n = 1; n <= TParameterInfo::ValueCount; ++n)
-        headings << QStringLiteral("Parameter %1").arg(n);
+        headings << ResourceString("Parameter %1").arg(n);
     TAccumulatedParameters sums(headings);
     for (const char *nir : {"edNIRPrimaryInfo", "edNIRSecondaryInfo", "edNIRTertiaryInfo"})
         if (auto *w = m_form.findChild<QWidget *>(QLatin1String(nir))) {
             w->setToolTip(QString());
             w->setProperty("Tag", 0);
         }
-    parameterLoop(Levels, QStringLiteral("Calculate Accumulated Parameters..."), [&](TLevel &Level) {
+    parameterLoop(Levels, ResourceString("Calculate Accumulated Parameters..."), [&](TLevel &Level) {
         const TParameterInfo *info = Level.GetParameterInfo();
         for (int n = 1; n <= sums.Size(); ++n)
             sums.Add(n, info ? info->GetParameterValue(n) : 0, Level.GetParameterText(n));
@@ -1078,9 +1082,9 @@ void TTimeCostViews::RefreshAccumulatedWPParameters(const std::vector<TLevel *> 
 {
     QStringList headings;
     for (int n = 1; n <= 8; ++n)
-        headings << QStringLiteral("_list_WP_Parameter, type %1").arg(n);
+        headings << ResourceString(QStringLiteral("_list_WP_Parameter, type %1").arg(n).toUtf8().constData());
     TAccumulatedParameters sums(headings);
-    parameterLoop(Levels, QStringLiteral("Calculate Accumulated Parameters..."), [&](TLevel &Level) {
+    parameterLoop(Levels, ResourceString("Calculate Accumulated Parameters..."), [&](TLevel &Level) {
         const TWPParameterInfo *info = Level.GetWPParameterInfo();
         for (int n = 1; n <= sums.Size(); ++n)
             sums.Add(n, info ? info->GetParameterValue(n) : 0, Level.GetWPParameterText(n));
@@ -1106,8 +1110,8 @@ void TTimeCostViews::RefreshTotalTimeCosts()
             break;
     }
     writeKeyInformation(false, true);
-    m_totalCaption->setText(n <= 1 ? QStringLiteral("Total")
-                                       : QStringLiteral("Total [%1%2]").arg(n).arg(warn ? QStringLiteral(" !!") : QString()));
+    m_totalCaption->setText(n <= 1 ? ResourceString("Total")
+                                       : ResourceString("Total [%1%2]").arg(n).arg(warn ? QStringLiteral(" !!") : QString()));
 }
 
 void TTimeCostViews::AddLevelTotalTimes(TLevel &Level, bool Add)

@@ -8,6 +8,7 @@
 #include "domain/levels/Levels.h"
 #include "domain/levels/WorkPlans.h"
 #include "domain/planning/TimeCosts.h"
+#include "platform/rtl/Translate.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -38,13 +39,18 @@ TWorkPlan *carrier(TTimeCost *Sum)
 
 bool validPair(TObjectType Object, TWorkType Work) { return TSFObjFuncs::ObjectTypeHasWorkType(int(Object), int(Work)); }
 
-constexpr const char *kColumnTitles[] = {"Floor", "Inv.", "Wall", "Cei.", "Win.", "Out.", "Supp."};
-constexpr const char *kRowTitles[] = {"Cleaning",        "Technical",          "Service",            "Window cleaning",
-                                      "Outdoor work",    "Machine",            "Inspection",         "Quality inspection",
-                                      "Other work, type 1", "Other work, type 2", "Other work, type 3"};
+constexpr const char *kColumnTitles[] = {KV_TR_NOOP("Floor"), KV_TR_NOOP("Inv."), KV_TR_NOOP("Wall"), KV_TR_NOOP("Cei."),
+                                         KV_TR_NOOP("Win."),  KV_TR_NOOP("Out."), KV_TR_NOOP("Supp.")};
+constexpr const char *kRowTitles[] = {KV_TR_NOOP("Cleaning"),           KV_TR_NOOP("Technical"),
+                                      KV_TR_NOOP("Service"),            KV_TR_NOOP("Window cleaning"),
+                                      KV_TR_NOOP("Outdoor work"),       KV_TR_NOOP("Machine"),
+                                      KV_TR_NOOP("Inspection"),         KV_TR_NOOP("Quality inspection"),
+                                      KV_TR_NOOP("Other work, type 1"), KV_TR_NOOP("Other work, type 2"),
+                                      KV_TR_NOOP("Other work, type 3")};
 // The stored colours of the three states (blue-green-red).
 constexpr TColor kStateColours[] = {0xC8FFFF, 0xC8FFC8, 0x00FF00};
-constexpr const char *kLegend[] = {"Time represented.", "Partly assigned to workplans.", "All assigned to workplans."};
+constexpr const char *kLegend[] = {KV_TR_NOOP("Time represented."), KV_TR_NOOP("Partly assigned to workplans."),
+                                   KV_TR_NOOP("All assigned to workplans.")};
 
 template <typename F> void forEachPair(F &&Do)
 {
@@ -113,7 +119,7 @@ TRepresentationCell OwnRepresentationCell(TTimeCostPTList &Own, TObjectType Obje
             }
         } else if (plan) {
             ++assignedNoTime;
-            lines << line + QStringLiteral(" \t (No Time)");
+            lines << ResourceString("%1 \t (No Time)").arg(line);
         }
     }
     cell.Hint = lines.join(QStringLiteral("\r\n"));
@@ -154,7 +160,7 @@ std::vector<TRepresentationRow> WorkPlanRepresentation(TLevel *Level, TPlanType 
         TWorkPlan *plan = sum ? carrier(sum) : nullptr;
         if (!plan)
             return;
-        const QString note = AllTypes && sum->GetTime() == 0 ? QStringLiteral("(No Time)") : QString();
+        const QString note = AllTypes && sum->GetTime() == 0 ? ResourceString("(No Time)") : QString();
         rows.push_back({plan->GetUserID(), plan->GetText(), Name ? Name(TPeriodType(P)) : QString(), note});
     };
     if (PeriodType != 0)
@@ -178,9 +184,9 @@ void PrepareTimeRepresentationSheet(TXLSheet &Sheet)
     Sheet.SetLineSize(-1, TXLAxis::sRows, RepresentationRowHeight);
     Sheet.SetReadOnly(true);
     for (int c = 0; c < 7; ++c)
-        Sheet.SetCellValue(c, -1, QLatin1String(kColumnTitles[c]));
+        Sheet.SetCellValue(c, -1, ResourceString(kColumnTitles[c]));
     for (int r = 0; r < 11; ++r)
-        Sheet.SetCellValue(-1, r, QLatin1String(kRowTitles[r]));
+        Sheet.SetCellValue(-1, r, ResourceString(kRowTitles[r]));
     for (int c = 0; c < 7; ++c)
         for (int r = 0; r < 11; ++r) {
             if (!validPair(kColumns[c], TWorkType(r + 1))) {
@@ -233,17 +239,17 @@ TTimeRepresentationPage::TTimeRepresentationPage(QWidget *Page) : QWidget(Page),
     ModalRunner = [](QDialog &Window) { return Window.exec(); };
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *header = new QLabel(QStringLiteral("Time representation"), this);
+    auto *header = new QLabel(ResourceString("Time representation"), this);
     header->setObjectName(QStringLiteral("Panel54"));
     auto *bar = new QHBoxLayout;
     bar->addWidget(header);
     auto *period = new components::TZVRComboBox(this);
     period->setObjectName(QStringLiteral("cbPeriod"));
     period->setMaxVisibleItems(15);
-    period->addItems({QStringLiteral("All Periods"), QStringLiteral("Period 1"), QStringLiteral("Period 1, trim"),
-                      QStringLiteral("Period 2"), QStringLiteral("Period 2, trim"), QStringLiteral("Period 3"),
-                      QStringLiteral("Period 3, trim"), QStringLiteral("Periodic 1"), QStringLiteral("Periodic 2"),
-                      QStringLiteral("Spring cleaning")});
+    period->addItems({ResourceString("All Periods"), ResourceString("Period 1"), ResourceString("Period 1, trim"),
+                      ResourceString("Period 2"), ResourceString("Period 2, trim"), ResourceString("Period 3"),
+                      ResourceString("Period 3, trim"), ResourceString("Periodic 1"), ResourceString("Periodic 2"),
+                      ResourceString("Spring cleaning")});
     period->setCurrentIndex(0);
     m_period = period;
     bar->addWidget(period);
@@ -278,7 +284,7 @@ TTimeRepresentationPage::TTimeRepresentationPage(QWidget *Page) : QWidget(Page),
         mark->setFixedSize(14, 14);
         mark->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;").arg(RepresentationColour(state).name()));
         legend->addWidget(mark);
-        auto *text = new QLabel(QLatin1String(kLegend[state]), this);
+        auto *text = new QLabel(ResourceString(kLegend[state]), this);
         text->setObjectName(QStringLiteral("lbLegend%1").arg(state));
         legend->addWidget(text);
     }
@@ -356,19 +362,19 @@ bool TTimeRepresentationPage::eventFilter(QObject *Watched, QEvent *Event)
 TFrWPRepresentationInfo::TFrWPRepresentationInfo(QWidget *Owner) : QDialog(Owner)
 {
     setObjectName(QStringLiteral("FrWPRepresentationInfo"));
-    setWindowTitle(QStringLiteral("Information"));
+    setWindowTitle(ResourceString("Information"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto *layout = new QVBoxLayout(this);
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("ListView1"));
     m_list->setRootIsDecorated(false);
-    m_list->setHeaderLabels({QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Periodtype"), QStringLiteral("Note")});
+    m_list->setHeaderLabels({ResourceString("ID"), ResourceString("Name"), ResourceString("Periodtype"), ResourceString("Note")});
     for (const auto &[column, width] : {std::pair{0, 70}, std::pair{1, 160}, std::pair{2, 100}, std::pair{3, 100}})
         m_list->setColumnWidth(column, width);
     layout->addWidget(m_list);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(ResourceString("OK"), this);
     ok->setObjectName(QStringLiteral("Button1"));
     buttons->addWidget(ok);
     layout->addLayout(buttons);

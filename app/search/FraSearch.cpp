@@ -50,13 +50,13 @@ struct TWorkStateItem {
     TWorkState State;
 };
 constexpr std::array<TWorkStateItem, 14> WorkStateItems{{
-    {"Untouched", TWorkState::wsUnknown},       {"New", TWorkState::wsNew},
-    {"Changed", TWorkState::wsChanged},         {"Reviewed", TWorkState::wsReviewed},
-    {"User Definition 1", TWorkState::wsUserDef1}, {"User Definition 2", TWorkState::wsUserDef2},
-    {"User Definition 3", TWorkState::wsUserDef3}, {"User Definition 4", TWorkState::wsUserDef4},
-    {"User Definition 5", TWorkState::wsUserDef5}, {"User Definition 6", TWorkState::wsUserDef6},
-    {"User Definition 7", TWorkState::wsUserDef7}, {"User Definition 8", TWorkState::wsUserDef8},
-    {"User Definition 9", TWorkState::wsUserDef9}, {"User Definition 10", TWorkState::wsUserDef10},
+    {KV_TR_NOOP("Untouched"), TWorkState::wsUnknown},       {KV_TR_NOOP("New"), TWorkState::wsNew},
+    {KV_TR_NOOP("Changed"), TWorkState::wsChanged},         {KV_TR_NOOP("Reviewed"), TWorkState::wsReviewed},
+    {KV_TR_NOOP("User Definition 1"), TWorkState::wsUserDef1}, {KV_TR_NOOP("User Definition 2"), TWorkState::wsUserDef2},
+    {KV_TR_NOOP("User Definition 3"), TWorkState::wsUserDef3}, {KV_TR_NOOP("User Definition 4"), TWorkState::wsUserDef4},
+    {KV_TR_NOOP("User Definition 5"), TWorkState::wsUserDef5}, {KV_TR_NOOP("User Definition 6"), TWorkState::wsUserDef6},
+    {KV_TR_NOOP("User Definition 7"), TWorkState::wsUserDef7}, {KV_TR_NOOP("User Definition 8"), TWorkState::wsUserDef8},
+    {KV_TR_NOOP("User Definition 9"), TWorkState::wsUserDef9}, {KV_TR_NOOP("User Definition 10"), TWorkState::wsUserDef10},
 }};
 
 struct TLevelTypeItem {
@@ -64,11 +64,11 @@ struct TLevelTypeItem {
     TLevelType Type;
 };
 constexpr std::array<TLevelTypeItem, 10> LevelTypeItems{{
-    {"Customer Part", TLevelType::ltCustomerPart}, {"Building Group", TLevelType::ltBuildingGrp},
-    {"Building", TLevelType::ltBuilding},          {"Building Part", TLevelType::ltBuildingPart},
-    {"Floor Group", TLevelType::ltFloorGrp},       {"Floor_x", TLevelType::ltFloor},
-    {"Floor Part", TLevelType::ltFloorPart},       {"Room Group", TLevelType::ltRoomGrp},
-    {"Room", TLevelType::ltRoom},                  {"Room Part", TLevelType::ltRoomPart},
+    {KV_TR_NOOP("Customer Part"), TLevelType::ltCustomerPart}, {KV_TR_NOOP("Building Group"), TLevelType::ltBuildingGrp},
+    {KV_TR_NOOP("Building"), TLevelType::ltBuilding},          {KV_TR_NOOP("Building Part"), TLevelType::ltBuildingPart},
+    {KV_TR_NOOP("Floor Group"), TLevelType::ltFloorGrp},       {KV_TR_NOOP("Floor_x"), TLevelType::ltFloor},
+    {KV_TR_NOOP("Floor Part"), TLevelType::ltFloorPart},       {KV_TR_NOOP("Room Group"), TLevelType::ltRoomGrp},
+    {KV_TR_NOOP("Room"), TLevelType::ltRoom},                  {KV_TR_NOOP("Room Part"), TLevelType::ltRoomPart},
 }};
 
 } // namespace

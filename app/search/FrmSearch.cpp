@@ -32,9 +32,10 @@ using namespace search;
 
 namespace {
 
-const char *const InfoText = "Please be aware that you have selected customers that uses different basissets and because most "
-                             "search items (basismodels, serviceprofiles etc.) uses id as a criteria, these may conflict with each other!";
-const char *const ProfileFilter = "Search files (*.seh);;All files (*.*)";
+const char *const InfoText = KV_TR_NOOP("Please be aware that you have selected customers that uses different basissets and because most "
+                                        "search items (basismodels, serviceprofiles etc.) uses id as a criteria, these may conflict "
+                                        "with each other!");
+const char *const ProfileFilter = KV_TR_NOOP("Search files (*.seh);;All files (*.*)");
 
 // Restores the cursor however the block ends.
 class TOverrideCursor {
@@ -170,8 +171,7 @@ void TFormSearchCriterias::buildControls()
     sbLoad = sideButton(central, "sbLoad", acOpen, {});
     sbLoad->setText(QStringLiteral("O"));
     sbSave = sideButton(central, "sbSave", nullptr, QStringLiteral("S"));
-    sbSave->setToolTip(ResourceString("Save search profile,") + u'\n' + ResourceString("to either disc or") + u'\n' +
-                       ResourceString("the quick search profile buttons."));
+    sbSave->setToolTip(ResourceString("Save search profile,\nto either disc or\nthe quick search profile buttons."));
     sbInfo = sideButton(central, "sbInfo", nullptr, QStringLiteral("!"));
     sbInfo->setToolTip(ResourceString(InfoText));
     sbInfo->hide();
@@ -187,7 +187,7 @@ void TFormSearchCriterias::buildControls()
     pmSave->addAction(acSave);
     pmSave->addSeparator();
     for (int n = 1; n <= QuickSearchSlots; ++n) {
-        QAction *a = pmSave->addAction(ResourceString("Save to quick ref.") + u' ' + QString::number(n));
+        QAction *a = pmSave->addAction(ResourceString("Save to quick ref. %1").arg(n));
         a->setObjectName(QStringLiteral("miSaveQuickRef%1").arg(n));
         a->setData(n);
         connect(a, &QAction::triggered, this, [this, n] { SaveToQuickRef(n); });
@@ -233,8 +233,10 @@ void TFormSearchCriterias::buildControls()
         layout->addWidget(SecondButton);
         return group;
     };
-    gbSelect = choices("gbSelect", "Select", {"rbSelectAll", "All"}, {"rbSelectOne", "One at a time"}, rbSelectAll, rbSelectOne);
-    GroupBox1 = choices("GroupBox1", "Search from", {"rbLastKnownStart", "Last known start"}, {"rbNewStart", "New start"},
+    gbSelect = choices("gbSelect", KV_TR_NOOP("Select"), {"rbSelectAll", KV_TR_NOOP("All")}, {"rbSelectOne", KV_TR_NOOP("One at a time")},
+                       rbSelectAll, rbSelectOne);
+    GroupBox1 = choices("GroupBox1", KV_TR_NOOP("Search from"), {"rbLastKnownStart", KV_TR_NOOP("Last known start")},
+                        {"rbNewStart", KV_TR_NOOP("New start")},
                         rbLastKnownStart, rbNewStart);
     groups->addWidget(gbSelect);
     groups->addWidget(GroupBox1);
@@ -276,7 +278,7 @@ void TFormSearchCriterias::buildControls()
     pnInfo->setFrameStyle(QFrame::Panel | QFrame::Raised);
     pnInfo->setAutoFillBackground(true);
     auto *infoLayout = new QVBoxLayout(pnInfo);
-    lbInfo = new QLabel(ResourceString("Please wait, while loading") + u'\n' + ResourceString("and expanding data."), pnInfo);
+    lbInfo = new QLabel(ResourceString("Please wait, while loading\nand expanding data."), pnInfo);
     lbInfo->setAlignment(Qt::AlignCenter);
     infoLayout->addWidget(lbInfo);
     pnInfo->setGeometry(40, 120, 220, 70);
@@ -734,7 +736,7 @@ void TFormSearchCriterias::UpdateQuickRefActions()
 
 void TFormSearchCriterias::openProfile()
 {
-    QFileDialog dialog(this, ResourceString("Load search list"), QString(), QLatin1String(ProfileFilter));
+    QFileDialog dialog(this, ResourceString("Load search list"), QString(), ResourceString(ProfileFilter));
     dialog.setObjectName(QStringLiteral("OpenDialog"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -746,13 +748,13 @@ void TFormSearchCriterias::saveProfile()
 {
     if (Manager().Criteria().Count() == 0)
         return;
-    QFileDialog dialog(this, ResourceString("Save search list"), QString(), QLatin1String(ProfileFilter));
+    QFileDialog dialog(this, ResourceString("Save search list"), QString(), ResourceString(ProfileFilter));
     dialog.setObjectName(QStringLiteral("SaveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("seh"));
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         if (!m_session.SaveToFile(dialog.selectedFiles().front()))
-            ShowErrorBox(ResourceString("Cannot write the file.") + u' ' + dialog.selectedFiles().front());
+            ShowErrorBox(ResourceString("Cannot write the file. %1").arg(dialog.selectedFiles().front()));
 }
 
 } // namespace kv

@@ -19,8 +19,10 @@ constexpr std::array<TPeriodType, 3> ChoosablePeriods{TPeriodType::ptPeriod1, TP
 
 QString GetPeriodCaption(TPeriodType Type)
 {
-    static const std::array<const char *, 9> captions{"Period 1", "Period 1 Trim", "Period 2", "Period 2 Trim", "Period 3",
-                                                      "Period 3 Trim", "Periodic 1", "Periodic 2", "Spring"};
+    static const std::array<const char *, 9> captions{
+        KV_TR_NOOP("Period 1"),      KV_TR_NOOP("Period 1 Trim"), KV_TR_NOOP("Period 2"),
+        KV_TR_NOOP("Period 2 Trim"), KV_TR_NOOP("Period 3"),      KV_TR_NOOP("Period 3 Trim"),
+        KV_TR_NOOP("Periodic 1"),    KV_TR_NOOP("Periodic 2"),    KV_TR_NOOP("Spring")};
     const int index = int(Type) - int(TPeriodType::ptPeriod1);
     return index >= 0 && index < int(captions.size()) ? ResourceString(captions[std::size_t(index)]) : QString();
 }

@@ -141,17 +141,16 @@ QString TSearchInterval::GetCriteriaAsText() const
 {
     const QString f = GetFromValue(), t = GetToValue();
     const bool between = GetBetween();
-    const QString no = QStringLiteral("NOT ");
     if (f.contains(u'*')) {
         QString part = f;
         part.remove(u'*');
         if (!part.isEmpty())
-            return u'"' + part + QStringLiteral("\" ") + (between ? QStringLiteral("[Included]") : QStringLiteral("[Not Incl.]"));
-        return between ? QStringLiteral("[Any Value]") : QStringLiteral("[Unassigned]");
+            return (between ? ResourceString("\"%1\" [Included]") : ResourceString("\"%1\" [Not Incl.]")).arg(part);
+        return between ? ResourceString("[Any Value]") : ResourceString("[Unassigned]");
     }
     if (t != f && !t.isEmpty())
-        return (between ? QString() : no) + f + QStringLiteral(" - ") + t;
-    return (between ? QString() : no) + f;
+        return between ? QStringLiteral("%1 - %2").arg(f, t) : ResourceString("NOT %1 - %2").arg(f, t);
+    return between ? f : ResourceString("NOT %1").arg(f);
 }
 
 void TSearchInterval::FillFrame(ISearchFrame &Frame) const
@@ -250,7 +249,7 @@ QString TSearchAmountUnit::GetCriteriaAsText() const
         } else {
             double fn = 0, tn = 0;
             const bool numbers = TryStrToFloat(f.trimmed(), fn) && TryStrToFloat(t.trimmed(), tn);
-            text = numbers && fn == 0 && tn > 0 ? QStringLiteral("Over ") + t : QStringLiteral("<> ") + f + QStringLiteral(" - ") + t;
+            text = numbers && fn == 0 && tn > 0 ? ResourceString("Over %1").arg(t) : QStringLiteral("<> %1 - %2").arg(f, t);
         }
     } else {
         text = between ? f : QStringLiteral("<> ") + f;
@@ -329,7 +328,7 @@ bool TSearchObject::Matches(TLevel *Level) const
 QString TSearchObject::GetCriteriaAsText() const
 {
     const QString ids = GetObjectIDs();
-    return ids.isEmpty() ? QStringLiteral("[Unassigned]") : strippedIDs(ids);
+    return ids.isEmpty() ? ResourceString("[Unassigned]") : strippedIDs(ids);
 }
 
 void TSearchObject::FillList(const std::vector<TLevel *> &Candidates,

@@ -19,6 +19,7 @@
 #include "domain/timestandards/ProgramInfos.h"
 #include "domain/timestandards/RoomGrps.h"
 #include "domain/timestandards/ServiceInfos.h"
+#include "platform/rtl/Translate.h"
 
 #include <QHash>
 
@@ -161,7 +162,8 @@ TBaseObject *primaryTeam(TLevel &L, PT Period) { return FindPrimaryTeam(L, {Peri
     amount(Pos, Class, Name, Family, [](TLevel &L) { return wpValue(L, &TWPParameterInfo::Getter); })
 #define KV_ISO(Pos, N, Name)                                                                                  \
     text(Pos, "TSearchISOCode" #N, Name, F::sfInterval, [](TLevel &L) { return isoCode(L, N); })
-#define KV_YESNO(Pos, Class, Name, Getter) onOff(Pos, Class, Name, [](TLevel &L) { return L.Getter(); }, "Yes", "No")
+#define KV_YESNO(Pos, Class, Name, Getter)                                                                  \
+    onOff(Pos, Class, Name, [](TLevel &L) { return L.Getter(); }, KV_TR_NOOP("Yes"), KV_TR_NOOP("No"))
 #define KV_AREA(Pos, Class, Name, Getter)                                                                     \
     amount(Pos, Class, Name, F::sfArea, [](TLevel &L) { return L.Getter(); }, true)
 #define KV_PRIMARY_WP(Pos, Suffix, Name, Period)                                                              \
@@ -252,21 +254,21 @@ std::vector<TSearchKind> makeKinds()
         text(62, "TSearchComment", "_list_Comment", F::sfInterval, [](TLevel &L) { return L.GetComment(); }),
         text(63, "TSearchFreeText", "_list_Free Text", F::sfLines, [](TLevel &L) { return L.GetDrawingText(); }),
         onOff(64, "TSearchInactive", "_list_Active/Inactive", [](TLevel &L) { return !L.InActiveSelfOrParent(); },
-              "Active level", "Inactive level"),
+              KV_TR_NOOP("Active level"), KV_TR_NOOP("Inactive level")),
         amount(65, "TSearchCircumference", "_list_Circumference", F::sfLength, [](TLevel &L) { return L.GetCircumference(); }, true),
         bounded(amount(66, "TSearchFurnishLevel", "_list_Furnish level", F::sfAmount,
                        [](TLevel &L) { return double(L.GetFurnishLevel()); }),
                 "5", "5"),
         onOff(67, "TSearchObjectsOnLevel", "_list_ObjectsOnLevel", [](TLevel &L) { return !L.GetObjectsOnLevel().empty(); },
-              "YES", "NO"),
-        onOff(68, "TSearchLockState", "_list_LockState", [](TLevel &L) { return L.LockStateSelfOrParent(); }, "Locked",
-              "Unlocked"),
+              KV_TR_NOOP("YES"), KV_TR_NOOP("NO")),
+        onOff(68, "TSearchLockState", "_list_LockState", [](TLevel &L) { return L.LockStateSelfOrParent(); }, KV_TR_NOOP("Locked"),
+              KV_TR_NOOP("Unlocked")),
         TSearchKind{69, "TSearchWorkstate", "_list_WorkState", F::sfWorkState},
-        onOff(70, "TSearchDrawingState", "_list_DrawingState", [](TLevel &L) { return L.HasDrawing(); }, "Drawn", "Not drawn"),
+        onOff(70, "TSearchDrawingState", "_list_DrawingState", [](TLevel &L) { return L.HasDrawing(); }, KV_TR_NOOP("Drawn"), KV_TR_NOOP("Not drawn")),
         onOff(71, "TSearchExternalDrawingState", "_list_ExternalDrawingState", [](TLevel &L) { return L.HasExternalDrawings(); },
-              "Drawing(s) present", "No drawing(s)"),
+              KV_TR_NOOP("Drawing(s) present"), KV_TR_NOOP("No drawing(s)")),
         onOff(72, "TSearchLevelGraphicsState", "_list_LevelGraphicsState", [](TLevel &L) { return L.HasLevelGraphics(); },
-              "Drawing(s) present", "No drawing(s)"),
+              KV_TR_NOOP("Drawing(s) present"), KV_TR_NOOP("No drawing(s)")),
         object(73, "TSearchHygienicRoomType", "_list_Hygienic Roomtype", [](TLevel &L, PT) { return L.GetHygienicRoomType(); }),
         bounded(amount(74, "TSearchHygienicLevel", "_list_Hygienic Level", F::sfAmount,
                        [](TLevel &L) {
@@ -287,7 +289,7 @@ std::vector<TSearchKind> makeKinds()
         KV_WPVALUE(85, "TSearchWPPanesSmall", "_list_WP_SmallPanes", F::sfAmount, GetSmallPanes),
         KV_WPVALUE(86, "TSearchWPWidth", "_list_WP_Width", F::sfLength, GetWidth),
         onOff(87, "TSearchISOCodeAny", "_list_ISO Code Any", [](TLevel &L) { return L.GetISOInfo() && L.GetISOInfo()->AnyData(); },
-              "ISO-Code(s) present", "No ISO-Code(s)"),
+              KV_TR_NOOP("ISO-Code(s) present"), KV_TR_NOOP("No ISO-Code(s)")),
         KV_ISO(88, 1, "_list_ISO Code 1"),
         KV_ISO(89, 2, "_list_ISO Code 2"),
         KV_ISO(90, 3, "_list_ISO Code 3"),
@@ -295,11 +297,11 @@ std::vector<TSearchKind> makeKinds()
         KV_ISO(92, 5, "_list_ISO Code 5"),
         KV_ISO(93, 6, "_list_ISO Code 6"),
         onOff(94, "TSearchUnassignedWorkPeriod1", "_list_Unassigned work, Period 1",
-              [](TLevel &L) { return L.UnassignedWork(PT::ptPeriod1); }, "Available", "Not Available", PT::ptPeriod1),
+              [](TLevel &L) { return L.UnassignedWork(PT::ptPeriod1); }, KV_TR_NOOP("Available"), KV_TR_NOOP("Not Available"), PT::ptPeriod1),
         onOff(95, "TSearchUnassignedWorkPeriod2", "_list_Unassigned work, Period 2",
-              [](TLevel &L) { return L.UnassignedWork(PT::ptPeriod2); }, "Available", "Not Available", PT::ptPeriod2),
+              [](TLevel &L) { return L.UnassignedWork(PT::ptPeriod2); }, KV_TR_NOOP("Available"), KV_TR_NOOP("Not Available"), PT::ptPeriod2),
         onOff(96, "TSearchUnassignedWorkPeriod3", "_list_Unassigned work, Period 3",
-              [](TLevel &L) { return L.UnassignedWork(PT::ptPeriod3); }, "Available", "Not Available", PT::ptPeriod3),
+              [](TLevel &L) { return L.UnassignedWork(PT::ptPeriod3); }, KV_TR_NOOP("Available"), KV_TR_NOOP("Not Available"), PT::ptPeriod3),
         KV_YESNO(97, "TSearchCalcObjectBasedTime", "_list_Calc Time, Object Based", GetCOBT),
         KV_YESNO(98, "TSearchCalcAreaBasedTime", "_list_Calc Time, Area Based", GetCABT),
         KV_YESNO(99, "TSearchCalcSimpleBasedTime", "_list_Calc Time, Simple Based", GetCSBT),
@@ -313,7 +315,7 @@ std::vector<TSearchKind> makeKinds()
         amount(107, "TSearchWindowPercentage", "_list_WindowPercentage", F::sfPercentage,
                [](TLevel &L) { return L.GetWindowPercentage(); }),
         onOff(108, "TSearchLevelImagesState", "_list_LevelImagesState", [](TLevel &L) { return L.HasLevelImages(); },
-              "Image(s) present", "No Image(s)"),
+              KV_TR_NOOP("Image(s) present"), KV_TR_NOOP("No Image(s)")),
         amount(109, "TSearchVolume", "_list_Volume", F::sfVolume, [](TLevel &L) { return L.GetVolume(); }, true),
         KV_AREA(110, "TSearchWallSpace", "_list_WallSpace", GetWallSpace),
         KV_FREQ(111, Out, "_list_Frequency profile, outdoor work", GetOutDoorFreq),
@@ -325,9 +327,9 @@ std::vector<TSearchKind> makeKinds()
         KV_PRIMARY_WP(117, SpringCleaning, "_list_Workplan Primary, Spring Cleaning", ptSpring),
         object(118, "TSearchInspector", "_list_Inspector", [](TLevel &L, PT) { return L.GetInspector(); }),
         text(119, "TSearchSupervisorsUsed", "_list_Supervisor", F::sfSupervisors, supervisors),
-        onOff(120, "TSearchInstructionsPresent", "Instructions prensent",
-              [](TLevel &L) { return L.GetInstructionInfoList() && L.GetInstructionInfoList()->GetCount() > 0; }, "Present",
-              "Not present"),
+        onOff(120, "TSearchInstructionsPresent", KV_TR_NOOP("Instructions prensent"),
+              [](TLevel &L) { return L.GetInstructionInfoList() && L.GetInstructionInfoList()->GetCount() > 0; }, KV_TR_NOOP("Present"),
+              KV_TR_NOOP("Not present")),
         KV_WPVALUE(121, "TSearchWPAmount", "_list_WP_Amount", F::sfAmount, GetAmount),
         text(122, "TSearchUniqueID", "_list_Unique ID", F::sfInterval, [](TLevel &L) { return L.GetUniqueID(); }),
         KV_PRIMARY_TEAM(123, Period1, "_list_Team Primary, Period 1", ptPeriod1),

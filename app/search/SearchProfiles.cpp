@@ -1,6 +1,7 @@
 #include "app/search/SearchProfiles.h"
 
 #include "persistence/collector/ICollector.h"
+#include "platform/rtl/Translate.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -45,9 +46,9 @@ QByteArray ManagerToText(const TSearchManager &Manager)
 std::unique_ptr<TSearchLevel> ComponentFromText(const QByteArray &Text, ISearchTree *Tree)
 {
     if (Text.size() > MaxProfileSize)
-        throw EReadError(QStringLiteral("Search profile too large"));
+        throw EReadError(ResourceString("Search profile too large"));
     if (nestingOf(Text) > MaxProfileNesting)
-        throw EReadError(QStringLiteral("Search profile nested too deep"));
+        throw EReadError(ResourceString("Search profile nested too deep"));
     auto manager = std::make_unique<TSearchLevel>(Tree);
     TComponentReadOptions options;
     options.AllowedClasses = SearchProfileClasses();

@@ -1,6 +1,7 @@
 #include "domain/core/Bitmap.h"
 
 #include "domain/core/DataBaseTable.h"
+#include "platform/rtl/Translate.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -30,7 +31,7 @@ void TBitmap::DefineProperties(TFiler &Filer)
             reader.setAllocationLimit(BitmapAllocationLimitMB);
             QImage decoded;
             if (!reader.read(&decoded))
-                throw EReadError(QStringLiteral("Bitmap image is not valid"));
+                throw EReadError(ResourceString("Bitmap image is not valid"));
             Assign(decoded);
         },
         [this] {

@@ -9,6 +9,7 @@
 #include "platform/typinfo/ComponentStreamCheck.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/typinfo/FieldType.h"
+#include "platform/rtl/Translate.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -193,7 +194,7 @@ void TExternalDrawing::SetStoredDrawing(const QByteArray &S)
     {
         const auto keepUnread = OnScopeFailure([this, &S] { KeepUnreadDrawing(S); });
         if (S.size() > MaxDrawingStreamSize)
-            throw EReadError(QStringLiteral("The stored drawing of %1 bytes is too large").arg(S.size()));
+            throw EReadError(ResourceString("The stored drawing of %1 bytes is too large").arg(S.size()));
         // Older stores hold the text form; the binary form begins with its signature.
         const QByteArray stream = S.startsWith("TPF0") ? S : ComponentTextToStream(S);
         CheckComponentStream(stream, TListHolder::StaticClassInfo().ClassName, TComponentReadOptions{DrawingComponentClasses(), {}});
@@ -223,7 +224,7 @@ void TExternalDrawing::StrToDrawing(const QByteArray &S)
     m_tablesStream.clear();
     m_lastLayer = m_lastLType = -1;
     if (S.size() > MaxDrawingStreamSize)
-        throw EReadError(QStringLiteral("The stored drawing of %1 bytes is too large").arg(S.size()));
+        throw EReadError(ResourceString("The stored drawing of %1 bytes is too large").arg(S.size()));
     auto holder = std::make_unique<TListHolder>();
     ReadComponentStream(S, *holder, TComponentReadOptions{DrawingComponentClasses(), OnReadComponent});
     SetHolder(std::move(holder));

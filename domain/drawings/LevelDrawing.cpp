@@ -4,6 +4,7 @@
 #include "domain/drawings/DrawingConvert.h"
 #include "domain/levels/Levels.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/rtl/Translate.h"
 
 namespace kv {
 
@@ -35,7 +36,7 @@ TCAD_CADObjectsRec *TLevelDrawing::GetDrawing()
             m_strDrawing.clear();
             m_drawing.reset();
             m_stringCurrent = true;
-            throw EBaseError(TPDList::GetInstance()->TranslateText(QStringLiteral("Error reading Drawing with message:"))
+            throw EBaseError(TPDList::GetInstance()->TranslateText(QStringLiteral(KV_TR_NOOP("Error reading Drawing with message:")))
                              + QLatin1Char(' ') + e.Message());
         }
     }

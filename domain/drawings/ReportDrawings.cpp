@@ -6,6 +6,7 @@
 #include "domain/core/Proxies.h"
 #include "platform/typinfo/ComponentStream.h"
 #include "platform/typinfo/FieldType.h"
+#include "platform/rtl/Translate.h"
 
 namespace kv {
 
@@ -96,7 +97,7 @@ void TPropertyLayout::Load(const QString &Text)
         return;
     const QByteArray text = Text.toUtf8();
     if (text.size() > MaxComponentFileSize)
-        throw EReadError(QStringLiteral("Property layout too large"));
+        throw EReadError(ResourceString("Property layout too large"));
     // No child components are allowed: the reader makes only this layout's own items.
     ReadComponentText(text, *this);
 }

@@ -192,19 +192,15 @@ QString GetWinListSeparator()
 
 bool UpdateDatabaseQuestion(const QString &DataFolder, const QString &BackupFolder)
 {
-    const QString lf = QStringLiteral("\n\r");
-    const QStringList lines = {
-        QStringLiteral("Data in directory:"), QStringLiteral("#s#"), QString(),
-        QStringLiteral("is from an older version of Kalvora."),
-        QStringLiteral("The data will be updated to the required version."), QString(),
-        QStringLiteral("To prevent any errors from occuring, be sure that you have a backup of this data."),
-        QStringLiteral("Do not continue before you are sure !!"), QString(),
-        QStringLiteral("Kalvora will also try to create a backup,"), QStringLiteral("The backup will be placed in"),
-        QStringLiteral("#d#"), QString(), QStringLiteral("BUT DO NOT USE THIS AS THE ONLY BACKUP !!"),
-        QStringLiteral("Brinlow disclaim any responsibility for any data loss"),
-        QStringLiteral("due to the update. You are doing these on your own responsibility!"), QString(),
-        QStringLiteral("THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!")};
-    QString text = ResourceString(lines.join(lf).toUtf8().constData());
+    QString text = ResourceString("Data in directory:\n\r#s#\n\r\n\ris from an older version of Kalvora.\n\r"
+                                  "The data will be updated to the required version.\n\r\n\r"
+                                  "To prevent any errors from occuring, be sure that you have a backup of this data.\n\r"
+                                  "Do not continue before you are sure !!\n\r\n\r"
+                                  "Kalvora will also try to create a backup,\n\rThe backup will be placed in\n\r#d#\n\r\n\r"
+                                  "BUT DO NOT USE THIS AS THE ONLY BACKUP !!\n\r"
+                                  "Brinlow disclaim any responsibility for any data loss\n\r"
+                                  "due to the update. You are doing these on your own responsibility!\n\r\n\r"
+                                  "THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!");
     // Only the first mark of each is replaced; a folder name holding "#d#" stays as it is.
     const qsizetype s = text.indexOf(QStringLiteral("#s#"));
     if (s >= 0)

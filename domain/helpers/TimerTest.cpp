@@ -1,6 +1,7 @@
 #include "domain/helpers/TimerTest.h"
 
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QFile>
 
@@ -66,7 +67,7 @@ void TTimerTest::StopTimer()
 {
     const QString elapsed = ElapsedText();
     if (m_logFile.isEmpty()) {
-        MessageDlgCaption(QStringLiteral("Test"), elapsed, TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
+        MessageDlgCaption(ResourceString("Test"), elapsed, TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
         return;
     }
     writeLine(ClockText(m_clock()) + QStringLiteral(" --- Timer Stopped ---"));

@@ -19,6 +19,7 @@
 #include "domain/timestandards/ServiceInfos.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Translate.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -140,14 +141,14 @@ QString TCustomer::GetPlanTypeName(TPlanType PlanType) const
 QString TCustomer::PlanTypeToStr(TPlanType PlanType) const
 {
     if (PlanType == TPlanType::ptNoPlanType)
-        return translated(QStringLiteral("No plantype"));
+        return translated(KV_TR_NOOP("No plantype"));
     if (PlanType == TPlanType::ptAllPlanTypes)
-        return translated(QStringLiteral("All plantypes"));
+        return translated(KV_TR_NOOP("All plantypes"));
     const int n = Ord(PlanType) - Ord(TPlanType::ptPlanType0);
     if (n < 0 || n > 4)
         return {};
     const QString own = GetPlanTypeName(PlanType);
-    return own.isEmpty() ? translated(QStringLiteral("Plantype %1").arg(n)) : own;
+    return own.isEmpty() ? translated(KV_TR_NOOP("Plantype %1")).arg(n) : own;
 }
 
 QString TCustomer::PeriodTypeToStr(TPeriodType PeriodType) const
@@ -156,12 +157,12 @@ QString TCustomer::PeriodTypeToStr(TPeriodType PeriodType) const
         if (const QString name = profile->GetName(PeriodType); !name.isEmpty())
             return name;
     switch (PeriodType) {
-    case TPeriodType::ptPeriod1: return translated(QStringLiteral("'Period 1'"));
-    case TPeriodType::ptPeriod2: return translated(QStringLiteral("'Period 2'"));
-    case TPeriodType::ptPeriod3: return translated(QStringLiteral("'Period 3'"));
-    case TPeriodType::ptPeriodic1: return translated(QStringLiteral("Periodic 1"));
-    case TPeriodType::ptPeriodic2: return translated(QStringLiteral("Periodic 2"));
-    case TPeriodType::ptSpring: return translated(QStringLiteral("Spr.Clean"));
+    case TPeriodType::ptPeriod1: return translated(KV_TR_NOOP("'Period 1'"));
+    case TPeriodType::ptPeriod2: return translated(KV_TR_NOOP("'Period 2'"));
+    case TPeriodType::ptPeriod3: return translated(KV_TR_NOOP("'Period 3'"));
+    case TPeriodType::ptPeriodic1: return translated(KV_TR_NOOP("Periodic 1"));
+    case TPeriodType::ptPeriodic2: return translated(KV_TR_NOOP("Periodic 2"));
+    case TPeriodType::ptSpring: return translated(KV_TR_NOOP("Spr.Clean"));
     default: return {};
     }
 }
@@ -453,7 +454,7 @@ std::int32_t TCustomer::GetAmountByBaseObject(TBaseObject *Obj, TActives Activit
     std::int32_t count = 0;
     linkedLeaves(walk, Obj, Activities, [&](TLevel &) {
         if (count == std::numeric_limits<std::int32_t>::max())
-            throw EIntOverflow(QStringLiteral("Integer overflow"));
+            throw EIntOverflow(ResourceString("Integer overflow"));
         ++count;
     });
     return count;
@@ -483,7 +484,7 @@ template <typename Held> TCustomer::TObjectUsage TCustomer::objectUsage(Held H)
             }
             TModelUsage &u = usage[Obj->ClassType()][Obj->GetUserID()];
             if (u.Rooms == std::numeric_limits<std::int32_t>::max())
-                throw EIntOverflow(QStringLiteral("Integer overflow"));
+                throw EIntOverflow(ResourceString("Integer overflow"));
             const double area = L.GetAreaNetto();
             ++u.Rooms;
             u.Area += area;

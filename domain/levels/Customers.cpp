@@ -209,7 +209,7 @@ QString TCustomer::GetContactName(int N) const
         return {};
     if (getBool(biUseOwnContactNames) || HasState(S::bsUpdatingInternal))
         return getText(tiContactName1 + N - 1);
-    return TPDList::GetInstance()->TranslateText(QStringLiteral("Contact %1").arg(N));
+    return TPDList::GetInstance()->TranslateText(QStringLiteral(KV_TR_NOOP("Contact %1"))).arg(N);
 }
 
 QString TCustomer::GetStoredContactName(int N) const
@@ -583,7 +583,7 @@ void TCustomer::AssignCustomer(TBaseObject *Source)
 {
     auto *src = dynamic_cast<TCustomer *>(Source);
     if (!src)
-        throw EConvertError(QStringLiteral("Invalid class typecast"));
+        throw EConvertError(ResourceString("Invalid class typecast"));
     // Neither holding a record: nothing to copy (and no record to make).
     if (m_costInfo || src->m_costInfo)
         if (ObjectWorkTypes::TCostInfo *info = GetCostInfo())

@@ -15,6 +15,7 @@
 #include "domain/planning/TimeCosts.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/ProgramInfos.h"
+#include "platform/rtl/Translate.h"
 
 namespace kv {
 
@@ -87,10 +88,10 @@ bool TLevel::DeleteStateParent() { return parentState(*this, [](TLevel &L) { ret
 bool TLevel::LockStateSelfOrChild() { return selfOrChild(*this, [](TLevel &L) { return L.GetLockState(); }); }
 bool TLevel::DeleteStateSelfOrChild() { return selfOrChild(*this, [](TLevel &L) { return L.GetDeleteState(); }); }
 
-QString TLevel::GetActiveInactiveText() { return translated(GetInActiveAllLevels() ? "Inactive" : "Active"); }
-QString TLevel::GetActiveText() { return GetInActiveAllLevels() ? QString() : translated("Active"); }
-QString TLevel::GetInactiveText() { return GetInActiveAllLevels() ? translated("Inactive") : QString(); }
-QString TLevel::GetInactiveTextShort() { return GetInActiveAllLevels() ? translated("Zz") : QString(); }
+QString TLevel::GetActiveInactiveText() { return translated(GetInActiveAllLevels() ? KV_TR_NOOP("Inactive") : KV_TR_NOOP("Active")); }
+QString TLevel::GetActiveText() { return GetInActiveAllLevels() ? QString() : translated(KV_TR_NOOP("Active")); }
+QString TLevel::GetInactiveText() { return GetInActiveAllLevels() ? translated(KV_TR_NOOP("Inactive")) : QString(); }
+QString TLevel::GetInactiveTextShort() { return GetInActiveAllLevels() ? translated(KV_TR_NOOP("Zz")) : QString(); }
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include "domain/timestandards/ServiceInfos.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/typinfo/FieldType.h"
+#include "platform/rtl/Translate.h"
 
 #include <algorithm>
 #include <array>
@@ -1322,7 +1323,7 @@ void TLevel::AssignTo(TBaseObject *Source)
     // the source's totals as they stand.
     auto *src = dynamic_cast<TLevel *>(Source);
     if (!src)
-        throw EConvertError(QStringLiteral("Invalid class typecast"));
+        throw EConvertError(ResourceString("Invalid class typecast"));
     m_areaNetto = src->GetAreaNetto();
     m_areaBrutto = src->GetAreaBrutto();
     m_circumference = src->GetCircumference();

@@ -4,6 +4,7 @@
 #include "domain/planning/InfoRecords.h"
 #include "platform/typinfo/FieldType.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Translate.h"
 
 namespace kv {
 
@@ -73,7 +74,7 @@ void TAltCalcInfo::AssignTo(TBaseObject *Source)
 {
     auto *src = dynamic_cast<TAltCalcInfo *>(Source);
     if (!src)
-        throw EConvertError(QStringLiteral("Invalid class typecast"));
+        throw EConvertError(ResourceString("Invalid class typecast"));
     for (int i = 0; i < ValueCount; ++i)
         m_values[std::size_t(i)] = src->GetValue(TValue(i));
     TSingleObject::AssignTo(Source);

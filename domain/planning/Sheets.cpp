@@ -8,6 +8,7 @@
 #include "domain/core/Proxies.h"
 #include "domain/levels/Customers.h"
 #include "platform/typinfo/FieldType.h"
+#include "platform/rtl/Translate.h"
 
 namespace kv {
 
@@ -267,7 +268,7 @@ int TSheetList::GetCount()
     // Every master sheet shows at least one sheet.
     TBaseObject *sheet = Add();
     sheet->SetUserID(QStringLiteral("1"));
-    sheet->SetText(TPDList::GetInstance()->TranslateText(QStringLiteral("Sheet")));
+    sheet->SetText(TPDList::GetInstance()->TranslateText(QStringLiteral(KV_TR_NOOP("Sheet"))));
     return TBaseList::GetCount();
 }
 

@@ -6,6 +6,7 @@
 #include "domain/planning/WeekPlannings.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/HashMap.h"
+#include "platform/rtl/Translate.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -23,7 +24,7 @@ TLevel &levelOf(TLevelSum &Item)
 {
     auto *level = dynamic_cast<TLevel *>(Item.OwnerRef());
     if (!level)
-        throw Exception(QStringLiteral("The sum belongs to no level"));
+        throw Exception(ResourceString("The sum belongs to no level"));
     return *level;
 }
 
@@ -303,7 +304,7 @@ std::vector<TLevel *> TWorkList::climbTo(TLevelType Target)
             while (Ord(level->GetLevelType()) > Ord(Target)) {
                 level = dynamic_cast<TLevel *>(level->GetOwner());
                 if (!level)
-                    throw Exception(QStringLiteral("The level has no owner"));
+                    throw Exception(ResourceString("The level has no owner"));
             }
             if (level->GetLevelType() == Target && seen.insert(level))
                 found.push_back(level);

@@ -7,6 +7,7 @@
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/typinfo/FieldType.h"
+#include "platform/rtl/Translate.h"
 
 namespace kv {
 
@@ -28,7 +29,7 @@ std::int32_t CheckedCountSum(std::int32_t A, std::int32_t B, std::int32_t C)
 {
     std::int32_t sum = 0;
     if (__builtin_add_overflow(A, B, &sum) || __builtin_add_overflow(sum, C, &sum))
-        throw EIntOverflow(QStringLiteral("Integer overflow"));
+        throw EIntOverflow(ResourceString("Integer overflow"));
     return sum;
 }
 

@@ -5,6 +5,7 @@
 #include "domain/core/Proxies.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/typinfo/FieldType.h"
+#include "platform/rtl/Translate.h"
 
 #include <limits>
 
@@ -64,11 +65,11 @@ std::int32_t OIDFromText(const QString &Text)
 std::int32_t NextFreeOID(TBaseList &List, std::int32_t N)
 {
     if (N == std::numeric_limits<std::int32_t>::max())
-        throw EIntOverflow(QStringLiteral("Integer overflow"));
+        throw EIntOverflow(ResourceString("Integer overflow"));
     std::int32_t id = N + 1;
     while (List.GetItemByID(id)) {
         if (id == std::numeric_limits<std::int32_t>::max())
-            throw EIntOverflow(QStringLiteral("Integer overflow"));
+            throw EIntOverflow(ResourceString("Integer overflow"));
         ++id;
     }
     return id;

@@ -72,8 +72,8 @@ void TPeriodProfile::Clear()
     m_periodDays.fill(0);
     m_periodDef = TPeriodDef::pdWeek;
     TPDList *facade = TPDList::GetInstance();
-    m_periodNames = {facade->TranslateText(QStringLiteral("Period 1")), facade->TranslateText(QStringLiteral("Period 2")),
-                     facade->TranslateText(QStringLiteral("Period 3"))};
+    m_periodNames = {facade->TranslateText(QStringLiteral(KV_TR_NOOP("Period 1"))), facade->TranslateText(QStringLiteral(KV_TR_NOOP("Period 2"))),
+                     facade->TranslateText(QStringLiteral(KV_TR_NOOP("Period 3")))};
     m_year = {};
 }
 
@@ -301,7 +301,7 @@ std::int32_t TPeriodProfile::GetDaysPerYear() const
     std::int32_t sum = 0;
     for (std::int32_t d : m_year.Days)
         if (__builtin_add_overflow(sum, d, &sum))
-            throw EIntOverflow(QStringLiteral("Integer overflow"));
+            throw EIntOverflow(ResourceString("Integer overflow"));
     return sum;
 }
 

@@ -6,6 +6,7 @@
 #include "domain/core/PDInterface.h"
 #include "domain/core/Proxies.h"
 #include "domain/timestandards/ProgramInfos.h"
+#include "platform/rtl/Translate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,7 +119,7 @@ QString TProgramCodeList::GetName(const QString &Text, TPgmType PgmType)
         return {};
     if (TProgramCode *code = FindPgmCode(Text, PgmType))
         return code->GetText();
-    return TPDList::GetInstance()->TranslateText(QStringLiteral("<< ? >>"));
+    return TPDList::GetInstance()->TranslateText(QStringLiteral(KV_TR_NOOP("<< ? >>")));
 }
 
 // --- Programme keys ------------------------------------------------------------------------------

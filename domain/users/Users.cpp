@@ -397,7 +397,7 @@ TUser *TUserList::AddUser(std::int32_t ID)
 {
     TUserList *list = GlobalList();
     if (!list)
-        throw EBaseError(QStringLiteral("There is no user list."));
+        throw EBaseError(ResourceString("There is no user list."));
     return list->AddNewUser(ID);
 }
 
@@ -405,7 +405,7 @@ TTemporaryBehaviours &TUserList::GetTemporaryBehaviours()
 {
     TUserList *list = GlobalList();
     if (!list)
-        throw EBaseError(QStringLiteral("There is no user list."));
+        throw EBaseError(ResourceString("There is no user list."));
     return list->TemporaryBehaviours();
 }
 

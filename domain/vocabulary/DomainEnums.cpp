@@ -1,4 +1,5 @@
 #include "domain/vocabulary/DomainEnums.h"
+#include "platform/rtl/Translate.h"
 
 namespace kv {
 
@@ -13,21 +14,21 @@ struct TLevelTypeText {
 };
 constexpr TLevelTypeText kLevelTypeTexts[] = {
     {TLevelType::ltNone, "None", false},
-    {TLevelType::ltCountry, "Country", true},
-    {TLevelType::ltRegion, "Region", true},
-    {TLevelType::ltBranch, "Branch", true},
-    {TLevelType::ltCustomerGrp, "Customer group", true},
-    {TLevelType::ltCustomer, "Customer", true},
-    {TLevelType::ltCustomerPart, "Customer part", true},
-    {TLevelType::ltBuildingGrp, "Building group", true},
-    {TLevelType::ltBuilding, "Building", true},
-    {TLevelType::ltBuildingPart, "Building part", true},
-    {TLevelType::ltFloorGrp, "Floor group", true},
+    {TLevelType::ltCountry, KV_TR_NOOP("Country"), true},
+    {TLevelType::ltRegion, KV_TR_NOOP("Region"), true},
+    {TLevelType::ltBranch, KV_TR_NOOP("Branch"), true},
+    {TLevelType::ltCustomerGrp, KV_TR_NOOP("Customer group"), true},
+    {TLevelType::ltCustomer, KV_TR_NOOP("Customer"), true},
+    {TLevelType::ltCustomerPart, KV_TR_NOOP("Customer part"), true},
+    {TLevelType::ltBuildingGrp, KV_TR_NOOP("Building group"), true},
+    {TLevelType::ltBuilding, KV_TR_NOOP("Building"), true},
+    {TLevelType::ltBuildingPart, KV_TR_NOOP("Building part"), true},
+    {TLevelType::ltFloorGrp, KV_TR_NOOP("Floor group"), true},
     {TLevelType::ltFloor, "Floor", false},
-    {TLevelType::ltFloorPart, "Floor part", true},
-    {TLevelType::ltRoomGrp, "Room group", true},
-    {TLevelType::ltRoom, "Room", true},
-    {TLevelType::ltRoomPart, "Room part", true},
+    {TLevelType::ltFloorPart, KV_TR_NOOP("Floor part"), true},
+    {TLevelType::ltRoomGrp, KV_TR_NOOP("Room group"), true},
+    {TLevelType::ltRoom, KV_TR_NOOP("Room"), true},
+    {TLevelType::ltRoomPart, KV_TR_NOOP("Room part"), true},
     {TLevelType::ltChanges, "None", false},
 };
 static_assert(CoversInOrder(kLevelTypeTexts));
@@ -38,18 +39,18 @@ struct TWorkTypeText {
     const char *Short;
 };
 constexpr TWorkTypeText kWorkTypeTexts[] = {
-    {TWorkType::wtAllTypes, "All worktypes", "All "},
-    {TWorkType::wtCleaning, "Cleaning", "Cleaning"},
-    {TWorkType::wtTechnical, "Technical", "Technical"},
-    {TWorkType::wtService, "Service", "Service"},
-    {TWorkType::wtWindowCleaning, "Window cleaning", "WP"},
-    {TWorkType::wtOutdoorWork, "Outdoor work", "Outdoor"},
-    {TWorkType::wtMachine, "Machine", "Machine"},
-    {TWorkType::wtInspection, "Inspection cleaning", "Insp.Clean."},
-    {TWorkType::wtQualityInspection, "Quality inspection", "Qual.Insp."},
-    {TWorkType::wtOtherWorkType1, "Other work, type 1", "Other Wk.1"},
-    {TWorkType::wtOtherWorkType2, "Other work, type 2", "Other Wk.2"},
-    {TWorkType::wtOtherWorkType3, "Other work, type 3", "Other Wk.3"},
+    {TWorkType::wtAllTypes, KV_TR_NOOP("All worktypes"), KV_TR_NOOP("All ")},
+    {TWorkType::wtCleaning, KV_TR_NOOP("Cleaning"), KV_TR_NOOP("Cleaning")},
+    {TWorkType::wtTechnical, KV_TR_NOOP("Technical"), KV_TR_NOOP("Technical")},
+    {TWorkType::wtService, KV_TR_NOOP("Service"), KV_TR_NOOP("Service")},
+    {TWorkType::wtWindowCleaning, KV_TR_NOOP("Window cleaning"), KV_TR_NOOP("WP")},
+    {TWorkType::wtOutdoorWork, KV_TR_NOOP("Outdoor work"), KV_TR_NOOP("Outdoor")},
+    {TWorkType::wtMachine, KV_TR_NOOP("Machine"), KV_TR_NOOP("Machine")},
+    {TWorkType::wtInspection, KV_TR_NOOP("Inspection cleaning"), KV_TR_NOOP("Insp.Clean.")},
+    {TWorkType::wtQualityInspection, KV_TR_NOOP("Quality inspection"), KV_TR_NOOP("Qual.Insp.")},
+    {TWorkType::wtOtherWorkType1, KV_TR_NOOP("Other work, type 1"), KV_TR_NOOP("Other Wk.1")},
+    {TWorkType::wtOtherWorkType2, KV_TR_NOOP("Other work, type 2"), KV_TR_NOOP("Other Wk.2")},
+    {TWorkType::wtOtherWorkType3, KV_TR_NOOP("Other work, type 3"), KV_TR_NOOP("Other Wk.3")},
 };
 static_assert(CoversInOrder(kWorkTypeTexts));
 
@@ -60,11 +61,11 @@ struct TAreaTypeText {
     const char *Longer;
 };
 constexpr TAreaTypeText kAreaTypeTexts[] = {
-    {TAreaType::atWorkingArea, "Working area, m²", "Area/Work.", "Area/Working"},
-    {TAreaType::atAvgWorkingArea, "Average daily working area, m²", "Area/Work./Avg.", "Area/Working(Avg.Daily)"},
-    {TAreaType::atProductionArea, "Production, m²/hour", "Area/Prod.", "Area/Product."},
-    {TAreaType::atAvgProductionArea, "Production, m²/hour (average daily)", "Area/Prod./Avg.",
-     "Area/Product.(Avg.Daily)"},
+    {TAreaType::atWorkingArea, KV_TR_NOOP("Working area, m²"), KV_TR_NOOP("Area/Work."), KV_TR_NOOP("Area/Working")},
+    {TAreaType::atAvgWorkingArea, KV_TR_NOOP("Average daily working area, m²"), KV_TR_NOOP("Area/Work./Avg."), KV_TR_NOOP("Area/Working(Avg.Daily)")},
+    {TAreaType::atProductionArea, KV_TR_NOOP("Production, m²/hour"), KV_TR_NOOP("Area/Prod."), KV_TR_NOOP("Area/Product.")},
+    {TAreaType::atAvgProductionArea, KV_TR_NOOP("Production, m²/hour (average daily)"), KV_TR_NOOP("Area/Prod./Avg."),
+     KV_TR_NOOP("Area/Product.(Avg.Daily)")},
 };
 static_assert(CoversInOrder(kAreaTypeTexts));
 
@@ -95,13 +96,13 @@ struct TWeekDayText {
     const char *Long;
 };
 constexpr TWeekDayText kWeekDayTexts[] = {
-    {TDayInWeek::dwMonday, "_DayShort_Monday", "_DayPartlyShort_Monday", "Monday"},
-    {TDayInWeek::dwTuesday, "_DayShort_Tuesday", "_DayPartlyShort_Tuesday", "Tuesday"},
-    {TDayInWeek::dwWednesday, "_DayShort_Wednesday", "_DayPartlyShort_Wednesday", "Wednesday"},
-    {TDayInWeek::dwThursday, "_DayShort_Thursday", "_DayPartlyShort_Thursday", "Thursday"},
-    {TDayInWeek::dwFriday, "_DayShort_Friday", "_DayPartlyShort_Friday", "Friday"},
-    {TDayInWeek::dwSaturday, "_DayShort_Saturday", "_DayPartlyShort_Saturday", "Saturday"},
-    {TDayInWeek::dwSunday, "_DayShort_Sunday", "_DayPartlyShort_Sunday", "Sunday"},
+    {TDayInWeek::dwMonday, "_DayShort_Monday", "_DayPartlyShort_Monday", KV_TR_NOOP("Monday")},
+    {TDayInWeek::dwTuesday, "_DayShort_Tuesday", "_DayPartlyShort_Tuesday", KV_TR_NOOP("Tuesday")},
+    {TDayInWeek::dwWednesday, "_DayShort_Wednesday", "_DayPartlyShort_Wednesday", KV_TR_NOOP("Wednesday")},
+    {TDayInWeek::dwThursday, "_DayShort_Thursday", "_DayPartlyShort_Thursday", KV_TR_NOOP("Thursday")},
+    {TDayInWeek::dwFriday, "_DayShort_Friday", "_DayPartlyShort_Friday", KV_TR_NOOP("Friday")},
+    {TDayInWeek::dwSaturday, "_DayShort_Saturday", "_DayPartlyShort_Saturday", KV_TR_NOOP("Saturday")},
+    {TDayInWeek::dwSunday, "_DayShort_Sunday", "_DayPartlyShort_Sunday", KV_TR_NOOP("Sunday")},
 };
 static_assert(CoversInOrder(kWeekDayTexts));
 
@@ -110,12 +111,12 @@ struct TDisplayModeText {
     const char *Text;
 };
 constexpr TDisplayModeText kDisplayModeTexts[] = {
-    {TDisplayModes::dmNothing, "Nothing"},
-    {TDisplayModes::dmPictogram, "Pictogram"},
-    {TDisplayModes::dmSymbols, "Symbols"},
-    {TDisplayModes::dmTextShort, "Texts, short"},
-    {TDisplayModes::dmTextPartlyShort, "Texts, partly short"},
-    {TDisplayModes::dmTextLong, "Texts, long"},
+    {TDisplayModes::dmNothing, KV_TR_NOOP("Nothing")},
+    {TDisplayModes::dmPictogram, KV_TR_NOOP("Pictogram")},
+    {TDisplayModes::dmSymbols, KV_TR_NOOP("Symbols")},
+    {TDisplayModes::dmTextShort, KV_TR_NOOP("Texts, short")},
+    {TDisplayModes::dmTextPartlyShort, KV_TR_NOOP("Texts, partly short")},
+    {TDisplayModes::dmTextLong, KV_TR_NOOP("Texts, long")},
 };
 static_assert(CoversInOrder(kDisplayModeTexts));
 
@@ -125,15 +126,15 @@ struct TThoroughText {
     const char *Short;
 };
 constexpr TThoroughText kThoroughTexts[] = {
-    {TWeekPlanningThoroughTxt::wptFloor, "Thorough floor", "Thorough floor"},
-    {TWeekPlanningThoroughTxt::wptInventory, "Thorough inventory", "Thorough inv."},
-    {TWeekPlanningThoroughTxt::wptFloorAndInventory, "Thorough floor and inventory", "Thorough floor+inv."},
-    {TWeekPlanningThoroughTxt::wptFloorOrInventory, "Thorough floor or inventory", "Thorough floor or inv."},
-    {TWeekPlanningThoroughTxt::wptFloorOrInventoryDivided, "Thorough floor or inventory, divided",
-     "Thorough floor or inv., divided"},
-    {TWeekPlanningThoroughTxt::wptFloorOrInventoryDividedSymbols, "Thorough floor or inventory, divided, symbols",
-     "Xxx"},
-    {TWeekPlanningThoroughTxt::wptCleaningDays, "Cleaning days", "Cleaning days"},
+    {TWeekPlanningThoroughTxt::wptFloor, KV_TR_NOOP("Thorough floor"), KV_TR_NOOP("Thorough floor")},
+    {TWeekPlanningThoroughTxt::wptInventory, KV_TR_NOOP("Thorough inventory"), KV_TR_NOOP("Thorough inv.")},
+    {TWeekPlanningThoroughTxt::wptFloorAndInventory, KV_TR_NOOP("Thorough floor and inventory"), KV_TR_NOOP("Thorough floor+inv.")},
+    {TWeekPlanningThoroughTxt::wptFloorOrInventory, KV_TR_NOOP("Thorough floor or inventory"), KV_TR_NOOP("Thorough floor or inv.")},
+    {TWeekPlanningThoroughTxt::wptFloorOrInventoryDivided, KV_TR_NOOP("Thorough floor or inventory, divided"),
+     KV_TR_NOOP("Thorough floor or inv., divided")},
+    {TWeekPlanningThoroughTxt::wptFloorOrInventoryDividedSymbols, KV_TR_NOOP("Thorough floor or inventory, divided, symbols"),
+     KV_TR_NOOP("Xxx")},
+    {TWeekPlanningThoroughTxt::wptCleaningDays, KV_TR_NOOP("Cleaning days"), KV_TR_NOOP("Cleaning days")},
 };
 static_assert(CoversInOrder(kThoroughTexts));
 

@@ -1,4 +1,5 @@
 #include "domain/vocabulary/InspectionEnums.h"
+#include "platform/rtl/Translate.h"
 
 namespace kv {
 
@@ -13,16 +14,16 @@ struct TInspectionStateText {
     const char *Special;
 };
 constexpr TInspectionStateText kInspectionStateTexts[] = {
-    {TInspectionState::sNotStarted, "Not Started", "Not Started", "Not Started"},
-    {TInspectionState::sSendToManualInput, "Not Inspected", "Manual Input", "Manual Input"},
-    {TInspectionState::sSendToDevice, "Not Inspected", "Send to Device Server", "Send to Device Server"},
-    {TInspectionState::sAccepted, "Accepted", "Accepted", "Accepted"},
-    {TInspectionState::sRejected, "Rejected", "Rejected", "Rejected"},
-    {TInspectionState::sNone, "", "", "[None]"},
-    {TInspectionState::sAwaitingResults, "Awaiting results", "Awaiting results", "Awaiting results"},
-    {TInspectionState::sAcceptedWithoutInspection, "", "", "Accepted Without Inspection"},
-    {TInspectionState::sReopenedForManualInput, "Reopened for input", "Reopened for input", "Reopened for input"},
-    {TInspectionState::sNotStartedCanceled, "Not Started, Canceled", "Not Started, Canceled", "Not Started"},
+    {TInspectionState::sNotStarted, KV_TR_NOOP("Not Started"), KV_TR_NOOP("Not Started"), KV_TR_NOOP("Not Started")},
+    {TInspectionState::sSendToManualInput, KV_TR_NOOP("Not Inspected"), KV_TR_NOOP("Manual Input"), KV_TR_NOOP("Manual Input")},
+    {TInspectionState::sSendToDevice, KV_TR_NOOP("Not Inspected"), KV_TR_NOOP("Send to Device Server"), KV_TR_NOOP("Send to Device Server")},
+    {TInspectionState::sAccepted, KV_TR_NOOP("Accepted"), KV_TR_NOOP("Accepted"), KV_TR_NOOP("Accepted")},
+    {TInspectionState::sRejected, KV_TR_NOOP("Rejected"), KV_TR_NOOP("Rejected"), KV_TR_NOOP("Rejected")},
+    {TInspectionState::sNone, "", "", KV_TR_NOOP("[None]")},
+    {TInspectionState::sAwaitingResults, KV_TR_NOOP("Awaiting results"), KV_TR_NOOP("Awaiting results"), KV_TR_NOOP("Awaiting results")},
+    {TInspectionState::sAcceptedWithoutInspection, "", "", KV_TR_NOOP("Accepted Without Inspection")},
+    {TInspectionState::sReopenedForManualInput, KV_TR_NOOP("Reopened for input"), KV_TR_NOOP("Reopened for input"), KV_TR_NOOP("Reopened for input")},
+    {TInspectionState::sNotStartedCanceled, KV_TR_NOOP("Not Started, Canceled"), KV_TR_NOOP("Not Started, Canceled"), KV_TR_NOOP("Not Started")},
 };
 static_assert(CoversInOrder(kInspectionStateTexts));
 
@@ -31,10 +32,10 @@ struct TPlanModeText {
     const char *Text;
 };
 constexpr TPlanModeText kPlanModeTexts[] = {
-    {TPlanMode::pmNotStarted, "Not Started"}, {TPlanMode::pmNotEnded, nullptr}, // "???", never translated
-    {TPlanMode::pmReduced, "Reduced"},        {TPlanMode::pmNormal, "Normal"},
-    {TPlanMode::pmTightened, "Tightened"},    {TPlanMode::pmCanceled, "Cancelled"},
-    {TPlanMode::pmNone, "Normal"},            {TPlanMode::pmEnded, "Ended"},
+    {TPlanMode::pmNotStarted, KV_TR_NOOP("Not Started")}, {TPlanMode::pmNotEnded, nullptr}, // "???", never translated
+    {TPlanMode::pmReduced, KV_TR_NOOP("Reduced")},        {TPlanMode::pmNormal, KV_TR_NOOP("Normal")},
+    {TPlanMode::pmTightened, KV_TR_NOOP("Tightened")},    {TPlanMode::pmCanceled, KV_TR_NOOP("Cancelled")},
+    {TPlanMode::pmNone, KV_TR_NOOP("Normal")},            {TPlanMode::pmEnded, KV_TR_NOOP("Ended")},
 };
 static_assert(CoversInOrder(kPlanModeTexts));
 
@@ -62,14 +63,14 @@ struct TInspectionWorkStateText {
     const char *Text;
 };
 constexpr TInspectionWorkStateText kInspectionWorkStateTexts[] = {
-    {TInspectionWorkState::iwsNone, "[None]"},
-    {TInspectionWorkState::iwsUnknown, "[Unknown]"},
-    {TInspectionWorkState::iwsPrintedBeforeInspection, "Printed Before Inspection"},
-    {TInspectionWorkState::iwsUpdatedFromServerFile, "Updated From File"},
-    {TInspectionWorkState::iwsExportedResultCSV, "Exported Inspection Result CSV"},
-    {TInspectionWorkState::iwsPrintedResult, "Printed Inspection Result"},
-    {TInspectionWorkState::iwsHiddenInspection, "Hidden Inspection"},
-    {TInspectionWorkState::iwsUploadedSuccessfully, "Inspectionfile Successfully Uploaded"},
+    {TInspectionWorkState::iwsNone, KV_TR_NOOP("[None]")},
+    {TInspectionWorkState::iwsUnknown, KV_TR_NOOP("[Unknown]")},
+    {TInspectionWorkState::iwsPrintedBeforeInspection, KV_TR_NOOP("Printed Before Inspection")},
+    {TInspectionWorkState::iwsUpdatedFromServerFile, KV_TR_NOOP("Updated From File")},
+    {TInspectionWorkState::iwsExportedResultCSV, KV_TR_NOOP("Exported Inspection Result CSV")},
+    {TInspectionWorkState::iwsPrintedResult, KV_TR_NOOP("Printed Inspection Result")},
+    {TInspectionWorkState::iwsHiddenInspection, KV_TR_NOOP("Hidden Inspection")},
+    {TInspectionWorkState::iwsUploadedSuccessfully, KV_TR_NOOP("Inspectionfile Successfully Uploaded")},
 };
 static_assert(CoversInOrder(kInspectionWorkStateTexts));
 
@@ -80,13 +81,13 @@ struct TStratificationText {
 };
 using ST = TSampleStratificationType;
 constexpr TStratificationText kStratificationTexts[] = {
-    {ST::sstrNone, "[None]", "[None]"},
-    {ST::sstrQualityProfiles, "Qualityprofiles", "Qualityprofiles"},
-    {ST::sstrHygienicLevels, "Hygienic Levels", "Hygienic Levels"},
-    {ST::sstrSupervisors, "Supervisors", "Supervisors"},
-    {ST::sstrRoomGroups, "Room groups", "Room groups"},
-    {ST::sstrBuildings, "Buildings", "Buildings"},
-    {ST::sstrBuildingFloors, "Building Floors", "Building Floors"},
+    {ST::sstrNone, KV_TR_NOOP("[None]"), "[None]"},
+    {ST::sstrQualityProfiles, KV_TR_NOOP("Qualityprofiles"), "Qualityprofiles"},
+    {ST::sstrHygienicLevels, KV_TR_NOOP("Hygienic Levels"), "Hygienic Levels"},
+    {ST::sstrSupervisors, KV_TR_NOOP("Supervisors"), "Supervisors"},
+    {ST::sstrRoomGroups, KV_TR_NOOP("Room groups"), "Room groups"},
+    {ST::sstrBuildings, KV_TR_NOOP("Buildings"), "Buildings"},
+    {ST::sstrBuildingFloors, KV_TR_NOOP("Building Floors"), "Building Floors"},
     {ST::sstrDepartmentsA, "_list_Department A", "Department, Type A"},
     {ST::sstrDepartmentsB, "_list_Department B", "Department, Type B"},
     {ST::sstrDepartmentsC, "_list_Department C", "Department, Type C"},
@@ -97,11 +98,11 @@ constexpr TStratificationText kStratificationTexts[] = {
     {ST::sstrDepartmentsH, "_list_Department H", "Department, Type H"},
     {ST::sstrDepartmentsI, "_list_Department I", "Department, Type I"},
     {ST::sstrDepartmentsJ, "_list_Department J", "Department, Type J"},
-    {ST::sstrWorkPlans, "Work Plans", "Work Plans"},
-    {ST::sstrBasisModels, "Basis Models", "Basis Models"},
-    {ST::sstrHygienicRoomTypes, "Hygienic Roomtypes", "Hygienic Roomtypes"},
-    {ST::sstrAssistants, "Assistants", "Assistants"},
-    {ST::sstrInspectors, "Inspectors", "Inspectors"},
+    {ST::sstrWorkPlans, KV_TR_NOOP("Work Plans"), "Work Plans"},
+    {ST::sstrBasisModels, KV_TR_NOOP("Basis Models"), "Basis Models"},
+    {ST::sstrHygienicRoomTypes, KV_TR_NOOP("Hygienic Roomtypes"), "Hygienic Roomtypes"},
+    {ST::sstrAssistants, KV_TR_NOOP("Assistants"), "Assistants"},
+    {ST::sstrInspectors, KV_TR_NOOP("Inspectors"), "Inspectors"},
     {ST::sstrNIRHygieneProfiles, "", ""},
     {ST::sstrNIRHygieneLevels, "", ""},
 };
@@ -141,18 +142,18 @@ struct TImportTypeText {
     const char *Caption;
 };
 constexpr TImportTypeText kImportTypeTexts[] = {
-    {UIT::uitNone, "None"},
-    {UIT::uitUpdates, "Updates"},
-    {UIT::uitUpdateStates, "Update States"},
+    {UIT::uitNone, KV_TR_NOOP("None")},
+    {UIT::uitUpdates, KV_TR_NOOP("Updates")},
+    {UIT::uitUpdateStates, KV_TR_NOOP("Update States")},
     {UIT::uitUnused1, ""},
     {UIT::uitUnused2, ""},
-    {UIT::uitBasisModels, "Room Categories (Basis Models)"},
-    {UIT::uitCustomers, "Locations (Customers)"},
-    {UIT::uitUsers, "Users (Department A+B)"},
-    {UIT::uitBuildings, "Buildings"},
-    {UIT::uitFloors, "Floors"},
-    {UIT::uitRooms, "Rooms"},
-    {UIT::uitDrawings, "Drawings"},
+    {UIT::uitBasisModels, KV_TR_NOOP("Room Categories (Basis Models)")},
+    {UIT::uitCustomers, KV_TR_NOOP("Locations (Customers)")},
+    {UIT::uitUsers, KV_TR_NOOP("Users (Department A+B)")},
+    {UIT::uitBuildings, KV_TR_NOOP("Buildings")},
+    {UIT::uitFloors, KV_TR_NOOP("Floors")},
+    {UIT::uitRooms, KV_TR_NOOP("Rooms")},
+    {UIT::uitDrawings, KV_TR_NOOP("Drawings")},
 };
 static_assert(CoversInOrder(kImportTypeTexts));
 

@@ -2,6 +2,7 @@
 
 #include "domain/vocabulary/DomainEnums.h"
 #include "domain/core/PDInterface.h"
+#include "platform/rtl/Translate.h"
 
 #include <iterator>
 
@@ -97,26 +98,26 @@ struct TGridCaption {
 
 // The grid types with a caption, in the order StrToGridType searches them.
 const TGridCaption kGridCaptions[] = {
-    {TGridType::gtFloorType, "Floor types"},
-    {TGridType::gtServiceProfile, "Serviceprofiles"},
-    {TGridType::gtProgramCode, "Programcodes"},
-    {TGridType::gtQualityProfile, "Qualityprofiles"},
-    {TGridType::gtWorkPlan, "Work Plans"},
-    {TGridType::gtWeekPlanning, "Weekplanning"},
-    {TGridType::gtBasisModel, "Basis Models"},
-    {TGridType::gtDepartment, "Departments"},
-    {TGridType::gtInspection, "Inspections"},
-    {TGridType::gtInspectionResult, "Inspection Results"},
-    {TGridType::gtInspectionResultAcceptedRejected, "Inspection Results, Accepted/Rejected"},
-    {TGridType::gtFreqProfile, "Frequencyprofiles"},
-    {TGridType::gtDefault, "Default"},
-    {TGridType::gtRoomGroup, "Room groups"},
+    {TGridType::gtFloorType, KV_TR_NOOP("Floor types")},
+    {TGridType::gtServiceProfile, KV_TR_NOOP("Serviceprofiles")},
+    {TGridType::gtProgramCode, KV_TR_NOOP("Programcodes")},
+    {TGridType::gtQualityProfile, KV_TR_NOOP("Qualityprofiles")},
+    {TGridType::gtWorkPlan, KV_TR_NOOP("Work Plans")},
+    {TGridType::gtWeekPlanning, KV_TR_NOOP("Weekplanning")},
+    {TGridType::gtBasisModel, KV_TR_NOOP("Basis Models")},
+    {TGridType::gtDepartment, KV_TR_NOOP("Departments")},
+    {TGridType::gtInspection, KV_TR_NOOP("Inspections")},
+    {TGridType::gtInspectionResult, KV_TR_NOOP("Inspection Results")},
+    {TGridType::gtInspectionResultAcceptedRejected, KV_TR_NOOP("Inspection Results, Accepted/Rejected")},
+    {TGridType::gtFreqProfile, KV_TR_NOOP("Frequencyprofiles")},
+    {TGridType::gtDefault, KV_TR_NOOP("Default")},
+    {TGridType::gtRoomGroup, KV_TR_NOOP("Room groups")},
     {TGridType::gtActiveInactiveState, "_list_Active/Inactive"},
     {TGridType::gtLockUnlockState, "_list_Lock/Unlock"},
     {TGridType::gtWorkState, "_list_WorkState"},
     {TGridType::gtFurnishLevel, "_list_Furnish level"},
-    {TGridType::gtHygienicRoomType, "Hygienic Roomtype"},
-    {TGridType::gtHygienicLevel, "Hygienic Level"},
+    {TGridType::gtHygienicRoomType, KV_TR_NOOP("Hygienic Roomtype")},
+    {TGridType::gtHygienicLevel, KV_TR_NOOP("Hygienic Level")},
     {TGridType::gtInspector, "_list_Inspector"},
     {TGridType::gtAssistant, "_list_Assistant"},
     {TGridType::gtSupervisor, "_list_Supervisor"},
@@ -127,16 +128,20 @@ const TGridCaption kGridCaptions[] = {
 
 // Captions of the programme sub-types, by ordinal of TPgmSubType.
 const char *const kPgmSubCaptions[] = {
-    "Program 1", "Program 2", "Program 3", "Program 1, text", "Program 2, text", "Program 3, text",
-    "Program 1, alt.", "Program 2, alt.", "Program 3, alt.", "Joint pgm.", "Separated pgm.", "Separated alt. pgm.",
-    "Program 1, prioritized", "Program 2, prioritized", "Program 3, prioritized",
+    KV_TR_NOOP("Program 1"), KV_TR_NOOP("Program 2"), KV_TR_NOOP("Program 3"), KV_TR_NOOP("Program 1, text"),
+    KV_TR_NOOP("Program 2, text"), KV_TR_NOOP("Program 3, text"),
+    KV_TR_NOOP("Program 1, alt."), KV_TR_NOOP("Program 2, alt."), KV_TR_NOOP("Program 3, alt."),
+    KV_TR_NOOP("Joint pgm."), KV_TR_NOOP("Separated pgm."), KV_TR_NOOP("Separated alt. pgm."),
+    KV_TR_NOOP("Program 1, prioritized"), KV_TR_NOOP("Program 2, prioritized"), KV_TR_NOOP("Program 3, prioritized"),
 };
 static_assert(int(std::size(kPgmSubCaptions)) == EnumCount<TPgmSubType>);
 
 const char *const kLevelPropertyGroupCaptions[] = {
-    "No Group", "Default", "Location", "Floor And Floor Method", "Parameters", "Other Parameters", "Factors",
-    "Service Info", "Quality Level", "Department", "Dimensions (Area etc.)", "Statistics", "Time", "Cost",
-    "Workplan", "Window Polish", "ISO Definitions",
+    KV_TR_NOOP("No Group"), KV_TR_NOOP("Default"), KV_TR_NOOP("Location"), KV_TR_NOOP("Floor And Floor Method"),
+    KV_TR_NOOP("Parameters"), KV_TR_NOOP("Other Parameters"), KV_TR_NOOP("Factors"),
+    KV_TR_NOOP("Service Info"), KV_TR_NOOP("Quality Level"), KV_TR_NOOP("Department"),
+    KV_TR_NOOP("Dimensions (Area etc.)"), KV_TR_NOOP("Statistics"), KV_TR_NOOP("Time"), KV_TR_NOOP("Cost"),
+    KV_TR_NOOP("Workplan"), KV_TR_NOOP("Window Polish"), KV_TR_NOOP("ISO Definitions"),
 };
 static_assert(int(std::size(kLevelPropertyGroupCaptions)) == EnumCount<TLevelPropertyGroupType>);
 
@@ -149,7 +154,8 @@ const char *const kDBTypeClassNames[] = {
 static_assert(int(std::size(kDBTypeClassNames)) == EnumCount<TDBType>);
 
 const char *const kErrorTypeCaptions[] = {
-    "Department", "Program code", "Frequencyprofile", "_list_Basismodel", "_list_Quality profile", "",
+    KV_TR_NOOP("Department"), KV_TR_NOOP("Program code"), KV_TR_NOOP("Frequencyprofile"), "_list_Basismodel",
+    "_list_Quality profile", "",
 };
 static_assert(int(std::size(kErrorTypeCaptions)) == EnumCount<TErrorType>);
 
@@ -213,7 +219,7 @@ QString GridTypeToStr(TGridType Value)
     for (const TGridCaption &c : kGridCaptions)
         if (c.Value == Value)
             return gridCaption(c.Caption);
-    return gridCaption("[None]");
+    return gridCaption(KV_TR_NOOP("[None]"));
 }
 
 TGridType StrToGridType(const QString &Text)

@@ -3,6 +3,7 @@
 #include "domain/helpers/ProgramSwitches.h"
 
 #include "platform/ini/IniFiles.h"
+#include "platform/rtl/Translate.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -19,21 +20,21 @@ struct TWorkStateText {
     bool Translate; // the user-defined states show their number in every language
 };
 constexpr TWorkStateText kWorkStateTexts[] = {
-    {TWorkState::wsNone, "[None]", true},
-    {TWorkState::wsUnknown, "[Unknown]", true},
-    {TWorkState::wsNew, "[New]", true},
-    {TWorkState::wsChanged, "[Changed]", true},
-    {TWorkState::wsDeleted, "[Deleted]", true},
-    {TWorkState::wsReviewed, "[Reviewed]", true},
-    {TWorkState::wsDrawingChanged, "[DrawingChanged]", true},
-    {TWorkState::wsUnused8, "[Unused8]", true},
-    {TWorkState::wsUnused7, "[Unused7]", true},
-    {TWorkState::wsUnused6, "[Unused6]", true},
-    {TWorkState::wsUnused5, "[Unused5]", true},
-    {TWorkState::wsUnused4, "[Unused4]", true},
-    {TWorkState::wsUnused3, "[Unused3]", true},
-    {TWorkState::wsUnused2, "[Unused2]", true},
-    {TWorkState::wsUnused1, "[Unused1]", true},
+    {TWorkState::wsNone, KV_TR_NOOP("[None]"), true},
+    {TWorkState::wsUnknown, KV_TR_NOOP("[Unknown]"), true},
+    {TWorkState::wsNew, KV_TR_NOOP("[New]"), true},
+    {TWorkState::wsChanged, KV_TR_NOOP("[Changed]"), true},
+    {TWorkState::wsDeleted, KV_TR_NOOP("[Deleted]"), true},
+    {TWorkState::wsReviewed, KV_TR_NOOP("[Reviewed]"), true},
+    {TWorkState::wsDrawingChanged, KV_TR_NOOP("[DrawingChanged]"), true},
+    {TWorkState::wsUnused8, KV_TR_NOOP("[Unused8]"), true},
+    {TWorkState::wsUnused7, KV_TR_NOOP("[Unused7]"), true},
+    {TWorkState::wsUnused6, KV_TR_NOOP("[Unused6]"), true},
+    {TWorkState::wsUnused5, KV_TR_NOOP("[Unused5]"), true},
+    {TWorkState::wsUnused4, KV_TR_NOOP("[Unused4]"), true},
+    {TWorkState::wsUnused3, KV_TR_NOOP("[Unused3]"), true},
+    {TWorkState::wsUnused2, KV_TR_NOOP("[Unused2]"), true},
+    {TWorkState::wsUnused1, KV_TR_NOOP("[Unused1]"), true},
     {TWorkState::wsUserDef1, "1", false},
     {TWorkState::wsUserDef2, "2", false},
     {TWorkState::wsUserDef3, "3", false},
@@ -53,7 +54,7 @@ struct TPriorityText {
     bool Translate;
 };
 constexpr TPriorityText kPriorityTexts[] = {
-    {TPriority::priorityNone, "[None]", true},
+    {TPriority::priorityNone, KV_TR_NOOP("[None]"), true},
     {TPriority::priority1, "1", false},
     {TPriority::priority2, "2", false},
     {TPriority::priority3, "3", false},

@@ -18,6 +18,7 @@
 #include "persistence/sync/ChangeManager.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -27,10 +28,7 @@ namespace kv {
 
 namespace {
 
-// Multi-line texts are stored with line feed, then carriage return.
-const QString LF = QStringLiteral("\n\r");
-const QString kPressOK = QStringLiteral("Press OK to connect to another, or Cancel to exit!");
-const QString kConnectError = QStringLiteral("An error occurred while connecting to the data source with the message:");
+// Multi-line texts are written with line feed, then carriage return.
 
 // Declared before the finalization below, so it is destroyed after that has freed the collector.
 std::unique_ptr<TCollector> theCollector;
@@ -60,20 +58,26 @@ QString messageOf(const std::exception &e)
     return ours ? ours->Message() : QString::fromUtf8(e.what());
 }
 
+QString connectError(const QString &Message)
+{
+    return ResourceString("An error occurred while connecting to the data source with the message:\n\r%1\n\r"
+                          "Press OK to connect to another, or Cancel to exit!")
+        .arg(Message);
+}
+
 TModalResult errorBox(const QString &text, TMsgDlgButtons buttons = {TMsgDlgBtn::mbOK})
 {
-    return MessageDlgCaption(QStringLiteral("Error"), text, TMsgDlgType::mtError, buttons);
+    return MessageDlgCaption(ResourceString("Error"), text, TMsgDlgType::mtError, buttons);
 }
 
 void messageBox(const QString &text)
 {
-    MessageDlgCaption(QStringLiteral("Message"), text, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
+    MessageDlgCaption(ResourceString("Message"), text, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
 }
 
 void shutDownMessage()
 {
-    messageBox(QStringLiteral("The application will shut down!") + LF + LF
-               + QStringLiteral("Please contact your local system administrator."));
+    messageBox(ResourceString("The application will shut down!\n\r\n\rPlease contact your local system administrator."));
 }
 
 // The collector is freed, ignoring any error, when the persistence library is unloaded.
@@ -245,8 +249,9 @@ void TCollector::LogOn(int UserID)
     m_problemDomain = TPDList::GetInstance();
     CreateDataInterface();
     if (!m_dataInterface) {
-        errorBox(kConnectError + LF + QStringLiteral("There is no data interface for this connection type.") + LF
-                 + kPressOK);
+        errorBox(ResourceString("An error occurred while connecting to the data source with the message:\n\r"
+                                "There is no data interface for this connection type.\n\r"
+                                "Press OK to connect to another, or Cancel to exit!"));
         return;
     }
     int maxUsers = 1;
@@ -271,17 +276,16 @@ void TCollector::LogOn(int UserID)
                 return;
             }
             if (server && !GetAccessDatabaseLookup()) {
-                messageBox(QStringLiteral("The program could not connect to the server.") + LF
-                           + QStringLiteral("Solution: Make sure that the computer is") + LF
-                           + QStringLiteral("connected to the server and then restart the program."));
+                messageBox(ResourceString("The program could not connect to the server.\n\rSolution: Make sure that the computer is\n\r"
+                                          "connected to the server and then restart the program."));
                 return;
             }
-            const QString what = server ? QStringLiteral("The selected server / database does not exist,")
-                                        : QStringLiteral("The selected user database does not exist,");
-            const TModalResult answer =
-                errorBox(what + LF + QStringLiteral("or you do not have permission to access it.") + LF + LF
-                             + QStringLiteral("Path:") + QLatin1Char(' ') + directory + LF + LF + kPressOK,
-                         {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel});
+            const QString what =
+                server ? ResourceString("The selected server / database does not exist,\n\ror you do not have permission to access it."
+                                        "\n\r\n\rPath: %1\n\r\n\rPress OK to connect to another, or Cancel to exit!")
+                       : ResourceString("The selected user database does not exist,\n\ror you do not have permission to access it."
+                                        "\n\r\n\rPath: %1\n\r\n\rPress OK to connect to another, or Cancel to exit!");
+            const TModalResult answer = errorBox(what.arg(directory), {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel});
             // Without a new choice the same folder would fail again: that ends like Cancel.
             if (answer != TModalResult::mrOk || !SelectUserDatabase()) {
                 shutDownMessage();
@@ -289,7 +293,7 @@ void TCollector::LogOn(int UserID)
             }
         }
     } catch (const std::exception &e) {
-        errorBox(kConnectError + LF + messageOf(e) + LF + kPressOK);
+        errorBox(connectError(messageOf(e)));
     }
 }
 
@@ -337,16 +341,16 @@ bool TCollector::OpenDataDatabase(const QString &Path)
     if (path.isEmpty() || !m_dataInterface || path == GetDataPath())
         return false;
     if (!hasActiveUser())
-        throw Exception(QStringLiteral("There are no user logged on!"));
+        throw Exception(ResourceString("There are no user logged on!"));
     const bool server = m_connectionType == TConnectionType::ctSQLServer;
     auto serverFailure = [&](const QString &database) {
         if (!database.isEmpty())
-            errorBox(QStringLiteral("An error occurred while trying to open database:") + LF + LF + database + LF + LF
-                     + kPressOK);
+            errorBox(ResourceString("An error occurred while trying to open database:\n\r\n\r%1\n\r\n\r"
+                                    "Press OK to connect to another, or Cancel to exit!")
+                         .arg(database));
         if (!GetAccessDatabaseLookup())
-            errorBox(QStringLiteral("You don't have access permissions to change database.") + LF
-                     + QStringLiteral("Please contact your local database administrator.") + LF + LF
-                     + QStringLiteral("The application will shut down!"));
+            errorBox(ResourceString("You don't have access permissions to change database.\n\r"
+                                    "Please contact your local database administrator.\n\r\n\rThe application will shut down!"));
         terminateApplication();
     };
 
@@ -356,7 +360,7 @@ bool TCollector::OpenDataDatabase(const QString &Path)
         if (server) {
             serverFailure(path);
         } else {
-            if (errorBox(kConnectError + LF + messageOf(e) + LF + kPressOK, {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel})
+            if (errorBox(connectError(messageOf(e)), {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel})
                 != TModalResult::mrOk)
                 return false;
             // The chosen database replaces the failed one for the rest of the switch.
@@ -381,7 +385,7 @@ bool TCollector::OpenDataDatabase(const QString &Path)
         if (server) {
             serverFailure(path);
         } else {
-            errorBox(kConnectError + LF + messageOf(e) + LF + kPressOK);
+            errorBox(connectError(messageOf(e)));
             const QString other = SelectDataDatabase();
             // The failed database is not the one the user goes on with: the retry's outcome counts.
             return other.isEmpty() ? false : OpenDataDatabase(other);
@@ -475,11 +479,10 @@ void TCollector::RemoteChange(int OID, const QString &ClassName, TUpdateType Kin
         m_synchronizationFailureReported = true;
         if (m_dataInterface)
             m_dataInterface->SetMaxUsers(1);
-        errorBox(QStringLiteral("The synchronization faild.") + LF
-                 + QStringLiteral("The changes will not be synchronized with other users and data may be lost") + LF
-                 + QStringLiteral("Solution: Make sure that the computer is connected to the server and then") + LF
-                 + QStringLiteral("restart the program.") + LF + QStringLiteral("Error message:") + QLatin1Char(' ')
-                 + ClassName);
+        errorBox(ResourceString("The synchronization faild.\n\rThe changes will not be synchronized with other users and data may be lost"
+                                "\n\rSolution: Make sure that the computer is connected to the server and then\n\r"
+                                "restart the program.\n\rError message: %1")
+                     .arg(ClassName));
         return;
     }
     if (!m_proxyList)

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Ports.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/rtl/Translate.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,7 +20,7 @@ namespace kv {
 
 namespace {
 
-const QString kCutNotCopy = QStringLiteral("Cut not copy a file, try again.");
+const char *const kCutNotCopy = KV_TR_NOOP("Cut not copy a file, try again.");
 
 // The exchange file's SQLite handle, closed when destroyed.
 struct TExchangeFile {
@@ -39,7 +40,7 @@ struct TExchangeFile {
         if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
             const QString text = QString::fromUtf8(error ? error : "");
             sqlite3_free(error);
-            throw Exception(QStringLiteral("The exchange file could not be written: ") + text);
+            throw Exception(ResourceString("The exchange file could not be written: %1").arg(text));
         }
     }
 };
@@ -50,7 +51,7 @@ struct TExchangeStatement {
     TExchangeStatement(const TExchangeFile &file, const QString &sql)
     {
         if (sqlite3_prepare_v2(file.db, sql.toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK)
-            file.fail(QStringLiteral("The exchange file could not be read"));
+            file.fail(ResourceString("The exchange file could not be read"));
     }
     ~TExchangeStatement() { sqlite3_finalize(stmt); }
     QString text(int column) const
@@ -110,7 +111,7 @@ void exportDatabase(TPgConnection &source, const QString &fileName, const QStrin
     TExchangeFile file;
     if (sqlite3_open_v2(fileName.toUtf8().constData(), &file.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
         != SQLITE_OK)
-        file.fail(QStringLiteral("The exchange file could not be made"));
+        file.fail(ResourceString("The exchange file could not be made"));
     file.exec(QStringLiteral("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN"));
     file.exec(QStringLiteral("CREATE TABLE %1 (\"Format\" TEXT)").arg(quoteSqlite(QLatin1String(kExchangeMarkerTable))));
     file.exec(QStringLiteral("INSERT INTO %1 VALUES ('%2')")
@@ -131,7 +132,7 @@ void exportDatabase(TPgConnection &source, const QString &fileName, const QStrin
                 sqlite3_bind_int(column.stmt, 3, int(i));
                 sqlite3_bind_text(column.stmt, 4, d.constData(), int(d.size()), SQLITE_TRANSIENT);
                 if (sqlite3_step(column.stmt) != SQLITE_DONE)
-                    file.fail(QStringLiteral("The exchange file could not be written"));
+                    file.fail(ResourceString("The exchange file could not be written"));
                 sqlite3_reset(column.stmt);
                 // No declared type: SQLite keeps every value as handed over (no affinity conversion).
                 created << quoteSqlite(columns[i].Name);
@@ -161,7 +162,7 @@ void exportDatabase(TPgConnection &source, const QString &fileName, const QStrin
                     }
                 }
                 if (sqlite3_step(insert.stmt) != SQLITE_DONE)
-                    file.fail(QStringLiteral("The exchange file could not be written"));
+                    file.fail(ResourceString("The exchange file could not be written"));
                 sqlite3_reset(insert.stmt);
             }
         }
@@ -175,9 +176,9 @@ void exportDatabase(TPgConnection &source, const QString &fileName, const QStrin
 void openExchange(TExchangeFile &file, const QString &fileName)
 {
     if (!QFileInfo(fileName).isFile())
-        throw Exception(QStringLiteral("The exchange file %1 does not exist.").arg(fileName));
+        throw Exception(ResourceString("The exchange file %1 does not exist.").arg(fileName));
     if (sqlite3_open_v2(fileName.toUtf8().constData(), &file.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-        file.fail(QStringLiteral("The exchange file could not be opened"));
+        file.fail(ResourceString("The exchange file could not be opened"));
     sqlite3_db_config(file.db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(file.db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     bool marked = false;
@@ -187,7 +188,7 @@ void openExchange(TExchangeFile &file, const QString &fileName)
         marked = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0))) == QLatin1String(kExchangeFormat);
     sqlite3_finalize(stmt);
     if (!marked)
-        throw Exception(QStringLiteral("The file %1 is not a database exchange file.").arg(fileName));
+        throw Exception(ResourceString("The file %1 is not a database exchange file.").arg(fileName));
 }
 
 // The server database an import fills: its tables' columns, one prepared insert per row, and the
@@ -253,7 +254,7 @@ void ReadExchangeFile(const QString &FileName, IExchangeTarget &Target)
         }
         // A file damaged behind its marker must not pass for one with fewer tables or rows.
         if (step != SQLITE_DONE)
-            file.fail(QStringLiteral("The exchange file could not be read (its list of columns)"));
+            file.fail(ResourceString("The exchange file could not be read (its list of columns)"));
     }
     for (const auto &[table, fileColumns] : listed) {
         const std::vector<TExchangeColumn> taken = Target.Columns(table, fileColumns);
@@ -278,7 +279,7 @@ void ReadExchangeFile(const QString &FileName, IExchangeTarget &Target)
             Target.Row(table, values);
         }
         if (step != SQLITE_DONE)
-            file.fail(QStringLiteral("The exchange file could not be read (table %1)").arg(table));
+            file.fail(ResourceString("The exchange file could not be read (table %1)").arg(table));
         Target.TableDone(table);
     }
 }
@@ -340,7 +341,7 @@ void TCustomDTS::run()
         m_errorText = own ? own->Message() : QString::fromUtf8(e.what());
         m_failure.emplace(m_errorText);
     } catch (...) {
-        m_errorText = QStringLiteral("The job ended with an unknown error.");
+        m_errorText = ResourceString("The job ended with an unknown error.");
         m_failure.emplace(m_errorText);
     }
     // The error box, the finish event and the freeing belong to the main thread, in that order.
@@ -367,7 +368,7 @@ void TCustomDTS::WaitFor()
 
 void TCustomDTS::ShowError()
 {
-    MessageDlgCaption(QStringLiteral("Error"), m_errorText, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+    MessageDlgCaption(ResourceString("Error"), m_errorText, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
 }
 
 void TCustomDTS::DoNotifyFinish()
@@ -382,7 +383,7 @@ void TExportDTS::InitConnections()
 {
     PrepareDestFile();
     if (catalogOf(m_source).isEmpty())
-        throw Exception(QStringLiteral("The source names no database."));
+        throw Exception(ResourceString("The source names no database."));
 }
 
 void TExportDTS::PrepareDestFile()
@@ -390,9 +391,9 @@ void TExportDTS::PrepareDestFile()
     const QString file = ConnectionAttribute(m_dest, QStringLiteral("Data Source"));
     const QFileInfo info(file);
     if (file.isEmpty() || !info.dir().exists() || (info.exists() && !info.isFile()))
-        throw Exception(kCutNotCopy);
+        throw Exception(ResourceString(kCutNotCopy));
     if (info.exists() && !QFile::remove(file))
-        throw Exception(kCutNotCopy);
+        throw Exception(ResourceString(kCutNotCopy));
 }
 
 void TExportDTS::Transfer()
@@ -415,9 +416,9 @@ void TImportDTS::InitConnections()
 {
     const QString file = ConnectionAttribute(m_source, QStringLiteral("Data Source"));
     if (!QFileInfo(file).isFile())
-        throw Exception(QStringLiteral("The exchange file %1 does not exist.").arg(file));
+        throw Exception(ResourceString("The exchange file %1 does not exist.").arg(file));
     if (catalogOf(m_dest).isEmpty())
-        throw Exception(QStringLiteral("The destination names no database."));
+        throw Exception(ResourceString("The destination names no database."));
 }
 
 void TImportDTS::Transfer()
@@ -456,7 +457,7 @@ void TCopyDTS::Run()
         if (failure) {
             RemoveExchangeFolder();
             // The export's own box has shown it once; the copy names it again as its own end.
-            MessageDlgCaption(QStringLiteral("Error"), failure->Message(), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+            MessageDlgCaption(ResourceString("Error"), failure->Message(), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
             if (OnFinish)
                 OnFinish(failure);
             delete this;

@@ -3,6 +3,7 @@
 #include "persistence/data/ParadoxReportData.h"
 #include "persistence/data/SqliteEngine.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QDir>
 
@@ -10,16 +11,13 @@ namespace kv {
 
 namespace {
 
-const QString kLfCr = QStringLiteral("\n\r");
-
 const Exception *asOwn(const std::exception &e) { return dynamic_cast<const Exception *>(&e); }
 QString messageOf(const std::exception &e) { return asOwn(e) ? asOwn(e)->Message() : QString::fromUtf8(e.what()); }
 
 void checkFolder(const QString &folder)
 {
     if (!QDir(folder).exists() || folder.isEmpty())
-        throw EReportUpdateError(QStringLiteral("The directory") + QLatin1Char(' ') + folder + QLatin1Char(' ')
-                                 + QStringLiteral("do not exist, the update cannot continue."));
+        throw EReportUpdateError(ResourceString("The directory %1 do not exist, the update cannot continue.").arg(folder));
 }
 
 } // namespace
@@ -78,7 +76,7 @@ void TReportUpdate::Update()
     } catch (const EReportUpdateError &) {
         throw;
     } catch (const std::exception &e) {
-        throw EReportUpdateError(QStringLiteral("Error updating the system reports!") + kLfCr + kLfCr + messageOf(e));
+        throw EReportUpdateError(ResourceString("Error updating the system reports!\n\r\n\r%1").arg(messageOf(e)));
     }
 }
 
@@ -89,7 +87,7 @@ bool TReportUpdate::SetTableState(int sourceRow)
     const int destFolder = m_dest->ColumnOf(QStringLiteral("FolderID"));
     const int destName = m_dest->ColumnOf(QStringLiteral("Name"));
     if (sourceFolder < 0 || sourceName < 0 || destFolder < 0 || destName < 0)
-        throw EDBError(QStringLiteral("The report item tables have no fields FolderID and Name"));
+        throw EDBError(ResourceString("The report item tables have no fields FolderID and Name"));
     const QString folder = m_source->Value(sourceRow, sourceFolder).toString();
     const QString name = m_source->Value(sourceRow, sourceName).toString();
     // The exact name first: two reports sharing their first five characters keep rows of their own.
@@ -111,7 +109,7 @@ bool TReportUpdate::UpdateItem(int sourceRow)
 {
     const int sourceName = m_source->ColumnOf(QStringLiteral("Name"));
     const QString name = m_source->Value(sourceRow, sourceName).toString();
-    const QString prefix = QStringLiteral("Error updating report") + QLatin1Char(' ') + name + kLfCr + QStringLiteral("Error message: ");
+    const QString prefix = ResourceString("Error updating report %1\n\rError message: ").arg(name);
     try {
         for (int c = 0; c < int(m_dest->Columns().size()); ++c) {
             const TReportColumn &column = m_dest->Columns()[size_t(c)];
@@ -119,7 +117,7 @@ bool TReportUpdate::UpdateItem(int sourceRow)
                 continue;
             const int from = m_source->ColumnOf(column.Name);
             if (from < 0)
-                throw EDBError(QStringLiteral("Field '%1' not found").arg(column.Name));
+                throw EDBError(ResourceString("Field '%1' not found").arg(column.Name));
             try {
                 m_dest->SetValue(c, m_source->Value(sourceRow, from));
             } catch (const EDBError &e) {
@@ -151,8 +149,9 @@ bool TReportUpdate::HandleMessage(const QString &text)
 {
     if (m_ignoreAll)
         return true;
-    const TModalResult answer = MessageDlg(text + kLfCr + kLfCr
-                                               + QStringLiteral("To continue updating reports press Yes, to ignore all errors press Yes To All"),
+    const TModalResult answer = MessageDlg(ResourceString("%1\n\r\n\rTo continue updating reports press Yes, to ignore all errors press "
+                                                          "Yes To All")
+                                               .arg(text),
                                            TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbYesToAll});
     if (answer == TModalResult::mrYesToAll) {
         m_ignoreAll = true;

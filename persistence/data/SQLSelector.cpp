@@ -7,6 +7,7 @@
 #include "persistence/settings/SecretKeys.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QDir>
 
@@ -107,7 +108,7 @@ QStringList TSQLSelector::GetServerNames(const TInputQuery &ask)
     if (!names.isEmpty() || !ask)
         return names;
     QString server;
-    if (ask(QStringLiteral("Server name"), QStringLiteral("Insert the server name, where the Microsoft SQL Server is located."),
+    if (ask(ResourceString("Server name"), ResourceString("Insert the server name, where the Microsoft SQL Server is located."),
             server)
         && !server.isEmpty()) {
         TRegistry create;
@@ -130,8 +131,7 @@ bool TSQLSelector::ConnectionPorerties(const QString &server, const TConnectionD
     const QString edited = connection.GetAttribute(QStringLiteral("Extended Properties")).toString();
     if (edited != changePath) {
         SetChangePath(server, edited);
-        MessageDlgCaption(QStringLiteral("Information"),
-                          QStringLiteral("For the change to take effect the program must be restarted"),
+        MessageDlgCaption(ResourceString("Information"), ResourceString("For the change to take effect the program must be restarted"),
                           TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
     }
     connection.SetAttribute(QStringLiteral("Extended Properties"), QString());

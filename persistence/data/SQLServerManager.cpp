@@ -20,6 +20,7 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -39,10 +40,10 @@ QString messageOf(const std::exception &e)
     return ours ? ours->Message() : QString::fromUtf8(e.what());
 }
 
-const QString kSyncError = QStringLiteral(
+const char *const kSyncError = KV_TR_NOOP(
     "The synchronization service is not active!\n\rIt will not be possible to synchronize with other users.\n\r\n\r"
     "The error can occur if the server is not active or the service is not installed on the server.\n\r"
-    "Contact your IT administrator.\n\r\n\rError message:");
+    "Contact your IT administrator.\n\r\n\rError message: %1");
 
 // The information record of a database and the settings object that owns and saves it: the system
 // settings' user-database record, or the data settings' record. None without settings, and none for a
@@ -82,7 +83,7 @@ TPgConnection &TSQLServerInterface::pg(TDBConnection *connection)
 {
     auto *c = dynamic_cast<TPgConnection *>(connection);
     if (!c)
-        throw EDBError(QStringLiteral("Error accessing data set"));
+        throw EDBError(ResourceString("Error accessing data set"));
     return *c;
 }
 
@@ -185,7 +186,7 @@ void TSQLServerInterface::LogOn(const QString &)
         }
     } catch (const std::exception &e) {
         SetMaxUsers(1);
-        MessageDlgCaption(QStringLiteral("Error"), kSyncError + QLatin1Char(' ') + messageOf(e), TMsgDlgType::mtError,
+        MessageDlgCaption(ResourceString("Error"), ResourceString(kSyncError).arg(messageOf(e)), TMsgDlgType::mtError,
                           {TMsgDlgBtn::mbOK});
     }
 }
@@ -244,7 +245,7 @@ bool TSQLServerInterface::DatabaseExists(const QString &name)
 bool TSQLServerInterface::CheckDatabase(const QString &name, TDatabaseType databaseType)
 {
     if (!m_serverDb.Connected())
-        throw Exception(QStringLiteral("The connection to the server is not open"));
+        throw Exception(ResourceString("The connection to the server is not open"));
     if (DatabaseExists(name))
         return true;
     if (!AccessDatabaseLookup)
@@ -440,7 +441,7 @@ TStatements &TSQLServerInterface::statementsOf(TProxyObject *mapper)
     GetDataSet(mapper);
     auto it = m_statements.find(mapper);
     if (it == m_statements.end())
-        throw EDBError(QStringLiteral("Error accessing data set"));
+        throw EDBError(ResourceString("Error accessing data set"));
     return *it->second;
 }
 
@@ -857,7 +858,7 @@ bool TSQLServerInterface::CheckVersion(const QString &recordedVersion, TDatabase
     if (recordedVersion.isEmpty())
         return false;
     if (CompareVersion(recordedVersion, GetDBVersionNo()) > 0)
-        throw EVersionToHigh(QStringLiteral("The database version is to high. Update the program."));
+        throw EVersionToHigh(ResourceString("The database version is to high. Update the program."));
     return true;
 }
 

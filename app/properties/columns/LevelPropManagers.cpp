@@ -502,7 +502,7 @@ TRowFacts factsOf(const TCatalogueRow &Row)
     }
     const TPropInfo *prop = TLevel::StaticClassInfo().FindProperty(QString::fromLatin1(Row.Shows));
     if (!prop || prop->Shown.CaptionKey.isEmpty())
-        throw EPropException(QStringLiteral("The level property %1 has no caption").arg(QString::fromLatin1(Row.Shows)));
+        throw EPropException(ResourceString("The level property %1 has no caption").arg(QString::fromLatin1(Row.Shows)));
     return {ResourceString(prop->Shown.CaptionKey.constData()), TFieldInputType(prop->Shown.ValueKind),
             TLevelPropertyGroupType(prop->Shown.Group), TLevelPropertyDependencyType(prop->Shown.Dependency)};
 }

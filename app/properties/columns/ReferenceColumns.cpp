@@ -57,8 +57,10 @@ bool TBasisModelRefColumn::SetValue(TBaseObject *Row, const QVariant &Value)
 namespace {
 
 constexpr std::array<const char *, 15> kLevelTypeNames = {
-    "Country", "Region", "Branch", "Customer Group", "Customer", "Customer Part", "Building Group", "Building",
-    "Building Part", "Floor Group", "Floor", "Floor Part", "Space Group", "Space", "Space Part"};
+    KV_TR_NOOP("Country"),        KV_TR_NOOP("Region"),      KV_TR_NOOP("Branch"),         KV_TR_NOOP("Customer Group"),
+    KV_TR_NOOP("Customer"),       KV_TR_NOOP("Customer Part"), KV_TR_NOOP("Building Group"), KV_TR_NOOP("Building"),
+    KV_TR_NOOP("Building Part"),  KV_TR_NOOP("Floor Group"), KV_TR_NOOP("Floor"),          KV_TR_NOOP("Floor Part"),
+    KV_TR_NOOP("Space Group"),    KV_TR_NOOP("Space"),       KV_TR_NOOP("Space Part")};
 
 } // namespace
 

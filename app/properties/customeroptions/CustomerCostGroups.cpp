@@ -6,6 +6,7 @@
 #include "domain/core/BaseLists.h"
 #include "domain/planning/SheetCosts.h"
 #include "domain/timestandards/ObjectWorkTypes.h"
+#include "platform/rtl/Translate.h"
 
 namespace kv::customeroptions {
 
@@ -13,7 +14,7 @@ namespace {
 constexpr TColor bgr(int R, int G, int B) { return (B << 16) | (G << 8) | R; }
 constexpr std::array<TColor, TCustomerCostGroups::GroupCount> groupColors = {
     bgr(192, 220, 192), bgr(133, 163, 231), bgr(211, 151, 234), bgr(255, 168, 125), bgr(223, 223, 0), bgr(128, 64, 64)};
-const char *const notFound = "<< The object do not exists! >>";
+const char *const notFound = KV_TR_NOOP("<< The object do not exists! >>");
 } // namespace
 
 TCustomerCostGroups::TCustomerCostGroups() : m_working(new ObjectWorkTypes::TObjectWorkStateType(nullptr, -1)) {}
@@ -123,7 +124,7 @@ void TCustomerCostGroups::ApplyRelation(int N, bool Keep)
         TBaseList *salaries = SalaryList();
         g.SalaryName = salaries->FindUniqID(g.SalaryID)->GetText();
     } else
-        g.SalaryName = QString::fromLatin1(notFound);
+        g.SalaryName = ResourceString(notFound);
     if (!Keep)
         g.Cost = ref;
     g.Red = g.Cost != ref;

@@ -12,6 +12,7 @@
 #include "domain/timestandards/PeriodProfiles.h"
 #include "persistence/collector/Collector.h"
 #include "persistence/collector/ICollector.h"
+#include "platform/rtl/Translate.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,7 +24,7 @@ namespace {
 int g_startPage = 0;
 int g_costPeriod = 1;
 
-const char *const notFound = "<< The object do not exists! >>";
+const char *const notFound = KV_TR_NOOP("<< The object do not exists! >>");
 
 // The fields of the work speed and the supplement by work type 1-11.
 TFactorField fieldOf(int Index)
@@ -99,7 +100,7 @@ QString nameByOID(TGlobalListKind Kind, std::int32_t OID)
         return {};
     TBaseList *list = globalList(Kind);
     TBaseObject *obj = list ? list->GetItemByID(OID) : nullptr;
-    return obj ? obj->GetText() : QString::fromLatin1(notFound);
+    return obj ? obj->GetText() : ResourceString(notFound);
 }
 
 template <typename T> T *byOID(TGlobalListKind Kind, std::int32_t OID)
@@ -383,7 +384,7 @@ QString TCustomerOptionsModel::BasisSetName() const
     if (Connections.BasisSetID.isEmpty())
         return {};
     TBasisSet *set = basisSetByID(Connections.BasisSetID);
-    return set ? set->GetText() : QString::fromLatin1(notFound);
+    return set ? set->GetText() : ResourceString(notFound);
 }
 
 QString TCustomerOptionsModel::CalendarName() const
@@ -420,7 +421,7 @@ TCalculationData TCustomerOptionsModel::CalculationData() const
             data.PeriodNames[size_t(n)] = period->GetPeriodNameN(n + 1);
     } else {
         for (int n = 0; n < 3; ++n)
-            data.PeriodNames[size_t(n)] = QStringLiteral("'Period %1'").arg(n + 1);
+            data.PeriodNames[size_t(n)] = ResourceString("'Period %1'").arg(n + 1);
     }
     return data;
 }

@@ -57,19 +57,19 @@ namespace {
 ICustomerOptionsWindows *registeredWindows = nullptr;
 
 const TOptionNode nodes[customeroptions::PageCount] = {
-    {"General options", "", "Xxxx.........", -1},
-    {"Connections", "", "Xxxx.........", -1},
-    {"Workspeed and Pers. %-supp.", "", "Xxxx.........", -1},
-    {"Costs", "", "Xxxx.........", -1},
-    {"Calculation - Production", "", "Xxxx.........", -1},
-    {"Calculation - Other", "", "Xxxx.........", -1},
-    {"Trim", "", "Xxxx.........", -1},
-    {"Trim - CAD graphics", "", "Xxxx.........", -1},
-    {"Plan types", "", "Xxxx.........", -1},
-    {"Frequency texts", "", "Xxxx.........", -1},
-    {"Contact Types", "", "Xxxx.........", -1},
-    {"ISO codes", "", "Xxxx.........", -1},
-    {"CAD - Gridtype headers", "", "Xxxx.........", -1},
+    {KV_TR_NOOP("General options"), "", "Xxxx.........", -1},
+    {KV_TR_NOOP("Connections"), "", "Xxxx.........", -1},
+    {KV_TR_NOOP("Workspeed and Pers. %-supp."), "", "Xxxx.........", -1},
+    {KV_TR_NOOP("Costs"), "", "Xxxx.........", -1},
+    {KV_TR_NOOP("Calculation - Production"), "", "Xxxx.........", -1},
+    {KV_TR_NOOP("Calculation - Other"), "", "Xxxx.........", -1},
+    {KV_TR_NOOP("Trim"), "", "Xxxx.........", -1},
+    {KV_TR_NOOP("Trim - CAD graphics"), "", "Xxxx.........", -1},
+    {KV_TR_NOOP("Plan types"), "", "Xxxx.........", -1},
+    {KV_TR_NOOP("Frequency texts"), "", "Xxxx.........", -1},
+    {KV_TR_NOOP("Contact Types"), "", "Xxxx.........", -1},
+    {KV_TR_NOOP("ISO codes"), "", "Xxxx.........", -1},
+    {KV_TR_NOOP("CAD - Gridtype headers"), "", "Xxxx.........", -1},
 };
 const char *const pageNames[customeroptions::PageCount] = {
     "tsGeneralOptions", "tsConnections", "tsWorkSpeedAndPersSupp", "tsCosts", "tsCalculationProduction",
@@ -81,23 +81,23 @@ struct TWorkTypeRow {
     const char *Label, *Speed, *Supp, *Incl, *Factor1, *Factor2, *Formula;
 };
 const TWorkTypeRow workTypeRows[WorkTypeCount] = {
-    {"Cleaning", "neWSCleaning", "nePSCleaning", nullptr, "sbCleaningTimeFactor1", "sbCleaningTimeFactor2", "( Cleaning Time /"},
-    {"Technical", "neWSTechnical", "nePSTechnical", "cbInclTechnicalTime", "sbTechnicalTimeFactor1", "sbTechnicalTimeFactor2", "( Technical Time /"},
-    {"Service", "neWSService", "nePSService", "cbInclServiceTime", "sbServiceTimeFactor1", "sbServiceTimeFactor2", "( Service Time /"},
-    {"Window cleaning", "neWSWindowCleaning", "nePSWindowCleaning", "cbInclWindowCleaning", "sbWindowCleaningFactor1", "sbWindowCleaningFactor2", "( Window clean. /"},
-    {"Outdoor work", "neWSOutdoorWork", "nePSOutdoorWork", "cbInclOutdoorWork", "sbOutdoorWorkFactor1", "sbOutdoorWorkFactor2", "( Outdoor work /"},
-    {"Machine", "neWSMachine", "nePSMachine", "cbInclMachine", "sbMachineFactor1", "sbMachineFactor2", "( Machine /"},
-    {"Inspection_Cleaning", "neWSInspection", "nePSInspection", "cbInclInspection", "sbInspectionFactor1", "sbInspectionFactor2", "( Inspection /"},
-    {"Quality inspec.", "neWSQualityInspection", "nePSQualityInspection", "cbInclQualityInspection", "sbQualityInspectionFactor1", "sbQualityInspectionFactor2", "( Quality inspec. /"},
-    {"Other work, t.1", "neWSOtherWorkType1", "nePSOtherWorkType1", "cbInclOtherWork1", "sbOtherWork1Factor1", "sbOtherWork1Factor2", "( Other work, t.1 /"},
-    {"Other work, t.2", "neWSOtherWorkType2", "nePSOtherWorkType2", "cbInclOtherWork2", "sbOtherWork2Factor1", "sbOtherWork2Factor2", "( Other work, t.2 /"},
-    {"Other work, t.3", "neWSOtherWorkType3", "nePSOtherWorkType3", "cbInclOtherWork3", "sbOtherWork3Factor1", "sbOtherWork3Factor2", "( Other work, t.3 /"},
+    {KV_TR_NOOP("Cleaning"), "neWSCleaning", "nePSCleaning", nullptr, "sbCleaningTimeFactor1", "sbCleaningTimeFactor2", KV_TR_NOOP("( Cleaning Time /")},
+    {KV_TR_NOOP("Technical"), "neWSTechnical", "nePSTechnical", "cbInclTechnicalTime", "sbTechnicalTimeFactor1", "sbTechnicalTimeFactor2", KV_TR_NOOP("( Technical Time /")},
+    {KV_TR_NOOP("Service"), "neWSService", "nePSService", "cbInclServiceTime", "sbServiceTimeFactor1", "sbServiceTimeFactor2", KV_TR_NOOP("( Service Time /")},
+    {KV_TR_NOOP("Window cleaning"), "neWSWindowCleaning", "nePSWindowCleaning", "cbInclWindowCleaning", "sbWindowCleaningFactor1", "sbWindowCleaningFactor2", KV_TR_NOOP("( Window clean. /")},
+    {KV_TR_NOOP("Outdoor work"), "neWSOutdoorWork", "nePSOutdoorWork", "cbInclOutdoorWork", "sbOutdoorWorkFactor1", "sbOutdoorWorkFactor2", KV_TR_NOOP("( Outdoor work /")},
+    {KV_TR_NOOP("Machine"), "neWSMachine", "nePSMachine", "cbInclMachine", "sbMachineFactor1", "sbMachineFactor2", KV_TR_NOOP("( Machine /")},
+    {KV_TR_NOOP("Inspection_Cleaning"), "neWSInspection", "nePSInspection", "cbInclInspection", "sbInspectionFactor1", "sbInspectionFactor2", KV_TR_NOOP("( Inspection /")},
+    {KV_TR_NOOP("Quality inspec."), "neWSQualityInspection", "nePSQualityInspection", "cbInclQualityInspection", "sbQualityInspectionFactor1", "sbQualityInspectionFactor2", KV_TR_NOOP("( Quality inspec. /")},
+    {KV_TR_NOOP("Other work, t.1"), "neWSOtherWorkType1", "nePSOtherWorkType1", "cbInclOtherWork1", "sbOtherWork1Factor1", "sbOtherWork1Factor2", KV_TR_NOOP("( Other work, t.1 /")},
+    {KV_TR_NOOP("Other work, t.2"), "neWSOtherWorkType2", "nePSOtherWorkType2", "cbInclOtherWork2", "sbOtherWork2Factor1", "sbOtherWork2Factor2", KV_TR_NOOP("( Other work, t.2 /")},
+    {KV_TR_NOOP("Other work, t.3"), "neWSOtherWorkType3", "nePSOtherWorkType3", "cbInclOtherWork3", "sbOtherWork3Factor1", "sbOtherWork3Factor2", KV_TR_NOOP("( Other work, t.3 /")},
 };
-const char *const objectTitles[TCustomerCostGroups::ColumnCount] = {"Floor", "Inv.", "Wall", "Cei.", "Win.", "Out.", "Supp."};
+const char *const objectTitles[TCustomerCostGroups::ColumnCount] = {KV_TR_NOOP("Floor"), KV_TR_NOOP("Inv."), KV_TR_NOOP("Wall"), KV_TR_NOOP("Cei."), KV_TR_NOOP("Win."), KV_TR_NOOP("Out."), KV_TR_NOOP("Supp.")};
 const char *const workTitles[TCustomerCostGroups::RowCount] = {
-    "Cleaning", "Technical", "Service", "Window cleaning", "Outdoor work", "Machine", "Inspection",
-    "Quality inspection", "Other work, type 1", "Other work, type 2", "Other work, type 3"};
-const char *const costPeriodCaptions[6] = {"Period 1", "Period 2", "Period 3", "Periodic 1", "Periodic 2", "Spring Cleaning"};
+    KV_TR_NOOP("Cleaning"), KV_TR_NOOP("Technical"), KV_TR_NOOP("Service"), KV_TR_NOOP("Window cleaning"), KV_TR_NOOP("Outdoor work"), KV_TR_NOOP("Machine"), KV_TR_NOOP("Inspection"),
+    KV_TR_NOOP("Quality inspection"), KV_TR_NOOP("Other work, type 1"), KV_TR_NOOP("Other work, type 2"), KV_TR_NOOP("Other work, type 3")};
+const char *const costPeriodCaptions[6] = {KV_TR_NOOP("Period 1"), KV_TR_NOOP("Period 2"), KV_TR_NOOP("Period 3"), KV_TR_NOOP("Periodic 1"), KV_TR_NOOP("Periodic 2"), KV_TR_NOOP("Spring Cleaning")};
 
 QLineEdit *readOnlyEdit(QWidget *Parent, const char *Name)
 {
@@ -130,7 +130,7 @@ TCustomerOptionsNewForm::TCustomerOptionsNewForm(QWidget *Owner)
                         {&TCustomerOptionsModel::StartPage, &TCustomerOptionsModel::SetStartPage}, Owner,
                         TTreeLook::FlatNodeTips)
 {
-    setWindowTitle(QStringLiteral("Customer Options"));
+    setWindowTitle(ResourceString("Customer Options"));
     setModal(true);
     m_model.SetLoading(true);
     m_model.CollectCustomers();
@@ -160,8 +160,8 @@ TCustomerOptionsNewForm::TCustomerOptionsNewForm(QWidget *Owner)
     auto *bottom = new QHBoxLayout;
     auto *description = new QVBoxLayout;
     auto *head = new QHBoxLayout;
-    head->addWidget(new QLabel(QStringLiteral("Description"), this));
-    lblDefaultSettings = named(new QLabel(QStringLiteral("DEFAULT SETTINGS"), this), "lblDefaultSettings");
+    head->addWidget(new QLabel(ResourceString("Description"), this));
+    lblDefaultSettings = named(new QLabel(ResourceString("DEFAULT SETTINGS"), this), "lblDefaultSettings");
     QFont bold = lblDefaultSettings->font();
     bold.setBold(true);
     lblDefaultSettings->setFont(bold);
@@ -174,9 +174,9 @@ TCustomerOptionsNewForm::TCustomerOptionsNewForm(QWidget *Owner)
     memoDescription->setMaximumHeight(60);
     description->addWidget(memoDescription);
     bottom->addLayout(description, 1);
-    bitbtnDefault = named(new QPushButton(QStringLiteral("Default"), this), "bitbtnDefault");
-    bitbtnDefault->setToolTip(QStringLiteral("Reload default values for this option-sheet."));
-    bitbtnOK = named(new QPushButton(QStringLiteral("Save"), this), "bitbtnOK");
+    bitbtnDefault = named(new QPushButton(ResourceString("Default"), this), "bitbtnDefault");
+    bitbtnDefault->setToolTip(ResourceString("Reload default values for this option-sheet."));
+    bitbtnOK = named(new QPushButton(ResourceString("Save"), this), "bitbtnOK");
     bitbtnCancel = named(new QPushButton(ResourceString("Cancelx"), this), "bitbtnCancel");
     bitbtnOK->setAutoDefault(false);
     bitbtnDefault->setAutoDefault(false);
@@ -186,9 +186,9 @@ TCustomerOptionsNewForm::TCustomerOptionsNewForm(QWidget *Owner)
     layout->addLayout(bottom);
 
     pmnuDefault = named(new QMenu(this), "pmnuDefault");
-    const char *const defaultItems[] = {"Defaults for this page", "Defaults to all pages", "Other customers settings"};
+    const char *const defaultItems[] = {KV_TR_NOOP("Defaults for this page"), KV_TR_NOOP("Defaults to all pages"), KV_TR_NOOP("Other customers settings")};
     for (int i = 0; i < 3; ++i)
-        connect(pmnuDefault->addAction(QLatin1String(defaultItems[i])), &QAction::triggered, this, [this, i] { DefaultMenuItem(i); });
+        connect(pmnuDefault->addAction(ResourceString(defaultItems[i])), &QAction::triggered, this, [this, i] { DefaultMenuItem(i); });
     connect(bitbtnDefault, &QPushButton::clicked, this, [this] { pmnuDefault->popup(QCursor::pos()); });
     connect(bitbtnOK, &QPushButton::clicked, this, [this] { SaveClick(); });
     connect(bitbtnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -430,8 +430,8 @@ QWidget *TCustomerOptionsNewForm::buildGeneralPage()
     };
     cbConsultant = suggesting("cbConsultant", true, 0, &TCustomer::GetConsultant);
     cbCurrentStatus = suggesting("cbCurrentStatus", true, 0, &TCustomer::GetCurrentStatus);
-    form->addRow(QStringLiteral("Consultant"), cbConsultant);
-    form->addRow(QStringLiteral("Current status"), cbCurrentStatus);
+    form->addRow(ResourceString("Consultant"), cbConsultant);
+    form->addRow(ResourceString("Current status"), cbCurrentStatus);
     const auto link = [this, page](QLineEdit *&Edit, QToolButton *&Browse, QToolButton *&Open, const char *EditName,
                                    const char *BrowseName, const char *OpenName, int Which) {
         Edit = named(new QLineEdit(page), EditName);
@@ -448,21 +448,21 @@ QWidget *TCustomerOptionsNewForm::buildGeneralPage()
         row->addWidget(Open);
         return row;
     };
-    form->addRow(QStringLiteral("Folder Link"), link(edFolderLink, sbFolderLink, Image1, "edFolderLink", "sbFolderLink", "Image1", 0));
-    form->addRow(QStringLiteral("Image Folder Link"),
+    form->addRow(ResourceString("Folder Link"), link(edFolderLink, sbFolderLink, Image1, "edFolderLink", "sbFolderLink", "Image1", 0));
+    form->addRow(ResourceString("Image Folder Link"),
                  link(edImageFolderLink, sbImageFolderLink, Image2, "edImageFolderLink", "sbImageFolderLink", "Image2", 1));
     const auto check = [this, page](const char *Name, const char *Caption) {
-        auto *c = named(new QCheckBox(QLatin1String(Caption), page), Name);
+        auto *c = named(new QCheckBox(ResourceString(Caption), page), Name);
         connect(c, &QCheckBox::toggled, this, [this, c] { propertyOnChange(c); });
         return c;
     };
-    form->addRow(new QLabel(QStringLiteral("Alternative level names"), page));
-    chkboxUseAltLevelNames = check("chkboxUseAltLevelNames", "Use the alternative level names");
+    form->addRow(new QLabel(ResourceString("Alternative level names"), page));
+    chkboxUseAltLevelNames = check("chkboxUseAltLevelNames", KV_TR_NOOP("Use the alternative level names"));
     form->addRow(chkboxUseAltLevelNames);
     cbLevel05User = suggesting("cbLevel05User", false, 30, &TCustomer::GetAltLevel5Name);
     cbLevel06User = suggesting("cbLevel06User", false, 30, &TCustomer::GetAltLevel6Name);
-    form->addRow(QStringLiteral("Customer"), cbLevel05User);
-    form->addRow(QStringLiteral("Customer Part"), cbLevel06User);
+    form->addRow(ResourceString("Customer"), cbLevel05User);
+    form->addRow(ResourceString("Customer Part"), cbLevel06User);
     const auto list = [this, page](const char *Name, const QStringList &Items) {
         auto *c = named(new QComboBox(page), Name);
         c->addItems(Items);
@@ -470,21 +470,21 @@ QWidget *TCustomerOptionsNewForm::buildGeneralPage()
         return c;
     };
     cbDefRoomTexts = list("cbDefRoomTexts", {});
-    form->addRow(QStringLiteral("Default room texts"), cbDefRoomTexts);
-    cbUseUserNoAsPrimary = check("cbUseUserNoAsPrimary", "Use number (door no.) as primary identification (printing).");
+    form->addRow(ResourceString("Default room texts"), cbDefRoomTexts);
+    cbUseUserNoAsPrimary = check("cbUseUserNoAsPrimary", KV_TR_NOOP("Use number (door no.) as primary identification (printing)."));
     form->addRow(cbUseUserNoAsPrimary);
-    form->addRow(new QLabel(QStringLiteral("Weekplanning display mode"), page));
+    form->addRow(new QLabel(ResourceString("Weekplanning display mode"), page));
     cbWeekPlanningDisplayMode = list("cbWeekPlanningDisplayMode",
-                                     {QStringLiteral("Not shown"), QStringLiteral("Pictogram"), QStringLiteral("Symbols"),
-                                      QStringLiteral("Texts, short"), QStringLiteral("Texts, partly short"), QStringLiteral("Texts, long")});
+                                     {ResourceString("Not shown"), ResourceString("Pictogram"), ResourceString("Symbols"),
+                                      ResourceString("Texts, short"), ResourceString("Texts, partly short"), ResourceString("Texts, long")});
     cbWeekPlanningThoroughTxt = list("cbWeekPlanningThoroughTxt",
-                                     {QStringLiteral("Thorough floor"), QStringLiteral("Thorough inventory"),
-                                      QStringLiteral("Thorough floor and inventory"), QStringLiteral("Thorough floor or inventory"),
-                                      QStringLiteral("Thorough floor or inventory, devided"), QStringLiteral("Cleaning days")});
-    cbWeekPlanningSelectedPeriod = list("cbWeekPlanningSelectedPeriod", {QStringLiteral("Active period"), QStringLiteral("All periods")});
-    QStringList grouping{QStringLiteral("[Not used]")};
+                                     {ResourceString("Thorough floor"), ResourceString("Thorough inventory"),
+                                      ResourceString("Thorough floor and inventory"), ResourceString("Thorough floor or inventory"),
+                                      ResourceString("Thorough floor or inventory, devided"), ResourceString("Cleaning days")});
+    cbWeekPlanningSelectedPeriod = list("cbWeekPlanningSelectedPeriod", {ResourceString("Active period"), ResourceString("All periods")});
+    QStringList grouping{ResourceString("[Not used]")};
     for (char l = 'A'; l <= 'J'; ++l)
-        grouping << QStringLiteral("Department, Type %1").arg(QLatin1Char(l));
+        grouping << ResourceString("Department, Type %1").arg(QLatin1Char(l));
     cbDisplayedGroupSorting = list("cbDisplayedGroupSorting", grouping);
     cbDisplayedGroupSorting->setVisible(false);
     connect(cbWeekPlanningDisplayMode, &QComboBox::currentIndexChanged, this, [this](int Item) {
@@ -492,9 +492,9 @@ QWidget *TCustomerOptionsNewForm::buildGeneralPage()
         cbWeekPlanningThoroughTxt->setEnabled(m_model.General.ThoroughTxtEnabled());
         cbWeekPlanningSelectedPeriod->setEnabled(m_model.General.SelectedPeriodEnabled());
     });
-    form->addRow(QStringLiteral("Show as"), cbWeekPlanningDisplayMode);
-    form->addRow(QStringLiteral("Show text as"), cbWeekPlanningThoroughTxt);
-    form->addRow(QStringLiteral("For period(s)"), cbWeekPlanningSelectedPeriod);
+    form->addRow(ResourceString("Show as"), cbWeekPlanningDisplayMode);
+    form->addRow(ResourceString("Show text as"), cbWeekPlanningThoroughTxt);
+    form->addRow(ResourceString("For period(s)"), cbWeekPlanningSelectedPeriod);
     return page;
 }
 
@@ -529,8 +529,8 @@ void TCustomerOptionsNewForm::ChooseFolder(int Link)
 {
     QLineEdit *edit = Link == 0 ? edFolderLink : edImageFolderLink;
     const QString data = m_model.DataPath ? m_model.DataPath() : QString();
-    const QString caption = Link == 0 ? QStringLiteral("Select a directory for customers documents")
-                                      : QStringLiteral("Select a directory for customers images/pictures");
+    const QString caption = Link == 0 ? ResourceString("Select a directory for customers documents")
+                                      : ResourceString("Select a directory for customers images/pictures");
     const QString chosen = BrowseFolder(this, caption, TCustomerOptionsModel::FolderStart(data, edit->text()));
     if (chosen.isEmpty())
         return;
@@ -560,7 +560,7 @@ QWidget *TCustomerOptionsNewForm::buildConnectionsPage()
     cbBasisSetID->SetSelectType(components::TGBSelectType::stRow);
     cbBasisSetID->SetDropDownRows(5);
     BasisSet_Name = readOnlyEdit(page, "BasisSet_Name");
-    grid->addWidget(new QLabel(QStringLiteral("Basis Set conn."), page), 0, 0);
+    grid->addWidget(new QLabel(ResourceString("Basis Set conn."), page), 0, 0);
     grid->addWidget(cbBasisSetID, 0, 1);
     grid->addWidget(BasisSet_Name, 0, 2, 1, 3);
     cbBasisSetID->OnChange = [this] {
@@ -576,7 +576,7 @@ QWidget *TCustomerOptionsNewForm::buildConnectionsPage()
             sePeriodID->setValue(taken.PeriodID);
             BasisSet_Name->setText(set->GetText());
         } else
-            BasisSet_Name->setText(QStringLiteral("<< The object do not exists! >>"));
+            BasisSet_Name->setText(ResourceString("<< The object do not exists! >>"));
         propertyOnChange(cbBasisSetID);
     };
     // Profiles are offered by OID without a limit and the year as stored, so that any stored
@@ -597,15 +597,15 @@ QWidget *TCustomerOptionsNewForm::buildConnectionsPage()
     sbCalendar->setText(QStringLiteral("..."));
     sbPeriod = named(new QToolButton(page), "sbPeriod");
     sbPeriod->setText(QStringLiteral("..."));
-    grid->addWidget(new QLabel(QStringLiteral("Calendar"), page), 1, 0);
-    grid->addWidget(new QLabel(QStringLiteral("ID"), page), 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Year"), page), 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Information"), page), 1, 3);
+    grid->addWidget(new QLabel(ResourceString("Calendar"), page), 1, 0);
+    grid->addWidget(new QLabel(ResourceString("ID"), page), 1, 1);
+    grid->addWidget(new QLabel(ResourceString("Year"), page), 1, 2);
+    grid->addWidget(new QLabel(ResourceString("Information"), page), 1, 3);
     grid->addWidget(seCalendarID, 2, 1);
     grid->addWidget(seCalendarYear, 2, 2);
     grid->addWidget(CalendarInformation, 2, 3);
     grid->addWidget(sbCalendar, 2, 4);
-    grid->addWidget(new QLabel(QStringLiteral("Period definition"), page), 3, 0);
+    grid->addWidget(new QLabel(ResourceString("Period definition"), page), 3, 0);
     grid->addWidget(sePeriodID, 3, 1);
     grid->addWidget(PeriodName, 3, 3);
     grid->addWidget(sbPeriod, 3, 4);
@@ -641,23 +641,23 @@ QWidget *TCustomerOptionsNewForm::buildConnectionsPage()
     const auto number = [page](const char *Name) { return named(new QLabel(QStringLiteral("0"), page), Name); };
     neWeeks = number("neWeeks");
     neMonths = number("neMonths");
-    grid->addWidget(new QLabel(QStringLiteral("Weeks/year"), page), 4, 0);
+    grid->addWidget(new QLabel(ResourceString("Weeks/year"), page), 4, 0);
     grid->addWidget(neWeeks, 4, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Taken from the calendar"), page), 4, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Months/year"), page), 5, 0);
+    grid->addWidget(new QLabel(ResourceString("Taken from the calendar"), page), 4, 2);
+    grid->addWidget(new QLabel(ResourceString("Months/year"), page), 5, 0);
     grid->addWidget(neMonths, 5, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Taken from the calendar"), page), 5, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Days per. year"), page), 6, 1);
+    grid->addWidget(new QLabel(ResourceString("Taken from the calendar"), page), 5, 2);
+    grid->addWidget(new QLabel(ResourceString("Days per. year"), page), 6, 1);
     const char *const headers[3] = {"pnP1_1", "pnP2_1", "pnP3_1"};
     const char *const days[3] = {"neP1DaysPerYear", "neP2DaysPerYear", "neP3DaysPerYear"};
     for (int n = 0; n < 3; ++n) {
-        pnPeriod[size_t(n)] = named(new QLabel(QStringLiteral("Period %1").arg(n + 1), page), headers[n]);
+        pnPeriod[size_t(n)] = named(new QLabel(ResourceString("Period %1").arg(n + 1), page), headers[n]);
         nePeriodDaysPerYear[size_t(n)] = number(days[n]);
         grid->addWidget(pnPeriod[size_t(n)], 7 + n, 0);
         grid->addWidget(nePeriodDaysPerYear[size_t(n)], 7 + n, 1);
     }
-    pnHolidays = named(new QLabel(QStringLiteral("Holidays"), page), "pnHolidays");
-    lblHolidays = named(new QLabel(QStringLiteral("of this"), page), "lblHolidays");
+    pnHolidays = named(new QLabel(ResourceString("Holidays"), page), "pnHolidays");
+    lblHolidays = named(new QLabel(ResourceString("of this"), page), "lblHolidays");
     neHolidays = number("neHolidays");
     grid->addWidget(pnHolidays, 7, 2);
     grid->addWidget(lblHolidays, 7, 3);
@@ -722,11 +722,11 @@ QWidget *TCustomerOptionsNewForm::buildWorkSpeedPage()
 {
     auto *page = new QWidget(this);
     auto *grid = new QGridLayout(page);
-    grid->addWidget(new QLabel(QStringLiteral("Work speed"), page), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Pers. %-supp."), page), 0, 2);
+    grid->addWidget(new QLabel(ResourceString("Work speed"), page), 0, 1);
+    grid->addWidget(new QLabel(ResourceString("Pers. %-supp."), page), 0, 2);
     for (int i = 0; i < WorkTypeCount; ++i) {
         const TWorkTypeRow &row = workTypeRows[i];
-        grid->addWidget(new QLabel(QLatin1String(row.Label), page), i + 1, 0);
+        grid->addWidget(new QLabel(ResourceString(row.Label), page), i + 1, 0);
         neWS[size_t(i)] = named(new QLineEdit(page), row.Speed);
         neWS[size_t(i)]->setMaxLength(3);
         neWS[size_t(i)]->setValidator(new QIntValidator(0, 999, neWS[size_t(i)]));
@@ -765,21 +765,21 @@ QWidget *TCustomerOptionsNewForm::buildProductionPage()
 {
     auto *page = new QWidget(this);
     auto *grid = new QGridLayout(page);
-    grid->addWidget(new QLabel(QStringLiteral("Production"), page), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("= Working Area  /  Working Time"), page), 0, 1, 1, 4);
-    grid->addWidget(new QLabel(QStringLiteral("Working Time"), page), 1, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Workspeed"), page), 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Pers. %-supp."), page), 1, 4);
+    grid->addWidget(new QLabel(ResourceString("Production"), page), 0, 0);
+    grid->addWidget(new QLabel(ResourceString("= Working Area  /  Working Time"), page), 0, 1, 1, 4);
+    grid->addWidget(new QLabel(ResourceString("Working Time"), page), 1, 0);
+    grid->addWidget(new QLabel(ResourceString("Workspeed"), page), 1, 2);
+    grid->addWidget(new QLabel(ResourceString("Pers. %-supp."), page), 1, 4);
     for (int i = 0; i < WorkTypeCount; ++i) {
         const TWorkTypeRow &row = workTypeRows[i];
         const int r = i + 2;
-        auto *term = new QLabel(QLatin1String(row.Formula), page);
+        auto *term = new QLabel(ResourceString(row.Formula), page);
         auto *times = new QLabel(QStringLiteral(")  *"), page);
         auto *plus = new QLabel(i + 1 < WorkTypeCount ? QStringLiteral("+") : QString(), page);
         sbFactor1[size_t(i)] = toggle(page, QLatin1String(row.Factor1), QString());
         sbFactor2[size_t(i)] = toggle(page, QLatin1String(row.Factor2), QString());
         if (row.Incl) {
-            cbIncl[size_t(i)] = named(new QCheckBox(QLatin1String(row.Label), page), row.Incl);
+            cbIncl[size_t(i)] = named(new QCheckBox(ResourceString(row.Label), page), row.Incl);
             QCheckBox *incl = cbIncl[size_t(i)];
             QToolButton *f1 = sbFactor1[size_t(i)], *f2 = sbFactor2[size_t(i)];
             connect(incl, &QCheckBox::toggled, this, [this, incl, term, times, plus, f1, f2](bool On) {
@@ -798,12 +798,12 @@ QWidget *TCustomerOptionsNewForm::buildProductionPage()
         grid->addWidget(plus, r, 6);
     }
     sbFunctions = named(new QToolButton(page), "sbFunctions");
-    sbFunctions->setText(QStringLiteral("Select"));
-    sbFunctions->setToolTip(QStringLiteral("Other functions"));
+    sbFunctions->setText(ResourceString("Select"));
+    sbFunctions->setToolTip(ResourceString("Other functions"));
     auto *menu = named(new QMenu(page), "pmCalculationProduction");
-    const char *const presets[] = {"All", "None", "Cleaning, Technical, Machine"};
+    const char *const presets[] = {KV_TR_NOOP("All"), KV_TR_NOOP("None"), KV_TR_NOOP("Cleaning, Technical, Machine")};
     for (int p = 0; p < 3; ++p)
-        connect(menu->addAction(QLatin1String(presets[p])), &QAction::triggered, this, [this, p] { ProductionPresetClick(p); });
+        connect(menu->addAction(ResourceString(presets[p])), &QAction::triggered, this, [this, p] { ProductionPresetClick(p); });
     sbFunctions->setMenu(menu);
     sbFunctions->setPopupMode(QToolButton::InstantPopup);
     grid->addWidget(sbFunctions, WorkTypeCount + 2, 0);
@@ -849,12 +849,12 @@ QWidget *TCustomerOptionsNewForm::buildCostsPage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(new QLabel(QStringLiteral("Costs, split on periods, object- and worktype"), page));
+    layout->addWidget(new QLabel(ResourceString("Costs, split on periods, object- and worktype"), page));
     auto *periods = new QHBoxLayout;
     auto *periodGroup = new QButtonGroup(page);
     for (int p = 0; p < 6; ++p) {
         const char *const names[] = {"spCostPeriod1", "spCostPeriod2", "spCostPeriod3", "spCostPeriodic1", "spCostPeriodic2", "spCostSpringCleaning"};
-        spCostPeriod[size_t(p)] = toggle(page, QLatin1String(names[p]), QLatin1String(costPeriodCaptions[p]));
+        spCostPeriod[size_t(p)] = toggle(page, QLatin1String(names[p]), ResourceString(costPeriodCaptions[p]));
         periodGroup->addButton(spCostPeriod[size_t(p)], p + 1);
         periods->addWidget(spCostPeriod[size_t(p)]);
     }
@@ -873,9 +873,9 @@ QWidget *TCustomerOptionsNewForm::buildCostsPage()
     m_sheet->SetLineSize(0, TXLAxis::sCols, 120);
     m_sheet->SetReadOnly(true);
     for (int c = 0; c < TCustomerCostGroups::ColumnCount; ++c)
-        m_sheet->SetCellValue(c + 1, 0, QLatin1String(objectTitles[c]));
+        m_sheet->SetCellValue(c + 1, 0, ResourceString(objectTitles[c]));
     for (int r = 0; r < TCustomerCostGroups::RowCount; ++r) {
-        m_sheet->SetCellValue(0, r + 1, QLatin1String(workTitles[r]));
+        m_sheet->SetCellValue(0, r + 1, ResourceString(workTitles[r]));
         for (int c = 0; c < TCustomerCostGroups::ColumnCount; ++c)
             if (TCustomerCostGroups::Valid(c, r))
                 m_sheet->PutCell(c + 1, r + 1, &TXLCBoolean::Class());
@@ -894,12 +894,12 @@ QWidget *TCustomerOptionsNewForm::buildCostsPage()
     auto *groups = new QHBoxLayout;
     auto *groupButtons = new QButtonGroup(page);
     auto *assign = named(new QMenu(page), "pmnuAssign");
-    QAction *all = assign->addAction(QStringLiteral("Assign to all object-/worktypes"));
-    assign->addAction(QStringLiteral("Lock all costs to current value (do not update automatically)"));
-    assign->addAction(QStringLiteral("Unlock all costs"));
+    QAction *all = assign->addAction(ResourceString("Assign to all object-/worktypes"));
+    assign->addAction(ResourceString("Lock all costs to current value (do not update automatically)"));
+    assign->addAction(ResourceString("Unlock all costs"));
     for (int g = 1; g <= TCustomerCostGroups::GroupCount; ++g) {
         QToolButton *b = toggle(page, QStringLiteral("sbX%1").arg(g), QString::number(g));
-        b->setToolTip(QStringLiteral("Assigning \"Cost Group %1\" to specific types of work (object-/worktype).\n"
+        b->setToolTip(ResourceString("Assigning \"Cost Group %1\" to specific types of work (object-/worktype).\n"
                                      "Left-click to assign and right-click to remove assingment.").arg(g));
         b->setContextMenuPolicy(Qt::CustomContextMenu);
         groupButtons->addButton(b, g);
@@ -933,8 +933,8 @@ QWidget *TCustomerOptionsNewForm::buildCostsPage()
         neCostType[size_t(n)] = new components::TZVRNumEdit(page);
         neCostType[size_t(n)]->setObjectName(QStringLiteral("neCostType%1").arg(n + 1));
         neCostType[size_t(n)]->SetDecimals(5);
-        neCostType[size_t(n)]->setToolTip(QStringLiteral("Cost per hour for current customers \"Cost Group %1\"").arg(n + 1));
-        sbLockedCost[size_t(n)] = toggle(page, QStringLiteral("sbLockedCost%1").arg(n + 1), QStringLiteral("Lock"));
+        neCostType[size_t(n)]->setToolTip(ResourceString("Cost per hour for current customers \"Cost Group %1\"").arg(n + 1));
+        sbLockedCost[size_t(n)] = toggle(page, QStringLiteral("sbLockedCost%1").arg(n + 1), ResourceString("Lock"));
         gbCostRelation[size_t(n)] = new components::TGridBox(page);
         gbCostRelation[size_t(n)]->setObjectName(QStringLiteral("gbCostRelation%1").arg(n + 1));
         gbCostRelation[size_t(n)]->SetSelectType(components::TGBSelectType::stRow);
@@ -944,7 +944,7 @@ QWidget *TCustomerOptionsNewForm::buildCostsPage()
         sbReloadCostRelationValue[size_t(n)] = toggle(page, QStringLiteral("sbReloadCostRelationValue%1").arg(n + 1), QStringLiteral("↻"));
         sbReloadCostRelationValue[size_t(n)]->setCheckable(false);
         costs->addWidget(neCostType[size_t(n)], n, 1);
-        costs->addWidget(new QLabel(QStringLiteral("Cost/hour"), page), n, 2);
+        costs->addWidget(new QLabel(ResourceString("Cost/hour"), page), n, 2);
         costs->addWidget(sbLockedCost[size_t(n)], n, 3);
         costs->addWidget(gbCostRelation[size_t(n)], n, 4);
         costs->addWidget(edCostRelationText[size_t(n)], n, 5);

@@ -42,11 +42,11 @@ QWidget *TCustomerOptionsNewForm::buildPlanTypesPage()
 {
     auto *page = new QWidget(this);
     auto *grid = new QGridLayout(page);
-    grid->addWidget(new QLabel(QStringLiteral("Plan types"), page), 0, 0, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Amount used"), page), 1, 0);
+    grid->addWidget(new QLabel(ResourceString("Plan types"), page), 0, 0, 1, 2);
+    grid->addWidget(new QLabel(ResourceString("Amount used"), page), 1, 0);
     seNoOfUsedPlanTypes = named(new QSpinBox(page), "seNoOfUsedPlanTypes");
     seNoOfUsedPlanTypes->setRange(1, 5);
-    seNoOfUsedPlanTypes->setToolTip(QStringLiteral("The amount of used plan types."));
+    seNoOfUsedPlanTypes->setToolTip(ResourceString("The amount of used plan types."));
     // Only the arrows change it.
     seNoOfUsedPlanTypes->findChild<QLineEdit *>()->setReadOnly(true);
     connect(seNoOfUsedPlanTypes, &QSpinBox::valueChanged, this, [this] {
@@ -54,8 +54,8 @@ QWidget *TCustomerOptionsNewForm::buildPlanTypesPage()
         propertyOnChange(seNoOfUsedPlanTypes);
     });
     grid->addWidget(seNoOfUsedPlanTypes, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Plan type names"), page), 2, 0, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Names"), page), 3, 1);
+    grid->addWidget(new QLabel(ResourceString("Plan type names"), page), 2, 0, 1, 2);
+    grid->addWidget(new QLabel(ResourceString("Names"), page), 3, 1);
     const TGetter names[5] = {&TCustomer::GetPlanTypeName0, &TCustomer::GetPlanTypeName1, &TCustomer::GetPlanTypeName2,
                               &TCustomer::GetPlanTypeName3, &TCustomer::GetPlanTypeName4};
     for (int k = 0; k < 5; ++k) {
@@ -101,11 +101,13 @@ QWidget *TCustomerOptionsNewForm::buildFrequencyTextsPage()
 {
     auto *page = new QWidget(this);
     auto *grid = new QGridLayout(page);
-    const char *const rows[FrequencyTextCount] = {"Daily", "Weekly", "Every 14th day", "Monthly", "Yearly", "Trim", "Light", "Thorough_x"};
+    const char *const rows[FrequencyTextCount] = {KV_TR_NOOP("Daily"),   KV_TR_NOOP("Weekly"), KV_TR_NOOP("Every 14th day"),
+                                                  KV_TR_NOOP("Monthly"), KV_TR_NOOP("Yearly"), KV_TR_NOOP("Trim"),
+                                                  KV_TR_NOOP("Light"),   KV_TR_NOOP("Thorough_x")};
     const char *const names[FrequencyTextCount] = {"Daily", "Weekly", "E14Day", "Monthly", "Yearly", "Trim", "Light", "Thorough"};
-    grid->addWidget(new QLabel(QStringLiteral("Character"), page), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Short id"), page), 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Long id"), page), 0, 3);
+    grid->addWidget(new QLabel(ResourceString("Character"), page), 0, 1);
+    grid->addWidget(new QLabel(ResourceString("Short id"), page), 0, 2);
+    grid->addWidget(new QLabel(ResourceString("Long id"), page), 0, 3);
     for (int i = 0; i < FrequencyTextCount; ++i) {
         const QString name = QLatin1String(names[i]);
         auto *letter = new QLineEdit(page);
@@ -129,8 +131,8 @@ QWidget *TCustomerOptionsNewForm::buildFrequencyTextsPage()
         grid->addWidget(shortID, 1 + i, 2);
         grid->addWidget(longID, 1 + i, 3);
     }
-    bGetUserFreqDef = named(new QPushButton(QStringLiteral("Get default texts"), page), "bGetUserFreqDef");
-    bGetUserFreqDef->setToolTip(QStringLiteral("Get the default defined texts."));
+    bGetUserFreqDef = named(new QPushButton(ResourceString("Get default texts"), page), "bGetUserFreqDef");
+    bGetUserFreqDef->setToolTip(ResourceString("Get the default defined texts."));
     bGetUserFreqDef->setAutoDefault(false);
     connect(bGetUserFreqDef, &QPushButton::clicked, this, [this] { GetUserFreqDefClick(); });
     grid->addWidget(bGetUserFreqDef, 1 + FrequencyTextCount, 3);
@@ -158,8 +160,8 @@ void TCustomerOptionsNewForm::showFrequencyTexts()
 void TCustomerOptionsNewForm::GetUserFreqDefClick()
 {
     const TModalResult answer = MessageDlgCaption(
-        QStringLiteral("Loading users frequency texts..."),
-        QStringLiteral("Do you want to load the settings for short and long frequency \r\ndescriptions from your standard settings?"),
+        ResourceString("Loading users frequency texts..."),
+        ResourceString("Do you want to load the settings for short and long frequency \r\ndescriptions from your standard settings?"),
         TMsgDlgType::mtConfirmation, TMsgDlgButtons{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo});
     if (answer != TModalResult::mrYes)
         return;
@@ -172,15 +174,18 @@ void TCustomerOptionsNewForm::GetUserFreqDefClick()
 namespace {
 
 struct TOwnNamesPage {
-    const char *Noun, *Title, *CheckName, *ComboName;
+    // The captions as whole sentences, so that a translation can order its words freely.
+    const char *Header, *Check, *Names, *Row, *CheckName, *ComboName;
     std::vector<TGetter> Getters;
 };
 // Contact names as each customer answers them: one without own names offers the general ones.
 const TOwnNamesPage ownNamesPages[2] = {
-    {"contact", "Contact", "chkboxUseCustomerRelatedContactNames", "cbContact%1User",
+    {KV_TR_NOOP("Customer related contact names"), KV_TR_NOOP("Use the customer related contact names"),
+     KV_TR_NOOP("Contact names"), KV_TR_NOOP("Contact %1"), "chkboxUseCustomerRelatedContactNames", "cbContact%1User",
      {&TCustomer::GetContactName1, &TCustomer::GetContactName2, &TCustomer::GetContactName3, &TCustomer::GetContactName4,
       &TCustomer::GetContactName5}},
-    {"ISO-code", "ISO-code", "chkboxUseCustomerRelatedISOcodeNames", "cbISOcode%1User",
+    {KV_TR_NOOP("Customer related ISO-code names"), KV_TR_NOOP("Use the customer related ISO-code names"),
+     KV_TR_NOOP("ISO-code names"), KV_TR_NOOP("ISO-code %1"), "chkboxUseCustomerRelatedISOcodeNames", "cbISOcode%1User",
      {&TCustomer::GetISOName1, &TCustomer::GetISOName2, &TCustomer::GetISOName3, &TCustomer::GetISOName4,
       &TCustomer::GetISOName5, &TCustomer::GetISOName6}},
 };
@@ -190,22 +195,21 @@ const TOwnNamesPage ownNamesPages[2] = {
 QWidget *TCustomerOptionsNewForm::buildOwnNamesPage(int Kind, QCheckBox *&Use, QComboBox **Combos)
 {
     const TOwnNamesPage &kind = ownNamesPages[Kind];
-    const QString noun = QLatin1String(kind.Noun), title = QLatin1String(kind.Title);
     auto *page = new QWidget(this);
     auto *grid = new QGridLayout(page);
-    grid->addWidget(new QLabel(QStringLiteral("Customer related %1 names").arg(noun), page), 0, 0, 1, 2);
-    Use = named(new QCheckBox(QStringLiteral("Use the customer related %1 names").arg(noun), page), kind.CheckName);
+    grid->addWidget(new QLabel(ResourceString(kind.Header), page), 0, 0, 1, 2);
+    Use = named(new QCheckBox(ResourceString(kind.Check), page), kind.CheckName);
     QCheckBox *use = Use;
     connect(use, &QCheckBox::toggled, this, [this, use] { propertyOnChange(use); });
     grid->addWidget(use, 1, 0, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("%1 names").arg(title), page), 2, 1);
+    grid->addWidget(new QLabel(ResourceString(kind.Names), page), 2, 1);
     const int count = int(kind.Getters.size());
     for (int n = 0; n < count; ++n) {
         const TGetter getter = kind.Getters[size_t(n)];
         Combos[n] = suggestingCombo(page, QString::fromLatin1(kind.ComboName).arg(n + 1), 30,
                                     [this, getter] { return m_model.Suggestions(getter); });
         Combos[n]->setMinimumWidth(240);
-        grid->addWidget(new QLabel(QStringLiteral("%1 %2").arg(title).arg(n + 1), page), 3 + n, 0);
+        grid->addWidget(new QLabel(ResourceString(kind.Row).arg(n + 1), page), 3 + n, 0);
         grid->addWidget(Combos[n], 3 + n, 1);
     }
     grid->setRowStretch(3 + count, 1);
@@ -245,8 +249,8 @@ QWidget *TCustomerOptionsNewForm::buildHeadersPage()
 {
     auto *page = new QWidget(this);
     auto *grid = new QGridLayout(page);
-    grid->addWidget(new QLabel(QStringLiteral("Which text will appear as header on drawing w/patterns"), page), 0, 0, 1, 4);
-    grid->addWidget(new QLabel(QStringLiteral("[X] Use customer related header texts"), page), 1, 1, 1, 2);
+    grid->addWidget(new QLabel(ResourceString("Which text will appear as header on drawing w/patterns"), page), 0, 0, 1, 4);
+    grid->addWidget(new QLabel(ResourceString("[X] Use customer related header texts"), page), 1, 1, 1, 2);
     for (int i = 0; i < HeaderCount; ++i) {
         const bool pattern = i < PatternTypeCount;
         const QString name = pattern ? QLatin1String(TCustomerHeaders::PatternRows()[size_t(i)].Name)
@@ -268,7 +272,7 @@ QWidget *TCustomerOptionsNewForm::buildHeadersPage()
         grid->addWidget(own, row, 1);
         grid->addWidget(cbHeader[size_t(i)], row, 2);
         if (pattern && TCustomerHeaders::PatternRows()[size_t(i)].Hide) {
-            auto *hide = new QCheckBox(QStringLiteral("Hide subtype info, when printing floorplan"), page);
+            auto *hide = new QCheckBox(ResourceString("Hide subtype info, when printing floorplan"), page);
             hide->setObjectName(QStringLiteral("cbx") + name + QStringLiteral("HideSub"));
             hide->setProperty("tag", tag);
             connect(hide, &QCheckBox::toggled, this, [this, hide] { propertyOnChange(hide); });

@@ -5,6 +5,7 @@
 
 #include "app/components/grid/XLPaint.h"
 #include "domain/levels/TrimRounds.h"
+#include "platform/rtl/Translate.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -55,33 +56,33 @@ QWidget *TCustomerOptionsNewForm::buildRoundsPage()
 {
     auto *page = new QWidget(this);
     auto *grid = new QGridLayout(page);
-    const char *const captions[3] = {"Periodic Cleaning 1", "Periodic Cleaning 2", "Spring Cleaning"};
+    const char *const captions[3] = {KV_TR_NOOP("Periodic Cleaning 1"), KV_TR_NOOP("Periodic Cleaning 2"), KV_TR_NOOP("Spring Cleaning")};
     const char *const roundNames[3] = {"fnePeriodicClean1PerYear", "fnePeriodicClean2PerYear", "fneSpringCleanPerYear"};
     const char *const splitNames[3] = {"edFreqSplitPeriodic1", "edFreqSplitPeriodic2", "edFreqSplitSpring"};
-    grid->addWidget(new QLabel(QStringLiteral("Periodic and spring cleaning rounds per year"), page), 0, 0, 1, 3);
+    grid->addWidget(new QLabel(ResourceString("Periodic and spring cleaning rounds per year"), page), 0, 0, 1, 3);
     for (int r = 0; r < 3; ++r) {
         QLineEdit *rounds = named(new QLineEdit(page), roundNames[r]);
         auto *validator = new QDoubleValidator(0, 1e6, 2, rounds);
         validator->setNotation(QDoubleValidator::StandardNotation);
         rounds->setValidator(validator);
         fneRoundsPerYear[size_t(r)] = rounds;
-        grid->addWidget(new QLabel(QLatin1String(captions[r]), page), 1 + r, 0);
+        grid->addWidget(new QLabel(ResourceString(captions[r]), page), 1 + r, 0);
         grid->addWidget(rounds, 1 + r, 1);
-        grid->addWidget(new QLabel(QStringLiteral("per year"), page), 1 + r, 2);
+        grid->addWidget(new QLabel(ResourceString("per year"), page), 1 + r, 2);
         connect(rounds, &QLineEdit::textChanged, this, [this, rounds] { propertyOnChange(rounds); });
         connect(rounds, &QLineEdit::editingFinished, this, [this, r] { RoundsLeft(r); });
     }
-    btTrimRounds = named(new QPushButton(QStringLiteral("Trim rounds"), page), "btTrimRounds");
+    btTrimRounds = named(new QPushButton(ResourceString("Trim rounds"), page), "btTrimRounds");
     btTrimRounds->setAutoDefault(false);
     connect(btTrimRounds, &QPushButton::clicked, this, [this] { TrimRoundsClick(); });
     grid->addWidget(btTrimRounds, 4, 1);
 
-    grid->addWidget(new QLabel(QStringLiteral("Frequency parting"), page), 5, 0);
-    grid->addWidget(new QLabel(QStringLiteral("From frekvens:"), page), 5, 1);
+    grid->addWidget(new QLabel(ResourceString("Frequency parting"), page), 5, 0);
+    grid->addWidget(new QLabel(ResourceString("From frekvens:"), page), 5, 1);
     for (int r = 0; r < 3; ++r) {
         QLineEdit *split = named(new QLineEdit(page), splitNames[r]);
         edFreqSplit[size_t(r)] = split;
-        grid->addWidget(new QLabel(QLatin1String(captions[r]), page), 6 + r, 0);
+        grid->addWidget(new QLabel(ResourceString(captions[r]), page), 6 + r, 0);
         grid->addWidget(split, 6 + r, 1);
         // Typed letters show in lower case; the rules apply when the edit is left, so that a
         // half-typed count does not overwrite the other partings.
@@ -96,14 +97,14 @@ QWidget *TCustomerOptionsNewForm::buildRoundsPage()
         connect(split, &QLineEdit::editingFinished, this, [this] { applyPartings(); });
     }
 
-    grid->addWidget(new QLabel(QStringLiteral("Common area calculation"), page), 9, 0);
+    grid->addWidget(new QLabel(ResourceString("Common area calculation"), page), 9, 0);
     cbCalculateCommonArea = named(new QComboBox(page), "cbCalculateCommonArea");
-    cbCalculateCommonArea->addItems({QStringLiteral("not calculated"), QStringLiteral("calculated during ...")});
+    cbCalculateCommonArea->addItems({ResourceString("not calculated"), ResourceString("calculated during ...")});
     cbCommonAreaCalculatedOn = named(new QComboBox(page), "cbCommonAreaCalculatedOn");
-    cbCommonAreaCalculatedOn->addItems({QStringLiteral("The Customer"), QStringLiteral("The Buildings"), QStringLiteral("The Floors")});
-    grid->addWidget(new QLabel(QStringLiteral("Calculation of common area are ..."), page), 10, 0);
+    cbCommonAreaCalculatedOn->addItems({ResourceString("The Customer"), ResourceString("The Buildings"), ResourceString("The Floors")});
+    grid->addWidget(new QLabel(ResourceString("Calculation of common area are ..."), page), 10, 0);
     grid->addWidget(cbCalculateCommonArea, 10, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Common area is calculated on:"), page), 11, 0);
+    grid->addWidget(new QLabel(ResourceString("Common area is calculated on:"), page), 11, 0);
     grid->addWidget(cbCommonAreaCalculatedOn, 11, 1);
     connect(cbCalculateCommonArea, &QComboBox::currentIndexChanged, this,
             [this](int Item) { cbCommonAreaCalculatedOn->setEnabled(Item == 1); });
@@ -165,16 +166,16 @@ QWidget *TCustomerOptionsNewForm::buildTrimPage()
     auto *layout = new QVBoxLayout(page);
     pcTrim = named(new QTabWidget(page), "pcTrim");
     pmTrimRounds = named(new QMenu(page), "pmTrimRounds");
-    connect(pmTrimRounds->addAction(QStringLiteral("Select all")), &QAction::triggered, this,
+    connect(pmTrimRounds->addAction(ResourceString("Select all")), &QAction::triggered, this,
             [this] { TrimPeriodClick(pcTrim->currentIndex() + 1, true); });
-    connect(pmTrimRounds->addAction(QStringLiteral("Unselect all")), &QAction::triggered, this,
+    connect(pmTrimRounds->addAction(ResourceString("Unselect all")), &QAction::triggered, this,
             [this] { TrimPeriodClick(pcTrim->currentIndex() + 1, false); });
     for (int p = 1; p <= 3; ++p) {
         auto *tab = new QWidget(pcTrim);
         tab->setObjectName(QStringLiteral("tsTrimP%1").arg(p));
         tsTrimP[size_t(p - 1)] = tab;
         auto *grid = new QGridLayout(tab);
-        lbTrimT2[size_t(p - 1)] = new QLabel(QStringLiteral("Round no. and name for period %1 ()").arg(p), tab);
+        lbTrimT2[size_t(p - 1)] = new QLabel(ResourceString("Round no. and name for period %1 ()").arg(p), tab);
         lbTrimT2[size_t(p - 1)]->setObjectName(QStringLiteral("lbTrimP%1T2").arg(p));
         grid->addWidget(lbTrimT2[size_t(p - 1)], 0, 0, 1, 2);
         for (int r = 1; r <= 8; ++r) {
@@ -200,8 +201,8 @@ QWidget *TCustomerOptionsNewForm::buildTrimPage()
             grid->addWidget(name, r, 1);
         }
         auto *buttons = new QHBoxLayout;
-        auto *all = new QPushButton(QStringLiteral("All"), tab);
-        auto *none = new QPushButton(QStringLiteral("None"), tab);
+        auto *all = new QPushButton(ResourceString("All"), tab);
+        auto *none = new QPushButton(ResourceString("None"), tab);
         all->setObjectName(QStringLiteral("btTrimAllP%1").arg(p));
         none->setObjectName(QStringLiteral("btTrimNoneP%1").arg(p));
         for (QPushButton *b : {all, none})
@@ -214,30 +215,30 @@ QWidget *TCustomerOptionsNewForm::buildTrimPage()
         grid->addLayout(buttons, 9, 0, 1, 2);
         grid->setColumnStretch(1, 1);
         grid->setRowStretch(10, 1);
-        pcTrim->addTab(tab, QStringLiteral("Period %1").arg(p));
+        pcTrim->addTab(tab, ResourceString("Period %1").arg(p));
     }
     layout->addWidget(pcTrim, 1);
 
     auto *bottom = new QHBoxLayout;
     auto *notUsed = new QVBoxLayout;
-    notUsed->addWidget(new QLabel(QStringLiteral("Trim not used ?"), page));
-    sbNoneTrimRounds = toggle(page, QStringLiteral("sbNoneTrimRounds"), QStringLiteral("Don't use any trim calculation on customer"));
+    notUsed->addWidget(new QLabel(ResourceString("Trim not used ?"), page));
+    sbNoneTrimRounds = toggle(page, QStringLiteral("sbNoneTrimRounds"), ResourceString("Don't use any trim calculation on customer"));
     connect(sbNoneTrimRounds, &QToolButton::clicked, this, [this] { NoTrimClick(); });
     notUsed->addWidget(sbNoneTrimRounds);
     bottom->addLayout(notUsed);
     bottom->addStretch(1);
     auto *description = new QGridLayout;
-    description->addWidget(new QLabel(QStringLiteral("Description:"), page), 0, 0, 1, 2);
+    description->addWidget(new QLabel(ResourceString("Description:"), page), 0, 0, 1, 2);
     const auto sample = [page, description](int Row, const QColor &Color, const char *Text) {
         auto *mark = new QLabel(QStringLiteral("#."), page);
         mark->setAlignment(Qt::AlignCenter);
         mark->setMinimumWidth(28);
         setFill(mark, QPalette::Window, Color);
         description->addWidget(mark, Row, 0);
-        description->addWidget(new QLabel(QLatin1String(Text), page), Row, 1);
+        description->addWidget(new QLabel(ResourceString(Text), page), Row, 1);
     };
-    sample(1, moneyGreen, "Used trim round");
-    sample(2, buttonFace(), "Unused");
+    sample(1, moneyGreen, KV_TR_NOOP("Used trim round"));
+    sample(2, buttonFace(), KV_TR_NOOP("Unused"));
     bottom->addLayout(description);
     layout->addLayout(bottom);
     return page;
@@ -300,14 +301,13 @@ void TCustomerOptionsNewForm::showTrimPeriodNames(const customeroptions::TCalcul
     if (!pcTrim)
         return;
     for (int n = 0; n < 3; ++n) {
-        const QString caption = QStringLiteral("Round no. and name for period %1").arg(n + 1);
         const QString &name = Data.PeriodNames[size_t(n)];
         if (Data.PeriodProfileFound) {
-            lbTrimT2[size_t(n)]->setText(caption + QStringLiteral(" (") + name + QLatin1Char(')'));
+            lbTrimT2[size_t(n)]->setText(ResourceString("Round no. and name for period %1 (%2)").arg(n + 1).arg(name));
             if (!name.isEmpty())
                 pcTrim->setTabText(n, name);
         } else
-            lbTrimT2[size_t(n)]->setText(caption + QStringLiteral(" (UNKNOWN)"));
+            lbTrimT2[size_t(n)]->setText(ResourceString("Round no. and name for period %1 (UNKNOWN)").arg(n + 1));
     }
 }
 
@@ -334,7 +334,7 @@ QWidget *TCustomerOptionsNewForm::buildTrimGraphicsPage()
     const char *const panelNames[4] = {"pnTrimBasicTextColor", "pnTrimBasicBackgroundColor", "pnTrimTrimTextColor",
                                        "pnTrimTrimBackgroundColor"};
     const auto colorRow = [this, page, &panelNames](QGridLayout *Grid, int Row, int Panel, const char *Caption) {
-        auto *caption = new QLabel(QLatin1String(Caption), page);
+        auto *caption = new QLabel(ResourceString(Caption), page);
         auto *panel = named(new QLabel(page), panelNames[Panel]);
         panel->setFixedSize(40, 18);
         panel->setFrameShape(QFrame::Box);
@@ -352,7 +352,7 @@ QWidget *TCustomerOptionsNewForm::buildTrimGraphicsPage()
         Grid->addWidget(more, Row, 2);
     };
     const auto radio = [this, page](const char *Name, const char *Caption) {
-        auto *r = named(new QRadioButton(QLatin1String(Caption), page), Name);
+        auto *r = named(new QRadioButton(ResourceString(Caption), page), Name);
         connect(r, &QRadioButton::clicked, this, [this, r] { propertyOnChange(r); });
         return r;
     };
@@ -364,10 +364,10 @@ QWidget *TCustomerOptionsNewForm::buildTrimGraphicsPage()
         return e;
     };
 
-    auto *basic = new QGroupBox(QStringLiteral("Basic round"), page);
+    auto *basic = new QGroupBox(ResourceString("Basic round"), page);
     auto *basicGrid = new QGridLayout(basic);
-    rbBasicRoundInfo0 = radio("rbBasicRoundInfo0", "Not shown");
-    rbBasicRoundInfo1 = radio("rbBasicRoundInfo1", "Shown as text");
+    rbBasicRoundInfo0 = radio("rbBasicRoundInfo0", KV_TR_NOOP("Not shown"));
+    rbBasicRoundInfo1 = radio("rbBasicRoundInfo1", KV_TR_NOOP("Shown as text"));
     auto *basicGroup = new QButtonGroup(basic);
     basicGroup->addButton(rbBasicRoundInfo0);
     basicGroup->addButton(rbBasicRoundInfo1);
@@ -375,15 +375,15 @@ QWidget *TCustomerOptionsNewForm::buildTrimGraphicsPage()
     basicGrid->addWidget(rbBasicRoundInfo0, 0, 0);
     basicGrid->addWidget(rbBasicRoundInfo1, 1, 0);
     basicGrid->addWidget(edBasicRoundText, 1, 1, 1, 2);
-    colorRow(basicGrid, 2, 0, "Text color");
-    colorRow(basicGrid, 3, 1, "Background color");
+    colorRow(basicGrid, 2, 0, KV_TR_NOOP("Text color"));
+    colorRow(basicGrid, 3, 1, KV_TR_NOOP("Background color"));
     layout->addWidget(basic);
 
-    auto *trim = new QGroupBox(QStringLiteral("Trim rounds"), page);
+    auto *trim = new QGroupBox(ResourceString("Trim rounds"), page);
     auto *trimGrid = new QGridLayout(trim);
-    rbTrimRoundInfo0 = radio("rbTrimRoundInfo0", "Not shown");
-    rbTrimRoundInfo1 = radio("rbTrimRoundInfo1", "Show trim text  (taken from customer settings)");
-    rbTrimRoundInfo2 = radio("rbTrimRoundInfo2", "Show trim round ID");
+    rbTrimRoundInfo0 = radio("rbTrimRoundInfo0", KV_TR_NOOP("Not shown"));
+    rbTrimRoundInfo1 = radio("rbTrimRoundInfo1", KV_TR_NOOP("Show trim text  (taken from customer settings)"));
+    rbTrimRoundInfo2 = radio("rbTrimRoundInfo2", KV_TR_NOOP("Show trim round ID"));
     auto *trimGroup = new QButtonGroup(trim);
     for (QRadioButton *r : {rbTrimRoundInfo0, rbTrimRoundInfo1, rbTrimRoundInfo2})
         trimGroup->addButton(r);
@@ -392,12 +392,12 @@ QWidget *TCustomerOptionsNewForm::buildTrimGraphicsPage()
     trimGrid->addWidget(rbTrimRoundInfo0, 0, 0, 1, 3);
     trimGrid->addWidget(rbTrimRoundInfo1, 1, 0, 1, 3);
     trimGrid->addWidget(rbTrimRoundInfo2, 2, 0, 1, 3);
-    trimGrid->addWidget(new QLabel(QStringLiteral("Text before ID:"), trim), 3, 0);
+    trimGrid->addWidget(new QLabel(ResourceString("Text before ID:"), trim), 3, 0);
     trimGrid->addWidget(edTrimTextBeforeID, 3, 1, 1, 2);
-    trimGrid->addWidget(new QLabel(QStringLiteral("Text after ID:"), trim), 4, 0);
+    trimGrid->addWidget(new QLabel(ResourceString("Text after ID:"), trim), 4, 0);
     trimGrid->addWidget(edTrimTextAfterID, 4, 1, 1, 2);
-    colorRow(trimGrid, 5, 2, "Text color");
-    colorRow(trimGrid, 6, 3, "Background color");
+    colorRow(trimGrid, 5, 2, KV_TR_NOOP("Text color"));
+    colorRow(trimGrid, 6, 3, KV_TR_NOOP("Background color"));
     layout->addWidget(trim);
     layout->addStretch(1);
 

@@ -10,6 +10,7 @@
 #include "domain/users/UserSettings.h"
 #include "domain/users/Users.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Translate.h"
 
 namespace kv::elements {
 
@@ -28,20 +29,20 @@ int CodeAt(const TChoices &Choices, int Index, int Default)
     return Index >= 0 && std::size_t(Index) < Choices.size() ? Choices[std::size_t(Index)].Code : Default;
 }
 
-const TChoices &RoundingChoices()
+// Built on each call, so that the texts follow the language in use.
+TChoices RoundingChoices()
 {
-    static const TChoices choices = {{QStringLiteral("Not rounded"), 0},
-                                     {QStringLiteral("Standard rounded"), 1},
-                                     {QStringLiteral("Standard rounded (min.1)"), 2},
-                                     {QStringLiteral("Always round up"), 3},
-                                     {QStringLiteral("Always round down"), 4},
-                                     {QStringLiteral("Always round down (min.1)"), 5}};
-    return choices;
+    return {{ResourceString("Not rounded"), 0},
+            {ResourceString("Standard rounded"), 1},
+            {ResourceString("Standard rounded (min.1)"), 2},
+            {ResourceString("Always round up"), 3},
+            {ResourceString("Always round down"), 4},
+            {ResourceString("Always round down (min.1)"), 5}};
 }
 
 TChoices LocalPeriodChoices(const TPeriodProfile *Profile)
 {
-    TChoices choices = {{QStringLiteral("All periods"), 0}};
+    TChoices choices = {{ResourceString("All periods"), 0}};
     if (Profile) {
         choices.push_back({Profile->GetPeriodName1(), Ord(TPeriodType::ptPeriod1)});
         choices.push_back({Profile->GetPeriodName2(), Ord(TPeriodType::ptPeriod2)});
@@ -50,20 +51,19 @@ TChoices LocalPeriodChoices(const TPeriodProfile *Profile)
     return choices;
 }
 
-const TChoices &PlanTypeChoices()
+TChoices PlanTypeChoices()
 {
-    static const TChoices choices = {{QStringLiteral("All Plantypes"), 1}, {QStringLiteral("Plantype 0"), 2},
-                                     {QStringLiteral("Plantype 1"), 3},    {QStringLiteral("Plantype 2"), 4},
-                                     {QStringLiteral("Plantype 3"), 5},    {QStringLiteral("Plantype 4"), 6}};
+    TChoices choices = {{ResourceString("All Plantypes"), 1}};
+    for (int n = 0; n <= 4; ++n)
+        choices.push_back({ResourceString("Plantype %1").arg(n), n + 2});
     return choices;
 }
 
-const TChoices &IncludeMethodChoices()
+TChoices IncludeMethodChoices()
 {
-    static const TChoices choices = {{QStringLiteral("Don't include methods"), 0},
-                                     {QStringLiteral("Include 'standard' methods"), 1},
-                                     {QStringLiteral("Include all the methods"), 2}};
-    return choices;
+    return {{ResourceString("Don't include methods"), 0},
+            {ResourceString("Include 'standard' methods"), 1},
+            {ResourceString("Include all the methods"), 2}};
 }
 
 namespace {
@@ -76,12 +76,12 @@ void addParameters(TChoices &Choices, const calc::TCalcModel &Model, int From, i
 
 void addWindows(TChoices &Choices, const calc::TCalcModel &Model)
 {
-    for (auto [text, type] : {std::pair{"Windows amount", P::ptWindows}, {"Windows area", P::ptWindowsArea},
-                              {"Windows circumference", P::ptWindowsCurcumference},
-                              {"Small size windowspanes", P::ptSmallSizePane},
-                              {"Normal size windowspanes", P::ptNormalSizePane},
-                              {"Large size windowspanes", P::ptLargeSizePane}})
-        Choices.push_back({QString::fromLatin1(text), Ord(type)});
+    for (auto [text, type] : {std::pair{KV_TR_NOOP("Windows amount"), P::ptWindows}, {KV_TR_NOOP("Windows area"), P::ptWindowsArea},
+                              {KV_TR_NOOP("Windows circumference"), P::ptWindowsCurcumference},
+                              {KV_TR_NOOP("Small size windowspanes"), P::ptSmallSizePane},
+                              {KV_TR_NOOP("Normal size windowspanes"), P::ptNormalSizePane},
+                              {KV_TR_NOOP("Large size windowspanes"), P::ptLargeSizePane}})
+        Choices.push_back({ResourceString(text), Ord(type)});
     for (int n = 1; n <= 8; ++n)
         Choices.push_back({QStringLiteral("WC P%1: %2").arg(n).arg(Model.GetWPParameterText(n)),
                            Ord(P::ptWPParameter1) + n - 1});
@@ -90,48 +90,48 @@ void addWindows(TChoices &Choices, const calc::TCalcModel &Model)
 void addNamed(TChoices &Choices, std::initializer_list<std::pair<const char *, P>> Entries)
 {
     for (const auto &[text, type] : Entries)
-        Choices.push_back({QString::fromLatin1(text), Ord(type)});
+        Choices.push_back({ResourceString(text), Ord(type)});
 }
 
 } // namespace
 
 TChoices ParameterChoices(const calc::TCalcModel &Model, bool Second)
 {
-    TChoices choices = {{Second ? QStringLiteral("[Not used]") : QStringLiteral("Unit based"), Ord(P::ptAmount)}};
+    TChoices choices = {{Second ? ResourceString("[Not used]") : ResourceString("Unit based"), Ord(P::ptAmount)}};
     if (dynamic_cast<const calc::TCalcWorkPlan *>(&Model)) {
-        addNamed(choices, {{"Area based w/time", P::ptLevelAreaWTime},
-                           {"Area based", P::ptAreaBased},
-                           {"Circumference based w/time", P::ptLevelCircumWTime},
-                           {"Circumference based", P::ptCircumBased},
-                           {"Height based w/time", P::ptHeightBasedWTime},
-                           {"Height based", P::ptHeightBased},
-                           {"Volume based w/time", P::ptVolumeBasedWTime},
-                           {"Volume based", P::ptVolumeBased},
-                           {"Wall space based w/time", P::ptWallSpaceBasedWTime},
-                           {"Wall space based", P::ptWallSpaceBased},
-                           {"Room amount w/time", P::ptLevelAmountWTime},
-                           {"Room amount", P::ptLevelAmount},
-                           {"Buildings", P::ptBuildingAmount},
-                           {"Building shifts", P::ptBuildingShifts},
-                           {"Building shifts (+ return)", P::ptBuildingShiftsPlus},
-                           {"Building floors", P::ptBuildingFloorAmount},
-                           {"Building floor shifts", P::ptBuildingFloorShifts},
-                           {"Building floor shifts (+ down)", P::ptBuildingFloorShiftsPlus}});
+        addNamed(choices, {{KV_TR_NOOP("Area based w/time"), P::ptLevelAreaWTime},
+                           {KV_TR_NOOP("Area based"), P::ptAreaBased},
+                           {KV_TR_NOOP("Circumference based w/time"), P::ptLevelCircumWTime},
+                           {KV_TR_NOOP("Circumference based"), P::ptCircumBased},
+                           {KV_TR_NOOP("Height based w/time"), P::ptHeightBasedWTime},
+                           {KV_TR_NOOP("Height based"), P::ptHeightBased},
+                           {KV_TR_NOOP("Volume based w/time"), P::ptVolumeBasedWTime},
+                           {KV_TR_NOOP("Volume based"), P::ptVolumeBased},
+                           {KV_TR_NOOP("Wall space based w/time"), P::ptWallSpaceBasedWTime},
+                           {KV_TR_NOOP("Wall space based"), P::ptWallSpaceBased},
+                           {KV_TR_NOOP("Room amount w/time"), P::ptLevelAmountWTime},
+                           {KV_TR_NOOP("Room amount"), P::ptLevelAmount},
+                           {KV_TR_NOOP("Buildings"), P::ptBuildingAmount},
+                           {KV_TR_NOOP("Building shifts"), P::ptBuildingShifts},
+                           {KV_TR_NOOP("Building shifts (+ return)"), P::ptBuildingShiftsPlus},
+                           {KV_TR_NOOP("Building floors"), P::ptBuildingFloorAmount},
+                           {KV_TR_NOOP("Building floor shifts"), P::ptBuildingFloorShifts},
+                           {KV_TR_NOOP("Building floor shifts (+ down)"), P::ptBuildingFloorShiftsPlus}});
         addParameters(choices, Model, 1, 10, P::ptParameter1);
         addParameters(choices, Model, 11, 20, P::ptParameter11);
         if (!Second)
-            choices.push_back({QStringLiteral("Formula"), Ord(P::ptParameterFormula)});
+            choices.push_back({ResourceString("Formula"), Ord(P::ptParameterFormula)});
         return choices;
     }
-    addNamed(choices, {{"Area based", P::ptAreaBased},
-                       {"Circumference based", P::ptCircumBased},
-                       {"Height based", P::ptHeightBased},
-                       {"Volume based", P::ptVolumeBased},
-                       {"Wall space based", P::ptWallSpaceBased}});
+    addNamed(choices, {{KV_TR_NOOP("Area based"), P::ptAreaBased},
+                       {KV_TR_NOOP("Circumference based"), P::ptCircumBased},
+                       {KV_TR_NOOP("Height based"), P::ptHeightBased},
+                       {KV_TR_NOOP("Volume based"), P::ptVolumeBased},
+                       {KV_TR_NOOP("Wall space based"), P::ptWallSpaceBased}});
     addParameters(choices, Model, 1, 10, P::ptParameter1);
     addParameters(choices, Model, 11, 20, P::ptParameter11);
     if (!Second)
-        choices.push_back({QStringLiteral("Formula"), Ord(P::ptParameterFormula)});
+        choices.push_back({ResourceString("Formula"), Ord(P::ptParameterFormula)});
     addWindows(choices, Model);
     return choices;
 }
@@ -148,7 +148,7 @@ QString PeriodConnectionText(const TPeriodProfile *Profile, int PeriodType)
 {
     const TChoices periods = LocalPeriodChoices(Profile);
     const int index = IndexOfCode(periods, PeriodType);
-    return index >= 0 ? periods[std::size_t(index)].Text : QStringLiteral("Error");
+    return index >= 0 ? periods[std::size_t(index)].Text : ResourceString("Error");
 }
 
 QString FrequencyHint(int Count, TFreqPeriodType Kind)

@@ -32,14 +32,14 @@ int IndexOfCode(const TChoices &Choices, int Code);
 int CodeAt(const TChoices &Choices, int Index, int Default);
 
 // "Not rounded" 0 … "Always round down (min.1)" 5.
-const TChoices &RoundingChoices();
+TChoices RoundingChoices();
 // "All periods" 0 and the profile's three period names as 1, 3 and 5 (only "All periods" without
 // a profile).
 TChoices LocalPeriodChoices(const TPeriodProfile *Profile);
 // "All Plantypes" 1, "Plantype 0" … "Plantype 4" 2 … 6.
-const TChoices &PlanTypeChoices();
+TChoices PlanTypeChoices();
 // "Don't include methods" 0, "Include 'standard' methods" 1, "Include all the methods" 2.
-const TChoices &IncludeMethodChoices();
+TChoices IncludeMethodChoices();
 // The parameter list of the model's kind (a work plan's or else a room's): the first starts with
 // "Unit based" and has "Formula", the second starts with "[Not used]" and has no "Formula". The
 // entries P1 … P20 and WC P1 … WC P8 carry the model's parameter texts. Codes are TParameterType.

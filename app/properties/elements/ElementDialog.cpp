@@ -7,6 +7,7 @@
 #include "domain/users/Users.h"
 
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Translate.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -40,11 +41,11 @@ TRoomElementDialog::TRoomElementDialog(const QString &Name, QWidget *Owner, bool
 {
     pnButtons = new QWidget(this);
     pnButtons->setObjectName(QStringLiteral("pnButtons"));
-    bitbtnOK = new QPushButton(QStringLiteral("OK"), pnButtons);
+    bitbtnOK = new QPushButton(ResourceString("OK"), pnButtons);
     bitbtnOK->setObjectName(QStringLiteral("bitbtnOK"));
-    bitbtnCancel = new QPushButton(QStringLiteral("Cancel"), pnButtons);
+    bitbtnCancel = new QPushButton(ResourceString("Cancel"), pnButtons);
     bitbtnCancel->setObjectName(QStringLiteral("bitbtnCancel"));
-    bitbtnHelp = new QPushButton(QStringLiteral("Help"), pnButtons);
+    bitbtnHelp = new QPushButton(ResourceString("Help"), pnButtons);
     bitbtnHelp->setObjectName(QStringLiteral("bitbtnHelp"));
     bitbtnHelp->hide();
     for (QPushButton *b : {bitbtnOK, bitbtnCancel, bitbtnHelp})
@@ -54,13 +55,13 @@ TRoomElementDialog::TRoomElementDialog(const QString &Name, QWidget *Owner, bool
     pnButtons->resize(2 * ButtonStep, 33);
     sbDetails = new QToolButton(this);
     sbDetails->setObjectName(QStringLiteral("sbDetails"));
-    sbDetails->setText(QStringLiteral("Details"));
+    sbDetails->setText(ResourceString("Details"));
     sbDetails->setCheckable(true);
     const TUserSettings *settings = activeSettings();
     sbDetails->setChecked(settings && settings->GetShowDetailsObjectRelation());
     if (!m_editable) {
         // View mode: Close in OK's place, nothing to confirm.
-        bitbtnCancel->setText(QStringLiteral("Close"));
+        bitbtnCancel->setText(ResourceString("Close"));
         bitbtnCancel->move(bitbtnOK->pos());
         bitbtnOK->hide();
         bitbtnOK->setEnabled(false);

@@ -26,13 +26,12 @@ TFrameObjects::TFrameObjects(QWidget *Parent, const QString &Name) : TFrameStdLi
     setObjectName(Name);
     obGen->SetPDClassName(QStringLiteral("TCustomObject"));
     lvList->setColumnCount(4);
-    lvList->setHeaderLabels({QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Unit"),
-                             QStringLiteral("Work type")});
+    lvList->setHeaderLabels({ResourceString("ID"), ResourceString("Name"), ResourceString("Unit"), ResourceString("Work type")});
     SetWriteArea(TRightArea::raKeyFigures);
 
-    acChangeWorkType = new QAction(QStringLiteral("Change Worktype (On Selected Objects)"), this);
+    acChangeWorkType = new QAction(ResourceString("Change Worktype (On Selected Objects)"), this);
     acChangeWorkType->setObjectName(QStringLiteral("acChangeWorkType"));
-    miChangeWorktypeOnSelectedObjects = new QMenu(QStringLiteral("Change Worktype (On Selected Objects)"), this);
+    miChangeWorktypeOnSelectedObjects = new QMenu(ResourceString("Change Worktype (On Selected Objects)"), this);
     miChangeWorktypeOnSelectedObjects->setObjectName(QStringLiteral("miChangeWorktypeOnSelectedObjects"));
     acChangeWorkType->setMenu(miChangeWorktypeOnSelectedObjects);
     for (int type = 1; type <= 11; ++type) {
@@ -146,13 +145,13 @@ void TFrameObjects::acCleaningExecute(int WorkType)
 
 TFormObjectList::TFormObjectList(QWidget *Owner) : TDialogMainBase(QStringLiteral("FormObjectList"), Owner)
 {
-    setWindowTitle(QStringLiteral("Objects"));
+    setWindowTitle(ResourceString("Objects"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     resize(520, 420);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     FrameObjects = new TFrameObjects(this);
-    FrameObjects->pnHeader->setText(QStringLiteral("Objects"));
+    FrameObjects->pnHeader->setText(ResourceString("Objects"));
     layout->addWidget(FrameObjects);
     FrameObjects->SetButtons({TFrameStdList::TStdButton::sbNew, TFrameStdList::TStdButton::sbEdit,
                               TFrameStdList::TStdButton::sbDelete, TFrameStdList::TStdButton::sbSelect,

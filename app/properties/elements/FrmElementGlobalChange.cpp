@@ -24,10 +24,10 @@ namespace kv::elements {
 TElementGlobalChangeForm::TElementGlobalChangeForm(QWidget *Owner)
     : TDialogMainBase(QStringLiteral("ElementGlobalChangeForm"), Owner)
 {
-    setWindowTitle(QStringLiteral("Global change"));
+    setWindowTitle(ResourceString("Global change"));
     auto *grid = new QGridLayout(this);
     int row = 0;
-    auto *header = new QLabel(QStringLiteral("Global change"), this);
+    auto *header = new QLabel(ResourceString("Global change"), this);
     header->setObjectName(QStringLiteral("pnHeader"));
     grid->addWidget(header, row++, 0, 1, 4);
     ObjID = TRoomElementDialog::ReadOnlyEdit(this, QStringLiteral("ObjID"));
@@ -35,10 +35,10 @@ TElementGlobalChangeForm::TElementGlobalChangeForm(QWidget *Owner)
     ObjName = TRoomElementDialog::ReadOnlyEdit(this, QStringLiteral("ObjName"));
     MetID = TRoomElementDialog::ReadOnlyEdit(this, QStringLiteral("MetID"));
     MetName = TRoomElementDialog::ReadOnlyEdit(this, QStringLiteral("MetName"));
-    grid->addWidget(new QLabel(QStringLiteral("Object"), this), row, 0);
+    grid->addWidget(new QLabel(ResourceString("Object"), this), row, 0);
     grid->addWidget(ObjID, row, 1);
     grid->addWidget(ObjName, row++, 2, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Method"), this), row, 0);
+    grid->addWidget(new QLabel(ResourceString("Method"), this), row, 0);
     grid->addWidget(MetID, row, 1);
     grid->addWidget(MetName, row++, 2, 1, 2);
     for (int i = 0; i < 5; ++i) {
@@ -47,30 +47,30 @@ TElementGlobalChangeForm::TElementGlobalChangeForm(QWidget *Owner)
         edit->SetEnterAs(TEnterAs::eaCmin);
         edit->SetDecimals(0);
         Times[std::size_t(i)] = edit;
-        grid->addWidget(new QLabel(QStringLiteral("Time %1").arg(i + 1), this), row, 0);
+        grid->addWidget(new QLabel(ResourceString("Time %1").arg(i + 1), this), row, 0);
         grid->addWidget(edit, row, 1);
-        grid->addWidget(new QLabel(QStringLiteral("Cmin."), this), row++, 2);
+        grid->addWidget(new QLabel(ResourceString("Cmin."), this), row++, 2);
     }
     Cost = new QDoubleSpinBox(this);
     Cost->setObjectName(QStringLiteral("Cost"));
     Cost->setDecimals(5);
     Cost->setRange(-1e9, 1e9);
-    grid->addWidget(new QLabel(QStringLiteral("Cost"), this), row, 0);
+    grid->addWidget(new QLabel(ResourceString("Cost"), this), row, 0);
     grid->addWidget(Cost, row++, 1);
     cbWorkType = new components::TZVRComboBox(this);
     cbWorkType->setObjectName(QStringLiteral("cbWorkType"));
-    grid->addWidget(new QLabel(QStringLiteral("Work Type"), this), row, 0);
+    grid->addWidget(new QLabel(ResourceString("Work Type"), this), row, 0);
     grid->addWidget(cbWorkType, row++, 1, 1, 2);
     Comment = new QPlainTextEdit(this);
     Comment->setObjectName(QStringLiteral("Comment"));
     Comment->setMaximumHeight(60);
-    grid->addWidget(new QLabel(QStringLiteral("Comment"), this), row, 0);
+    grid->addWidget(new QLabel(ResourceString("Comment"), this), row, 0);
     grid->addWidget(Comment, row++, 1, 1, 3);
     Freq = new QLineEdit(this);
     Freq->setObjectName(QStringLiteral("Freq"));
     cboxPeriodDefinition = new QComboBox(this);
     cboxPeriodDefinition->setObjectName(QStringLiteral("cboxPeriodDefinition"));
-    grid->addWidget(new QLabel(QStringLiteral("Frequency"), this), row, 0);
+    grid->addWidget(new QLabel(ResourceString("Frequency"), this), row, 0);
     grid->addWidget(Freq, row, 1);
     grid->addWidget(cboxPeriodDefinition, row++, 2, 1, 2);
     Image1 = new QLabel(this);
@@ -81,7 +81,7 @@ TElementGlobalChangeForm::TElementGlobalChangeForm(QWidget *Owner)
         image->setPixmap(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
         image->hide();
     }
-    Label2 = new QLabel(QStringLiteral("Please note that these changes are global and will affect other Workplans, "
+    Label2 = new QLabel(ResourceString("Please note that these changes are global and will affect other Workplans, "
                                        "Rooms, Basis Models and the data that uses these..."),
                         this);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -91,13 +91,13 @@ TElementGlobalChangeForm::TElementGlobalChangeForm(QWidget *Owner)
     grid->addWidget(Image2, row++, 3);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    bitbtnOK = new QPushButton(QStringLiteral("OK"), this);
+    bitbtnOK = new QPushButton(ResourceString("OK"), this);
     bitbtnOK->setObjectName(QStringLiteral("bitbtnOK"));
-    bitbtnOK->setToolTip(QStringLiteral("Save supplementary time informations."));
+    bitbtnOK->setToolTip(ResourceString("Save supplementary time informations."));
     bitbtnOK->setDefault(true);
-    bitbtnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    bitbtnCancel = new QPushButton(ResourceString("Cancel"), this);
     bitbtnCancel->setObjectName(QStringLiteral("bitbtnCancel"));
-    bitbtnCancel->setToolTip(QStringLiteral("Don't save supplementary time informations."));
+    bitbtnCancel->setToolTip(ResourceString("Don't save supplementary time informations."));
     buttons->addWidget(bitbtnOK);
     buttons->addWidget(bitbtnCancel);
     grid->addLayout(buttons, row++, 0, 1, 4);

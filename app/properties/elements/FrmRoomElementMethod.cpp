@@ -4,6 +4,7 @@
 #include "app/components/values/ZVRComboBox.h"
 #include "domain/timestandards/Methods.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Translate.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,17 +23,17 @@ TFrRoomElementMethod::TFrRoomElementMethod(QWidget *Owner, calc::TCalcModel &Mod
     : TRoomElementEditor(QStringLiteral("FrRoomElementMethod"), Owner, Editable, 407, 211),
       m_data(Model, Elements, Mode, Editable)
 {
-    setWindowTitle(QStringLiteral("Method"));
+    setWindowTitle(ResourceString("Method"));
     QWidget *body = buildBody(370);
     QGridLayout *grid = m_grid;
     int row = 0;
     const auto label = [this](const QString &Text, int Row, int Col = 0) { return addLabel(Text, Row, Col); };
-    label(QStringLiteral("ID"), row);
+    label(ResourceString("ID"), row);
     BMO_ID = ReadOnlyEdit(body, QStringLiteral("BMO_ID"));
     BMO_Name = ReadOnlyEdit(body, QStringLiteral("BMO_Name"));
     grid->addWidget(BMO_ID, row, 1);
     grid->addWidget(BMO_Name, row++, 2, 1, 2);
-    label(QStringLiteral("Method"), row);
+    label(ResourceString("Method"), row);
     BMM_ID = new components::TGridBox(body);
     BMM_ID->setObjectName(QStringLiteral("BMM_ID"));
     BMM_ID->SetDropDownRows(15);
@@ -40,38 +41,38 @@ TFrRoomElementMethod::TFrRoomElementMethod(QWidget *Owner, calc::TCalcModel &Mod
     BMM_Name = ReadOnlyEdit(body, QStringLiteral("BMM_Name"));
     grid->addWidget(BMM_ID, row, 1);
     grid->addWidget(BMM_Name, row++, 2, 1, 2);
-    label(QStringLiteral("Global"), row);
+    label(ResourceString("Global"), row);
     BMM_GlobalFreq = ReadOnlyEdit(body, QStringLiteral("BMM_GlobalFreq"));
     BMM_GlobalFreqPeriodDefinition = ReadOnlyEdit(body, QStringLiteral("BMM_GlobalFreqPeriodDefinition"));
     grid->addWidget(BMM_GlobalFreq, row, 1);
     grid->addWidget(BMM_GlobalFreqPeriodDefinition, row++, 2, 1, 2);
-    label(QStringLiteral("Local Defined"), row);
+    label(ResourceString("Local Defined"), row);
     BMM_LocalFreq = new QLineEdit(body);
     BMM_LocalFreq->setObjectName(QStringLiteral("BMM_LocalFreq"));
     BMM_cboxPeriodDefinition = new QComboBox(body);
     BMM_cboxPeriodDefinition->setObjectName(QStringLiteral("BMM_cboxPeriodDefinition"));
     grid->addWidget(BMM_LocalFreq, row, 1);
     grid->addWidget(BMM_cboxPeriodDefinition, row++, 2, 1, 2);
-    BMM_chkboxUseLocalFreq = new QCheckBox(QStringLiteral("Use local defined freq."), body);
+    BMM_chkboxUseLocalFreq = new QCheckBox(ResourceString("Use local defined freq."), body);
     BMM_chkboxUseLocalFreq->setObjectName(QStringLiteral("BMM_chkboxUseLocalFreq"));
     grid->addWidget(BMM_chkboxUseLocalFreq, row++, 1, 1, 3);
-    lbPlanType = label(QStringLiteral("Plantype"), row);
+    lbPlanType = label(ResourceString("Plantype"), row);
     cbPlanType = new components::TZVRComboBox(body);
     cbPlanType->setObjectName(QStringLiteral("cbPlanType"));
     grid->addWidget(cbPlanType, row++, 1);
     for (int i = 0; i < 5; ++i) {
-        label(QStringLiteral("Time %1").arg(i + 1), row);
+        label(ResourceString("Time %1").arg(i + 1), row);
         BMM_Times[std::size_t(i)] = ReadOnlyEdit(body, QStringLiteral("BMM_Time%1").arg(i + 1));
         grid->addWidget(BMM_Times[std::size_t(i)], row, 1);
-        label(QStringLiteral("cmin."), row++, 2);
+        label(ResourceString("cmin."), row++, 2);
     }
-    label(QStringLiteral("Cost"), row);
+    label(ResourceString("Cost"), row);
     BMM_Cost = ReadOnlyEdit(body, QStringLiteral("BMM_Cost"));
     grid->addWidget(BMM_Cost, row, 1);
-    label(QStringLiteral("Work Type"), row, 2);
+    label(ResourceString("Work Type"), row, 2);
     BMM_WorkType = ReadOnlyEdit(body, QStringLiteral("BMM_WorkType"));
     grid->addWidget(BMM_WorkType, row++, 3);
-    label(QStringLiteral("Comment"), row);
+    label(ResourceString("Comment"), row);
     BMM_Memo = new QPlainTextEdit(body);
     BMM_Memo->setObjectName(QStringLiteral("BMM_Memo"));
     BMM_Memo->setReadOnly(true);

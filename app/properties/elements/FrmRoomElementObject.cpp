@@ -8,6 +8,7 @@
 #include "domain/timestandards/Objects.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Translate.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,16 +30,18 @@ TFrRoomElementObject::TFrRoomElementObject(QWidget *Owner, calc::TCalcModel &Mod
     : TRoomElementEditor(QStringLiteral("FrRoomElementObject"), Owner, Editable, 537, 355),
       m_data(Model, Elements, Mode, Editable)
 {
-    setWindowTitle(QStringLiteral("Object"));
+    setWindowTitle(ResourceString("Object"));
     QWidget *body = buildBody(490);
     QGridLayout *grid = m_grid;
     int row = 0;
-    const auto label = [this](const char *Text, int Row, int Col = 0) { return addLabel(QString::fromLatin1(Text), Row, Col); };
+    const auto label = [this](const char *Text, int Row, int Col = 0) {
+        return addLabel(*Text ? ResourceString(Text) : QString(), Row, Col);
+    };
     pnHeader = new QLabel(body);
     pnHeader->setObjectName(QStringLiteral("pnHeader"));
     grid->addWidget(pnHeader, row++, 0, 1, 4);
 
-    label("ID", row);
+    label(KV_TR_NOOP("ID"), row);
     BMO_ID = new components::TGridBox(body);
     BMO_ID->setObjectName(QStringLiteral("BMO_ID"));
     BMO_ID->SetDropDownCols(2);
@@ -51,7 +54,7 @@ TFrRoomElementObject::TFrRoomElementObject(QWidget *Owner, calc::TCalcModel &Mod
     BMO_Name->setObjectName(QStringLiteral("BMO_Name"));
     grid->addWidget(BMO_Name, row++, 3);
 
-    label("Amount", row);
+    label(KV_TR_NOOP("Amount"), row);
     BMO_Amount = new QDoubleSpinBox(body);
     BMO_Amount->setObjectName(QStringLiteral("BMO_Amount"));
     BMO_Amount->setDecimals(4);
@@ -61,77 +64,77 @@ TFrRoomElementObject::TFrRoomElementObject(QWidget *Owner, calc::TCalcModel &Mod
     BMO_Unit->setObjectName(QStringLiteral("BMO_Unit"));
     grid->addWidget(BMO_Unit, row++, 2);
 
-    label("Parameter 1", row);
+    label(KV_TR_NOOP("Parameter 1"), row);
     BMO_cbParameters = new QComboBox(body);
     BMO_cbParameters->setObjectName(QStringLiteral("BMO_cbParameters"));
     grid->addWidget(BMO_cbParameters, row, 1);
-    label("Parameter 2", row, 2);
+    label(KV_TR_NOOP("Parameter 2"), row, 2);
     BMO_cbParameters2 = new QComboBox(body);
     BMO_cbParameters2->setObjectName(QStringLiteral("BMO_cbParameters2"));
     grid->addWidget(BMO_cbParameters2, row++, 3);
 
-    label("Rounding", row);
+    label(KV_TR_NOOP("Rounding"), row);
     cbRounding = new QComboBox(body);
     cbRounding->setObjectName(QStringLiteral("cbRounding"));
     grid->addWidget(cbRounding, row, 1);
-    cbCalcM2Based = new QCheckBox(QStringLiteral("Calculate object as area-based"), body);
+    cbCalcM2Based = new QCheckBox(ResourceString("Calculate object as area-based"), body);
     cbCalcM2Based->setObjectName(QStringLiteral("cbCalcM2Based"));
     grid->addWidget(cbCalcM2Based, row++, 2, 1, 2);
 
-    label("Calculation", row);
+    label(KV_TR_NOOP("Calculation"), row);
     BMO_XAmount = new QLabel(body);
     BMO_XAmount->setObjectName(QStringLiteral("BMO_XAmount"));
     grid->addWidget(BMO_XAmount, row++, 1, 1, 3);
 
-    label("Global Frequency", row);
+    label(KV_TR_NOOP("Global Frequency"), row);
     BMO_GlobalFreq = ReadOnlyEdit(body, QStringLiteral("BMO_GlobalFreq"));
     grid->addWidget(BMO_GlobalFreq, row, 1);
     BMO_GlobalFreqPeriodDefinition = ReadOnlyEdit(body, QStringLiteral("BMO_GlobalFreqPeriodDefinition"));
     grid->addWidget(BMO_GlobalFreqPeriodDefinition, row++, 2, 1, 2);
 
-    label("Local Frequency", row);
+    label(KV_TR_NOOP("Local Frequency"), row);
     BMO_LocalFreq = new QLineEdit(body);
     BMO_LocalFreq->setObjectName(QStringLiteral("BMO_LocalFreq"));
     grid->addWidget(BMO_LocalFreq, row, 1);
     BMO_cboxPeriodDefinition = new QComboBox(body);
     BMO_cboxPeriodDefinition->setObjectName(QStringLiteral("BMO_cboxPeriodDefinition"));
     grid->addWidget(BMO_cboxPeriodDefinition, row, 2);
-    BMO_chkboxUseLocalFreq = new QCheckBox(QStringLiteral("Use local"), body);
+    BMO_chkboxUseLocalFreq = new QCheckBox(ResourceString("Use local"), body);
     BMO_chkboxUseLocalFreq->setObjectName(QStringLiteral("BMO_chkboxUseLocalFreq"));
     grid->addWidget(BMO_chkboxUseLocalFreq, row++, 3);
 
-    lbPlanType = label("Plantype Assignment", row);
+    lbPlanType = label(KV_TR_NOOP("Plantype Assignment"), row);
     cbPlanType = new components::TZVRComboBox(body);
     cbPlanType->setObjectName(QStringLiteral("cbPlanType"));
     grid->addWidget(cbPlanType, row, 1);
-    label("Include methods (on create)", row, 2);
+    label(KV_TR_NOOP("Include methods (on create)"), row, 2);
     BMO_cbInclMethods = new components::TZVRComboBox(body);
     BMO_cbInclMethods->setObjectName(QStringLiteral("BMO_cbInclMethods"));
     grid->addWidget(BMO_cbInclMethods, row++, 3);
 
     // The details: the base method's shared values; a click on one offers the global change.
     for (int i = 0; i < 5; ++i) {
-        label(i == 0 ? "Time" : "", row);
+        label(i == 0 ? KV_TR_NOOP("Time") : "", row);
         BMO_Times[std::size_t(i)] = ReadOnlyEdit(body, QStringLiteral("BMO_Time%1").arg(i + 1));
         grid->addWidget(BMO_Times[std::size_t(i)], row, 1);
         if (i == 0)
-            label("cmin.", row, 2);
+            label(KV_TR_NOOP("cmin."), row, 2);
         ++row;
     }
-    label("Cost", row);
+    label(KV_TR_NOOP("Cost"), row);
     BMO_Cost = ReadOnlyEdit(body, QStringLiteral("BMO_Cost"));
     grid->addWidget(BMO_Cost, row, 1);
-    label("Work Type", row, 2);
+    label(KV_TR_NOOP("Work Type"), row, 2);
     BMO_WorkType = ReadOnlyEdit(body, QStringLiteral("BMO_WorkType"));
     grid->addWidget(BMO_WorkType, row++, 3);
-    label("Comment", row);
+    label(KV_TR_NOOP("Comment"), row);
     BMO_Memo = new QPlainTextEdit(body);
     BMO_Memo->setObjectName(QStringLiteral("BMO_Memo"));
     BMO_Memo->setReadOnly(true);
     BMO_Memo->setMaximumHeight(48);
     grid->addWidget(BMO_Memo, row++, 1, 1, 3);
     // The formula lies below both heights; its content still travels with the row.
-    label("Formula", row);
+    label(KV_TR_NOOP("Formula"), row);
     EditFormulaDefined = new QLineEdit(body);
     EditFormulaDefined->setObjectName(QStringLiteral("EditFormulaDefined"));
     grid->addWidget(EditFormulaDefined, row, 1);

@@ -5,6 +5,7 @@
 #include "domain/timestandards/Methods.h"
 #include "domain/timestandards/ObjectSet.h"
 #include "domain/timestandards/Objects.h"
+#include "platform/rtl/Translate.h"
 
 namespace kv::elements {
 
@@ -57,8 +58,8 @@ void TElementGlobalChangeModel::ShowMethod(TObjectMethod *Method, TObjectFreq *F
         const TMethod *method = Method->GetMethod();
         MetName = method ? method->GetText() : QString();
     } else {
-        MetID = QStringLiteral("[Standard method]");
-        MetName = QStringLiteral("[Objects own data]");
+        MetID = ResourceString("[Standard method]");
+        MetName = ResourceString("[Objects own data]");
     }
     Times = {Method->GetTime1(), Method->GetTime2(), Method->GetTime3(), Method->GetTime4(), Method->GetTime5()};
     Cost = Method->GetCost();

@@ -4,8 +4,12 @@
 <context>
     <name>Kalvora</name>
     <message>
-        <source>	Amount: %1	Shifts: %2	Shifts+: %3</source>
-        <translation>	Cantidad: %1	Turnos: %2	Turnos+: %3</translation>
+        <source>  Deleting:   %1</source>
+        <translation>  Eliminando:   %1</translation>
+    </message>
+    <message>
+        <source>  Recalculating:   %1</source>
+        <translation>  Recalculando:   %1</translation>
     </message>
     <message>
         <source> No TabCon Driver found ...</source>
@@ -20,56 +24,60 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> ver.</source>
-        <translation> ver.</translation>
+        <source>"%1" [Included]</source>
+        <translation>"%1" [incluido]</translation>
     </message>
     <message>
-        <source>"%1" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.</source>
-        <translation>"%1" no es un tipo de plan de este cliente: introduzca un tipo de plan de 0 a 4 que el cliente utilice.</translation>
+        <source>"%1" [Not Incl.]</source>
+        <translation>"%1" [no incl.]</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 Lazy user(s) were found and executed.</source>
-        <translation>Se encontraron y trataron %1 usuario(s) inactivo(s).</translation>
+        <source>%1
+&#13;
+&#13;To continue updating reports press Yes, to ignore all errors press Yes To All</source>
+        <translation>%1
+&#13;
+&#13;Para seguir actualizando los informes pulse Sí; para omitir todos los errores pulse Sí a todo</translation>
     </message>
     <message>
-        <source>%1 department(s) corrected</source>
-        <translation>%1 departamento(s) corregido(s)</translation>
+        <source>%1 	 (No Time)</source>
+        <translation>%1 	 (sin tiempo)</translation>
     </message>
     <message>
-        <source>%1 m² per hour</source>
-        <translation>%1 m² por hora</translation>
+        <source>%1   (%2/sec.)</source>
+        <translation>%1   (%2/seg.)</translation>
     </message>
     <message>
-        <source>%1 m²/hour</source>
-        <translation>%1 m²/hora</translation>
+        <source>%1   (%2/sec.)      Estimated total time:  %3</source>
+        <translation>%1   (%2/seg.)      Tiempo total estimado:  %3</translation>
     </message>
     <message>
-        <source>%1/hour</source>
-        <translation>%1/hora</translation>
+        <source>%1  -  Departments</source>
+        <translation>%1  -  departamentos</translation>
     </message>
     <message>
-        <source>%1/norm.</source>
-        <translation>%1/norma</translation>
+        <source>%1  -  Work Plans</source>
+        <translation>%1  -  planes de trabajo</translation>
     </message>
     <message>
-        <source>%1:  (unchanged)</source>
-        <translation>%1:  (sin cambios)</translation>
+        <source>%1 (Amount: %2 Time: %3)</source>
+        <translation>%1 (Cantidad: %2 Tiempo: %3)</translation>
     </message>
     <message>
         <source>%1: '%2' is not a valid number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: '%2' no es un número válido</translation>
     </message>
     <message>
         <source>%1: '%2' is not known</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: '%2' es desconocido</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir</translation>
     </message>
     <message>
         <source>&amp;Add  ...</source>
@@ -85,11 +93,11 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;Copiar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;Eliminar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -117,11 +125,7 @@
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>&amp;Pegar</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Deshacer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -156,36 +160,76 @@
         <translation>'Período 3'</translation>
     </message>
     <message>
-        <source>(%1) Selected elements</source>
-        <translation>(%1) elementos seleccionados</translation>
+        <source>( Cleaning Time /</source>
+        <translation>( Tiempo de limpieza /</translation>
     </message>
     <message>
-        <source>(0) Selected elements</source>
-        <translation>(0) elementos seleccionados</translation>
+        <source>( Inspection /</source>
+        <translation>( Inspección /</translation>
     </message>
     <message>
-        <source>(Check ID)</source>
-        <translation>(Check ID)</translation>
+        <source>( Machine /</source>
+        <translation>( Máquina /</translation>
     </message>
     <message>
-        <source>(Write down, search, check &amp; correct)</source>
-        <translation>(Anotar, buscar, comprobar &amp; corregir)</translation>
+        <source>( Other work, t.1 /</source>
+        <translation>( Otro trabajo, t.1 /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.2 /</source>
+        <translation>( Otro trabajo, t.2 /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.3 /</source>
+        <translation>( Otro trabajo, t.3 /</translation>
+    </message>
+    <message>
+        <source>( Outdoor work /</source>
+        <translation>( Trabajo exterior /</translation>
+    </message>
+    <message>
+        <source>( Quality inspec. /</source>
+        <translation>( Insp. calidad /</translation>
+    </message>
+    <message>
+        <source>( Service Time /</source>
+        <translation>( Tiempo de servicio /</translation>
+    </message>
+    <message>
+        <source>( Technical Time /</source>
+        <translation>( Tiempo técnico /</translation>
+    </message>
+    <message>
+        <source>( Window clean. /</source>
+        <translation>( Limp. ventanas /</translation>
+    </message>
+    <message>
+        <source>(No Time)</source>
+        <translation>(Sin tiempo)</translation>
+    </message>
+    <message>
+        <source>(Originally based on time)</source>
+        <translation>(Originalmente basado en el tiempo)</translation>
+    </message>
+    <message>
+        <source>(Some)</source>
+        <translation>(Algunos)</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation>1 mes</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation>1 semana</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>2 weeks</source>
-        <translation>2 semanas</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>3 weeks</source>
-        <translation>3 semanas</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>300 dpi</source>
@@ -193,7 +237,7 @@
     </message>
     <message>
         <source>4 weeks</source>
-        <translation>4 semanas</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>400 dpi</source>
@@ -204,8 +248,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&lt; Browse for more ...&gt;</source>
+        <translation>&lt; Buscar más ...&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; ? &gt;&gt;</source>
+        <translation>&lt;&lt; ? &gt;&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Usuario predeterminado &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
@@ -220,8 +272,16 @@
         <translation>&lt;&lt; ¡El objeto no existe! &gt;&gt;</translation>
     </message>
     <message>
-        <source>ALL</source>
-        <translation>TODAS</translation>
+        <source>&lt;Browse for more ...&gt;</source>
+        <translation>&lt;Buscar más ...&gt;</translation>
+    </message>
+    <message>
+        <source>= Working Area  /  Working Time</source>
+        <translation>= Área de trabajo  /  tiempo de trabajo</translation>
+    </message>
+    <message>
+        <source>A database with the same name already exists, try another name.</source>
+        <translation>Ya existe una base de datos con el mismo nombre, pruebe con otro nombre.</translation>
     </message>
     <message>
         <source>AQL</source>
@@ -229,55 +289,47 @@
     </message>
     <message>
         <source>About</source>
-        <translation>Acerca de</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Acc. Levels</source>
-        <translation>Niv. acceso</translation>
+        <source>About Kalvora</source>
+        <translation>Acerca de Kalvora</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Access Level</source>
-        <translation>Nivel de acceso</translation>
+        <source>Accepted</source>
+        <translation>Aceptada</translation>
     </message>
     <message>
-        <source>Access Level Definitions</source>
-        <translation>Definición de niveles de acceso</translation>
+        <source>Accepted Without Inspection</source>
+        <translation>Aceptada sin inspección</translation>
     </message>
     <message>
-        <source>Access info:</source>
-        <translation>Info de acceso:</translation>
+        <source>According to the DSF 2451 standard description, the quality profile
+is to low for the current selected hygenic roomtypes hygenic level.</source>
+        <translation>Según la descripción de la norma DSF 2451, el perfil de calidad
+es demasiado bajo para el nivel higiénico del tipo de sala higiénica elegido.</translation>
     </message>
     <message>
-        <source>Access to online update:	Level 9</source>
-        <translation>Acceso a la actualización en línea:	Nivel 9</translation>
-    </message>
-    <message>
-        <source>Accomplished</source>
-        <translation>Realizado</translation>
-    </message>
-    <message>
-        <source>Accomplished - No colliding id's were found.</source>
-        <translation>Realizado - no se encontraron ID en conflicto.</translation>
-    </message>
-    <message>
-        <source>Action......</source>
-        <translation>Acción......</translation>
+        <source>According to the DSF 2451 standard description, the selected hygenic roomtype
+are better merged with another quality profile.</source>
+        <translation>Según la descripción de la norma DSF 2451, el tipo de sala higiénica elegido
+encaja mejor con otro perfil de calidad.</translation>
     </message>
     <message>
         <source>Active</source>
         <translation>Activo</translation>
     </message>
     <message>
-        <source>Active %1</source>
-        <translation>Activa %1</translation>
+        <source>Active level</source>
+        <translation>Nivel activo</translation>
     </message>
     <message>
-        <source>Active end date</source>
-        <translation>Fecha de fin activa</translation>
+        <source>Active period</source>
+        <translation>Período activo</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
@@ -285,7 +337,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation>Añadir</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
@@ -296,8 +348,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Add changes to the database.</source>
+        <translation>Añadir los cambios a la base de datos.</translation>
+    </message>
+    <message>
         <source>Add method</source>
-        <translation>Añadir método</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
@@ -305,11 +361,11 @@
     </message>
     <message>
         <source>Add object</source>
-        <translation>Añadir objeto</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Adding Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadiendo sala</translation>
     </message>
     <message>
         <source>Additional Requirement</source>
@@ -336,28 +392,60 @@
         <translation>Todos</translation>
     </message>
     <message>
-        <source>All (*.*)</source>
-        <translation type="unfinished"></translation>
+        <source>All </source>
+        <translation>Todos </translation>
     </message>
     <message>
-        <source>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</source>
-        <translation>Todos (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;Archivo de imagen JPEG (*.jpg);;Archivo de imagen JPEG (*.jpeg);;Mapas de bits (*.bmp);;Iconos (*.ico);;Metarchivos mejorados (*.emf);;Metarchivos (*.wmf)</translation>
+        <source>All (*.*)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>All Available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>All available work</source>
-        <translation>Todo el trabajo disponible</translation>
+        <source>All Periods</source>
+        <translation>Todos los períodos</translation>
     </message>
     <message>
-        <source>All avg.</source>
-        <translation>Todas prom.</translation>
+        <source>All Plantypes</source>
+        <translation>Todos los tipos de plan</translation>
+    </message>
+    <message>
+        <source>All assigned to workplans.</source>
+        <translation>Asignado totalmente a planes de trabajo.</translation>
+    </message>
+    <message>
+        <source>All data will be lost, are you sure you want to delete?</source>
+        <translation>Se perderán todos los datos, ¿seguro que desea eliminar?</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All periods</source>
+        <translation>Todos los períodos</translation>
+    </message>
+    <message>
+        <source>All plantypes</source>
+        <translation>Todos los tipos de plan</translation>
+    </message>
+    <message>
+        <source>All worktypes</source>
+        <translation>Todos los tipos de trabajo</translation>
+    </message>
+    <message>
+        <source>Alt. %1</source>
+        <translation>Alt. %1</translation>
+    </message>
+    <message>
+        <source>Alt. Pgm.</source>
+        <translation>Prog. alt.</translation>
+    </message>
+    <message>
+        <source>Alt. program</source>
+        <translation>Programa alt.</translation>
     </message>
     <message>
         <source>Alt.:</source>
@@ -376,26 +464,60 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Alternative level names</source>
+        <translation>Nombres de nivel alternativos</translation>
+    </message>
+    <message>
+        <source>Always round down</source>
+        <translation>Redondear siempre hacia abajo</translation>
+    </message>
+    <message>
+        <source>Always round down (min.1)</source>
+        <translation>Redondear siempre hacia abajo (mín. 1)</translation>
+    </message>
+    <message>
+        <source>Always round up</source>
+        <translation>Redondear siempre hacia arriba</translation>
+    </message>
+    <message>
         <source>Amount</source>
         <translation>Cantidad</translation>
     </message>
     <message>
-        <source>Aqua</source>
-        <translation>Cian</translation>
+        <source>Amount used</source>
+        <translation>Cantidad usada</translation>
     </message>
     <message>
-        <source>Are you sure that "Kalvoras" Main Form settings?</source>
-        <translation>¿Seguro que desea restablecer los ajustes de la ventana principal de "Kalvora"?</translation>
+        <source>An error occurred while connecting to the data source with the message:
+&#13;%1
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Se produjo un error al conectar con el origen de datos, con el mensaje:
+&#13;%1
+&#13;Pulse Aceptar para conectar con otro, o Cancelar para salir.</translation>
     </message>
     <message>
-        <source>Are you sure that ALL form settings should be deleted from The Registration Database?</source>
-        <translation>¿Seguro que desea eliminar TODOS los ajustes de ventanas del registro?</translation>
+        <source>An error occurred while connecting to the data source with the message:
+&#13;There is no data interface for this connection type.
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Se produjo un error al conectar con el origen de datos, con el mensaje:
+&#13;No hay interfaz de datos para este tipo de conexión.
+&#13;Pulse Aceptar para conectar con otro, o Cancelar para salir.</translation>
     </message>
     <message>
-        <source>Are you sure that you want to change workplans plantype&#13;
-from plantype %1 to %2</source>
-        <translation>¿Seguro que desea cambiar el tipo de plan del plan de trabajo&#13;
-del tipo de plan %1 al %2</translation>
+        <source>An error occurred while trying to open database:
+&#13;
+&#13;%1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Se produjo un error al intentar abrir la base de datos:
+&#13;
+&#13;%1
+&#13;
+&#13;Pulse Aceptar para conectar con otro, o Cancelar para salir.</translation>
+    </message>
+    <message>
+        <source>And one more time. All data will be lost, are you sure you want to delete?</source>
+        <translation>Y una vez más (aún está a tiempo de cancelar). Se perderán todos los datos, ¿seguro que desea eliminar?</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
@@ -419,23 +541,23 @@ time and/or cost fields, and reset them to the value 0?</source>
     </message>
     <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
-        <translation>¿Seguro que desea eliminar este elemento de techo?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this floor element?</source>
-        <translation>¿Seguro que desea eliminar este elemento de suelo?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this group?</source>
-        <translation>¿Seguro que desea eliminar este grupo?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this inventory element?</source>
-        <translation>¿Seguro que desea eliminar este elemento de inventario?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this method?</source>
-        <translation>¿Seguro que desea eliminar este método?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this object</source>
@@ -448,27 +570,29 @@ and its connected elements?</source>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
-        <translation>¿Seguro que desea eliminar este elemento exterior?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this supplementary time element?</source>
-        <translation>¿Seguro que desea eliminar este elemento de tiempo suplementario?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this undefined element?</source>
-        <translation>¿Seguro que desea eliminar este elemento no definido?</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete this user?</source>
-        <translation>¿Seguro que desea eliminar este usuario?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this wall element?</source>
-        <translation>¿Seguro que desea eliminar este elemento de pared?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this window element?</source>
-        <translation>¿Seguro que desea eliminar este elemento de ventana?</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to move this object&#13;
+and its connected elements?</source>
+        <translation>¿Seguro que desea mover este objeto&#13;
+y sus elementos vinculados?</translation>
     </message>
     <message>
         <source>Are you sure you want to create room drawings &#13;
@@ -485,67 +609,79 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected objects?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea cambiar la vinculación al tipo de trabajo de todos los objetos seleccionados?</translation>
     </message>
     <message>
         <source>Area</source>
         <translation>Área</translation>
     </message>
     <message>
-        <source>Area Planning</source>
-        <translation>Planificación de áreas</translation>
-    </message>
-    <message>
-        <source>Area Planning / Work Assignment</source>
-        <translation>Planificación de áreas / asignación de trabajo</translation>
-    </message>
-    <message>
-        <source>Area and Time columns</source>
-        <translation>Columnas de área y tiempo</translation>
+        <source>Area (%1)</source>
+        <translation>Área (%1)</translation>
     </message>
     <message>
         <source>Area based</source>
-        <translation type="unfinished"></translation>
+        <translation>Basado en área</translation>
     </message>
     <message>
         <source>Area based calculation data, min/m²</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Area brutto</source>
-        <translation>Área bruta</translation>
-    </message>
-    <message>
-        <source>Area details</source>
-        <translation>Detalles de área</translation>
-    </message>
-    <message>
-        <source>Area netto</source>
-        <translation>Área neta</translation>
+        <source>Area based w/time</source>
+        <translation>Basado en área c/tiempo</translation>
     </message>
     <message>
         <source>Area view</source>
-        <translation>Vista de área</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Area+</source>
-        <translation>Área+</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area-based data representation.</source>
+        <translation>Representación de datos basada en el área.</translation>
     </message>
     <message>
         <source>Area/Circumf.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Area:</source>
-        <translation>Área:</translation>
+        <source>Area/Prod.</source>
+        <translation>Área/prod.</translation>
     </message>
     <message>
-        <source>Ass. Basis</source>
-        <translation>Asig. base</translation>
+        <source>Area/Prod./Avg.</source>
+        <translation>Área/prod./prom.</translation>
     </message>
     <message>
-        <source>Ass. Trim</source>
-        <translation>Asig. repaso</translation>
+        <source>Area/Product.</source>
+        <translation>Área/producción</translation>
+    </message>
+    <message>
+        <source>Area/Product.(Avg.Daily)</source>
+        <translation>Área/producción (prom. diario)</translation>
+    </message>
+    <message>
+        <source>Area/Work.</source>
+        <translation>Área/trab.</translation>
+    </message>
+    <message>
+        <source>Area/Work./Avg.</source>
+        <translation>Área/trab./prom.</translation>
+    </message>
+    <message>
+        <source>Area/Working</source>
+        <translation>Área/trabajo</translation>
+    </message>
+    <message>
+        <source>Area/Working(Avg.Daily)</source>
+        <translation>Área/trabajo (prom. diario)</translation>
+    </message>
+    <message>
+        <source>Areabased factor</source>
+        <translation>Factor basado en el área</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -560,26 +696,6 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Assign Selected Workplan(s)</source>
-        <translation>Asignar plan(es) de trabajo seleccionado(s)</translation>
-    </message>
-    <message>
-        <source>Assign To Grouping A</source>
-        <translation>Asignar a la agrupación A</translation>
-    </message>
-    <message>
-        <source>Assign To Grouping B</source>
-        <translation>Asignar a la agrupación B</translation>
-    </message>
-    <message>
-        <source>Assign Work</source>
-        <translation>Asignar trabajo</translation>
-    </message>
-    <message>
-        <source>Assign selected 'room(s)' to active workplan.</source>
-        <translation>Asignar las 'salas' seleccionadas al plan de trabajo activo.</translation>
-    </message>
-    <message>
         <source>Assign selected symbol to a room</source>
         <translation type="unfinished"></translation>
     </message>
@@ -588,80 +704,14 @@ from DXF layer:</source>
         <translation>Asignar a todos los tipos de objeto/trabajo</translation>
     </message>
     <message>
-        <source>Assign work</source>
-        <translation>Asignar trabajo</translation>
-    </message>
-    <message>
-        <source>Assigned / Planned Work</source>
-        <translation>Trabajo asignado / planificado</translation>
-    </message>
-    <message>
-        <source>Assigned building floors:</source>
-        <translation>Plantas de edificios asignadas:</translation>
-    </message>
-    <message>
-        <source>Assigned buildings:</source>
-        <translation>Edificios asignados:</translation>
-    </message>
-    <message>
-        <source>Assigned cost groups</source>
-        <translation>Grupos de costes asignados</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total area:</source>
-        <translation>Área total de las salas asignadas:</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total circumference:</source>
-        <translation>Perímetro total de las salas asignadas:</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total height:</source>
-        <translation>Altura total de las salas asignadas:</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total volume:</source>
-        <translation>Volumen total de las salas asignadas:</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total wallspace:</source>
-        <translation>Superficie total de pared de las salas asignadas:</translation>
-    </message>
-    <message>
-        <source>Assigned totally:</source>
-        <translation>Asignado en total:</translation>
-    </message>
-    <message>
-        <source>Assigned with time:</source>
-        <translation>Asignado con tiempo:</translation>
-    </message>
-    <message>
-        <source>Assigned work</source>
-        <translation>Trabajo asignado</translation>
-    </message>
-    <message>
         <source>Assigned workplans</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Assigned:</source>
-        <translation>Asignado:</translation>
     </message>
     <message>
         <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
 Left-click to assign and right-click to remove assingment.</source>
         <translation>Asignación del "grupo de costes %1" a tipos de trabajo concretos (tipo de objeto/trabajo).
 Clic izquierdo para asignar y clic derecho para quitar la asignación.</translation>
-    </message>
-    <message>
-        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).&#13;
-Left-click to assign and right-click to remove assingment.</source>
-        <translation>Asignación del "grupo de costes %1" a tipos de trabajo concretos (tipo de objeto/trabajo).&#13;
-Clic izquierdo para asignar y clic derecho para quitar la asignación.</translation>
-    </message>
-    <message>
-        <source>Assignment</source>
-        <translation>Asignación</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
@@ -672,8 +722,16 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation>Asistente</translation>
     </message>
     <message>
+        <source>Assistants</source>
+        <translation>Asistentes</translation>
+    </message>
+    <message>
         <source>At most %1 items can be marked.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentication:</source>
+        <translation>Autenticación:</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -681,19 +739,11 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     </message>
     <message>
         <source>Auto create</source>
-        <translation>Crear automáticamente</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto inspect</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Auto sum</source>
-        <translation>Autosuma</translation>
-    </message>
-    <message>
-        <source>Autoincrement Index Found</source>
-        <translation>Índices de autoincremento encontrados</translation>
     </message>
     <message>
         <source>Automated</source>
@@ -704,56 +754,56 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Average Calc.</source>
-        <translation>Cálculo medio</translation>
+        <source>Available</source>
+        <translation>Existe</translation>
     </message>
     <message>
-        <source>Average daily production area</source>
-        <translation>Área de producción diaria media</translation>
+        <source>Average daily costs</source>
+        <translation>Costes diarios medios</translation>
     </message>
     <message>
         <source>Average daily time</source>
         <translation>Tiempo diario medio</translation>
     </message>
     <message>
-        <source>Average daily working area</source>
-        <translation>Área de trabajo diaria media</translation>
+        <source>Average daily working area, m²</source>
+        <translation>Área de trabajo diaria media, m²</translation>
     </message>
     <message>
-        <source>Avg.</source>
-        <translation>Prom.</translation>
+        <source>Avg. production</source>
+        <translation>Producción media</translation>
     </message>
     <message>
-        <source>Avg. %1/hour</source>
-        <translation>Prom. %1/hora</translation>
-    </message>
-    <message>
-        <source>Avg. %1/norm.</source>
-        <translation>Prom. %1/norma</translation>
-    </message>
-    <message>
-        <source>Avg. Active %1</source>
-        <translation>Prom. activa %1</translation>
-    </message>
-    <message>
-        <source>Avg. Total %1</source>
-        <translation>Prom. total %1</translation>
-    </message>
-    <message>
-        <source>Back color</source>
-        <translation>Color de fondo</translation>
+        <source>Awaiting results</source>
+        <translation>Esperando resultados</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Basic round</source>
+        <translation>Ronda básica</translation>
     </message>
     <message>
         <source>Basis</source>
-        <translation>Base</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basis Model</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis Models</source>
+        <translation>Modelos base</translation>
+    </message>
+    <message>
+        <source>Basis Set conn.</source>
+        <translation>Vinc. conjunto base</translation>
+    </message>
+    <message>
+        <source>Basis model</source>
+        <translation>Modelo base</translation>
     </message>
     <message>
         <source>Basis models</source>
@@ -761,19 +811,23 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     </message>
     <message>
         <source>Basis work</source>
-        <translation>Trabajo base</translation>
-    </message>
-    <message>
-        <source>Basis/Shift work</source>
-        <translation>Trabajo base/por turnos</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basis/Trim</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Basis:</source>
-        <translation>Base:</translation>
+        <source>Basismodel area-based data representation.</source>
+        <translation>Representación de datos basada en el área del modelo base.</translation>
+    </message>
+    <message>
+        <source>Basismodel object-based data representation.</source>
+        <translation>Representación de datos basada en objetos del modelo base.</translation>
+    </message>
+    <message>
+        <source>Basismodel simple-based data representation.</source>
+        <translation>Representación de datos simple del modelo base.</translation>
     </message>
     <message>
         <source>Basismodels</source>
@@ -788,6 +842,10 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Because the customer have one or more locked levels, the endcalculation will run several times to get the result precise.</source>
+        <translation>Como el cliente tiene uno o más niveles bloqueados, el cálculo final se ejecuta varias veces para obtener un resultado preciso.</translation>
+    </message>
+    <message>
         <source>Behind</source>
         <translation type="unfinished"></translation>
     </message>
@@ -796,40 +854,46 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Bitmap image is not valid</source>
+        <translation>La imagen de mapa de bits no es válida</translation>
+    </message>
+    <message>
         <source>Bitmaps (*.bmp)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Black</source>
-        <translation>Negro</translation>
-    </message>
-    <message>
         <source>Bldg.</source>
-        <translation>Edif.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bldg.Sh.</source>
-        <translation>Edif.T.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bldg.Sh.+</source>
-        <translation>Edif.T.+</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Azul</translation>
-    </message>
-    <message>
-        <source>Bold</source>
-        <translation>Negrita</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Both basis and trim work</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Both window related parameters used in basismodel&#13;
+and window polish related basismodel.&#13;
+&#13;
+Please be aware that setting this parameter can will influence both calculations.</source>
+        <translation>Los parámetros de ventana se usan en el modelo base&#13;
+y en el modelo base de limpieza de ventanas.&#13;
+&#13;
+Tenga en cuenta que este parámetro influye en ambos cálculos.</translation>
+    </message>
+    <message>
         <source>Bottom</source>
-        <translation>Inferior</translation>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Branch</source>
+        <translation>Sucursal</translation>
     </message>
     <message>
         <source>Bring to Front</source>
@@ -837,31 +901,71 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Examinar...</translation>
-    </message>
-    <message>
-        <source>Building</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Buildings, floors and rooms</source>
-        <translation>Edificios, plantas y salas</translation>
+        <source>Building</source>
+        <translation>Edificio</translation>
+    </message>
+    <message>
+        <source>Building Floors</source>
+        <translation>Plantas del edificio</translation>
+    </message>
+    <message>
+        <source>Building Group</source>
+        <translation>Grupo de edificios</translation>
+    </message>
+    <message>
+        <source>Building Part</source>
+        <translation>Parte del edificio</translation>
+    </message>
+    <message>
+        <source>Building floor shifts</source>
+        <translation>Cambios de planta</translation>
+    </message>
+    <message>
+        <source>Building floor shifts (+ down)</source>
+        <translation>Cambios de planta (+ bajada)</translation>
+    </message>
+    <message>
+        <source>Building floors</source>
+        <translation>Plantas del edificio</translation>
+    </message>
+    <message>
+        <source>Building group</source>
+        <translation>Grupo de edificios</translation>
+    </message>
+    <message>
+        <source>Building part</source>
+        <translation>Parte del edificio</translation>
+    </message>
+    <message>
+        <source>Building shifts</source>
+        <translation>Cambios de edificio</translation>
+    </message>
+    <message>
+        <source>Building shifts (+ return)</source>
+        <translation>Cambios de edificio (+ regreso)</translation>
+    </message>
+    <message>
+        <source>Buildings</source>
+        <translation>Edificios</translation>
+    </message>
+    <message>
+        <source>But switched OFF on level!</source>
+        <translation>¡Pero DESACTIVADO en el nivel!</translation>
     </message>
     <message>
         <source>Button</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Bypass checking for running application</source>
-        <translation>Omitir la comprobación de aplicación en ejecución</translation>
+        <source>Buttons</source>
+        <translation>Botones</translation>
     </message>
     <message>
-        <source>CAD Drawing</source>
-        <translation>Dibujo CAD</translation>
-    </message>
-    <message>
-        <source>CAD Drawing:</source>
-        <translation>Dibujo CAD:</translation>
+        <source>CAD - Gridtype headers</source>
+        <translation>CAD - encabezados de tipos de cuadrícula</translation>
     </message>
     <message>
         <source>CAD Options</source>
@@ -872,32 +976,68 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>CEILING</source>
-        <translation>TECHO</translation>
+        <source>Calc. And Draw Details</source>
+        <translation>Detalles de cálculo y dibujo</translation>
+    </message>
+    <message>
+        <source>Calculate Accumulated Parameters...</source>
+        <translation>Calculando parámetros acumulados...</translation>
+    </message>
+    <message>
+        <source>Calculate Accumulated Sums... %1/%2</source>
+        <translation>Calculando sumas acumuladas... %1/%2</translation>
+    </message>
+    <message>
+        <source>Calculate following plantype(s)</source>
+        <translation>Calcular los siguientes tipos de plan</translation>
+    </message>
+    <message>
+        <source>Calculate object as area-based</source>
+        <translation>Calcular el objeto según el área</translation>
     </message>
     <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo</translation>
+    </message>
+    <message>
+        <source>Calculation - Other</source>
+        <translation>Cálculo - otros</translation>
+    </message>
+    <message>
+        <source>Calculation - Production</source>
+        <translation>Cálculo - producción</translation>
+    </message>
+    <message>
+        <source>Calculation factor</source>
+        <translation>Factor de cálculo</translation>
+    </message>
+    <message>
+        <source>Calculation of common area are ...</source>
+        <translation>El cálculo del área común es ...</translation>
     </message>
     <message>
         <source>Calculation options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
         <source>Can't insert sheet reference!</source>
-        <translation>¡No se puede insertar la referencia a la hoja!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Cancelx</source>
-        <translation>Cancelar</translation>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
     </message>
     <message>
-        <source>Cannot back up the database to %1: %2</source>
-        <translation>No se puede hacer copia de seguridad de la base de datos en %1: %2</translation>
+        <source>Cancelx</source>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Cannot create file "%1". %2</source>
@@ -908,16 +1048,16 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot read %1</source>
-        <translation>No se puede leer %1</translation>
+        <source>Cannot write the file. %1</source>
+        <translation>No se puede escribir el archivo. %1</translation>
     </message>
     <message>
-        <source>Cannot write %1</source>
-        <translation>No se puede escribir %1</translation>
+        <source>Cei</source>
+        <translation>Tec</translation>
     </message>
     <message>
-        <source>Cannot write the file.</source>
-        <translation type="unfinished"></translation>
+        <source>Cei.</source>
+        <translation>Techo</translation>
     </message>
     <message>
         <source>Ceiling</source>
@@ -926,14 +1066,6 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     <message>
         <source>Ceiling Set</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cell place outside the sheet: %1</source>
-        <translation>Posición de celda fuera de la hoja: %1</translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation>Centrar</translation>
     </message>
     <message>
         <source>Change</source>
@@ -949,23 +1081,23 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     </message>
     <message>
         <source>Change Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar de carpeta</translation>
     </message>
     <message>
-        <source>Change ISO Codes</source>
-        <translation>Cambiar códigos ISO</translation>
+        <source>Change Tabsheet Position to...</source>
+        <translation>Cambiar la posición de las pestañas a...</translation>
     </message>
     <message>
-        <source>Change Password</source>
-        <translation>Cambiar contraseña</translation>
-    </message>
-    <message>
-        <source>Change Plantype Connection (Be aware)</source>
-        <translation>Cambiar la conexión del tipo de plan (atención)</translation>
+        <source>Change Tabsheet Style to...</source>
+        <translation>Cambiar el estilo de las pestañas a...</translation>
     </message>
     <message>
         <source>Change Time Format</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Worktype (On Selected Objects)</source>
+        <translation>Cambiar tipo de trabajo (en objetos seleccionados)</translation>
     </message>
     <message>
         <source>Change Worktype (On Slelected Methods)</source>
@@ -976,24 +1108,20 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change customer database location</source>
+        <translation>Cambiar la ubicación de la base de datos de clientes</translation>
+    </message>
+    <message>
+        <source>Change folder:</source>
+        <translation>Carpeta de cambios:</translation>
+    </message>
+    <message>
         <source>Change font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Change font...</source>
-        <translation>Cambiar fuente...</translation>
-    </message>
-    <message>
         <source>Change incorrect programcodes?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change names</source>
-        <translation>Cambiar nombres</translation>
-    </message>
-    <message>
-        <source>Change object relations</source>
-        <translation>Cambiar relaciones de objetos</translation>
+        <translation>¿Cambiar los códigos de programa incorrectos?</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -1001,43 +1129,37 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     </message>
     <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation>Cambiar el formato de tiempo (se puede modificar en los ajustes de usuario)</translation>
-    </message>
-    <message>
-        <source>Change timeformat</source>
-        <translation>Cambiar formato de tiempo</translation>
+        <translation>Cambiar el formato del tiempo (los ajustes pueden cambiarse en los ajustes de usuario)</translation>
     </message>
     <message>
         <source>Change to ID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change user database location</source>
+        <translation>Cambiar la ubicación de la base de datos de usuarios</translation>
+    </message>
+    <message>
         <source>Change...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Changes Made</source>
-        <translation>Cambios realizados</translation>
+        <source>Changed</source>
+        <translation>Modificado</translation>
+    </message>
+    <message>
+        <source>Changes that have influence on the total calulation have been made.&#13;
+Recalculate customer ?</source>
+        <translation>Se han realizado cambios que influyen en el cálculo total.&#13;
+¿Recalcular el cliente?</translation>
     </message>
     <message>
         <source>Changing drawing quality ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Check for Unique indexes</source>
-        <translation>Comprobar índices únicos</translation>
-    </message>
-    <message>
-        <source>Check/correct for "Unique indexes" on levels</source>
-        <translation>Comprobar/corregir "índices únicos" en los niveles</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Comprobando</translation>
-    </message>
-    <message>
-        <source>Checking for unique indexes</source>
-        <translation>Comprobando índices únicos</translation>
+        <source>Character</source>
+        <translation>Carácter</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -1053,19 +1175,31 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     </message>
     <message>
         <source>Circ.</source>
-        <translation>Perím.</translation>
-    </message>
-    <message>
-        <source>Circ.+</source>
-        <translation>Perím.+</translation>
-    </message>
-    <message>
-        <source>Circumference based</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Clean.days</source>
-        <translation>Días limp.</translation>
+        <source>Circ.+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circumf.</source>
+        <translation>Perím.</translation>
+    </message>
+    <message>
+        <source>Circumference</source>
+        <translation>Perímetro</translation>
+    </message>
+    <message>
+        <source>Circumference based</source>
+        <translation>Basado en perímetro</translation>
+    </message>
+    <message>
+        <source>Circumference based w/time</source>
+        <translation>Basado en perímetro c/tiempo</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ciudad</translation>
     </message>
     <message>
         <source>Cleaning</source>
@@ -1074,6 +1208,14 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     <message>
         <source>Cleaning Round</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning days</source>
+        <translation>Días de limpieza</translation>
+    </message>
+    <message>
+        <source>Cleaning, Technical, Machine</source>
+        <translation>Limpieza, técnico, máquina</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -1085,15 +1227,11 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     </message>
     <message>
         <source>Clear search results</source>
-        <translation>Borrar resultados de la búsqueda</translation>
+        <translation>Borrar los resultados de búsqueda</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Close the Kalvora</source>
-        <translation>Cierre Kalvora</translation>
     </message>
     <message>
         <source>Close the selected digitizer profile</source>
@@ -1101,19 +1239,11 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     </message>
     <message>
         <source>Cmin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmin.</translation>
     </message>
     <message>
         <source>Code</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Col width</source>
-        <translation>Ancho de columna</translation>
-    </message>
-    <message>
-        <source>Col width...</source>
-        <translation>Ancho de columna...</translation>
     </message>
     <message>
         <source>Color</source>
@@ -1128,14 +1258,6 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Column count</source>
-        <translation>Número de columnas</translation>
-    </message>
-    <message>
-        <source>Column count...</source>
-        <translation>Número de columnas...</translation>
-    </message>
-    <message>
         <source>Column(s):</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1145,11 +1267,7 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     </message>
     <message>
         <source>Comma count</source>
-        <translation>Número de decimales</translation>
-    </message>
-    <message>
-        <source>Comma separated files (*.csv);;All files (*.*)</source>
-        <translation>Archivos separados por comas (*.csv);;Todos los archivos (*.*)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Comment</source>
@@ -1160,36 +1278,76 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Comments and notes</source>
+        <translation>Comentarios y notas</translation>
+    </message>
+    <message>
+        <source>Common area calculation</source>
+        <translation>Cálculo del área común</translation>
+    </message>
+    <message>
+        <source>Common area is calculated on:</source>
+        <translation>El área común se calcula en:</translation>
+    </message>
+    <message>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Connected levels:</source>
-        <translation>Niveles vinculados:</translation>
+        <source>Connection properties</source>
+        <translation>Propiedades de la conexión</translation>
     </message>
     <message>
-        <source>Connections between basismodel methods and floor.</source>
-        <translation>Conexiones entre los métodos del modelo base y el suelo.</translation>
+        <source>Connection:</source>
+        <translation>Conexión:</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Vinculaciones</translation>
+    </message>
+    <message>
+        <source>Consultant</source>
+        <translation>Consultor</translation>
+    </message>
+    <message>
+        <source>Contact %1</source>
+        <translation>Contacto %1</translation>
+    </message>
+    <message>
+        <source>Contact Data</source>
+        <translation>Datos de contacto</translation>
+    </message>
+    <message>
+        <source>Contact Types</source>
+        <translation>Tipos de contacto</translation>
+    </message>
+    <message>
+        <source>Contact names</source>
+        <translation>Nombres de contacto</translation>
+    </message>
+    <message>
+        <source>Contact your product service and restart the program.</source>
+        <translation>Póngase en contacto con el servicio del producto y reinicie el programa.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copy Object Details From Workplan</source>
-        <translation>Copiar detalles de objetos del plan de trabajo</translation>
-    </message>
-    <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).</source>
-        <translation>Copiar los detalles de objetos del plan de trabajo seleccionado a todos los planes de trabajo seleccionados (en esta vista).</translation>
-    </message>
-    <message>
         <source>Copy all</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar todo</translation>
     </message>
     <message>
         <source>Copy frequencies</source>
@@ -1220,32 +1378,24 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copying database, this may take several minutes.</source>
+        <translation>Copiando la base de datos, esto puede tardar varios minutos.</translation>
+    </message>
+    <message>
         <source>Copying... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección</translation>
     </message>
     <message>
         <source>Cost</source>
         <translation>Coste</translation>
     </message>
     <message>
-        <source>Cost details</source>
-        <translation>Detalles de costes</translation>
-    </message>
-    <message>
-        <source>Cost groups</source>
-        <translation>Grupos de costes</translation>
-    </message>
-    <message>
-        <source>Cost per hour for current departments "Cost Group %1"</source>
-        <translation>Coste por hora del "grupo de costes %1" del departamento actual</translation>
-    </message>
-    <message>
-        <source>Cost per hour for current workplans "Cost Group %1"</source>
-        <translation>Coste por hora del "grupo de costes %1" del plan de trabajo actual</translation>
+        <source>Cost per hour for current customers "Cost Group %1"</source>
+        <translation>Coste por hora del "grupo de costes %1" del cliente actual</translation>
     </message>
     <message>
         <source>Cost/hour</source>
@@ -1253,19 +1403,19 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     </message>
     <message>
         <source>Cost/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste/ronda</translation>
     </message>
     <message>
         <source>Cost/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste/año</translation>
     </message>
     <message>
         <source>Costs</source>
         <translation>Costes</translation>
     </message>
     <message>
-        <source>Count</source>
-        <translation>Número</translation>
+        <source>Costs, split on periods, object- and worktype</source>
+        <translation>Costes repartidos por períodos, tipo de objeto y de trabajo</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -1276,16 +1426,32 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Country</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Create a new database</source>
+        <translation>Crear una base de datos nueva</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>Crear carpeta</translation>
+    </message>
+    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Created:</source>
-        <translation>Creado:</translation>
-    </message>
-    <message>
         <source>Creating Rooms from DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating a new folder</source>
+        <translation>Crear una carpeta nueva</translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -1297,7 +1463,11 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>Cor&amp;tar</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curr. factor</source>
+        <translation>Factor act.</translation>
     </message>
     <message>
         <source>Current</source>
@@ -1308,20 +1478,28 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Current date</source>
-        <translation>Fecha actual</translation>
+        <source>Current basis model set:</source>
+        <translation>Conjunto de modelo base actual:</translation>
     </message>
     <message>
         <source>Current object</source>
-        <translation>Objeto actual</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current set:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Current status</source>
+        <translation>Estado actual</translation>
+    </message>
+    <message>
         <source>Customer</source>
         <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Customer Group</source>
+        <translation>Grupo de clientes</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -1332,76 +1510,174 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Customer Options</source>
+        <translation>Opciones del cliente</translation>
+    </message>
+    <message>
+        <source>Customer Part</source>
+        <translation>Parte del cliente</translation>
+    </message>
+    <message>
+        <source>Customer Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
+[Right-click mouse] Select folder for the cusomer related documents.</source>
+        <translation>Carpeta del cliente.&#13;
+&#13;
+[Clic izquierdo] Abrir la carpeta para ver los archivos que contiene.&#13;
+[Clic derecho] Seleccionar la carpeta de los documentos del cliente.</translation>
+    </message>
+    <message>
+        <source>Customer Search</source>
+        <translation>Búsqueda de clientes</translation>
+    </message>
+    <message>
         <source>Customer database information file does not exist!</source>
         <translation>¡El archivo de información de la base de datos de clientes no existe!</translation>
     </message>
     <message>
-        <source>Customer related</source>
-        <translation>Relacionado con el cliente</translation>
+        <source>Customer group</source>
+        <translation>Grupo de clientes</translation>
+    </message>
+    <message>
+        <source>Customer part</source>
+        <translation>Parte del cliente</translation>
+    </message>
+    <message>
+        <source>Customer related ISO-code names</source>
+        <translation>Nombres de código ISO del cliente</translation>
+    </message>
+    <message>
+        <source>Customer related contact names</source>
+        <translation>Nombres de contacto del cliente</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clientes</translation>
+    </message>
+    <message>
+        <source>Customers Image/Photo Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
+[Right-click mouse] Select folder for the customer related images/photos.</source>
+        <translation>Carpeta de imágenes/fotos del cliente.&#13;
+&#13;
+[Clic izquierdo] Abrir la carpeta para ver los archivos que contiene.&#13;
+[Clic derecho] Seleccionar la carpeta de las imágenes/fotos del cliente.</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Personalizar</translation>
+    </message>
+    <message>
+        <source>Cut not copy a file, try again.</source>
+        <translation>No se pudo copiar un archivo, inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>DEFAULT SETTINGS</source>
+        <translation>AJUSTES PREDETERMINADOS</translation>
+    </message>
+    <message>
         <source>DELETING</source>
-        <translation>ELIMINACIÓN</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Danish long date</source>
-        <translation>Fecha larga danesa</translation>
-    </message>
-    <message>
-        <source>Danish short date</source>
-        <translation>Fecha corta danesa</translation>
+        <source>Daily</source>
+        <translation>Diaria</translation>
     </message>
     <message>
         <source>Data Bits</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Data Repair</source>
-        <translation>Reparación de datos</translation>
+        <source>Data connection</source>
+        <translation>Conexión de datos</translation>
     </message>
     <message>
-        <source>Database Dates</source>
-        <translation>Fechas de la base de datos</translation>
+        <source>Data connection - Select a customer database...</source>
+        <translation>Conexión de datos - seleccione una base de datos de clientes...</translation>
     </message>
     <message>
-        <source>Database Repair Tool</source>
-        <translation>Herramienta de reparación de bases de datos</translation>
+        <source>Data connection - Select a server...</source>
+        <translation>Conexión de datos - seleccione un servidor...</translation>
     </message>
     <message>
-        <source>Date</source>
-        <translation>Fecha</translation>
+        <source>Data in directory:
+&#13;#s#
+&#13;
+&#13;is from an older version of Kalvora.
+&#13;The data will be updated to the required version.
+&#13;
+&#13;To prevent any errors from occuring, be sure that you have a backup of this data.
+&#13;Do not continue before you are sure !!
+&#13;
+&#13;Kalvora will also try to create a backup,
+&#13;The backup will be placed in
+&#13;#d#
+&#13;
+&#13;BUT DO NOT USE THIS AS THE ONLY BACKUP !!
+&#13;Brinlow disclaim any responsibility for any data loss
+&#13;due to the update. You are doing these on your own responsibility!
+&#13;
+&#13;THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
+        <translation>Los datos de la carpeta:
+&#13;#s#
+&#13;
+&#13;son de una versión anterior de Kalvora.
+&#13;Los datos se actualizarán a la versión necesaria.
+&#13;
+&#13;Para evitar errores, asegúrese de tener una copia de seguridad de estos datos.
+&#13;No continúe hasta estar seguro !!
+&#13;
+&#13;Kalvora también intentará crear una copia de seguridad,
+&#13;La copia de seguridad se guardará en
+&#13;#d#
+&#13;
+&#13;PERO NO LA USE COMO ÚNICA COPIA DE SEGURIDAD !!
+&#13;Brinlow declina toda responsabilidad por la pérdida de datos
+&#13;debida a la actualización. ¡Lo hace bajo su propia responsabilidad!
+&#13;
+&#13;POR ELLO, ASEGÚRESE DE TENER SU PROPIA COPIA DE SEGURIDAD ANTES DE CONTINUAR !!</translation>
+    </message>
+    <message>
+        <source>Database management</source>
+        <translation>Gestión de bases de datos</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation>Base de datos:</translation>
+    </message>
+    <message>
+        <source>Databases on other servers can't be deleted.</source>
+        <translation>No se pueden eliminar bases de datos de otros servidores.</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha: #1   Tiempo: #2   /#3</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation>Días</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Days per year</source>
+        <source>Days per. year</source>
         <translation>Días por año</translation>
-    </message>
-    <message>
-        <source>Decimal number</source>
-        <translation>Número decimal</translation>
-    </message>
-    <message>
-        <source>Decimal number default</source>
-        <translation>Número decimal predeterminado</translation>
     </message>
     <message>
         <source>Decimals</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>Default Font List</source>
@@ -1416,64 +1692,32 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Default object-/worktypes</source>
-        <translation>Tipos de objeto/trabajo predeterminados</translation>
+        <source>Default room texts</source>
+        <translation>Textos predeterminados de salas</translation>
     </message>
     <message>
         <source>Default selected value:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Default work assingment</source>
-        <translation>Asignación de trabajo predeterminada</translation>
-    </message>
-    <message>
         <source>Default:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Defined On Workplan</source>
-        <translation>Definido en el plan de trabajo</translation>
+        <source>Defaults for this page</source>
+        <translation>Valores predeterminados de esta página</translation>
     </message>
     <message>
-        <source>Definitions</source>
-        <translation>Definiciones</translation>
+        <source>Defaults to all pages</source>
+        <translation>Valores predeterminados de todas las páginas</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <source>Delete %1 in %2 folder(s)?</source>
-        <translation>¿Eliminar %1 en %2 carpeta(s)?</translation>
-    </message>
-    <message>
-        <source>Delete ALL found files</source>
-        <translation>Eliminar TODOS los archivos encontrados</translation>
-    </message>
-    <message>
-        <source>Delete All Formsettings (Placement etc.)</source>
-        <translation>Eliminar todos los ajustes de ventanas (posición, etc.)</translation>
-    </message>
-    <message>
-        <source>Delete connection to picture.</source>
-        <translation>Eliminar la conexión con la imagen.</translation>
-    </message>
-    <message>
-        <source>Delete selected file</source>
-        <translation>Eliminar el archivo seleccionado</translation>
-    </message>
-    <message>
-        <source>Delete sheet</source>
-        <translation>Eliminar hoja</translation>
-    </message>
-    <message>
-        <source>Delete user</source>
-        <translation>Eliminar usuario</translation>
-    </message>
-    <message>
-        <source>Deleted</source>
-        <translation>Eliminado</translation>
+        <source>Delete database(es)</source>
+        <translation>Eliminar base(s) de datos</translation>
     </message>
     <message>
         <source>Deleting</source>
@@ -1488,12 +1732,48 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Dep. %1</source>
+        <translation>Dep. %1</translation>
+    </message>
+    <message>
         <source>Department</source>
         <translation>Departamento</translation>
     </message>
     <message>
+        <source>Department %1</source>
+        <translation>Departamento %1</translation>
+    </message>
+    <message>
         <source>Department Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de departamento</translation>
+    </message>
+    <message>
+        <source>Department adding</source>
+        <translation>Adición de departamento</translation>
+    </message>
+    <message>
+        <source>Department connection</source>
+        <translation>Vinculación al departamento</translation>
+    </message>
+    <message>
+        <source>Department factor</source>
+        <translation>Factor de departamento</translation>
+    </message>
+    <message>
+        <source>Department factors</source>
+        <translation>Factores de departamento</translation>
+    </message>
+    <message>
+        <source>Department procentage</source>
+        <translation>Porcentaje de departamento</translation>
+    </message>
+    <message>
+        <source>Department, Type %1</source>
+        <translation>Departamento, tipo %1</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Departamentos</translation>
     </message>
     <message>
         <source>Departments, Type %1</source>
@@ -1508,16 +1788,56 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Description:</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <source>Detail reg.</source>
+        <translation>Reg. detal.</translation>
+    </message>
+    <message>
         <source>Details</source>
         <translation>Detalles</translation>
     </message>
     <message>
+        <source>Details  [%1 Marked]</source>
+        <translation>Detalles  [%1 marcados]</translation>
+    </message>
+    <message>
         <source>Dev. options</source>
-        <translation>Opc. desarr.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation>Opciones para desarrolladores</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The chosen Hygienic roomtype differs from the basismodel setting.
+
+Double-click to get the settings from the basismodel.</source>
+        <translation>¡¡Atención a la diferencia!!
+El tipo de sala higiénica elegido difiere del ajuste del modelo base.
+
+Haga doble clic para tomar los ajustes del modelo base.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The frequency differs from the serviceprofile setting.</source>
+        <translation>¡¡Atención a la diferencia!!
+La frecuencia difiere del ajuste del perfil de servicio.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The program differs from the serviceprofile setting.</source>
+        <translation>¡¡Atención a la diferencia!!
+El programa difiere del ajuste del perfil de servicio.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The quality profile differs from the serviceprofile setting.</source>
+        <translation>¡¡Atención a la diferencia!!
+El perfil de calidad difiere del ajuste del perfil de servicio.</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
@@ -1532,6 +1852,14 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Dimensions (Area etc.)</source>
+        <translation>Dimensiones (área, etc.)</translation>
+    </message>
+    <message>
+        <source>Directory or database exists!</source>
+        <translation>¡La carpeta o la base de datos ya existe!</translation>
+    </message>
+    <message>
         <source>Display</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1540,30 +1868,30 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do nothing</source>
-        <translation type="unfinished"></translation>
+        <source>Do NOT recalculate locked levels!</source>
+        <translation>¡NO recalcular los niveles bloqueados!</translation>
     </message>
     <message>
-        <source>Do std. trimwork</source>
-        <translation>Realizar repaso estándar</translation>
+        <source>Do nothing</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Do you want to change</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to reset password for the current selected user?
-&#13;The password will be %1</source>
-        <translation>¿Desea restablecer la contraseña del usuario seleccionado?
-&#13;La contraseña será %1</translation>
-    </message>
-    <message>
-        <source>Do you want to start operation 'Find lazy users' ?</source>
-        <translation>¿Desea iniciar la operación 'Buscar usuarios inactivos'?</translation>
+        <source>Do you want to load the settings for short and long frequency &#13;
+descriptions from your standard settings?</source>
+        <translation>¿Desea cargar los ajustes de las descripciones cortas y largas &#13;
+de frecuencia desde sus ajustes estándar?</translation>
     </message>
     <message>
         <source>Dock</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don't include methods</source>
+        <translation>No incluir métodos</translation>
     </message>
     <message>
         <source>Don't run selection</source>
@@ -1571,7 +1899,7 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation>No guardar la información de la categoría.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Don't save changes.</source>
@@ -1579,7 +1907,7 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     </message>
     <message>
         <source>Don't save object</source>
-        <translation>No guardar objeto</translation>
+        <translation>No guardar el objeto</translation>
     </message>
     <message>
         <source>Don't save supplementary time informations.</source>
@@ -1590,12 +1918,16 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Don't use any trim calculation on customer</source>
+        <translation>No usar ningún cálculo de repaso en el cliente</translation>
+    </message>
+    <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han encontrado duplicados en los datos de puntos de riesgo NIR de la inspección: se eliminarán antes de importar.</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrador</translation>
     </message>
     <message>
         <source>Drawing</source>
@@ -1614,8 +1946,24 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Drawing related text</source>
+        <translation>Texto relativo al dibujo</translation>
+    </message>
+    <message>
+        <source>Drawing(s) present</source>
+        <translation>Dibujo(s) presente(s)</translation>
+    </message>
+    <message>
         <source>Drawing/Legend</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawings</source>
+        <translation>Dibujos</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Dibujado</translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
@@ -1631,15 +1979,11 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
-        <translation>¡ERROR! - ¡Columna ya utilizada!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Economy</source>
-        <translation>Economía</translation>
-    </message>
-    <message>
-        <source>Economy:</source>
-        <translation>Economía:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Edit</source>
@@ -1647,7 +1991,7 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     </message>
     <message>
         <source>Edit Sheet</source>
-        <translation>Editar hoja</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Edit object method</source>
@@ -1659,11 +2003,7 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     </message>
     <message>
         <source>Edit sheet</source>
-        <translation>Editar hoja</translation>
-    </message>
-    <message>
-        <source>Empty string</source>
-        <translation>Cadena vacía</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enable The Possibility To Change "Input Type"</source>
@@ -1678,16 +2018,36 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>End date</source>
-        <translation>Fecha de fin</translation>
+        <source>Endcalculation</source>
+        <translation>Cálculo final</translation>
     </message>
     <message>
-        <source>Englich long date</source>
-        <translation>Fecha larga inglesa</translation>
+        <source>Endcalculation   (%1  %2)  [Active Plantype]</source>
+        <translation>Cálculo final   (%1  %2)  [tipo de plan activo]</translation>
     </message>
     <message>
-        <source>Englich short date</source>
-        <translation>Fecha corta inglesa</translation>
+        <source>Endcalculation factor</source>
+        <translation>Factor de cálculo final</translation>
+    </message>
+    <message>
+        <source>Endcalulation factor exists on this plantype,&#13;
+but it is deactivated.&#13;
+&#13;
+Click mouse to activate this factor again.</source>
+        <translation>Existe un factor de cálculo final en este tipo de plan,&#13;
+pero está desactivado.&#13;
+&#13;
+Haga clic para volver a activar este factor.</translation>
+    </message>
+    <message>
+        <source>Endcalulation factor exists on this plantype.&#13;
+Click mouse to deactivate this factor.</source>
+        <translation>Existe un factor de cálculo final en este tipo de plan.&#13;
+Haga clic para desactivar este factor.</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Terminado</translation>
     </message>
     <message>
         <source>Enter name</source>
@@ -1695,31 +2055,31 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
-        <source>Error asigning data</source>
-        <translation>Error al asignar datos</translation>
+        <source>Error accessing data set</source>
+        <translation>Error al acceder al conjunto de datos</translation>
     </message>
     <message>
-        <source>Error calculate departments times</source>
-        <translation>Error al calcular los tiempos del departamento</translation>
-    </message>
-    <message>
-        <source>Error completing job</source>
-        <translation>Error al completar la tarea</translation>
+        <source>Error creating directory!</source>
+        <translation>¡Error al crear la carpeta!</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al destruir todas las listas</translation>
     </message>
     <message>
         <source>Error finding Sample levels Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al buscar el esquema de niveles de muestra</translation>
     </message>
     <message>
         <source>Error importing.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in ProgramInfo!!!!</source>
+        <translation>¡¡¡¡Error en la info del programa!!!!</translation>
     </message>
     <message>
         <source>Error in zoom-%</source>
@@ -1727,51 +2087,57 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     </message>
     <message>
         <source>Error info...</source>
-        <translation>Info del error...</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error loading data, with message:</source>
+        <translation>Error al cargar los datos, con el mensaje:</translation>
     </message>
     <message>
         <source>Error loading list!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error saving times</source>
-        <translation>Error al guardar tiempos</translation>
+        <source>Error reading Drawing with message:</source>
+        <translation>Error al leer el dibujo con el mensaje:</translation>
+    </message>
+    <message>
+        <source>Error recalculating levels.</source>
+        <translation>Error al recalcular los niveles.</translation>
+    </message>
+    <message>
+        <source>Error recalculating workplans.</source>
+        <translation>Error al recalcular los planes de trabajo.</translation>
     </message>
     <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error updating Area totals</source>
-        <translation>Error al actualizar los totales de área</translation>
+        <source>Error updating report %1
+&#13;Error message: </source>
+        <translation>Error al actualizar el informe %1
+&#13;Mensaje de error: </translation>
+    </message>
+    <message>
+        <source>Error updating the system reports!
+&#13;
+&#13;%1</source>
+        <translation>¡Error al actualizar los informes del sistema!
+&#13;
+&#13;%1</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error!</translation>
     </message>
     <message>
         <source>Error!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡¡Error!!!</translation>
     </message>
     <message>
-        <source>Errors Found</source>
-        <translation>Errores encontrados</translation>
-    </message>
-    <message>
-        <source>Errors Found And Corrected</source>
-        <translation>Errores encontrados y corregidos</translation>
-    </message>
-    <message>
-        <source>Even planning, all</source>
-        <translation>Planificación uniforme, todos</translation>
-    </message>
-    <message>
-        <source>Even planning, selected</source>
-        <translation>Planificación uniforme, seleccionados</translation>
-    </message>
-    <message>
-        <source>Ex</source>
-        <translation>Exp</translation>
+        <source>Every 14th day</source>
+        <translation>Cada 14 días</translation>
     </message>
     <message>
         <source>Example</source>
@@ -1779,7 +2145,7 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     </message>
     <message>
         <source>Exclude workplan</source>
-        <translation>Excluir plan de trabajo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1799,7 +2165,11 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     </message>
     <message>
         <source>Export...</source>
-        <translation>Exportar...</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported Inspection Result CSV</source>
+        <translation>Resultado de inspección exportado en CSV</translation>
     </message>
     <message>
         <source>External Drawings</source>
@@ -1814,8 +2184,52 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Facsimile</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>Factor for calculated ceiling objects.</source>
+        <translation>Factor para objetos de techo calculados.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated floor objects.</source>
+        <translation>Factor para objetos de suelo calculados.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated inventory objects.</source>
+        <translation>Factor para objetos de inventario calculados.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated outdoor objects.</source>
+        <translation>Factor para objetos exteriores calculados.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated supplementary time.</source>
+        <translation>Factor para tiempo suplementario calculado.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated wall objects.</source>
+        <translation>Factor para objetos de pared calculados.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated window objects.</source>
+        <translation>Factor para objetos de ventana calculados.</translation>
+    </message>
+    <message>
         <source>Factor info</source>
-        <translation>Info de factores</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factor infomation</source>
+        <translation>Información de factores</translation>
+    </message>
+    <message>
+        <source>Factors</source>
+        <translation>Factores</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -1839,7 +2253,11 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished"></translation>
+        <translation>Falso</translation>
+    </message>
+    <message>
+        <source>Field '%1' not found</source>
+        <translation>No se encontró el campo '%1'</translation>
     </message>
     <message>
         <source>File</source>
@@ -1850,48 +2268,56 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>File Version: </source>
-        <translation>Versión del archivo: </translation>
-    </message>
-    <message>
-        <source>Files</source>
-        <translation>Archivos</translation>
-    </message>
-    <message>
-        <source>Filesize:</source>
-        <translation>Tamaño del archivo:</translation>
-    </message>
-    <message>
-        <source>Filter</source>
-        <translation>Filtro</translation>
-    </message>
-    <message>
         <source>Find</source>
         <translation>Buscar</translation>
     </message>
     <message>
-        <source>Find 'lazy users'</source>
-        <translation>Buscar 'usuarios inactivos'</translation>
+        <source>Find Customer...</source>
+        <translation>Buscar cliente...</translation>
     </message>
     <message>
-        <source>Find Lazy Users...</source>
-        <translation>Buscar usuarios inactivos...</translation>
+        <source>Find Next</source>
+        <translation>Buscar siguiente</translation>
     </message>
     <message>
-        <source>Finish</source>
+        <source>Finished</source>
         <translation>Terminado</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Flat Buttons</source>
+        <translation>Botones planos</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Flo</source>
+        <translation>Sue</translation>
+    </message>
+    <message>
         <source>Floating point division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>División por cero en coma flotante</translation>
     </message>
     <message>
         <source>Floor</source>
         <translation>Suelo</translation>
+    </message>
+    <message>
+        <source>Floor And Floor Method</source>
+        <translation>Suelo y método de suelo</translation>
+    </message>
+    <message>
+        <source>Floor Group</source>
+        <translation>Grupo de suelos</translation>
+    </message>
+    <message>
+        <source>Floor Part</source>
+        <translation>Parte del suelo</translation>
     </message>
     <message>
         <source>Floor Set</source>
@@ -1910,12 +2336,24 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Floor group</source>
+        <translation>Grupo de suelos</translation>
+    </message>
+    <message>
+        <source>Floor part</source>
+        <translation>Parte del suelo</translation>
+    </message>
+    <message>
+        <source>Floor types</source>
+        <translation>Tipos de suelo</translation>
+    </message>
+    <message>
         <source>Floor_x</source>
         <translation>Suelo</translation>
     </message>
     <message>
-        <source>Floortype relation to rooms!</source>
-        <translation>¡Relación del tipo de suelo con las salas!</translation>
+        <source>Floors</source>
+        <translation>Plantas</translation>
     </message>
     <message>
         <source>Flow Control</source>
@@ -1923,15 +2361,19 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     </message>
     <message>
         <source>Flr.Sh.</source>
-        <translation>Pl.T.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Flr.Sh.+</source>
-        <translation>Pl.T.+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Folder</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder Link</source>
+        <translation>Vínculo de carpeta</translation>
     </message>
     <message>
         <source>Folder do NOT exist !!!</source>
@@ -1942,24 +2384,24 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Folder name</source>
+        <translation>Nombre de la carpeta</translation>
+    </message>
+    <message>
         <source>Font</source>
-        <translation>Fuente</translation>
-    </message>
-    <message>
-        <source>Font Size Change (Planning Sums)</source>
-        <translation>Cambiar tamaño de fuente (sumas de planificación)</translation>
-    </message>
-    <message>
-        <source>Font color</source>
-        <translation>Color de fuente</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>FormFactorInfo</source>
-        <translation>Info de factores</translation>
+        <source>For period(s)</source>
+        <translation>Para período(s)</translation>
+    </message>
+    <message>
+        <source>For the change to take effect the program must be restarted</source>
+        <translation>Para que el cambio surta efecto hay que reiniciar el programa</translation>
     </message>
     <message>
         <source>Formula</source>
@@ -1967,15 +2409,11 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     </message>
     <message>
         <source>Formula...</source>
-        <translation>Fórmula...</translation>
-    </message>
-    <message>
-        <source>Formulas</source>
-        <translation>Fórmulas</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation>Marco</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame color</source>
@@ -1994,40 +2432,28 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Frame...</source>
-        <translation>Marco...</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Libre</translation>
-    </message>
-    <message>
-        <source>Free workplan tasks.</source>
-        <translation>Tareas libres del plan de trabajo.</translation>
-    </message>
-    <message>
-        <source>Free:</source>
-        <translation>Libre:</translation>
+        <source>Free time</source>
+        <translation>Tiempo libre</translation>
     </message>
     <message>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Freq.</source>
         <translation>Frec.</translation>
     </message>
     <message>
-        <source>Freq. Profiles/Trim</source>
-        <translation>Perfiles de frec./repaso</translation>
+        <source>Freq.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Freq. profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Freqs</source>
-        <translation>Frec.</translation>
+        <source>Freq./pgm.code factor</source>
+        <translation>Factor frec./cód. prog.</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
@@ -2042,52 +2468,52 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Frequency parting</source>
+        <translation>Reparto de la frecuencia</translation>
+    </message>
+    <message>
         <source>Frequency profile</source>
         <translation>Perfil de frecuencia</translation>
     </message>
     <message>
-        <source>Frequency profiles for workplans local defined objects/methods</source>
-        <translation>Perfiles de frecuencia para objetos/métodos definidos localmente en el plan de trabajo</translation>
+        <source>Frequency texts</source>
+        <translation>Textos de frecuencia</translation>
     </message>
     <message>
-        <source>Fri</source>
-        <translation>Vie</translation>
+        <source>Frequencyprofile</source>
+        <translation>Perfil de frecuencia</translation>
+    </message>
+    <message>
+        <source>Frequencyprofiles</source>
+        <translation>Perfiles de frecuencia</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Viernes</translation>
     </message>
     <message>
         <source>From Basismodel:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>From Workplan:</source>
-        <translation>Del plan de trabajo:</translation>
+        <source>From frekvens:</source>
+        <translation>A partir de la frecuencia:</translation>
     </message>
     <message>
-        <source>From current position</source>
-        <translation>Desde la posición actual</translation>
-    </message>
-    <message>
-        <source>From top</source>
-        <translation>Desde arriba</translation>
-    </message>
-    <message>
-        <source>Fuchsia</source>
-        <translation>Fucsia</translation>
-    </message>
-    <message>
-        <source>Full access - Editable</source>
-        <translation>Acceso total - editable</translation>
+        <source>Ft²/hour</source>
+        <translation>Ft²/hora</translation>
     </message>
     <message>
         <source>Full furnished</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalmente amueblado</translation>
     </message>
     <message>
-        <source>Functions</source>
-        <translation>Funciones</translation>
+        <source>Furnish</source>
+        <translation>Mobiliario</translation>
     </message>
     <message>
         <source>Furnish free</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin amueblar</translation>
     </message>
     <message>
         <source>Furnish level time</source>
@@ -2098,40 +2524,56 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>G%1:  Guest Type %1</source>
-        <translation>G%1:  Tipo de invitado %1</translation>
-    </message>
-    <message>
         <source>G1</source>
-        <translation type="unfinished"></translation>
+        <translation>G1</translation>
     </message>
     <message>
         <source>G2</source>
-        <translation type="unfinished"></translation>
+        <translation>G2</translation>
     </message>
     <message>
         <source>G3</source>
-        <translation type="unfinished"></translation>
+        <translation>G3</translation>
     </message>
     <message>
         <source>General</source>
-        <translation>General</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General options</source>
+        <translation>Opciones generales</translation>
     </message>
     <message>
         <source>Get a standard digitizer profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Get default texts</source>
+        <translation>Obtener textos predeterminados</translation>
+    </message>
+    <message>
+        <source>Get the default defined texts.</source>
+        <translation>Obtener los textos definidos por defecto.</translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>Global Frequency</source>
+        <translation>Frecuencia global</translation>
+    </message>
+    <message>
+        <source>Global change</source>
+        <translation>Cambio global</translation>
+    </message>
+    <message>
+        <source>Go to a folder</source>
+        <translation>Ir a una carpeta</translation>
+    </message>
+    <message>
         <source>Graphics properties</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gray</source>
-        <translation>Gris</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation>Verde</translation>
     </message>
     <message>
         <source>Grid size %1</source>
@@ -2140,18 +2582,6 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     <message>
         <source>Grids_x</source>
         <translation>Cuadrículas</translation>
-    </message>
-    <message>
-        <source>Group</source>
-        <translation>Grupo</translation>
-    </message>
-    <message>
-        <source>Group A</source>
-        <translation>Grupo A</translation>
-    </message>
-    <message>
-        <source>Group B</source>
-        <translation>Grupo B</translation>
     </message>
     <message>
         <source>Group item</source>
@@ -2163,46 +2593,29 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     </message>
     <message>
         <source>Grouping A</source>
-        <translation>Agrupación A</translation>
-    </message>
-    <message>
-        <source>Grouping A: %1</source>
-        <translation>Agrupación A: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Grouping B</source>
-        <translation>Agrupación B</translation>
-    </message>
-    <message>
-        <source>Grouping B: %1</source>
-        <translation>Agrupación B: %1</translation>
-    </message>
-    <message>
-        <source>Grp.A</source>
-        <translation>Grp.A</translation>
-    </message>
-    <message>
-        <source>Grp.B</source>
-        <translation>Grp.B</translation>
-    </message>
-    <message>
-        <source>Guest %1</source>
-        <translation>Invitado %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>H</source>
-        <translation>A</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>H+</source>
-        <translation>A+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Has one or more active inspections connected.&#13;
 If this is a copy of the original database, please select "No" to keep inspection files...&#13;
 &#13;
 Should active inspection files be deleted?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiene una o más inspecciones activas vinculadas.&#13;
+Si es una copia de la base de datos original, seleccione "No" para conservar los archivos de inspección...&#13;
+&#13;
+¿Eliminar los archivos de inspección activos?</translation>
     </message>
     <message>
         <source>Headline Font</source>
@@ -2215,6 +2628,14 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Height (mm)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height based</source>
+        <translation>Basado en altura</translation>
+    </message>
+    <message>
+        <source>Height based w/time</source>
+        <translation>Basado en altura c/tiempo</translation>
     </message>
     <message>
         <source>Help</source>
@@ -2230,19 +2651,59 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Help Index</source>
-        <translation>Índice de la ayuda</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden Inspection</source>
+        <translation>Inspección oculta</translation>
+    </message>
+    <message>
+        <source>Hide subtype info, when printing floorplan</source>
+        <translation>Ocultar info del subtipo al imprimir el plano</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation>Sugerencia</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Festivos</translation>
     </message>
     <message>
         <source>Horizontal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Hygienic Level</source>
+        <translation>Nivel higiénico</translation>
+    </message>
+    <message>
+        <source>Hygienic Levels</source>
+        <translation>Niveles higiénicos</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtype</source>
+        <translation>Tipo de sala higiénica</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtypes</source>
+        <translation>Tipos de sala higiénica</translation>
+    </message>
+    <message>
+        <source>Hygienic room type</source>
+        <translation>Tipo de sala higiénica</translation>
+    </message>
+    <message>
         <source>I&amp;mport ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?</source>
+        <translation>Por seguridad, se lo pregunto de nuevo. Se perderán todos los datos, ¿seguro que desea eliminar?</translation>
     </message>
     <message>
         <source>ID</source>
@@ -2253,10 +2714,6 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ID:</source>
-        <translation>ID:</translation>
-    </message>
-    <message>
         <source>INSTA-800</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2265,12 +2722,32 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>INVENTORY</source>
-        <translation>INVENTARIO</translation>
+        <source>ISO Definitions</source>
+        <translation>Definiciones ISO</translation>
     </message>
     <message>
-        <source>ISO Codes</source>
+        <source>ISO codes</source>
         <translation>Códigos ISO</translation>
+    </message>
+    <message>
+        <source>ISO-Code(s) present</source>
+        <translation>Código(s) ISO presente(s)</translation>
+    </message>
+    <message>
+        <source>ISO-code %1</source>
+        <translation>Código ISO %1</translation>
+    </message>
+    <message>
+        <source>ISO-code names</source>
+        <translation>Nombres de código ISO</translation>
+    </message>
+    <message>
+        <source>Image Folder Link</source>
+        <translation>Vínculo de carpeta de imágenes</translation>
+    </message>
+    <message>
+        <source>Image(s) present</source>
+        <translation>Imagen(es) presente(s)</translation>
     </message>
     <message>
         <source>Impact Type</source>
@@ -2290,7 +2767,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import Basismodel Object Details</source>
-        <translation>Importar detalles de objetos del modelo base</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import CAD Options</source>
@@ -2303,6 +2780,14 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Import CAD options</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Paradox Reports</source>
+        <translation>Importar informes de Paradox</translation>
+    </message>
+    <message>
+        <source>Import Paradox data...</source>
+        <translation>Importar datos de Paradox...</translation>
     </message>
     <message>
         <source>Import System Data</source>
@@ -2326,15 +2811,19 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import WorkPlan Object Details</source>
-        <translation>Importar detalles de objetos del plan de trabajo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import system data ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Import system sheet...</source>
-        <translation>Importar hoja del sistema...</translation>
+        <source>Import...</source>
+        <translation>Importar...</translation>
+    </message>
+    <message>
+        <source>Importing rows from %1</source>
+        <translation>Importando filas de %1</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -2350,23 +2839,47 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactivo</translation>
+    </message>
+    <message>
+        <source>Inactive level</source>
+        <translation>Nivel inactivo</translation>
+    </message>
+    <message>
+        <source>Include 'standard' methods</source>
+        <translation>Incluir métodos 'estándar'</translation>
+    </message>
+    <message>
+        <source>Include all the methods</source>
+        <translation>Incluir todos los métodos</translation>
+    </message>
+    <message>
+        <source>Include methods (on create)</source>
+        <translation>Incluir métodos (al crear)</translation>
     </message>
     <message>
         <source>Include only room groups, rooms and room parts in result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir solo grupos de salas, salas y partes de salas en el resultado.</translation>
     </message>
     <message>
         <source>Include workplan</source>
-        <translation>Incluir plan de trabajo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Incorrect object header.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Increase/decrease with 1</source>
+        <translation>Aumentar/disminuir en 1</translation>
+    </message>
+    <message>
+        <source>Increase/decrease with 10</source>
+        <translation>Aumentar/disminuir en 10</translation>
+    </message>
+    <message>
         <source>Index/Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice/número</translation>
     </message>
     <message>
         <source>Information</source>
@@ -2374,7 +2887,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Information!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Información!</translation>
     </message>
     <message>
         <source>Init.</source>
@@ -2389,10 +2902,6 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Initials</source>
-        <translation>Iniciales</translation>
-    </message>
-    <message>
         <source>Input Range</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2401,12 +2910,8 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Input a direct path for a database</source>
-        <translation>Introducir una ruta directa a una base de datos</translation>
-    </message>
-    <message>
-        <source>Input path</source>
-        <translation>Introducir ruta</translation>
+        <source>Input a destination</source>
+        <translation>Indique un destino</translation>
     </message>
     <message>
         <source>Input type</source>
@@ -2417,24 +2922,16 @@ Should active inspection files be deleted?</source>
         <translation>Insertar</translation>
     </message>
     <message>
-        <source>Insert column</source>
-        <translation>Insertar columna</translation>
-    </message>
-    <message>
-        <source>Insert link</source>
-        <translation>Insertar vínculo</translation>
-    </message>
-    <message>
         <source>Insert own formula</source>
-        <translation>Insertar fórmula propia</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Insert result field</source>
-        <translation>Insertar campo de resultado</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Insert row</source>
-        <translation>Insertar fila</translation>
+        <source>Insert the server name, where the Microsoft SQL Server is located.</source>
+        <translation>Introduzca el nombre del servidor donde se encuentra Microsoft SQL Server.</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -2442,11 +2939,15 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inserting rules</source>
-        <translation>Reglas de inserción</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inserting... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insp.Clean.</source>
+        <translation>Insp.limp.</translation>
     </message>
     <message>
         <source>Inspect</source>
@@ -2461,16 +2962,48 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inspection Results</source>
+        <translation>Resultados de inspección</translation>
+    </message>
+    <message>
+        <source>Inspection Results, Accepted/Rejected</source>
+        <translation>Resultados de inspección, aceptada/rechazada</translation>
+    </message>
+    <message>
+        <source>Inspection cleaning</source>
+        <translation>Inspección de limpieza</translation>
+    </message>
+    <message>
         <source>Inspection select</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inspection_Cleaning</source>
+        <translation>Inspección (limpieza)</translation>
+    </message>
+    <message>
+        <source>Inspectionfile Successfully Uploaded</source>
+        <translation>Archivo de inspección subido correctamente</translation>
+    </message>
+    <message>
+        <source>Inspections</source>
+        <translation>Inspecciones</translation>
     </message>
     <message>
         <source>Inspector</source>
         <translation>Inspector</translation>
     </message>
     <message>
+        <source>Inspectors</source>
+        <translation>Inspectores</translation>
+    </message>
+    <message>
+        <source>Instructions prensent</source>
+        <translation>Instrucciones presentes</translation>
+    </message>
+    <message>
         <source>Integer overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbordamiento de entero</translation>
     </message>
     <message>
         <source>Interface</source>
@@ -2478,7 +3011,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Internal id =</source>
-        <translation>ID interno =</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inv</source>
+        <translation>Inv</translation>
     </message>
     <message>
         <source>Inv.</source>
@@ -2494,7 +3031,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Invalid class typecast</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión de tipo de clase no válida</translation>
     </message>
     <message>
         <source>Invalid data type for '%1'</source>
@@ -2503,6 +3040,10 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Invalid floating point operation</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid name for a database, try another name.</source>
+        <translation>Nombre no válido para una base de datos, pruebe con otro nombre.</translation>
     </message>
     <message>
         <source>Inventory</source>
@@ -2514,19 +3055,19 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Investment</source>
-        <translation>Inversión</translation>
+        <translation>Búsqueda inversa (lo contrario de los criterios de búsqueda)</translation>
     </message>
     <message>
         <source>Investment...</source>
-        <translation>Inversión...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Investments</source>
-        <translation>Inversiones</translation>
+        <source>Invoice Adress</source>
+        <translation>Dirección de facturación</translation>
+    </message>
+    <message>
+        <source>In²/hour</source>
+        <translation>In²/hora</translation>
     </message>
     <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
@@ -2534,40 +3075,32 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Italic</source>
-        <translation>Cursiva</translation>
+        <source>Joint pgm.</source>
+        <translation>Prog. conjunto</translation>
+    </message>
+    <message>
+        <source>Kalvora - SQL Server Login</source>
+        <translation>Kalvora - inicio de sesión en SQL Server</translation>
     </message>
     <message>
         <source>Key Figures</source>
         <translation>Indicadores</translation>
     </message>
     <message>
-        <source>Key Figures:</source>
-        <translation>Indicadores:</translation>
+        <source>Large panes</source>
+        <translation>Cristales grandes</translation>
     </message>
     <message>
-        <source>Key Planning Setup</source>
-        <translation>Configuración de la planificación por clave</translation>
+        <source>Large size windowspanes</source>
+        <translation>Cristales grandes</translation>
     </message>
     <message>
-        <source>Key planning, all</source>
-        <translation>Planificación por clave, todos</translation>
+        <source>Last known start</source>
+        <translation>Último inicio conocido</translation>
     </message>
     <message>
-        <source>Key planning, selected</source>
-        <translation>Planificación por clave, seleccionados</translation>
-    </message>
-    <message>
-        <source>Lan&amp;guage</source>
-        <translation>&amp;Idioma</translation>
-    </message>
-    <message>
-        <source>Last Online</source>
-        <translation>Última conexión</translation>
-    </message>
-    <message>
-        <source>Last changed:</source>
-        <translation>Última modificación:</translation>
+        <source>Last name</source>
+        <translation>Apellidos</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -2594,24 +3127,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Izquierda</translation>
     </message>
     <message>
-        <source>Left justify</source>
-        <translation>Alinear a la izquierda</translation>
-    </message>
-    <message>
         <source>Legend</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Length</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
         <source>Level</source>
         <translation>Nivel</translation>
-    </message>
-    <message>
-        <source>Level %1</source>
-        <translation>Nivel %1</translation>
-    </message>
-    <message>
-        <source>Level Data:</source>
-        <translation>Datos del nivel:</translation>
     </message>
     <message>
         <source>Level Graphics</source>
@@ -2619,35 +3144,27 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Level Names</source>
-        <translation>Nombres de niveles</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Level data</source>
-        <translation>Datos del nivel</translation>
+        <source>Level factor</source>
+        <translation>Factor de nivel</translation>
     </message>
     <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Level sum with IDX</source>
-        <translation>Suma del nivel con IDX</translation>
+        <source>Level:</source>
+        <translation>Nivel:</translation>
     </message>
     <message>
-        <source>Level with IDX</source>
-        <translation>Nivel con IDX</translation>
+        <source>Levels recalculated.</source>
+        <translation>Niveles recalculados.</translation>
     </message>
     <message>
-        <source>Lime</source>
-        <translation>Lima</translation>
-    </message>
-    <message>
-        <source>Limited access - Readable</source>
-        <translation>Acceso limitado - solo lectura</translation>
-    </message>
-    <message>
-        <source>Lines</source>
-        <translation>Líneas</translation>
+        <source>Light</source>
+        <translation>Ligera</translation>
     </message>
     <message>
         <source>Link References</source>
@@ -2659,35 +3176,55 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Listview</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load from file...</source>
-        <translation>Cargar desde archivo...</translation>
+        <translation>Vista de lista</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar un perfil de búsqueda rápida guardado anteriormente.</translation>
     </message>
     <message>
         <source>Load previous saved view profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar un perfil de vista guardado anteriormente.</translation>
     </message>
     <message>
         <source>Load search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar lista de búsqueda</translation>
+    </message>
+    <message>
+        <source>Loading users frequency texts...</source>
+        <translation>Cargando los textos de frecuencia del usuario...</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Cargando...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Loading:</source>
-        <translation>Cargando:</translation>
+        <source>Local Defined</source>
+        <translation>Definida localmente</translation>
+    </message>
+    <message>
+        <source>Local Frequency</source>
+        <translation>Frecuencia local</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Locations (Customers)</source>
+        <translation>Ubicaciones (clientes)</translation>
     </message>
     <message>
         <source>Lock</source>
         <translation>Bloquear</translation>
+    </message>
+    <message>
+        <source>Lock / unlock change of authentication type</source>
+        <translation>Bloquear / desbloquear el cambio de tipo de autenticación</translation>
+    </message>
+    <message>
+        <source>Lock all costs to current value (do not update automatically)</source>
+        <translation>Bloquear todos los costes en el valor actual (no actualizar automáticamente)</translation>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
@@ -2695,7 +3232,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueado</translation>
     </message>
     <message>
         <source>Locked graphics</source>
@@ -2703,7 +3240,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Log info</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Inicio de sesión:</translation>
+    </message>
+    <message>
+        <source>Long id</source>
+        <translation>ID largo</translation>
     </message>
     <message>
         <source>Machine</source>
@@ -2722,40 +3267,28 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
+        <translation>Copiando los archivos de #s# a #d# y actualizando la base de datos seleccionada...</translation>
+    </message>
+    <message>
+        <source>Manual Input</source>
+        <translation>Entrada manual</translation>
+    </message>
+    <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Manually select a user database</source>
-        <translation>Seleccionar manualmente una base de datos de usuarios</translation>
-    </message>
-    <message>
-        <source>Mark as result field...</source>
-        <translation>Marcar como campo de resultado...</translation>
-    </message>
-    <message>
-        <source>Maroon</source>
-        <translation>Granate</translation>
-    </message>
-    <message>
         <source>Mask</source>
-        <translation>Máscara</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Mask...</source>
-        <translation>Máscara...</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
+        <source>Match Case</source>
+        <translation>Coincidir mayúsculas</translation>
     </message>
     <message>
         <source>Material...</source>
-        <translation>Material...</translation>
-    </message>
-    <message>
-        <source>Materials</source>
-        <translation>Materiales</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Max.</source>
@@ -2770,12 +3303,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Menu</source>
-        <translation>Menú</translation>
+        <source>Message</source>
+        <translation>Mensaje</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Método</translation>
     </message>
     <message>
         <source>Methods</source>
@@ -2787,7 +3320,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Minimum to Maximum (Letters or numbers)</source>
@@ -2802,15 +3335,7 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Missing Autoincrement Index (Repaired)</source>
-        <translation>Falta el índice de autoincremento (reparado)</translation>
-    </message>
-    <message>
-        <source>Missing Autoincrement Index (Unchangeable)</source>
-        <translation>Falta el índice de autoincremento (no modificable)</translation>
-    </message>
-    <message>
-        <source>Mobile phone</source>
+        <source>Mobilephone</source>
         <translation>Teléfono móvil</translation>
     </message>
     <message>
@@ -2818,16 +3343,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Model Data:</source>
-        <translation>Datos del modelo:</translation>
+        <source>Monday</source>
+        <translation>Lunes</translation>
     </message>
     <message>
-        <source>Model data</source>
-        <translation>Datos del modelo</translation>
+        <source>Monthly</source>
+        <translation>Mensual</translation>
     </message>
     <message>
-        <source>Mon</source>
-        <translation>Lun</translation>
+        <source>Months/year</source>
+        <translation>Meses/año</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -2843,7 +3368,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>More...</source>
-        <translation>Más...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mouse over</source>
@@ -2863,7 +3388,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>Move in front of drawing</source>
@@ -2871,11 +3396,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Moving Object(s)</source>
+        <translation>Mover objeto(s)</translation>
     </message>
     <message>
         <source>Multiselect</source>
-        <translation>Selección múltiple</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>NIR Hygiene Profile</source>
@@ -2887,7 +3416,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles de higiene NIR e info del estado de la sala</translation>
     </message>
     <message>
         <source>NIR Impurities</source>
@@ -2898,8 +3427,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR Primary Profile</source>
+        <translation>Perfil NIR primario</translation>
+    </message>
+    <message>
         <source>NIR Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil NIR</translation>
     </message>
     <message>
         <source>NIR Risc Point</source>
@@ -2914,6 +3447,26 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR Secondary Profile</source>
+        <translation>Perfil NIR secundario</translation>
+    </message>
+    <message>
+        <source>NIR Tertiary Profile</source>
+        <translation>Perfil NIR terciario</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>NOT %1</source>
+        <translation>NO %1</translation>
+    </message>
+    <message>
+        <source>NOT %1 - %2</source>
+        <translation>NO %1 - %2</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
@@ -2923,11 +3476,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nombre:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Navy</source>
-        <translation>Azul marino</translation>
+        <source>Names</source>
+        <translation>Nombres</translation>
+    </message>
+    <message>
+        <source>Navn</source>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>New</source>
@@ -2935,71 +3492,87 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>New Data Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevos datos importados</translation>
+    </message>
+    <message>
+        <source>New Database</source>
+        <translation>Nueva base de datos</translation>
     </message>
     <message>
         <source>New Font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>New Sub</source>
+        <translation>Nuevo sub</translation>
+    </message>
+    <message>
         <source>New area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>New user information</source>
-        <translation>Información del nuevo usuario</translation>
+        <source>New start</source>
+        <translation>Nuevo inicio</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Next %1</source>
+        <translation>Siguiente: %1</translation>
+    </message>
+    <message>
+        <source>Next level</source>
+        <translation>Nivel siguiente</translation>
+    </message>
+    <message>
+        <source>Next level    [SHIFT+] Previous selected next level item  (%1)</source>
+        <translation>Nivel siguiente    [MAYÚS+] Elemento del nivel siguiente seleccionado antes  (%1)</translation>
     </message>
     <message>
         <source>No</source>
         <translation>No</translation>
     </message>
     <message>
-        <source>No access</source>
-        <translation>Sin acceso</translation>
+        <source>No Group</source>
+        <translation>Sin grupo</translation>
+    </message>
+    <message>
+        <source>No ISO-Code(s)</source>
+        <translation>Ningún código ISO</translation>
+    </message>
+    <message>
+        <source>No Image(s)</source>
+        <translation>Ninguna imagen</translation>
+    </message>
+    <message>
+        <source>No drawing(s)</source>
+        <translation>Ningún dibujo</translation>
     </message>
     <message>
         <source>No inspection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No lazy user(s) were found</source>
-        <translation>No se encontraron usuarios inactivos</translation>
+        <source>No plantype</source>
+        <translation>Sin tipo de plan</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Non-Grouped Rooms</source>
-        <translation>Salas no agrupadas</translation>
+        <source>No. of windows</source>
+        <translation>N.º de ventanas</translation>
     </message>
     <message>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
     <message>
-        <source>Nordich short date</source>
-        <translation>Fecha corta nórdica</translation>
-    </message>
-    <message>
-        <source>Norm</source>
-        <translation>Norma</translation>
-    </message>
-    <message>
-        <source>Norm Time</source>
+        <source>Norm time</source>
         <translation>Tiempo normal</translation>
-    </message>
-    <message>
-        <source>Norm.</source>
-        <translation>Norma</translation>
-    </message>
-    <message>
-        <source>Norm:</source>
-        <translation>Norma:</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -3007,31 +3580,35 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Normal furnished</source>
-        <translation type="unfinished"></translation>
+        <translation>Amueblado normal</translation>
     </message>
     <message>
-        <source>Normal-1</source>
-        <translation>Normal-1</translation>
+        <source>Normal met.</source>
+        <translation>Mét. normal</translation>
     </message>
     <message>
-        <source>Normal-2</source>
-        <translation>Normal-2</translation>
+        <source>Normal panes</source>
+        <translation>Cristales normales</translation>
     </message>
     <message>
-        <source>Norwegian long date</source>
-        <translation>Fecha larga noruega</translation>
+        <source>Normal size windowspanes</source>
+        <translation>Cristales normales</translation>
     </message>
     <message>
-        <source>Norwegian short date</source>
-        <translation>Fecha corta noruega</translation>
+        <source>Not Available</source>
+        <translation>No existe</translation>
     </message>
     <message>
-        <source>Not a cell: %1</source>
-        <translation>No es una celda: %1</translation>
+        <source>Not Inspected</source>
+        <translation>No inspeccionada</translation>
     </message>
     <message>
-        <source>Not all commands were succesfully accomplised.</source>
-        <translation>No todos los comandos se ejecutaron correctamente.</translation>
+        <source>Not Started</source>
+        <translation>No iniciada</translation>
+    </message>
+    <message>
+        <source>Not Started, Canceled</source>
+        <translation>No iniciada, cancelada</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -3042,16 +3619,32 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Not drawn</source>
+        <translation>Sin dibujar</translation>
+    </message>
+    <message>
+        <source>Not present</source>
+        <translation>No existe</translation>
+    </message>
+    <message>
+        <source>Not rounded</source>
+        <translation>Sin redondear</translation>
+    </message>
+    <message>
+        <source>Not shown</source>
+        <translation>No mostrado</translation>
+    </message>
+    <message>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <source>Number</source>
-        <translation>Número</translation>
+        <source>Nothing</source>
+        <translation>Nada</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>DESACTIVADO</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3059,31 +3652,27 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTIVADO</translation>
     </message>
     <message>
-        <source>OUTDOOR</source>
-        <translation>EXTERIOR</translation>
+        <source>Obj.</source>
+        <translation>Obj.</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto</translation>
     </message>
     <message>
         <source>Object / method</source>
-        <translation>Objeto / método</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Object Details</source>
-        <translation>Detalles de objetos</translation>
+        <translation>Detalles del objeto</translation>
     </message>
     <message>
         <source>Object could not be inserted here!</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Object details</source>
-        <translation>Detalles de objetos</translation>
     </message>
     <message>
         <source>Object name:</source>
@@ -3106,48 +3695,42 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Object-/worktype</source>
-        <translation>Tipo de objeto/trabajo</translation>
-    </message>
-    <message>
-        <source>Object-/worktype:</source>
-        <translation>Tipo de objeto/trabajo:</translation>
-    </message>
-    <message>
-        <source>ObjectType ID between objects and objectsets.</source>
-        <translation>ID del tipo de objeto entre objetos y conjuntos de objetos.</translation>
+        <source>Object-based data representation.</source>
+        <translation>Representación de datos basada en objetos.</translation>
     </message>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetos</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Desactivado</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>Aceptar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Olive</source>
-        <translation>Oliva</translation>
+        <source>One at a time</source>
+        <translation>Uno a uno (no al mismo tiempo)</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>Activado</translation>
-    </message>
-    <message>
-        <source>Online</source>
-        <translation>En línea</translation>
-    </message>
-    <message>
-        <source>Only With Time</source>
-        <translation>Solo con tiempo</translation>
+        <source>One or more plantypes have endcalc corrections factors added.&#13;
+Therefore, this calculation will not result in any useful time and cost data.&#13;
+You can still start this recalculation by pressing the [START]-button again,&#13;
+but please be aware of the variation of the result.&#13;
+&#13;
+Press the [START]-button again to start the recalculation.</source>
+        <translation>Se han añadido factores de corrección del cálculo final a uno o más tipos de plan.&#13;
+Por ello, este cálculo no dará datos útiles de tiempo y coste.&#13;
+Aun así puede iniciar el recálculo pulsando de nuevo el botón [START],&#13;
+pero tenga en cuenta la variación del resultado.&#13;
+&#13;
+Pulse de nuevo el botón [START] para iniciar el recálculo.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Open Graphics File</source>
@@ -3162,10 +3745,6 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Abrir la base de datos seleccionada</translation>
     </message>
     <message>
-        <source>Operation 'Find lazy users' were terminatet.</source>
-        <translation>La operación 'Buscar usuarios inactivos' se ha interrumpido.</translation>
-    </message>
-    <message>
         <source>Operation not allowed on sorted list</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3174,8 +3753,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Oprettet</source>
+        <translation>Creada</translation>
+    </message>
+    <message>
         <source>Options</source>
-        <translation>Opciones</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orig.</source>
+        <translation>Orig.</translation>
+    </message>
+    <message>
+        <source>Originally based on time</source>
+        <translation>Originalmente basado en el tiempo</translation>
     </message>
     <message>
         <source>Other</source>
@@ -3190,8 +3781,44 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Otros parámetros</translation>
     </message>
     <message>
-        <source>Other limitations</source>
-        <translation>Otras limitaciones</translation>
+        <source>Other Wk.1</source>
+        <translation>Otro trab.1</translation>
+    </message>
+    <message>
+        <source>Other Wk.2</source>
+        <translation>Otro trab.2</translation>
+    </message>
+    <message>
+        <source>Other Wk.3</source>
+        <translation>Otro trab.3</translation>
+    </message>
+    <message>
+        <source>Other connection factors</source>
+        <translation>Otros factores de vinculación</translation>
+    </message>
+    <message>
+        <source>Other customers settings</source>
+        <translation>Ajustes de otros clientes</translation>
+    </message>
+    <message>
+        <source>Other functions</source>
+        <translation>Otras funciones</translation>
+    </message>
+    <message>
+        <source>Other met.</source>
+        <translation>Otros mét.</translation>
+    </message>
+    <message>
+        <source>Other work, t.1</source>
+        <translation>Otro trabajo, t.1</translation>
+    </message>
+    <message>
+        <source>Other work, t.2</source>
+        <translation>Otro trabajo, t.2</translation>
+    </message>
+    <message>
+        <source>Other work, t.3</source>
+        <translation>Otro trabajo, t.3</translation>
     </message>
     <message>
         <source>Other work, type 1</source>
@@ -3204,6 +3831,14 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Other work, type 3</source>
         <translation>Otro trabajo, tipo 3</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Ext</translation>
+    </message>
+    <message>
+        <source>Out.</source>
+        <translation>Ext.</translation>
     </message>
     <message>
         <source>Outdoor</source>
@@ -3223,7 +3858,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Outside (not between)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuera (no entre)</translation>
+    </message>
+    <message>
+        <source>Over %1</source>
+        <translation>Más de %1</translation>
     </message>
     <message>
         <source>Over:</source>
@@ -3231,23 +3870,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Own</source>
-        <translation>Propia</translation>
+        <translation>Propio</translation>
     </message>
     <message>
-        <source>Own time/costs</source>
-        <translation>Tiempo/costes propios</translation>
-    </message>
-    <message>
-        <source>Own time:</source>
-        <translation>Tiempo propio:</translation>
-    </message>
-    <message>
-        <source>Own:</source>
-        <translation>Propia:</translation>
-    </message>
-    <message>
-        <source>P%1</source>
-        <translation>P%1</translation>
+        <source>Own [%1]</source>
+        <translation>Propio [%1]</translation>
     </message>
     <message>
         <source>PDF Files</source>
@@ -3258,56 +3885,60 @@ Please select activity status as grid type for this assignment.</source>
         <translation>PT</translation>
     </message>
     <message>
-        <source>Pack database tabels and remove old indexes</source>
-        <translation>Compactar tablas de la base de datos y eliminar índices antiguos</translation>
+        <source>Pack</source>
+        <translation>Compactar</translation>
     </message>
     <message>
-        <source>Packing tables and updating indexes</source>
-        <translation>Compactando tablas y actualizando índices</translation>
+        <source>Pack the marked database</source>
+        <translation>Compactar la base de datos marcada</translation>
     </message>
     <message>
         <source>Pane(L)</source>
-        <translation>Cristal(L)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pane(M)</source>
-        <translation>Cristal(M)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pane(S)</source>
-        <translation>Cristal(S)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter %1</source>
+        <translation>Parámetro %1</translation>
+    </message>
+    <message>
+        <source>Parameter 1</source>
+        <translation>Parámetro 1</translation>
+    </message>
+    <message>
+        <source>Parameter 2</source>
+        <translation>Parámetro 2</translation>
     </message>
     <message>
         <source>Parameter texts and standard values</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Parameter texts and values</source>
-        <translation>Textos y valores de parámetros</translation>
-    </message>
-    <message>
         <source>Parameters</source>
-        <translation>Parámetros</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Partly free workplan tasks.</source>
-        <translation>Tareas parcialmente libres del plan de trabajo.</translation>
+        <source>Partly assigned to workplans.</source>
+        <translation>Asignado parcialmente a planes de trabajo.</translation>
     </message>
     <message>
-        <source>Partly planned tasks.</source>
-        <translation>Tareas parcialmente planificadas.</translation>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
     </message>
     <message>
-        <source>Partly selected tasks.</source>
-        <translation>Tareas parcialmente seleccionadas.</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Contraseña</translation>
+        <source>Paste</source>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -3334,16 +3965,8 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Per.1,2+Spring</source>
-        <translation>Per.1,2+limp. gral.</translation>
-    </message>
-    <message>
         <source>Percent</source>
-        <translation>Porcentaje</translation>
-    </message>
-    <message>
-        <source>Percentage</source>
-        <translation>Porcentaje</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Perimeter</source>
@@ -3362,6 +3985,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Período 1</translation>
     </message>
     <message>
+        <source>Period 1 + trim</source>
+        <translation>Período 1 + repaso</translation>
+    </message>
+    <message>
         <source>Period 1 Programs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3370,12 +3997,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Período 1 repaso</translation>
     </message>
     <message>
-        <source>Period 1 trim</source>
-        <translation>Período 1 repaso</translation>
+        <source>Period 1, trim</source>
+        <translation>Período 1, repaso</translation>
     </message>
     <message>
         <source>Period 2</source>
         <translation>Período 2</translation>
+    </message>
+    <message>
+        <source>Period 2 + trim</source>
+        <translation>Período 2 + repaso</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
@@ -3386,12 +4017,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Período 2 repaso</translation>
     </message>
     <message>
-        <source>Period 2 trim</source>
-        <translation>Período 2 repaso</translation>
+        <source>Period 2, trim</source>
+        <translation>Período 2, repaso</translation>
     </message>
     <message>
         <source>Period 3</source>
         <translation>Período 3</translation>
+    </message>
+    <message>
+        <source>Period 3 + trim</source>
+        <translation>Período 3 + repaso</translation>
     </message>
     <message>
         <source>Period 3 Programs</source>
@@ -3402,40 +4037,68 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Período 3 repaso</translation>
     </message>
     <message>
-        <source>Period 3 trim</source>
-        <translation>Período 3 repaso</translation>
+        <source>Period 3, trim</source>
+        <translation>Período 3, repaso</translation>
     </message>
     <message>
         <source>Period Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de período</translation>
+    </message>
+    <message>
+        <source>Period connected factors</source>
+        <translation>Factores vinculados al período</translation>
+    </message>
+    <message>
+        <source>Period definition</source>
+        <translation>Definición del período</translation>
     </message>
     <message>
         <source>Period factor</source>
-        <translation>Factor del período</translation>
-    </message>
-    <message>
-        <source>Period length</source>
-        <translation>Duración del período</translation>
-    </message>
-    <message>
-        <source>Period type</source>
-        <translation>Tipo de período</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Periode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Periodic
+1</source>
+        <translation>Periódico
+1</translation>
+    </message>
+    <message>
+        <source>Periodic
+2</source>
+        <translation>Periódico
+2</translation>
+    </message>
+    <message>
         <source>Periodic 1</source>
         <translation>Periódico 1</translation>
     </message>
     <message>
-        <source>Periodic 1, 2 &amp;&amp; Spring Cleaning</source>
-        <translation>Periódico 1, 2 &amp;&amp; limpieza general</translation>
+        <source>Periodic 1 met.</source>
+        <translation>Mét. periódico 1</translation>
     </message>
     <message>
         <source>Periodic 2</source>
         <translation>Periódico 2</translation>
+    </message>
+    <message>
+        <source>Periodic 2 met.</source>
+        <translation>Mét. periódico 2</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 1</source>
+        <translation>Limpieza periódica 1</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 2</source>
+        <translation>Limpieza periódica 2</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning rounds per year</source>
+        <translation>Rondas por año de limpieza periódica y limpieza general</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
@@ -3447,19 +4110,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Periodtype</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de período</translation>
     </message>
     <message>
         <source>Permissions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Personnel</source>
-        <translation>Personal</translation>
-    </message>
-    <message>
-        <source>Personnel/Groups</source>
-        <translation>Personal/grupos</translation>
+        <source>Pers. %-supp.</source>
+        <translation>% supl. pers.</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -3470,10 +4129,6 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pgm</source>
-        <translation>Pgm</translation>
-    </message>
-    <message>
         <source>Pgm.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3482,8 +4137,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Physical Memory Available to Windows:</source>
+        <translation>Memoria física disponible para Windows:</translation>
+    </message>
+    <message>
+        <source>Physical Memory:</source>
+        <translation>Memoria física:</translation>
+    </message>
+    <message>
         <source>Physicals characteristics</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictogram</source>
+        <translation>Pictograma</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -3494,44 +4161,36 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Placed first (before grouped rooms)</source>
-        <translation>Colocadas al principio (antes de las salas agrupadas)</translation>
+        <source>Pl.</source>
+        <translation>Pl.</translation>
     </message>
     <message>
-        <source>Placed last (after grouped rooms)</source>
-        <translation>Colocadas al final (después de las salas agrupadas)</translation>
+        <source>Plan type names</source>
+        <translation>Nombres por tipo de plan</translation>
     </message>
     <message>
-        <source>Plan ID</source>
-        <translation>ID del plan</translation>
+        <source>Plan types</source>
+        <translation>Tipos de plan</translation>
     </message>
     <message>
-        <source>Plan Type %1</source>
-        <translation>Tipo de plan %1</translation>
-    </message>
-    <message>
-        <source>Plan type</source>
+        <source>Plantype</source>
         <translation>Tipo de plan</translation>
     </message>
     <message>
-        <source>Planned tasks.</source>
-        <translation>Tareas planificadas.</translation>
+        <source>Plantype %1</source>
+        <translation>Tipo de plan %1</translation>
     </message>
     <message>
-        <source>Planning</source>
-        <translation>Planificación</translation>
+        <source>Plantype Assignment</source>
+        <translation>Asignación de tipo de plan</translation>
     </message>
     <message>
-        <source>Plantype:</source>
-        <translation>Tipo de plan:</translation>
+        <source>Plantypes: 	%1</source>
+        <translation>Tipos de plan: 	%1</translation>
     </message>
     <message>
-        <source>Please Enter And Verify Password</source>
-        <translation>Introduzca y confirme la contraseña</translation>
-    </message>
-    <message>
-        <source>Please Enter Current Password</source>
-        <translation>Introduzca la contraseña actual</translation>
+        <source>Please be aware that you have selected customers that uses different basissets and because most search items (basismodels, serviceprofiles etc.) uses id as a criteria, these may conflict with each other!</source>
+        <translation>Tenga en cuenta que ha seleccionado clientes que usan conjuntos base distintos y, como la mayoría de los elementos de búsqueda (modelos base, perfiles de servicio, etc.) usan el ID como criterio, pueden entrar en conflicto entre sí.</translation>
     </message>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
@@ -3539,40 +4198,50 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please input the direct path for a database:</source>
-        <translation>Introduzca la ruta directa a una base de datos:</translation>
+        <source>Please note that one or more of the selected customers has one or more active endcalculation factors.</source>
+        <translation>Tenga en cuenta que uno o más de los clientes seleccionados tienen uno o más factores de cálculo final activos.</translation>
     </message>
     <message>
-        <source>Please press the "Repair" button to repair the selected database with your selected options.</source>
-        <translation>Pulse el botón "Reparar" para reparar la base de datos seleccionada con las opciones elegidas.</translation>
+        <source>Please note that the selected customer has one or more active endcalculation factors.   Click here to enter "End Calculation".</source>
+        <translation>Tenga en cuenta que el cliente seleccionado tiene uno o más factores de cálculo final activos.   Haga clic aquí para abrir el "Cálculo final".</translation>
     </message>
     <message>
-        <source>Please read the result of the repair in this log</source>
-        <translation>Lea el resultado de la reparación en este registro</translation>
+        <source>Please note that these changes are global and will affect other Workplans, Rooms, Basis Models and the data that uses these...</source>
+        <translation>Tenga en cuenta que estos cambios son globales y afectan a otros planes de trabajo, salas, modelos base y a los datos que los usan...</translation>
     </message>
     <message>
         <source>Please reduce the amount to be able to select additional information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzca la cantidad para poder seleccionar información adicional.</translation>
     </message>
     <message>
-        <source>Please select either a user database or a customer database.</source>
-        <translation>Seleccione una base de datos de usuarios o una base de datos de clientes.</translation>
+        <source>Please select a valid database path.</source>
+        <translation>Seleccione una ruta de base de datos válida.</translation>
     </message>
     <message>
-        <source>Please select one or more options, that should be checked/corrected during the repair of the customer database.</source>
-        <translation>Seleccione una o varias opciones que se deben comprobar/corregir durante la reparación de la base de datos de clientes.</translation>
+        <source>Please wait, while loading
+and expanding data.</source>
+        <translation>Espere mientras se cargan
+y despliegan los datos.</translation>
     </message>
     <message>
-        <source>Please wait, while loading</source>
-        <translation type="unfinished"></translation>
+        <source>Please wait... counting...</source>
+        <translation>Espere... contando...</translation>
     </message>
     <message>
         <source>Position:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Post Adress</source>
+        <translation>Dirección postal</translation>
+    </message>
+    <message>
         <source>Preparing data...    Please wait....</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Existe</translation>
     </message>
     <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
@@ -3583,28 +4252,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Preview...</source>
-        <translation>Vista previa...</translation>
+        <source>Previous</source>
+        <translation>Anterior</translation>
     </message>
     <message>
-        <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <source>Previous %1</source>
+        <translation>Anterior: %1</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Print ...</source>
-        <translation>Imprimir ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Print...</source>
-        <translation>Imprimir...</translation>
+        <source>Printed Before Inspection</source>
+        <translation>Impresa antes de la inspección</translation>
+    </message>
+    <message>
+        <source>Printed Inspection Result</source>
+        <translation>Resultado de inspección impreso</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
@@ -3612,35 +4281,43 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation>Configuración de impresora</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Prioritizing Task(s)</source>
-        <translation>Priorización de tarea(s)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Priority 1 Task</source>
-        <translation>Tarea de prioridad 1</translation>
-    </message>
-    <message>
-        <source>Priority 2 Task</source>
-        <translation>Tarea de prioridad 2</translation>
-    </message>
-    <message>
-        <source>Priority 3 Task</source>
-        <translation>Tarea de prioridad 3</translation>
+        <source>Problems with the current selected database path.</source>
+        <translation>Problemas con la ruta de base de datos seleccionada.</translation>
     </message>
     <message>
         <source>Procentage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Product Version: </source>
-        <translation>Versión del producto: </translation>
+        <source>Prod.Avg.</source>
+        <translation>Prod.prom.</translation>
     </message>
     <message>
-        <source>Production area</source>
-        <translation>Área de producción</translation>
+        <source>Product.</source>
+        <translation>Product.</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>Production, m²/hour</source>
+        <translation>Producción, m²/hora</translation>
+    </message>
+    <message>
+        <source>Production, m²/hour (average daily)</source>
+        <translation>Producción, m²/hora (media diaria)</translation>
+    </message>
+    <message>
+        <source>Prof.</source>
+        <translation>Prof.</translation>
     </message>
     <message>
         <source>Professional</source>
@@ -3648,15 +4325,59 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa</translation>
     </message>
     <message>
-        <source>Program key</source>
-        <translation>Clave de programa</translation>
+        <source>Program 1</source>
+        <translation>Programa 1</translation>
     </message>
     <message>
-        <source>Program key - Period length: %1</source>
-        <translation>Clave de programa - duración del período: %1</translation>
+        <source>Program 1, alt.</source>
+        <translation>Programa 1, alt.</translation>
+    </message>
+    <message>
+        <source>Program 1, prioritized</source>
+        <translation>Programa 1, prioritario</translation>
+    </message>
+    <message>
+        <source>Program 1, text</source>
+        <translation>Programa 1, texto</translation>
+    </message>
+    <message>
+        <source>Program 2</source>
+        <translation>Programa 2</translation>
+    </message>
+    <message>
+        <source>Program 2, alt.</source>
+        <translation>Programa 2, alt.</translation>
+    </message>
+    <message>
+        <source>Program 2, prioritized</source>
+        <translation>Programa 2, prioritario</translation>
+    </message>
+    <message>
+        <source>Program 2, text</source>
+        <translation>Programa 2, texto</translation>
+    </message>
+    <message>
+        <source>Program 3</source>
+        <translation>Programa 3</translation>
+    </message>
+    <message>
+        <source>Program 3, alt.</source>
+        <translation>Programa 3, alt.</translation>
+    </message>
+    <message>
+        <source>Program 3, prioritized</source>
+        <translation>Programa 3, prioritario</translation>
+    </message>
+    <message>
+        <source>Program 3, text</source>
+        <translation>Programa 3, texto</translation>
+    </message>
+    <message>
+        <source>Program code</source>
+        <translation>Código de programa</translation>
     </message>
     <message>
         <source>Program type</source>
@@ -3671,36 +4392,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Programcodes</source>
+        <translation>Códigos de programa</translation>
+    </message>
+    <message>
         <source>Progress</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Properties...</source>
+        <translation>Propiedades...</translation>
     </message>
     <message>
         <source>Property layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposición de propiedades</translation>
+    </message>
+    <message>
+        <source>Property layout too large</source>
+        <translation>La disposición de propiedades es demasiado grande</translation>
     </message>
     <message>
         <source>Property list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de propiedades</translation>
     </message>
     <message>
         <source>Protocol</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Purple</source>
-        <translation>Morado</translation>
+        <source>Qual.Insp.</source>
+        <translation>Insp.cal.</translation>
     </message>
     <message>
         <source>Quality</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quality Inspection:</source>
-        <translation>Inspección de calidad:</translation>
+        <source>Quality Level</source>
+        <translation>Nivel de calidad</translation>
     </message>
     <message>
         <source>Quality Profile</source>
@@ -3723,6 +4456,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Perfil de calidad</translation>
     </message>
     <message>
+        <source>Qualityprofiles</source>
+        <translation>Perfiles de calidad</translation>
+    </message>
+    <message>
         <source>Question</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3735,52 +4472,56 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Read</source>
-        <translation>Lectura</translation>
-    </message>
-    <message>
-        <source>Read/Write</source>
-        <translation>Lectura/escritura</translation>
-    </message>
-    <message>
         <source>Reading ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rebuild was not successful.</source>
-        <translation>La reconstrucción falló.</translation>
-    </message>
-    <message>
-        <source>Rebuild was successful.</source>
-        <translation>La reconstrucción se realizó correctamente.</translation>
-    </message>
-    <message>
-        <source>Rebuild:</source>
-        <translation>Reconstrucción:</translation>
-    </message>
-    <message>
-        <source>Rebuilding</source>
-        <translation>Reconstruyendo</translation>
+        <source>Recalc/calibrate several times to make a precise calculation, keeping current values on locked levels.</source>
+        <translation>Recalcular/calibrar varias veces para un cálculo preciso, manteniendo los valores actuales en los niveles bloqueados.</translation>
     </message>
     <message>
         <source>Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalcular</translation>
+    </message>
+    <message>
+        <source>Recalculate   (%1  %2)</source>
+        <translation>Recalcular   (%1  %2)</translation>
+    </message>
+    <message>
+        <source>Recalculate (%1 Customers)</source>
+        <translation>Recalcular (%1 clientes)</translation>
+    </message>
+    <message>
+        <source>Recalculate customer %1/%2</source>
+        <translation>Recalcular cliente %1/%2</translation>
+    </message>
+    <message>
+        <source>Recalculate customer %1/%2 - SKIPPED (Due to non selected plantype)</source>
+        <translation>Recalcular cliente %1/%2 - OMITIDO (ningún tipo de plan seleccionado)</translation>
+    </message>
+    <message>
+        <source>Recalculating 	%1: %2</source>
+        <translation>Recalculando 	%1: %2</translation>
+    </message>
+    <message>
+        <source>Recalculating %1: %2</source>
+        <translation>Recalculando %1: %2</translation>
+    </message>
+    <message>
+        <source>Recalculation loop finished (%1)</source>
+        <translation>Ciclo de recálculo terminado (%1)</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso del recálculo</translation>
     </message>
     <message>
         <source>Recall default</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Recently selected customer databases</source>
-        <translation>Bases de datos de clientes seleccionadas recientemente</translation>
-    </message>
-    <message>
-        <source>Red</source>
-        <translation>Rojo</translation>
+        <source>Reduced</source>
+        <translation>Reducida</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -3791,8 +4532,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Region</source>
+        <translation>Región</translation>
+    </message>
+    <message>
+        <source>Reintroduce originally endcalculated time for new recalculation.</source>
+        <translation>Reintroducir el tiempo calculado originalmente en el cálculo final para un nuevo recálculo.</translation>
+    </message>
+    <message>
         <source>Reject room</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Rechazada</translation>
     </message>
     <message>
         <source>Rejection Range</source>
@@ -3804,107 +4557,23 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Reload</source>
-        <translation>Recargar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reload data</source>
-        <translation>Recargar datos</translation>
+        <source>Reload default values for this option-sheet.</source>
+        <translation>Volver a cargar los valores predeterminados de esta hoja de opciones.</translation>
     </message>
     <message>
-        <source>Remain.</source>
-        <translation>Resto</translation>
+        <source>Reload salery related costs on unlocked cost values.</source>
+        <translation>Volver a cargar los costes salariales en los valores de coste desbloqueados.</translation>
     </message>
     <message>
-        <source>Remark 1</source>
-        <translation>Observación 1</translation>
+        <source>Remember Password</source>
+        <translation>Recordar contraseña</translation>
     </message>
     <message>
-        <source>Remark 2</source>
-        <translation>Observación 2</translation>
-    </message>
-    <message>
-        <source>Remarks/Comments</source>
-        <translation>Observaciones/comentarios</translation>
-    </message>
-    <message>
-        <source>Remove corrupt department owner identifications</source>
-        <translation>Eliminar identificaciones de propietario dañadas de los departamentos</translation>
-    </message>
-    <message>
-        <source>Remove corrupt leveldepartments and connections</source>
-        <translation>Eliminar departamentos de nivel y conexiones dañados</translation>
-    </message>
-    <message>
-        <source>Remove corrupt levels</source>
-        <translation>Eliminar niveles dañados</translation>
-    </message>
-    <message>
-        <source>Remove corrupt work plans and connections</source>
-        <translation>Eliminar planes de trabajo y conexiones dañados</translation>
-    </message>
-    <message>
-        <source>Remove mark result field</source>
-        <translation>Quitar la marca de campo de resultado</translation>
-    </message>
-    <message>
-        <source>Removing corrupted levels from db</source>
-        <translation>Eliminando niveles dañados de la base de datos</translation>
-    </message>
-    <message>
-        <source>Removing plan link to Level sum</source>
-        <translation>Eliminando el vínculo del plan con la suma del nivel</translation>
-    </message>
-    <message>
-        <source>Repair</source>
-        <translation>Reparar</translation>
-    </message>
-    <message>
-        <source>Repair basismodel floor relations</source>
-        <translation>Reparar las relaciones de suelo del modelo base</translation>
-    </message>
-    <message>
-        <source>Repair basismodel floor relations    (This option is time-consuming)</source>
-        <translation>Reparar las relaciones de suelo del modelo base    (esta opción requiere mucho tiempo)</translation>
-    </message>
-    <message>
-        <source>Repair complete</source>
-        <translation>Reparación completada</translation>
-    </message>
-    <message>
-        <source>Repair customer database  (Registered customer data)</source>
-        <translation>Reparar base de datos de clientes  (datos de clientes registrados)</translation>
-    </message>
-    <message>
-        <source>Repair finished</source>
-        <translation>Reparación terminada</translation>
-    </message>
-    <message>
-        <source>Repair object and objectset relations</source>
-        <translation>Reparar las relaciones entre objeto y conjunto de objetos</translation>
-    </message>
-    <message>
-        <source>Repair objects and objectsets relation</source>
-        <translation>Reparar la relación entre objetos y conjuntos de objetos</translation>
-    </message>
-    <message>
-        <source>Repair room floor relations</source>
-        <translation>Reparar las relaciones de suelo de las salas</translation>
-    </message>
-    <message>
-        <source>Repair user database</source>
-        <translation>Reparar base de datos de usuarios</translation>
-    </message>
-    <message>
-        <source>Repaired AutoInc index</source>
-        <translation>Índice de autoincremento reparado</translation>
-    </message>
-    <message>
-        <source>Repairing</source>
-        <translation>Reparando</translation>
-    </message>
-    <message>
-        <source>Repairing, please wait...</source>
-        <translation>Reparando, espere...</translation>
+        <source>Reopened for input</source>
+        <translation>Reabierta para entrada</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -3919,36 +4588,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Report Layouts:</source>
-        <translation>Diseños de informes:</translation>
-    </message>
-    <message>
         <source>Report Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Report layouts</source>
-        <translation>Diseños de informes</translation>
+        <source>Represent.</source>
+        <translation>Repres.</translation>
     </message>
     <message>
         <source>Requirement Definition</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reset "Kalvora" Main Form Placement</source>
-        <translation>Restablecer la posición de la ventana principal de "Kalvora"</translation>
-    </message>
-    <message>
-        <source>Reset Password</source>
-        <translation>Restablecer contraseña</translation>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Reset colors to DXF</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset password</source>
-        <translation>Restablecer contraseña</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -3960,35 +4617,19 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Result</source>
-        <translation>Resultado</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Result field</source>
-        <translation>Campo de resultado</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Result field...</source>
-        <translation>Campo de resultado...</translation>
-    </message>
-    <message>
-        <source>Result fields</source>
-        <translation>Campos de resultado</translation>
-    </message>
-    <message>
-        <source>Result:</source>
-        <translation>Resultado:</translation>
-    </message>
-    <message>
-        <source>Results from Kalvora's Data Repair Tool</source>
-        <translation>Resultados de la herramienta de reparación de datos de Kalvora</translation>
+        <source>Reviewed</source>
+        <translation>Revisado</translation>
     </message>
     <message>
         <source>Right</source>
         <translation>Derecha</translation>
-    </message>
-    <message>
-        <source>Right justify</source>
-        <translation>Alinear a la derecha</translation>
     </message>
     <message>
         <source>Risc Points</source>
@@ -3999,16 +4640,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Sala</translation>
     </message>
     <message>
-        <source>Room Group</source>
-        <translation type="unfinished"></translation>
+        <source>Room Categories (Basis Models)</source>
+        <translation>Categorías de sala (modelos base)</translation>
     </message>
     <message>
-        <source>Room Grouping/Sorting</source>
-        <translation>Agrupación/ordenación de salas</translation>
+        <source>Room Group</source>
+        <translation>Grupo de salas</translation>
+    </message>
+    <message>
+        <source>Room Part</source>
+        <translation>Parte de la sala</translation>
+    </message>
+    <message>
+        <source>Room amount</source>
+        <translation>Número de salas</translation>
+    </message>
+    <message>
+        <source>Room amount w/time</source>
+        <translation>Número de salas c/tiempo</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room group</source>
+        <translation>Grupo de salas</translation>
+    </message>
+    <message>
+        <source>Room group factor</source>
+        <translation>Factor del grupo de salas</translation>
+    </message>
+    <message>
+        <source>Room groups</source>
+        <translation>Grupos de salas</translation>
     </message>
     <message>
         <source>Room info</source>
@@ -4019,12 +4684,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Room part</source>
+        <translation>Parte de la sala</translation>
+    </message>
+    <message>
         <source>Room texts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Salas</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rooms could not be made from DXF layer:</source>
@@ -4036,71 +4705,27 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Rooms+</source>
-        <translation>Salas+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rotate cleaningdays left</source>
-        <translation>Rotar días de limpieza a la izquierda</translation>
+        <source>Round no. and name for period %1 (%2)</source>
+        <translation>N.º y nombre de ronda para el período %1 (%2)</translation>
     </message>
     <message>
-        <source>Rotate cleaningdays right</source>
-        <translation>Rotar días de limpieza a la derecha</translation>
+        <source>Round no. and name for period %1 ()</source>
+        <translation>N.º y nombre de ronda para el período %1 ()</translation>
     </message>
     <message>
-        <source>Rotate thorough floor left</source>
-        <translation>Rotar suelo a fondo a la izquierda</translation>
+        <source>Round no. and name for period %1 (UNKNOWN)</source>
+        <translation>N.º y nombre de ronda para el período %1 (DESCONOCIDO)</translation>
     </message>
     <message>
-        <source>Rotate thorough floor right</source>
-        <translation>Rotar suelo a fondo a la derecha</translation>
-    </message>
-    <message>
-        <source>Rotate thorough floor/inventory left</source>
-        <translation>Rotar suelo/inventario a fondo a la izquierda</translation>
-    </message>
-    <message>
-        <source>Rotate thorough floor/inventory right</source>
-        <translation>Rotar suelo/inventario a fondo a la derecha</translation>
-    </message>
-    <message>
-        <source>Rotate thorough inventory left</source>
-        <translation>Rotar inventario a fondo a la izquierda</translation>
-    </message>
-    <message>
-        <source>Rotate thorough inventory right</source>
-        <translation>Rotar inventario a fondo a la derecha</translation>
-    </message>
-    <message>
-        <source>Rotation</source>
-        <translation>Rotación</translation>
-    </message>
-    <message>
-        <source>Round</source>
-        <translation>Ronda</translation>
-    </message>
-    <message>
-        <source>Row count</source>
-        <translation>Número de filas</translation>
-    </message>
-    <message>
-        <source>Row count...</source>
-        <translation>Número de filas...</translation>
-    </message>
-    <message>
-        <source>Row height</source>
-        <translation>Alto de fila</translation>
-    </message>
-    <message>
-        <source>Row height...</source>
-        <translation>Alto de fila...</translation>
+        <source>Rounding</source>
+        <translation>Redondeo</translation>
     </message>
     <message>
         <source>Rts input flow control</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Run repair</source>
-        <translation>Ejecutar reparación</translation>
     </message>
     <message>
         <source>Run selection</source>
@@ -4108,55 +4733,43 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>S&amp;elect All</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;eleccionar todo</translation>
     </message>
     <message>
         <source>S/C</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>STOP !</source>
-        <translation>¡ALTO !</translation>
+        <source>SQL Database exchange (*.sde);;All files(*.*) (*)</source>
+        <translation>Intercambio de base de datos SQL (*.sde);;Todos los archivos(*.*) (*)</translation>
     </message>
     <message>
-        <source>SUPPLEMENTARY TIME</source>
-        <translation>TIEMPO SUPLEMENTARIO</translation>
+        <source>SQL Server Authentication</source>
+        <translation>Autenticación de SQL Server</translation>
     </message>
     <message>
-        <source>Salaries</source>
-        <translation>Salarios</translation>
-    </message>
-    <message>
-        <source>Salary</source>
-        <translation>Salario</translation>
+        <source>SUM</source>
+        <translation>SUMA</translation>
     </message>
     <message>
         <source>Salary...</source>
-        <translation>Salario...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sample Taking</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sat</source>
-        <translation>Sáb</translation>
+        <source>Saturday</source>
+        <translation>Sábado</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save   </source>
-        <translation>Guardar   </translation>
-    </message>
-    <message>
-        <source>Save Errors to file</source>
-        <translation>Guardar errores en archivo</translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en ref. rápida</translation>
     </message>
     <message>
         <source>Save all changes to option values.</source>
@@ -4167,24 +4780,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save as system Sheet...</source>
-        <translation>Guardar como hoja del sistema...</translation>
-    </message>
-    <message>
         <source>Save category informations.</source>
-        <translation>Guardar la información de la categoría.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save object</source>
-        <translation>Guardar objeto</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar lista de búsqueda</translation>
     </message>
     <message>
-        <source>Save search profile,</source>
-        <translation type="unfinished"></translation>
+        <source>Save search profile,
+to either disc or
+the quick search profile buttons.</source>
+        <translation>Guardar el perfil de búsqueda,
+en disco o
+en los botones de perfiles de búsqueda rápida.</translation>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
@@ -4192,19 +4805,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save to disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en disco</translation>
     </message>
     <message>
-        <source>Save to disk...</source>
-        <translation>Guardar en disco...</translation>
-    </message>
-    <message>
-        <source>Save to quick ref.</source>
-        <translation type="unfinished"></translation>
+        <source>Save to quick ref. %1</source>
+        <translation>Guardar en ref. rápida %1</translation>
     </message>
     <message>
         <source>Save to view ref. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en ref. de vista %1</translation>
     </message>
     <message>
         <source>Scale</source>
@@ -4228,19 +4837,31 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
-        <source>Search for PDOXUSRS.LCK files</source>
-        <translation>Buscar archivos PDOXUSRS.LCK</translation>
+        <source>Search files (*.seh);;All files (*.*)</source>
+        <translation>Archivos de búsqueda (*.seh);;Todos los archivos (*.*)</translation>
     </message>
     <message>
-        <source>Search for PDOXUSRS.NET files</source>
-        <translation>Buscar archivos PDOXUSRS.NET</translation>
+        <source>Search from</source>
+        <translation>Buscar desde</translation>
+    </message>
+    <message>
+        <source>Search information</source>
+        <translation>Información de búsqueda</translation>
     </message>
     <message>
         <source>Search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de búsqueda</translation>
+    </message>
+    <message>
+        <source>Search profile nested too deep</source>
+        <translation>El perfil de búsqueda está anidado demasiado</translation>
+    </message>
+    <message>
+        <source>Search profile too large</source>
+        <translation>El perfil de búsqueda es demasiado grande</translation>
     </message>
     <message>
         <source>Search result</source>
@@ -4248,11 +4869,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Search value is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor de búsqueda no es un número</translation>
     </message>
     <message>
-        <source>Searching for Lazy Users.....</source>
-        <translation>Buscando usuarios inactivos.....</translation>
+        <source>Sec.</source>
+        <translation>Seg.</translation>
     </message>
     <message>
         <source>Section layout list</source>
@@ -4276,11 +4897,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Seleccion&amp;ar todo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select &amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar &amp;ninguno</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -4295,56 +4916,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select Workplan(s)</source>
-        <translation>Seleccionar plan(es) de trabajo</translation>
+        <source>Select a Paradox Database</source>
+        <translation>Seleccione una base de datos de Paradox</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select a directory for customers documents</source>
+        <translation>Seleccione una carpeta para los documentos del cliente</translation>
+    </message>
+    <message>
+        <source>Select a directory for customers images/pictures</source>
+        <translation>Seleccione una carpeta para las imágenes del cliente</translation>
+    </message>
+    <message>
         <source>Select a filename format</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select a picture.</source>
-        <translation>Seleccionar una imagen.</translation>
-    </message>
-    <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select all with avalible workplan workpart-time</source>
-        <translation>Seleccionar todo con tiempo disponible en las partes de trabajo del plan de trabajo</translation>
-    </message>
-    <message>
-        <source>Select all with avalible workplan workparts</source>
-        <translation>Seleccionar todo con partes de trabajo disponibles del plan de trabajo</translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>Select an object type:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select customer database</source>
-        <translation>Seleccionar base de datos de clientes</translation>
-    </message>
-    <message>
-        <source>Select customer database location</source>
-        <translation>Seleccionar la ubicación de la base de datos de clientes</translation>
-    </message>
-    <message>
-        <source>Select database</source>
-        <translation>Seleccionar base de datos</translation>
-    </message>
-    <message>
-        <source>Select options</source>
-        <translation>Seleccionar opciones</translation>
+        <source>Select database connection</source>
+        <translation>Seleccionar la conexión a la base de datos</translation>
     </message>
     <message>
         <source>Select search</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar búsqueda</translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
@@ -4357,22 +4962,6 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Select the rejection values on checkmark(s):</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select user database</source>
-        <translation>Seleccionar base de datos de usuarios</translation>
-    </message>
-    <message>
-        <source>Select user database location</source>
-        <translation>Seleccionar la ubicación de la base de datos de usuarios</translation>
-    </message>
-    <message>
-        <source>Select workplan...</source>
-        <translation>Seleccionar plan de trabajo...</translation>
-    </message>
-    <message>
-        <source>Selected Database:</source>
-        <translation>Base de datos seleccionada:</translation>
     </message>
     <message>
         <source>Selected Worktype and Cleaning Round</source>
@@ -4391,14 +4980,6 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Selected tasks.</source>
-        <translation>Tareas seleccionadas.</translation>
-    </message>
-    <message>
-        <source>Selected workplan</source>
-        <translation>Plan de trabajo seleccionado</translation>
-    </message>
-    <message>
         <source>Selection Points</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4407,48 +4988,80 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Send to Device Server</source>
+        <translation>Enviada al servidor de dispositivos</translation>
+    </message>
+    <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separated alt. pgm.</source>
+        <translation>Prog. alt. separado</translation>
+    </message>
+    <message>
+        <source>Separated pgm.</source>
+        <translation>Prog. separado</translation>
+    </message>
+    <message>
+        <source>Server name</source>
+        <translation>Nombre del servidor</translation>
+    </message>
+    <message>
+        <source>Server name:</source>
+        <translation>Nombre del servidor:</translation>
+    </message>
+    <message>
+        <source>Servers</source>
+        <translation>Servidores</translation>
     </message>
     <message>
         <source>Service</source>
         <translation>Servicio</translation>
     </message>
     <message>
+        <source>Service Info</source>
+        <translation>Info de servicio</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de servicio</translation>
+    </message>
+    <message>
+        <source>Service Profile Connection</source>
+        <translation>Vinculación al perfil de servicio</translation>
     </message>
     <message>
         <source>Service Profile Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Service profile</source>
+        <translation>Perfil de servicio</translation>
+    </message>
+    <message>
+        <source>Serviceprofiles</source>
+        <translation>Perfiles de servicio</translation>
+    </message>
+    <message>
         <source>Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set all freqs to avg. daily operations</source>
-        <translation>Establecer todas las frecuencias en operaciones diarias medias</translation>
+        <source>Set All Factors To</source>
+        <translation>Fijar todos los factores en</translation>
     </message>
     <message>
-        <source>Set default values</source>
-        <translation>Establecer valores predeterminados</translation>
+        <source>Set Factor To</source>
+        <translation>Fijar factor en</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set this time to all other days</source>
-        <translation>Aplicar este tiempo a todos los demás días</translation>
-    </message>
-    <message>
         <source>Settings</source>
-        <translation>Ajustes</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>Ajustes...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Several</source>
@@ -4456,31 +5069,23 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Sheet</source>
-        <translation>Hoja</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sheets</source>
-        <translation>Hojas</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation>Rondas de turnos</translation>
+        <translation>Cambiar rondas</translation>
     </message>
     <message>
-        <source>Shift Work Rounds</source>
-        <translation>Rondas de trabajo por turnos</translation>
+        <source>Short id</source>
+        <translation>ID corto</translation>
     </message>
     <message>
-        <source>Shift work</source>
-        <translation>Trabajo por turnos</translation>
-    </message>
-    <message>
-        <source>Short Description</source>
-        <translation>Descripción breve</translation>
-    </message>
-    <message>
-        <source>Short note</source>
-        <translation>Nota breve</translation>
+        <source>Short name</source>
+        <translation>Nombre corto</translation>
     </message>
     <message>
         <source>Short/Column Name</source>
@@ -4488,15 +5093,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show Classic Free Time Coloring</source>
-        <translation>Mostrar la coloración clásica del tiempo libre</translation>
-    </message>
-    <message>
-        <source>Show Classic Room Time Representation</source>
-        <translation>Mostrar la representación clásica del tiempo de la sala</translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Show ID</source>
@@ -4507,20 +5104,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show Related Images</source>
+        <translation>Mostrar imágenes vinculadas</translation>
+    </message>
+    <message>
         <source>Show Time/Costs As</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show all tasks</source>
-        <translation>Mostrar todas las tareas</translation>
-    </message>
-    <message>
-        <source>Show as</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show connected work-/objecttypes</source>
-        <translation>Mostrar tipos de trabajo/objeto vinculados</translation>
+        <source>Show as</source>
+        <translation>Mostrar como</translation>
+    </message>
+    <message>
+        <source>Show fixed/paid time</source>
+        <translation>Mostrar tiempo fijo/pagado</translation>
+    </message>
+    <message>
+        <source>Show free/available time</source>
+        <translation>Mostrar tiempo libre/disponible</translation>
     </message>
     <message>
         <source>Show grid</source>
@@ -4532,23 +5137,35 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show only used tasks</source>
-        <translation>Mostrar solo las tareas usadas</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show syncronization folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show text as</source>
+        <translation>Mostrar texto como</translation>
+    </message>
+    <message>
         <source>Show title</source>
-        <translation>Mostrar título</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shown as average daily area and time.</source>
-        <translation>Se muestran como área y tiempo diarios medios.</translation>
+        <source>Show trim round ID</source>
+        <translation>Mostrar ID de la ronda de repaso</translation>
     </message>
     <message>
-        <source>Shown as total daily area and time.</source>
-        <translation>Se muestran como área y tiempo diarios totales.</translation>
+        <source>Show trim text  (taken from customer settings)</source>
+        <translation>Mostrar texto de repaso  (de los ajustes del cliente)</translation>
+    </message>
+    <message>
+        <source>Show used/planned time</source>
+        <translation>Mostrar tiempo usado/planificado</translation>
+    </message>
+    <message>
+        <source>Shown as text</source>
+        <translation>Mostrado como texto</translation>
     </message>
     <message>
         <source>Shown data:</source>
@@ -4556,21 +5173,33 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Shown tasks</source>
-        <translation>Tareas mostradas</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shown time period</source>
+        <translation>Período de tiempo mostrado</translation>
+    </message>
+    <message>
+        <source>Shown trim round</source>
+        <translation>Ronda de repaso mostrada</translation>
     </message>
     <message>
         <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
         <translation>Ronda de repaso mostrada&#13;
-(use [Mayús]+botón para seleccionar varias)</translation>
+(Use [Mayús]+botón para seleccionar varias)</translation>
     </message>
     <message>
-        <source>Silver</source>
-        <translation>Plata</translation>
+        <source>Simple</source>
+        <translation>Simple</translation>
     </message>
     <message>
         <source>Simple calculation data, minutes</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simple-based data representation.</source>
+        <translation>Representación de datos simple.</translation>
     </message>
     <message>
         <source>Size</source>
@@ -4581,36 +5210,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Skift fra nuværende plantype %1</source>
-        <translation>Cambiar desde el tipo de plan actual %1</translation>
+        <source>Small panes</source>
+        <translation>Cristales pequeños</translation>
     </message>
     <message>
-        <source>Skift plantype</source>
-        <translation>Cambiar tipo de plan</translation>
+        <source>Small size windowspanes</source>
+        <translation>Cristales pequeños</translation>
     </message>
     <message>
         <source>Snap to grid</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Spaces</source>
-        <translation>Espacios</translation>
+        <source>Space</source>
+        <translation>Sala</translation>
     </message>
     <message>
-        <source>Special</source>
-        <translation>Especial</translation>
+        <source>Space Group</source>
+        <translation>Grupo de salas</translation>
     </message>
     <message>
-        <source>Special Functions</source>
-        <translation>Funciones especiales</translation>
+        <source>Space Part</source>
+        <translation>Parte de la sala</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan de muestreo especial (conjunto)</translation>
+    </message>
+    <message>
+        <source>Special trim rounds</source>
+        <translation>Rondas de repaso especiales</translation>
     </message>
     <message>
         <source>Spr.Clean</source>
-        <translation>Limp. gral.</translation>
+        <translation>Limp. general</translation>
     </message>
     <message>
         <source>Spring</source>
@@ -4621,52 +5254,72 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Limpieza general</translation>
     </message>
     <message>
+        <source>Spring clean m.</source>
+        <translation>Limpieza general m.</translation>
+    </message>
+    <message>
         <source>Spring cleaning</source>
         <translation>Limpieza general</translation>
     </message>
     <message>
-        <source>Standard</source>
-        <translation>Estándar</translation>
-    </message>
-    <message>
         <source>Standard Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Método estándar</translation>
     </message>
     <message>
-        <source>Standards</source>
-        <translation>Valores estándar</translation>
+        <source>Standard informations</source>
+        <translation>Información estándar</translation>
+    </message>
+    <message>
+        <source>Standard rounded</source>
+        <translation>Redondeo estándar</translation>
+    </message>
+    <message>
+        <source>Standard rounded (min.1)</source>
+        <translation>Redondeo estándar (mín. 1)</translation>
+    </message>
+    <message>
+        <source>Standard work on trim rounds</source>
+        <translation>Trabajo estándar en rondas de repaso</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
-        <source>Start Time</source>
-        <translation>Tiempo de inicio</translation>
+        <source>Start calculation</source>
+        <translation>Iniciar el cálculo</translation>
     </message>
     <message>
-        <source>Start date</source>
-        <translation>Fecha de inicio</translation>
+        <source>Start recalculating</source>
+        <translation>Iniciar el recálculo</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Starting levels recalc.</source>
+        <translation>Iniciando el recálculo de niveles.</translation>
+    </message>
+    <message>
+        <source>Starting workplan recalc.</source>
+        <translation>Iniciando el recálculo de planes de trabajo.</translation>
+    </message>
+    <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>State/Country</source>
         <translation>Provincia/país</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>Estado</translation>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
     </message>
     <message>
-        <source>Std.</source>
-        <translation>Est.</translation>
+        <source>Status</source>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Std.Font</source>
@@ -4681,28 +5334,52 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Stop calculation</source>
+        <translation>Detener el cálculo</translation>
+    </message>
+    <message>
+        <source>Stop recalculating</source>
+        <translation>Detener el recálculo</translation>
+    </message>
+    <message>
         <source>Stratification Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan de estratificación</translation>
     </message>
     <message>
         <source>String list does not allow duplicates</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Subname</source>
+        <translation>Nombre adicional</translation>
+    </message>
+    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sum:</source>
-        <translation>Suma:</translation>
+        <source>Sum details, own</source>
+        <translation>Detalles de la suma, propio</translation>
     </message>
     <message>
-        <source>Sun</source>
-        <translation>Dom</translation>
+        <source>Sum details, total</source>
+        <translation>Detalles de la suma, total</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>Sup</source>
+        <translation>Sup</translation>
     </message>
     <message>
         <source>Supervisor</source>
         <translation>Supervisor</translation>
+    </message>
+    <message>
+        <source>Supervisors</source>
+        <translation>Supervisores</translation>
     </message>
     <message>
         <source>Supp.</source>
@@ -4721,28 +5398,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Swedich long date</source>
-        <translation>Fecha larga sueca</translation>
+        <source>Switch between periods and time/cost.</source>
+        <translation>Cambiar entre períodos y tiempo/coste.</translation>
     </message>
     <message>
-        <source>Swedich short date</source>
-        <translation>Fecha corta sueca</translation>
+        <source>Switch between periods.</source>
+        <translation>Cambiar entre períodos.</translation>
     </message>
     <message>
-        <source>Sync action</source>
-        <translation>Acción de sincronización</translation>
+        <source>Symbols</source>
+        <translation>Símbolos</translation>
     </message>
     <message>
         <source>System</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>System Information...</source>
-        <translation>Información del sistema...</translation>
-    </message>
-    <message>
-        <source>System Settings:</source>
-        <translation>Ajustes del sistema:</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
@@ -4753,48 +5422,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>System settings</source>
-        <translation>Ajustes del sistema</translation>
-    </message>
-    <message>
         <source>System sheet</source>
-        <translation>Hoja del sistema</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Table cannot be rebuilt.</source>
-        <translation>La tabla no se puede reconstruir.</translation>
+        <source>Tabs</source>
+        <translation>Pestañas</translation>
     </message>
     <message>
-        <source>Table has no structural error.</source>
-        <translation>La tabla no tiene errores estructurales.</translation>
+        <source>Taken from the calendar</source>
+        <translation>Tomado del calendario</translation>
     </message>
     <message>
-        <source>Table must be rebuild manually.</source>
-        <translation>La tabla debe reconstruirse manualmente.</translation>
-    </message>
-    <message>
-        <source>Tasks partly selected by other workplans.</source>
-        <translation>Tareas parcialmente seleccionadas por otros planes de trabajo.</translation>
-    </message>
-    <message>
-        <source>Tasks selected by other workplans.</source>
-        <translation>Tareas seleccionadas por otros planes de trabajo.</translation>
-    </message>
-    <message>
-        <source>Teal</source>
-        <translation>Verde azulado</translation>
+        <source>Taken from the customers settings (worktype).</source>
+        <translation>Tomado de los ajustes del cliente (tipo de trabajo).</translation>
     </message>
     <message>
         <source>Team</source>
         <translation>Equipo</translation>
-    </message>
-    <message>
-        <source>Team/Group Information</source>
-        <translation>Información de equipo/grupo</translation>
-    </message>
-    <message>
-        <source>Team: [%1] %2</source>
-        <translation>Equipo: [%1] %2</translation>
     </message>
     <message>
         <source>Technical</source>
@@ -4810,15 +5455,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba</translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Texto</translation>
     </message>
     <message>
         <source>Text After:</source>
@@ -4833,29 +5474,85 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Text files (*.txt);;All files (*.*)</source>
-        <translation>Archivos de texto (*.txt);;Todos los archivos (*.*)</translation>
+        <source>Text after ID:</source>
+        <translation>Texto después del ID:</translation>
+    </message>
+    <message>
+        <source>Text before ID:</source>
+        <translation>Texto antes del ID:</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Color del texto</translation>
     </message>
     <message>
         <source>Text layouts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Th. floor</source>
-        <translation>Suelo a fondo</translation>
+        <source>Texts, long</source>
+        <translation>Textos, largos</translation>
     </message>
     <message>
-        <source>Th. inv.</source>
-        <translation>Inv. a fondo</translation>
+        <source>Texts, partly short</source>
+        <translation>Textos, parcialmente cortos</translation>
+    </message>
+    <message>
+        <source>Texts, short</source>
+        <translation>Textos, cortos</translation>
+    </message>
+    <message>
+        <source>The Buildings</source>
+        <translation>Los edificios</translation>
+    </message>
+    <message>
+        <source>The Customer</source>
+        <translation>El cliente</translation>
+    </message>
+    <message>
+        <source>The Floors</source>
+        <translation>Las plantas</translation>
     </message>
     <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
-        <translation>¡El campo de resultado existe en esta hoja o en una de las subhojas!</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The amount of used plan types.</source>
+        <translation>El número de tipos de plan usados.</translation>
+    </message>
+    <message>
+        <source>The application will shut down!
+&#13;
+&#13;Please contact your local system administrator.</source>
+        <translation>¡La aplicación se cerrará!
+&#13;
+&#13;Póngase en contacto con su administrador de sistemas.</translation>
     </message>
     <message>
         <source>The change cannot be undone while data are being stored.&#13;
 Please try again.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the server is not open</source>
+        <translation>La conexión con el servidor no está abierta</translation>
+    </message>
+    <message>
+        <source>The database version is to high. Update the program.</source>
+        <translation>La versión de la base de datos es demasiado alta. Actualice el programa.</translation>
+    </message>
+    <message>
+        <source>The destination names no database.</source>
+        <translation>El destino no indica ninguna base de datos.</translation>
+    </message>
+    <message>
+        <source>The directory #s# containing the database have been copied and can be selected now.</source>
+        <translation>La carpeta #s# con la base de datos se ha copiado y ya se puede seleccionar.</translation>
+    </message>
+    <message>
+        <source>The directory %1 do not exist, the update cannot continue.</source>
+        <translation>La carpeta %1 no existe, la actualización no puede continuar.</translation>
     </message>
     <message>
         <source>The element already exists.</source>
@@ -4866,8 +5563,40 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The following user(s) must log of:</source>
-        <translation>El siguiente o los siguientes usuarios deben cerrar la sesión:</translation>
+        <source>The exchange file %1 does not exist.</source>
+        <translation>El archivo de intercambio %1 no existe.</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be made</source>
+        <translation>No se pudo crear el archivo de intercambio</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be opened</source>
+        <translation>No se pudo abrir el archivo de intercambio</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read</source>
+        <translation>No se pudo leer el archivo de intercambio</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (its list of columns)</source>
+        <translation>No se pudo leer el archivo de intercambio (su lista de columnas)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (table %1)</source>
+        <translation>No se pudo leer el archivo de intercambio (tabla %1)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written</source>
+        <translation>No se pudo escribir el archivo de intercambio</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written: %1</source>
+        <translation>No se pudo escribir el archivo de intercambio: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a database exchange file.</source>
+        <translation>El archivo %1 no es un archivo de intercambio de base de datos.</translation>
     </message>
     <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
@@ -4875,13 +5604,19 @@ Please try again.</source>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>La frecuencia no es válida. Introduzca una frecuencia válida.</translation>
     </message>
     <message>
-        <source>The password of the new user is the default password: %1&#13;
-Remember to change it, now or later.</source>
-        <translation>La contraseña del nuevo usuario es la contraseña predeterminada: %1&#13;
-Recuerde cambiarla, ahora o más tarde.</translation>
+        <source>The job ended with an unknown error.</source>
+        <translation>El trabajo terminó con un error desconocido.</translation>
+    </message>
+    <message>
+        <source>The level has no owner</source>
+        <translation>El nivel no tiene propietario</translation>
+    </message>
+    <message>
+        <source>The level property %1 has no caption</source>
+        <translation>La propiedad de nivel %1 no tiene título</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -4901,30 +5636,124 @@ Recuerde cambiarla, ahora o más tarde.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The program have detected that a user may be log on to the database,&#13;
-please make sure that no other user is log on before continuing.&#13;
-This error could be the result of an earlier unexpected program failure in&#13;
-Kalvora. If that's the case then it is safe to continue.</source>
-        <translation>El programa ha detectado que un usuario puede haber iniciado sesión en la base de datos,&#13;
-asegúrese de que ningún otro usuario haya iniciado sesión antes de continuar.&#13;
-Este error puede deberse a un fallo inesperado anterior del programa&#13;
-Kalvora. En ese caso, puede continuar con seguridad.</translation>
+        <source>The process has been cancelled!</source>
+        <translation>¡El proceso se ha cancelado!</translation>
     </message>
     <message>
-        <source>The repair is finish and there were errors!</source>
-        <translation>¡La reparación ha terminado y hubo errores!</translation>
+        <source>The program could not connect to the server.
+&#13;Solution: Make sure that the computer is
+&#13;connected to the server and then restart the program.</source>
+        <translation>El programa no pudo conectar con el servidor.
+&#13;Solución: Compruebe que el equipo está
+&#13;conectado al servidor y reinicie el programa.</translation>
     </message>
     <message>
-        <source>The repair is finish and there were no errors!</source>
-        <translation>¡La reparación ha terminado y no hubo errores!</translation>
+        <source>The report item tables have no fields FolderID and Name</source>
+        <translation>Las tablas de elementos de informe no tienen los campos FolderID y Name</translation>
     </message>
     <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The search ended with no result; try to narrow the search criteria.
+&#13;One way is to leave one of the criteria empty.</source>
+        <translation>La búsqueda no dio resultados; intente acotar los criterios de búsqueda.
+&#13;Una forma es dejar vacío uno de los criterios.</translation>
+    </message>
+    <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected database can not be renamed!
+&#13;Select another database and try again.</source>
+        <translation>¡No se puede cambiar el nombre de la base de datos seleccionada!
+&#13;Seleccione otra base de datos e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The selected server / database does not exist,
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>El servidor / la base de datos seleccionado no existe,
+&#13;o no tiene permiso para acceder a él.
+&#13;
+&#13;Ruta: %1
+&#13;
+&#13;Pulse Aceptar para conectar con otro, o Cancelar para salir.</translation>
+    </message>
+    <message>
+        <source>The selected user database does not exist,
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>La base de datos de usuarios seleccionada no existe,
+&#13;o no tiene permiso para acceder a ella.
+&#13;
+&#13;Ruta: %1
+&#13;
+&#13;Pulse Aceptar para conectar con otro, o Cancelar para salir.</translation>
+    </message>
+    <message>
+        <source>The server cannot be changed when logged on.
+&#13;Log off and click on the change button to chage the server</source>
+        <translation>No se puede cambiar el servidor con la sesión iniciada.
+&#13;Cierre la sesión y haga clic en el botón de cambio para cambiar de servidor</translation>
+    </message>
+    <message>
+        <source>The source names no database.</source>
+        <translation>El origen no indica ninguna base de datos.</translation>
+    </message>
+    <message>
+        <source>The source server could not be found.
+&#13;Try to copy a new database</source>
+        <translation>No se encontró el servidor de origen.
+&#13;Pruebe a copiar una base de datos nueva</translation>
+    </message>
+    <message>
+        <source>The stored drawing of %1 bytes is too large</source>
+        <translation>El dibujo guardado de %1 bytes es demasiado grande</translation>
+    </message>
+    <message>
+        <source>The sum belongs to no level</source>
+        <translation>La suma no pertenece a ningún nivel</translation>
+    </message>
+    <message>
+        <source>The synchronization faild.
+&#13;The changes will not be synchronized with other users and data may be lost
+&#13;Solution: Make sure that the computer is connected to the server and then
+&#13;restart the program.
+&#13;Error message: %1</source>
+        <translation>La sincronización ha fallado.
+&#13;Los cambios no se sincronizarán con otros usuarios y pueden perderse datos
+&#13;Solución: Compruebe que el equipo está conectado al servidor y
+&#13;reinicie el programa.
+&#13;Mensaje de error: %1</translation>
+    </message>
+    <message>
+        <source>The synchronization service is not active!
+&#13;It will not be possible to synchronize with other users.
+&#13;
+&#13;The error can occur if the server is not active or the service is not installed on the server.
+&#13;Contact your IT administrator.
+&#13;
+&#13;Error message: %1</source>
+        <translation>¡El servicio de sincronización no está activo!
+&#13;No será posible sincronizar con otros usuarios.
+&#13;
+&#13;El error puede producirse si el servidor no está activo o el servicio no está instalado en el servidor.
+&#13;Póngase en contacto con su administrador de TI.
+&#13;
+&#13;Mensaje de error: %1</translation>
+    </message>
+    <message>
+        <source>The update/backup of #s# have failed!</source>
+        <translation>¡La actualización/copia de seguridad de #s# ha fallado!</translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -4943,10 +5772,17 @@ this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>There are no user logged on!</source>
+        <translation>¡No hay ningún usuario conectado!</translation>
+    </message>
+    <message>
+        <source>There is no user list.</source>
+        <translation>No hay lista de usuarios.</translation>
+    </message>
+    <message>
         <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
-        <translation>¡No existe un vínculo válido entre el conjunto de este modelo base y el conjunto de objetos!&#13;
-Cambie los ajustes en el conjunto base.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>There seams to be some trouble with the "Calendar Profile File".&#13;
@@ -4960,12 +5796,18 @@ with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>These tables were not imported completely:
+&#13;%1</source>
+        <translation>Estas tablas no se importaron por completo:
+&#13;%1</translation>
+    </message>
+    <message>
         <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
-        <translation>Esta NO es una base de datos de clientes, sino de usuarios.  Localice en su lugar una base de datos de clientes.</translation>
+        <translation>Esta NO es una base de datos de clientes, sino de usuarios.  Busque en su lugar una base de datos de clientes.</translation>
     </message>
     <message>
         <source>This is NOT a User database, but a customer db.  Please locate a User database instead.</source>
-        <translation>Esta NO es una base de datos de usuarios, sino de clientes.  Localice en su lugar una base de datos de usuarios.</translation>
+        <translation>Esta NO es una base de datos de usuarios, sino de clientes.  Busque en su lugar una base de datos de usuarios.</translation>
     </message>
     <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
@@ -4974,24 +5816,68 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Thorough-1</source>
-        <translation>A fondo-1</translation>
+        <source>This will close the program, continue?</source>
+        <translation>El programa se cerrará, ¿continuar?</translation>
     </message>
     <message>
-        <source>Thorough-2</source>
-        <translation>A fondo-2</translation>
+        <source>Thorough floor</source>
+        <translation>Suelo a fondo</translation>
+    </message>
+    <message>
+        <source>Thorough floor and inventory</source>
+        <translation>Suelo e inventario a fondo</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inv.</source>
+        <translation>Suelo o inv. a fondo</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inv., divided</source>
+        <translation>Suelo o inv. a fondo, separados</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory</source>
+        <translation>Suelo o inventario a fondo</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, devided</source>
+        <translation>Suelo o inventario a fondo, separados</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided</source>
+        <translation>Suelo o inventario a fondo, separados</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided, symbols</source>
+        <translation>Suelo o inventario a fondo, separados, símbolos</translation>
+    </message>
+    <message>
+        <source>Thorough floor+inv.</source>
+        <translation>Suelo+inv. a fondo</translation>
+    </message>
+    <message>
+        <source>Thorough inv.</source>
+        <translation>Inv. a fondo</translation>
+    </message>
+    <message>
+        <source>Thorough inventory</source>
+        <translation>Inventario a fondo</translation>
+    </message>
+    <message>
+        <source>Thorough met.</source>
+        <translation>Mét. a fondo</translation>
     </message>
     <message>
         <source>Thorough_x</source>
         <translation>A fondo</translation>
     </message>
     <message>
-        <source>Thousand and decimal separator</source>
-        <translation>Separador de miles y decimal</translation>
+        <source>Thursday</source>
+        <translation>Jueves</translation>
     </message>
     <message>
-        <source>Thu</source>
-        <translation>Jue</translation>
+        <source>Tightened</source>
+        <translation>Rigurosa</translation>
     </message>
     <message>
         <source>Time</source>
@@ -4999,7 +5885,11 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo %1</translation>
+    </message>
+    <message>
+        <source>Time &amp; Cost Details</source>
+        <translation>Detalles de tiempo &amp; coste</translation>
     </message>
     <message>
         <source>Time 1</source>
@@ -5027,47 +5917,47 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time details</source>
-        <translation>Detalles de tiempo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Time per 2 weeks</source>
-        <translation>Tiempo por 2 semanas</translation>
+        <source>Time representation</source>
+        <translation>Representación del tiempo</translation>
     </message>
     <message>
-        <source>Time per 3 weeks</source>
-        <translation>Tiempo por 3 semanas</translation>
+        <source>Time represented.</source>
+        <translation>Tiempo representado.</translation>
     </message>
     <message>
-        <source>Time per 4 weeks</source>
-        <translation>Tiempo por 4 semanas</translation>
+        <source>Time used: %1</source>
+        <translation>Tiempo empleado: %1</translation>
     </message>
     <message>
-        <source>Time per half year</source>
-        <translation>Tiempo por semestre</translation>
+        <source>Time/Cost</source>
+        <translation>Tiempo/coste</translation>
     </message>
     <message>
-        <source>Time per month</source>
-        <translation>Tiempo por mes</translation>
+        <source>Time/Cost details</source>
+        <translation>Detalles de tiempo/coste</translation>
     </message>
     <message>
-        <source>Time per quarter year</source>
-        <translation>Tiempo por trimestre</translation>
-    </message>
-    <message>
-        <source>Time per week</source>
-        <translation>Tiempo por semana</translation>
-    </message>
-    <message>
-        <source>Time per year</source>
-        <translation>Tiempo por año</translation>
+        <source>Time/day</source>
+        <translation>Tiempo/día</translation>
     </message>
     <message>
         <source>Time/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo/ronda</translation>
+    </message>
+    <message>
+        <source>Time/week</source>
+        <translation>Tiempo/semana</translation>
     </message>
     <message>
         <source>Time/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo/año</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
     </message>
     <message>
         <source>To Basismodel:</source>
@@ -5086,10 +5976,6 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>To Workplan:</source>
-        <translation>Al plan de trabajo:</translation>
-    </message>
-    <message>
         <source>To back</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5104,23 +5990,27 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiado pocas salas aptas para la muestra, faltan:</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation>Superior</translation>
+        <translation>Arriba</translation>
     </message>
     <message>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <source>Total %1</source>
-        <translation>Total %1</translation>
+        <source>Total [%1%2]</source>
+        <translation>Total [%1%2]</translation>
     </message>
     <message>
-        <source>Total:</source>
-        <translation>Total:</translation>
+        <source>Total time used: %1</source>
+        <translation>Tiempo total empleado: %1</translation>
     </message>
     <message>
         <source>Totals</source>
@@ -5135,8 +6025,20 @@ Do you want to continue importing the system data?</source>
         <translation>Repaso</translation>
     </message>
     <message>
+        <source>Trim - CAD graphics</source>
+        <translation>Repaso - gráficos CAD</translation>
+    </message>
+    <message>
         <source>Trim Round</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim met.</source>
+        <translation>Mét. repaso</translation>
+    </message>
+    <message>
+        <source>Trim not used ?</source>
+        <translation>¿Repaso no usado?</translation>
     </message>
     <message>
         <source>Trim rounds</source>
@@ -5147,18 +6049,6 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Trim-1</source>
-        <translation>Repaso-1</translation>
-    </message>
-    <message>
-        <source>Trim-2</source>
-        <translation>Repaso-2</translation>
-    </message>
-    <message>
-        <source>Trim:</source>
-        <translation>Repaso:</translation>
-    </message>
-    <message>
         <source>Trim_x</source>
         <translation>Repaso</translation>
     </message>
@@ -5167,8 +6057,8 @@ Do you want to continue importing the system data?</source>
         <translation>Verdadero</translation>
     </message>
     <message>
-        <source>Tue</source>
-        <translation>Mar</translation>
+        <source>Tuesday</source>
+        <translation>Martes</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
@@ -5176,43 +6066,27 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Type</source>
-        <translation>Tipo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Type of scaling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>USER STOPPED THE REPAIR IN PROGRESS....</source>
-        <translation>EL USUARIO DETUVO LA REPARACIÓN EN CURSO....</translation>
-    </message>
-    <message>
         <source>Unable to write to %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unassign selected 'room(s)'.</source>
-        <translation>Quitar la asignación de las 'salas' seleccionadas.</translation>
-    </message>
-    <message>
         <source>Unassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin asignar</translation>
     </message>
     <message>
         <source>Unassigned work!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Trabajo sin asignar!</translation>
     </message>
     <message>
         <source>Under:</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Underlaying, from current position</source>
-        <translation>Subyacentes, desde la posición actual</translation>
-    </message>
-    <message>
-        <source>Underline</source>
-        <translation>Subrayado</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -5224,15 +6098,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unit based</source>
-        <translation type="unfinished"></translation>
+        <translation>Por unidad</translation>
     </message>
     <message>
         <source>Unit cost</source>
-        <translation>Coste unitario</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unit time</source>
-        <translation>Tiempo unitario</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -5240,27 +6114,83 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ref. desconocida, no se pudo añadir</translation>
     </message>
     <message>
-        <source>Unprioritized Task</source>
-        <translation>Tarea sin prioridad</translation>
+        <source>Unlock all costs</source>
+        <translation>Desbloquear todos los costes</translation>
     </message>
     <message>
-        <source>Updating LevelDepartment</source>
-        <translation>Actualizando los departamentos de los niveles</translation>
+        <source>Unlocked</source>
+        <translation>Desbloqueado</translation>
     </message>
     <message>
-        <source>Updating WeekPlanning</source>
-        <translation>Actualizando la planificación semanal</translation>
+        <source>Unselect all</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>Untouched</source>
+        <translation>Sin tocar</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Sin usar</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Update States</source>
+        <translation>Actualizar estados</translation>
+    </message>
+    <message>
+        <source>Updated From File</source>
+        <translation>Actualizada desde archivo</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Actualizaciones</translation>
     </message>
     <message>
         <source>Updating data is necessary</source>
-        <translation type="unfinished"></translation>
+        <translation>Es necesario actualizar los datos</translation>
     </message>
     <message>
-        <source>Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.</source>
-        <translation>Use la búsqueda de Kalvora para encontrar los ID cambiados buscando '(Check ID)*' en el nombre.</translation>
+        <source>Upddate database</source>
+        <translation>Actualizar base de datos</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Upgrade the marked database - including a backup of the original data in a sub-directory.</source>
+        <translation>Actualizar la base de datos marcada, con una copia de seguridad de los datos originales en una subcarpeta.</translation>
+    </message>
+    <message>
+        <source>Use local</source>
+        <translation>Usar local</translation>
+    </message>
+    <message>
+        <source>Use local defined freq.</source>
+        <translation>Usar frec. definida localmente</translation>
+    </message>
+    <message>
+        <source>Use number (door no.) as primary identification (printing).</source>
+        <translation>Usar el número (n.º de puerta) como identificación principal (impresión).</translation>
+    </message>
+    <message>
+        <source>Use the alternative level names</source>
+        <translation>Usar los nombres de nivel alternativos</translation>
+    </message>
+    <message>
+        <source>Use the customer related ISO-code names</source>
+        <translation>Usar los nombres de código ISO del cliente</translation>
+    </message>
+    <message>
+        <source>Use the customer related contact names</source>
+        <translation>Usar los nombres de contacto del cliente</translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
@@ -5268,25 +6198,75 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Used</source>
-        <translation>Usado</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Used by:</source>
-        <translation>Usado por:</translation>
+        <source>Used time</source>
+        <translation>Tiempo usado</translation>
     </message>
     <message>
-        <source>Used to assign the default work assignment (object-/worktype)
-Left-click to assign and right-click to remove assingment.</source>
-        <translation>Sirve para asignar la asignación de trabajo predeterminada (tipo de objeto/trabajo)
-Clic izquierdo para asignar y clic derecho para quitar la asignación.</translation>
+        <source>Used trim round</source>
+        <translation>Ronda de repaso usada</translation>
     </message>
     <message>
-        <source>User Administration</source>
-        <translation>Administración de usuarios</translation>
+        <source>Used trim rounds</source>
+        <translation>Rondas de repaso usadas</translation>
+    </message>
+    <message>
+        <source>User Definition 1</source>
+        <translation>Definido por el usuario 1</translation>
+    </message>
+    <message>
+        <source>User Definition 10</source>
+        <translation>Definido por el usuario 10</translation>
+    </message>
+    <message>
+        <source>User Definition 2</source>
+        <translation>Definido por el usuario 2</translation>
+    </message>
+    <message>
+        <source>User Definition 3</source>
+        <translation>Definido por el usuario 3</translation>
+    </message>
+    <message>
+        <source>User Definition 4</source>
+        <translation>Definido por el usuario 4</translation>
+    </message>
+    <message>
+        <source>User Definition 5</source>
+        <translation>Definido por el usuario 5</translation>
+    </message>
+    <message>
+        <source>User Definition 6</source>
+        <translation>Definido por el usuario 6</translation>
+    </message>
+    <message>
+        <source>User Definition 7</source>
+        <translation>Definido por el usuario 7</translation>
+    </message>
+    <message>
+        <source>User Definition 8</source>
+        <translation>Definido por el usuario 8</translation>
+    </message>
+    <message>
+        <source>User Definition 9</source>
+        <translation>Definido por el usuario 9</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>ID de usuario</translation>
+    </message>
+    <message>
+        <source>User break</source>
+        <translation>Interrumpido por el usuario</translation>
     </message>
     <message>
         <source>User database information file does not exist!</source>
         <translation>¡El archivo de información de la base de datos de usuarios no existe!</translation>
+    </message>
+    <message>
+        <source>User database management</source>
+        <translation>Gestión de la base de datos de usuarios</translation>
     </message>
     <message>
         <source>User index</source>
@@ -5294,67 +6274,39 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     </message>
     <message>
         <source>User index exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El índice de usuario ya existe!</translation>
     </message>
     <message>
         <source>User index:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>User information</source>
-        <translation>Información del usuario</translation>
-    </message>
-    <message>
         <source>User is NOT ALLOWED to make changes to data</source>
-        <translation>El usuario NO TIENE PERMISO para modificar datos</translation>
-    </message>
-    <message>
-        <source>User-ID</source>
-        <translation>ID de usuario</translation>
-    </message>
-    <message>
-        <source>Validate and correct programcodes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Users (Department A+B)</source>
+        <translation>Usuarios (departamento A+B)</translation>
+    </message>
+    <message>
+        <source>Validate and correct programcodes.</source>
+        <translation>Validar y corregir los códigos de programa.</translation>
+    </message>
+    <message>
         <source>Value</source>
-        <translation>Valor</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Valuta</source>
-        <translation>Moneda</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation>Variable</translation>
-    </message>
-    <message>
-        <source>Verification Successful.</source>
-        <translation>Verificación correcta.</translation>
-    </message>
-    <message>
-        <source>Verification completed.</source>
-        <translation>Verificación completada.</translation>
-    </message>
-    <message>
-        <source>Verification could not be completed.</source>
-        <translation>No se pudo completar la verificación.</translation>
-    </message>
-    <message>
-        <source>Verification unsuccessful.</source>
-        <translation>La verificación falló.</translation>
-    </message>
-    <message>
-        <source>Verified Autoincrement Index</source>
-        <translation>Índice de autoincremento verificado</translation>
-    </message>
-    <message>
-        <source>Verify</source>
-        <translation>Confirmar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>View</source>
-        <translation>Ver</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>View Picture</source>
@@ -5366,7 +6318,7 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     </message>
     <message>
         <source>View selected picture in full size.</source>
-        <translation>Ver la imagen seleccionada a tamaño completo.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Visibility</source>
@@ -5381,44 +6333,48 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Visual Week(s):</source>
-        <translation>Semana(s) visible(s):</translation>
+        <source>Visiting Adress</source>
+        <translation>Dirección de visita</translation>
     </message>
     <message>
         <source>Vol</source>
-        <translation>Vol</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Vol+</source>
-        <translation>Vol+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WALL</source>
-        <translation>PARED</translation>
+        <source>Volume based</source>
+        <translation>Basado en volumen</translation>
     </message>
     <message>
-        <source>WINDOW</source>
-        <translation>VENTANA</translation>
+        <source>Volume based w/time</source>
+        <translation>Basado en volumen c/tiempo</translation>
+    </message>
+    <message>
+        <source>WP</source>
+        <translation>LV</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WP%1</source>
-        <translation>PT%1</translation>
+        <source>WP model</source>
+        <translation>Modelo LV</translation>
     </message>
     <message>
         <source>WS</source>
-        <translation>SP</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>WS+</source>
-        <translation>SP+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Waiting for %1 User(s) to responde..</source>
-        <translation>Esperando la respuesta de %1 usuario(s)..</translation>
+        <source>Wal</source>
+        <translation>Par</translation>
     </message>
     <message>
         <source>Wall</source>
@@ -5429,32 +6385,40 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Wall space based</source>
+        <translation>Basado en área de pared</translation>
+    </message>
+    <message>
+        <source>Wall space based w/time</source>
+        <translation>Basado en área de pared c/tiempo</translation>
+    </message>
+    <message>
         <source>Warning</source>
-        <translation>Advertencia</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Warning status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Warning!</source>
+        <translation>¡Advertencia!</translation>
+    </message>
+    <message>
         <source>Waste/Dust/Stains</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wed</source>
-        <translation>Mié</translation>
+        <source>Web adress</source>
+        <translation>Dirección web</translation>
     </message>
     <message>
-        <source>Week %1</source>
-        <translation>Semana %1</translation>
+        <source>Wednesday</source>
+        <translation>Miércoles</translation>
     </message>
     <message>
-        <source>Week Plan.</source>
-        <translation>Plan. sem.</translation>
-    </message>
-    <message>
-        <source>Week Planning</source>
-        <translation>Planificación semanal</translation>
+        <source>Weekly</source>
+        <translation>Semanal</translation>
     </message>
     <message>
         <source>Weekplan selection</source>
@@ -5462,63 +6426,31 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     </message>
     <message>
         <source>Weekplanning</source>
-        <translation>Planificación semanal</translation>
-    </message>
-    <message>
-        <source>Weekplanning and frequencies</source>
-        <translation>Planificación semanal y frecuencias</translation>
-    </message>
-    <message>
-        <source>Weekplanning display mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Which levels shall have full, limited or no access to the 'economy area'.</source>
-        <translation>Qué niveles tienen acceso total, limitado o ninguno al 'área económica'.</translation>
+        <source>Weekplanning display mode</source>
+        <translation>Modo de visualización de la planificación semanal</translation>
     </message>
     <message>
-        <source>Which levels shall have full, limited or no access to the 'quality area'.</source>
-        <translation>Qué niveles tienen acceso total, limitado o ninguno al 'área de calidad'.</translation>
+        <source>Weeks/year</source>
+        <translation>Semanas/año</translation>
     </message>
     <message>
-        <source>Which levels shall have full, limited or no access to the CAD drawings.</source>
-        <translation>Qué niveles tienen acceso total, limitado o ninguno a los dibujos CAD.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the key figures.</source>
-        <translation>Qué niveles tienen acceso total, limitado o ninguno a los indicadores.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the leveldata.</source>
-        <translation>Qué niveles tienen acceso total, limitado o ninguno a los datos de los niveles.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the modeldata.</source>
-        <translation>Qué niveles tienen acceso total, limitado o ninguno a los datos del modelo.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the report layouts.</source>
-        <translation>Qué niveles tienen acceso total, limitado o ninguno a los diseños de informes.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the system settings.</source>
-        <translation>Qué niveles tienen acceso total, limitado o ninguno a los ajustes del sistema.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the work planning.</source>
-        <translation>Qué niveles tienen acceso total, limitado o ninguno a la planificación del trabajo.</translation>
+        <source>Which text will appear as header on drawing w/patterns</source>
+        <translation>Qué texto aparece como encabezado en el dibujo c/patrones</translation>
     </message>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>White</source>
-        <translation>Blanco</translation>
+        <source>Whole Word</source>
+        <translation>Palabra completa</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation>Ancho</translation>
+        <translation>Anchura</translation>
     </message>
     <message>
         <source>Width (mm)</source>
@@ -5526,7 +6458,7 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     </message>
     <message>
         <source>Win</source>
-        <translation>Vent</translation>
+        <translation>Ven</translation>
     </message>
     <message>
         <source>Win.</source>
@@ -5534,15 +6466,19 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     </message>
     <message>
         <source>WinArea</source>
-        <translation>VentÁrea</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>WinCir.</source>
-        <translation>VentPerím.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Window</source>
         <translation>Ventana</translation>
+    </message>
+    <message>
+        <source>Window Polish</source>
+        <translation>Limpieza de ventanas</translation>
     </message>
     <message>
         <source>Window Set</source>
@@ -5557,60 +6493,92 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>With/Without Time</source>
-        <translation>Con/sin tiempo</translation>
+        <source>Windows Authentication</source>
+        <translation>Autenticación de Windows</translation>
     </message>
     <message>
-        <source>Work Plan</source>
-        <translation>Plan de trabajo</translation>
+        <source>Windows amount</source>
+        <translation>Número de ventanas</translation>
     </message>
     <message>
-        <source>Work Planning:</source>
-        <translation>Planificación del trabajo:</translation>
+        <source>Windows area</source>
+        <translation>Área de ventanas</translation>
+    </message>
+    <message>
+        <source>Windows circumference</source>
+        <translation>Perímetro de ventanas</translation>
+    </message>
+    <message>
+        <source>Windows frequency work</source>
+        <translation>Trabajo de frecuencia en ventanas</translation>
     </message>
     <message>
         <source>Work Plans</source>
         <translation>Planes de trabajo</translation>
     </message>
     <message>
-        <source>Work planning</source>
-        <translation>Planificación del trabajo</translation>
+        <source>Work Type</source>
+        <translation>Tipo de trabajo</translation>
     </message>
     <message>
-        <source>Work technical supplementary percentage</source>
-        <translation>Porcentaje suplementario técnico de trabajo</translation>
+        <source>Work speed</source>
+        <translation>Ritmo de trabajo</translation>
     </message>
     <message>
         <source>Work type</source>
         <translation>Tipo de trabajo</translation>
     </message>
     <message>
+        <source>Work.Avg.</source>
+        <translation>Trab.prom.</translation>
+    </message>
+    <message>
         <source>WorkType</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Working area</source>
-        <translation>Área de trabajo</translation>
+        <source>Working</source>
+        <translation>De trabajo</translation>
     </message>
     <message>
-        <source>Working...</source>
-        <translation>Trabajando...</translation>
+        <source>Working Time</source>
+        <translation>Tiempo de trabajo</translation>
+    </message>
+    <message>
+        <source>Working area, m²</source>
+        <translation>Área de trabajo, m²</translation>
+    </message>
+    <message>
+        <source>Workplan</source>
+        <translation>Plan de trabajo</translation>
     </message>
     <message>
         <source>Workplan X</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Workplan info</source>
-        <translation>Info del plan de trabajo</translation>
+        <source>Workplan connections</source>
+        <translation>Vinculaciones a planes de trabajo</translation>
     </message>
     <message>
-        <source>Workplans</source>
-        <translation>Planes de trabajo</translation>
+        <source>Workplans recalculated.</source>
+        <translation>Planes de trabajo recalculados.</translation>
+    </message>
+    <message>
+        <source>Workspeed</source>
+        <translation>Ritmo de trabajo</translation>
+    </message>
+    <message>
+        <source>Workspeed </source>
+        <translation>Ritmo de trabajo </translation>
+    </message>
+    <message>
+        <source>Workspeed and Pers. %-supp.</source>
+        <translation>Ritmo de trabajo y % supl. pers.</translation>
     </message>
     <message>
         <source>Workstate</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del trabajo</translation>
     </message>
     <message>
         <source>Worktype</source>
@@ -5619,14 +6587,6 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     <message>
         <source>Worktype Filter Selection</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Worktypes and costs</source>
-        <translation>Tipos de trabajo y costes</translation>
-    </message>
-    <message>
-        <source>Worktypes/Costs</source>
-        <translation>Tipos de trabajo/costes</translation>
     </message>
     <message>
         <source>X coordinates</source>
@@ -5638,7 +6598,7 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     </message>
     <message>
         <source>XXX</source>
-        <translation type="unfinished"></translation>
+        <translation>XXX</translation>
     </message>
     <message>
         <source>Xon/Xoff input flow control</source>
@@ -5649,6 +6609,10 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Xxx</source>
+        <translation>Xxx</translation>
+    </message>
+    <message>
         <source>Y coordinates</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5657,8 +6621,20 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Yellow</source>
-        <translation>Amarillo</translation>
+        <source>YES</source>
+        <translation>SÍ</translation>
+    </message>
+    <message>
+        <source>Yd²/hour</source>
+        <translation>Yd²/hora</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Anual</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -5669,6 +6645,16 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You don't have access permissions to change database.
+&#13;Please contact your local database administrator.
+&#13;
+&#13;The application will shut down!</source>
+        <translation>No tiene permiso para cambiar de base de datos.
+&#13;Póngase en contacto con su administrador de bases de datos.
+&#13;
+&#13;¡La aplicación se cerrará!</translation>
+    </message>
+    <message>
         <source>You have selected to validate and correct programcodes.&#13;
 This means that all basismodels with a "wrong" (to high) programcode,&#13;
 will be changed to a valid one, and can NOT be set back to the original.&#13;
@@ -5677,54 +6663,77 @@ Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all rooms with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
+Do you still want to continue?</source>
+        <translation>Ha elegido validar y corregir los códigos de programa.&#13;
+Esto significa que todas las salas con un código de programa "erróneo" (demasiado alto)&#13;
+se cambiarán a uno válido y NO podrán volver al original.&#13;
+&#13;
+¿Desea continuar de todos modos?</translation>
+    </message>
+    <message>
         <source>You have selected too many properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha seleccionado demasiadas propiedades.</translation>
+    </message>
+    <message>
+        <source>You have to restart the program to get effect of the update.</source>
+        <translation>Debe reiniciar el programa para que la actualización surta efecto.</translation>
     </message>
     <message>
         <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
-        <translation>Debe seleccionar ''Mostrar todas'' las tareas antes&#13;
-de cambiar tareas o métodos</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Zip-code, City</source>
-        <translation>Código postal, ciudad</translation>
+        <source>ZIP code</source>
+        <translation>Código postal</translation>
     </message>
     <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Zz</source>
+        <translation>Zz</translation>
+    </message>
+    <message>
+        <source>[Active Plantype]</source>
+        <translation>[Tipo de plan activo]</translation>
+    </message>
+    <message>
         <source>[Active]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[All]</source>
-        <translation>[Todos]</translation>
-    </message>
-    <message>
-        <source>[Assistant]</source>
-        <translation>[Asistente]</translation>
+        <source>[Any Value]</source>
+        <translation>[Cualquier valor]</translation>
     </message>
     <message>
         <source>[B]</source>
-        <translation>[B]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Changed]</source>
+        <translation>[Modificado]</translation>
+    </message>
+    <message>
+        <source>[Deleted]</source>
+        <translation>[Eliminado]</translation>
+    </message>
+    <message>
+        <source>[DrawingChanged]</source>
+        <translation>[Dibujo modificado]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Group A]</source>
-        <translation>[Grupo A]</translation>
-    </message>
-    <message>
-        <source>[Group B]</source>
-        <translation>[Grupo B]</translation>
-    </message>
-    <message>
         <source>[Hidden]</source>
-        <translation>[Oculto]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Inactive]</source>
@@ -5744,84 +6753,68 @@ de cambiar tareas o métodos</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[New]</source>
+        <translation>[Nuevo]</translation>
+    </message>
+    <message>
         <source>[None]</source>
-        <translation>[Ninguno]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Not Available]</source>
-        <translation type="unfinished"></translation>
+        <translation>[No disponible]</translation>
     </message>
     <message>
         <source>[Not used]</source>
         <translation>[No usado]</translation>
     </message>
     <message>
-        <source>[P%1: %2]</source>
-        <translation>[P%1: %2]</translation>
-    </message>
-    <message>
-        <source>[PT%1]</source>
-        <translation>[PT%1]</translation>
+        <source>[Objects own data]</source>
+        <translation>[Datos propios del objeto]</translation>
     </message>
     <message>
         <source>[Per1: method-1]</source>
-        <translation>[Per1: método-1]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Per1: method-2]</source>
-        <translation>[Per1: método-2]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Per2: method-1]</source>
-        <translation>[Per2: método-1]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Per2: method-2]</source>
-        <translation>[Per2: método-2]</translation>
-    </message>
-    <message>
-        <source>[Period Type]</source>
-        <translation>[Tipo de período]</translation>
-    </message>
-    <message>
-        <source>[Plan Type]</source>
-        <translation>[Tipo de plan]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Read]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Lectura]</translation>
     </message>
     <message>
         <source>[Recent used]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Some]</source>
-        <translation>[Algunos]</translation>
+        <source>[Reviewed]</source>
+        <translation>[Revisado]</translation>
     </message>
     <message>
         <source>[Spring: method-1]</source>
-        <translation>[Limp. gral.: método-1]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Spring: method-2]</source>
-        <translation>[Limp. gral.: método-2]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Standard method]</source>
+        <translation>[Método estándar]</translation>
     </message>
     <message>
         <source>[Standard]</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[Supervisor]</source>
-        <translation>[Supervisor]</translation>
-    </message>
-    <message>
-        <source>[Team]</source>
-        <translation>[Equipo]</translation>
-    </message>
-    <message>
-        <source>[Unassigned Filter]</source>
-        <translation>[Filtro sin asignar]</translation>
     </message>
     <message>
         <source>[Unassigned]</source>
@@ -5829,15 +6822,51 @@ de cambiar tareas o métodos</translation>
     </message>
     <message>
         <source>[Unknown]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Desconocido]</translation>
     </message>
     <message>
         <source>[Unlocked]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Unused1]</source>
+        <translation>[Sin usar1]</translation>
+    </message>
+    <message>
+        <source>[Unused2]</source>
+        <translation>[Sin usar2]</translation>
+    </message>
+    <message>
+        <source>[Unused3]</source>
+        <translation>[Sin usar3]</translation>
+    </message>
+    <message>
+        <source>[Unused4]</source>
+        <translation>[Sin usar4]</translation>
+    </message>
+    <message>
+        <source>[Unused5]</source>
+        <translation>[Sin usar5]</translation>
+    </message>
+    <message>
+        <source>[Unused6]</source>
+        <translation>[Sin usar6]</translation>
+    </message>
+    <message>
+        <source>[Unused7]</source>
+        <translation>[Sin usar7]</translation>
+    </message>
+    <message>
+        <source>[Unused8]</source>
+        <translation>[Sin usar8]</translation>
+    </message>
+    <message>
         <source>[W]</source>
-        <translation>[P]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[X] Use customer related header texts</source>
+        <translation>[X] Usar encabezados del cliente</translation>
     </message>
     <message>
         <source>_CalName_AUT</source>
@@ -6217,7 +7246,7 @@ de cambiar tareas o métodos</translation>
     </message>
     <message>
         <source>_STD</source>
-        <translation type="unfinished"></translation>
+        <translation>_STD</translation>
     </message>
     <message>
         <source>_ShortID_14thday</source>
@@ -8016,16 +9045,16 @@ de cambiar tareas o métodos</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>and expanding data.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>changed to</source>
-        <translation>cambiado a</translation>
+        <source>calculated during ...</source>
+        <translation>calculada durante ...</translation>
+    </message>
+    <message>
+        <source>cmin.</source>
+        <translation>cmin.</translation>
     </message>
     <message>
         <source>costs</source>
@@ -8036,16 +9065,8 @@ de cambiar tareas o métodos</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>has Workplan, with IDX</source>
-        <translation>tiene plan de trabajo con IDX</translation>
-    </message>
-    <message>
         <source>hour</source>
-        <translation>hora</translation>
-    </message>
-    <message>
-        <source>hrs.</source>
-        <translation>h</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>is not a valid integer value</source>
@@ -8056,10 +9077,6 @@ de cambiar tareas o métodos</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>min.</source>
-        <translation>min.</translation>
-    </message>
-    <message>
         <source>min/m²</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8068,40 +9085,48 @@ de cambiar tareas o métodos</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>m²/hour:</source>
-        <translation>m²/hora:</translation>
+        <source>m²/hour</source>
+        <translation>m²/hora</translation>
     </message>
     <message>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>not calculated</source>
+        <translation>no calculada</translation>
+    </message>
+    <message>
+        <source>of this</source>
+        <translation>de los cuales</translation>
+    </message>
+    <message>
         <source>page(s)</source>
-        <translation>página(s)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pcs.</source>
+        <translation>uds.</translation>
+    </message>
+    <message>
+        <source>per year</source>
+        <translation>por año</translation>
     </message>
     <message>
         <source>prioritized</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>referens set to -1</source>
-        <translation>referencia establecida en -1</translation>
-    </message>
-    <message>
         <source>text</source>
         <translation>texto</translation>
     </message>
     <message>
-        <source>the quick search profile buttons.</source>
-        <translation type="unfinished"></translation>
+        <source>w/o factor</source>
+        <translation>s/factor</translation>
     </message>
     <message>
-        <source>to either disc or</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ver. </source>
-        <translation>ver. </translation>
+        <source>with factor</source>
+        <translation>c/factor</translation>
     </message>
 </context>
 </TS>

@@ -4,8 +4,12 @@
 <context>
     <name>Kalvora</name>
     <message>
-        <source>	Amount: %1	Shifts: %2	Shifts+: %3</source>
-        <translation>	Quantité : %1	Postes : %2	Postes+ : %3</translation>
+        <source>  Deleting:   %1</source>
+        <translation>  Suppression :   %1</translation>
+    </message>
+    <message>
+        <source>  Recalculating:   %1</source>
+        <translation>  Recalcul :   %1</translation>
     </message>
     <message>
         <source> No TabCon Driver found ...</source>
@@ -20,56 +24,60 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> ver.</source>
-        <translation> ver.</translation>
+        <source>"%1" [Included]</source>
+        <translation>« %1 » [inclus]</translation>
     </message>
     <message>
-        <source>"%1" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.</source>
-        <translation>"%1" n'est pas un type de plan de ce client : saisissez un type de plan de 0 à 4 utilisé par le client.</translation>
+        <source>"%1" [Not Incl.]</source>
+        <translation>« %1 » [non incl.]</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 Lazy user(s) were found and executed.</source>
-        <translation>%1 utilisateur(s) inactif(s) trouvé(s) et traité(s).</translation>
+        <source>%1
+&#13;
+&#13;To continue updating reports press Yes, to ignore all errors press Yes To All</source>
+        <translation>%1
+&#13;
+&#13;Pour continuer la mise à jour des rapports, appuyez sur Oui ; pour ignorer toutes les erreurs, sur Oui pour tout</translation>
     </message>
     <message>
-        <source>%1 department(s) corrected</source>
-        <translation>%1 département(s) corrigé(s)</translation>
+        <source>%1 	 (No Time)</source>
+        <translation>%1 	 (aucun temps)</translation>
     </message>
     <message>
-        <source>%1 m² per hour</source>
-        <translation>%1 m² par heure</translation>
+        <source>%1   (%2/sec.)</source>
+        <translation>%1   (%2/s)</translation>
     </message>
     <message>
-        <source>%1 m²/hour</source>
-        <translation>%1 m²/heure</translation>
+        <source>%1   (%2/sec.)      Estimated total time:  %3</source>
+        <translation>%1   (%2/s)      Temps total estimé :  %3</translation>
     </message>
     <message>
-        <source>%1/hour</source>
-        <translation>%1/heure</translation>
+        <source>%1  -  Departments</source>
+        <translation>%1  -  départements</translation>
     </message>
     <message>
-        <source>%1/norm.</source>
-        <translation>%1/norme</translation>
+        <source>%1  -  Work Plans</source>
+        <translation>%1  -  plans de travail</translation>
     </message>
     <message>
-        <source>%1:  (unchanged)</source>
-        <translation>%1 :  (inchangé)</translation>
+        <source>%1 (Amount: %2 Time: %3)</source>
+        <translation>%1 (Nombre : %2 Temps : %3)</translation>
     </message>
     <message>
         <source>%1: '%2' is not a valid number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : « %2 » n'est pas un nombre valide</translation>
     </message>
     <message>
         <source>%1: '%2' is not known</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : « %2 » est inconnu</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <source>&amp;Add  ...</source>
@@ -85,11 +93,11 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;Copier</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;Supprimer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -117,11 +125,7 @@
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>C&amp;oller</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Annuler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -156,36 +160,76 @@
         <translation>'Période 3'</translation>
     </message>
     <message>
-        <source>(%1) Selected elements</source>
-        <translation>(%1) éléments sélectionnés</translation>
+        <source>( Cleaning Time /</source>
+        <translation>( Temps de nettoyage /</translation>
     </message>
     <message>
-        <source>(0) Selected elements</source>
-        <translation>(0) éléments sélectionnés</translation>
+        <source>( Inspection /</source>
+        <translation>( Inspection /</translation>
     </message>
     <message>
-        <source>(Check ID)</source>
-        <translation>(Check ID)</translation>
+        <source>( Machine /</source>
+        <translation>( Machine /</translation>
     </message>
     <message>
-        <source>(Write down, search, check &amp; correct)</source>
-        <translation>(Noter, rechercher, vérifier &amp; corriger)</translation>
+        <source>( Other work, t.1 /</source>
+        <translation>( Autre travail, t.1 /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.2 /</source>
+        <translation>( Autre travail, t.2 /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.3 /</source>
+        <translation>( Autre travail, t.3 /</translation>
+    </message>
+    <message>
+        <source>( Outdoor work /</source>
+        <translation>( Travaux extérieurs /</translation>
+    </message>
+    <message>
+        <source>( Quality inspec. /</source>
+        <translation>( Insp. qualité /</translation>
+    </message>
+    <message>
+        <source>( Service Time /</source>
+        <translation>( Temps de service /</translation>
+    </message>
+    <message>
+        <source>( Technical Time /</source>
+        <translation>( Temps technique /</translation>
+    </message>
+    <message>
+        <source>( Window clean. /</source>
+        <translation>( Lavage fenêtres /</translation>
+    </message>
+    <message>
+        <source>(No Time)</source>
+        <translation>(Aucun temps)</translation>
+    </message>
+    <message>
+        <source>(Originally based on time)</source>
+        <translation>(À l'origine basé sur le temps)</translation>
+    </message>
+    <message>
+        <source>(Some)</source>
+        <translation>(Certains)</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation>1 mois</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation>1 semaine</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>2 weeks</source>
-        <translation>2 semaines</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>3 weeks</source>
-        <translation>3 semaines</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>300 dpi</source>
@@ -193,7 +237,7 @@
     </message>
     <message>
         <source>4 weeks</source>
-        <translation>4 semaines</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>400 dpi</source>
@@ -204,8 +248,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&lt; Browse for more ...&gt;</source>
+        <translation>&lt; Parcourir pour plus ...&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; ? &gt;&gt;</source>
+        <translation>&lt;&lt; ? &gt;&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Utilisateur par défaut &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
@@ -220,8 +272,16 @@
         <translation>&lt;&lt; L'objet n'existe pas ! &gt;&gt;</translation>
     </message>
     <message>
-        <source>ALL</source>
-        <translation>TOUTES</translation>
+        <source>&lt;Browse for more ...&gt;</source>
+        <translation>&lt;Parcourir pour plus ...&gt;</translation>
+    </message>
+    <message>
+        <source>= Working Area  /  Working Time</source>
+        <translation>= Surface de travail  /  temps de travail</translation>
+    </message>
+    <message>
+        <source>A database with the same name already exists, try another name.</source>
+        <translation>Une base de données du même nom existe déjà, essayez un autre nom.</translation>
     </message>
     <message>
         <source>AQL</source>
@@ -229,55 +289,47 @@
     </message>
     <message>
         <source>About</source>
-        <translation>À propos</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Acc. Levels</source>
-        <translation>Niv. d'accès</translation>
+        <source>About Kalvora</source>
+        <translation>À propos de Kalvora</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Access Level</source>
-        <translation>Niveau d'accès</translation>
+        <source>Accepted</source>
+        <translation>Acceptée</translation>
     </message>
     <message>
-        <source>Access Level Definitions</source>
-        <translation>Définition des niveaux d'accès</translation>
+        <source>Accepted Without Inspection</source>
+        <translation>Acceptée sans inspection</translation>
     </message>
     <message>
-        <source>Access info:</source>
-        <translation>Infos d'accès :</translation>
+        <source>According to the DSF 2451 standard description, the quality profile
+is to low for the current selected hygenic roomtypes hygenic level.</source>
+        <translation>Selon la description de la norme DSF 2451, le profil de qualité
+est trop bas pour le niveau d'hygiène du type de pièce hygiénique choisi.</translation>
     </message>
     <message>
-        <source>Access to online update:	Level 9</source>
-        <translation>Accès à la mise à jour en ligne :	Niveau 9</translation>
-    </message>
-    <message>
-        <source>Accomplished</source>
-        <translation>Terminé</translation>
-    </message>
-    <message>
-        <source>Accomplished - No colliding id's were found.</source>
-        <translation>Terminé - aucun identifiant en conflit trouvé.</translation>
-    </message>
-    <message>
-        <source>Action......</source>
-        <translation>Action......</translation>
+        <source>According to the DSF 2451 standard description, the selected hygenic roomtype
+are better merged with another quality profile.</source>
+        <translation>Selon la description de la norme DSF 2451, le type de pièce hygiénique choisi
+convient mieux à un autre profil de qualité.</translation>
     </message>
     <message>
         <source>Active</source>
         <translation>Actif</translation>
     </message>
     <message>
-        <source>Active %1</source>
-        <translation>Active %1</translation>
+        <source>Active level</source>
+        <translation>Niveau actif</translation>
     </message>
     <message>
-        <source>Active end date</source>
-        <translation>Date de fin active</translation>
+        <source>Active period</source>
+        <translation>Période active</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
@@ -285,7 +337,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation>Ajouter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
@@ -296,8 +348,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Add changes to the database.</source>
+        <translation>Ajouter les modifications à la base de données.</translation>
+    </message>
+    <message>
         <source>Add method</source>
-        <translation>Ajouter une méthode</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
@@ -305,11 +361,11 @@
     </message>
     <message>
         <source>Add object</source>
-        <translation>Ajouter un objet</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Adding Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout de pièce</translation>
     </message>
     <message>
         <source>Additional Requirement</source>
@@ -336,28 +392,60 @@
         <translation>Tous</translation>
     </message>
     <message>
-        <source>All (*.*)</source>
-        <translation type="unfinished"></translation>
+        <source>All </source>
+        <translation>Tous </translation>
     </message>
     <message>
-        <source>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</source>
-        <translation>Tous (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;Fichier image JPEG (*.jpg);;Fichier image JPEG (*.jpeg);;Bitmaps (*.bmp);;Icônes (*.ico);;Métafichiers améliorés (*.emf);;Métafichiers (*.wmf)</translation>
+        <source>All (*.*)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>All Available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>All available work</source>
-        <translation>Tout le travail disponible</translation>
+        <source>All Periods</source>
+        <translation>Toutes les périodes</translation>
     </message>
     <message>
-        <source>All avg.</source>
-        <translation>Toutes moy.</translation>
+        <source>All Plantypes</source>
+        <translation>Tous les types de plan</translation>
+    </message>
+    <message>
+        <source>All assigned to workplans.</source>
+        <translation>Entièrement attribué aux plans de travail.</translation>
+    </message>
+    <message>
+        <source>All data will be lost, are you sure you want to delete?</source>
+        <translation>Toutes les données seront perdues, voulez-vous vraiment supprimer ?</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All periods</source>
+        <translation>Toutes les périodes</translation>
+    </message>
+    <message>
+        <source>All plantypes</source>
+        <translation>Tous les types de plan</translation>
+    </message>
+    <message>
+        <source>All worktypes</source>
+        <translation>Tous les types de travail</translation>
+    </message>
+    <message>
+        <source>Alt. %1</source>
+        <translation>Alt. %1</translation>
+    </message>
+    <message>
+        <source>Alt. Pgm.</source>
+        <translation>Prog. alt.</translation>
+    </message>
+    <message>
+        <source>Alt. program</source>
+        <translation>Programme alt.</translation>
     </message>
     <message>
         <source>Alt.:</source>
@@ -376,26 +464,60 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Alternative level names</source>
+        <translation>Noms de niveau alternatifs</translation>
+    </message>
+    <message>
+        <source>Always round down</source>
+        <translation>Toujours arrondir à l'inférieur</translation>
+    </message>
+    <message>
+        <source>Always round down (min.1)</source>
+        <translation>Toujours arrondir à l'inférieur (min. 1)</translation>
+    </message>
+    <message>
+        <source>Always round up</source>
+        <translation>Toujours arrondir au supérieur</translation>
+    </message>
+    <message>
         <source>Amount</source>
         <translation>Quantité</translation>
     </message>
     <message>
-        <source>Aqua</source>
-        <translation>Cyan</translation>
+        <source>Amount used</source>
+        <translation>Nombre utilisé</translation>
     </message>
     <message>
-        <source>Are you sure that "Kalvoras" Main Form settings?</source>
-        <translation>Voulez-vous vraiment réinitialiser les réglages de la fenêtre principale de "Kalvora" ?</translation>
+        <source>An error occurred while connecting to the data source with the message:
+&#13;%1
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Une erreur s'est produite lors de la connexion à la source de données, avec le message :
+&#13;%1
+&#13;Appuyez sur OK pour vous connecter à une autre, ou sur Annuler pour quitter !</translation>
     </message>
     <message>
-        <source>Are you sure that ALL form settings should be deleted from The Registration Database?</source>
-        <translation>Voulez-vous vraiment supprimer TOUS les réglages des fenêtres de la base de registre ?</translation>
+        <source>An error occurred while connecting to the data source with the message:
+&#13;There is no data interface for this connection type.
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Une erreur s'est produite lors de la connexion à la source de données, avec le message :
+&#13;Il n'existe pas d'interface de données pour ce type de connexion.
+&#13;Appuyez sur OK pour vous connecter à une autre, ou sur Annuler pour quitter !</translation>
     </message>
     <message>
-        <source>Are you sure that you want to change workplans plantype&#13;
-from plantype %1 to %2</source>
-        <translation>Voulez-vous vraiment changer le type de plan du plan de travail&#13;
-du type de plan %1 au type %2</translation>
+        <source>An error occurred while trying to open database:
+&#13;
+&#13;%1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Une erreur s'est produite lors de l'ouverture de la base de données :
+&#13;
+&#13;%1
+&#13;
+&#13;Appuyez sur OK pour vous connecter à une autre, ou sur Annuler pour quitter !</translation>
+    </message>
+    <message>
+        <source>And one more time. All data will be lost, are you sure you want to delete?</source>
+        <translation>Il est temps de confirmer une dernière fois. Toutes les données seront perdues, voulez-vous vraiment supprimer ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
@@ -419,23 +541,23 @@ time and/or cost fields, and reset them to the value 0?</source>
     </message>
     <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
-        <translation>Voulez-vous vraiment supprimer cet élément de plafond ?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this floor element?</source>
-        <translation>Voulez-vous vraiment supprimer cet élément de sol ?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this group?</source>
-        <translation>Voulez-vous vraiment supprimer ce groupe ?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this inventory element?</source>
-        <translation>Voulez-vous vraiment supprimer cet élément d'inventaire ?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this method?</source>
-        <translation>Voulez-vous vraiment supprimer cette méthode ?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this object</source>
@@ -448,27 +570,29 @@ and its connected elements?</source>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
-        <translation>Voulez-vous vraiment supprimer cet élément extérieur ?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this supplementary time element?</source>
-        <translation>Voulez-vous vraiment supprimer cet élément de temps supplémentaire ?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this undefined element?</source>
-        <translation>Voulez-vous vraiment supprimer cet élément non défini ?</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete this user?</source>
-        <translation>Voulez-vous vraiment supprimer cet utilisateur ?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this wall element?</source>
-        <translation>Voulez-vous vraiment supprimer cet élément de mur ?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this window element?</source>
-        <translation>Voulez-vous vraiment supprimer cet élément de fenêtre ?</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to move this object&#13;
+and its connected elements?</source>
+        <translation>Voulez-vous vraiment déplacer cet objet&#13;
+et ses éléments associés ?</translation>
     </message>
     <message>
         <source>Are you sure you want to create room drawings &#13;
@@ -485,67 +609,79 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected objects?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment modifier le rattachement au type de travail de tous les objets sélectionnés ?</translation>
     </message>
     <message>
         <source>Area</source>
         <translation>Surface</translation>
     </message>
     <message>
-        <source>Area Planning</source>
-        <translation>Planification des surfaces</translation>
-    </message>
-    <message>
-        <source>Area Planning / Work Assignment</source>
-        <translation>Planification des surfaces / attribution du travail</translation>
-    </message>
-    <message>
-        <source>Area and Time columns</source>
-        <translation>Colonnes surface et temps</translation>
+        <source>Area (%1)</source>
+        <translation>Surface (%1)</translation>
     </message>
     <message>
         <source>Area based</source>
-        <translation type="unfinished"></translation>
+        <translation>Basé sur la surface</translation>
     </message>
     <message>
         <source>Area based calculation data, min/m²</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Area brutto</source>
-        <translation>Surface brute</translation>
-    </message>
-    <message>
-        <source>Area details</source>
-        <translation>Détails de surface</translation>
-    </message>
-    <message>
-        <source>Area netto</source>
-        <translation>Surface nette</translation>
+        <source>Area based w/time</source>
+        <translation>Par surface av. temps</translation>
     </message>
     <message>
         <source>Area view</source>
-        <translation>Vue surface</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Area+</source>
-        <translation>Surface+</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area-based data representation.</source>
+        <translation>Représentation des données par surface.</translation>
     </message>
     <message>
         <source>Area/Circumf.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Area:</source>
-        <translation>Surface :</translation>
+        <source>Area/Prod.</source>
+        <translation>Surface/prod.</translation>
     </message>
     <message>
-        <source>Ass. Basis</source>
-        <translation>Attr. base</translation>
+        <source>Area/Prod./Avg.</source>
+        <translation>Surface/prod./moy.</translation>
     </message>
     <message>
-        <source>Ass. Trim</source>
-        <translation>Attr. retouche</translation>
+        <source>Area/Product.</source>
+        <translation>Surface/production</translation>
+    </message>
+    <message>
+        <source>Area/Product.(Avg.Daily)</source>
+        <translation>Surface/production (moy. journ.)</translation>
+    </message>
+    <message>
+        <source>Area/Work.</source>
+        <translation>Surface/trav.</translation>
+    </message>
+    <message>
+        <source>Area/Work./Avg.</source>
+        <translation>Surface/trav./moy.</translation>
+    </message>
+    <message>
+        <source>Area/Working</source>
+        <translation>Surface/travail</translation>
+    </message>
+    <message>
+        <source>Area/Working(Avg.Daily)</source>
+        <translation>Surface/travail (moy. journ.)</translation>
+    </message>
+    <message>
+        <source>Areabased factor</source>
+        <translation>Facteur basé sur la surface</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -560,26 +696,6 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Assign Selected Workplan(s)</source>
-        <translation>Attribuer le(s) plan(s) de travail sélectionné(s)</translation>
-    </message>
-    <message>
-        <source>Assign To Grouping A</source>
-        <translation>Attribuer au regroupement A</translation>
-    </message>
-    <message>
-        <source>Assign To Grouping B</source>
-        <translation>Attribuer au regroupement B</translation>
-    </message>
-    <message>
-        <source>Assign Work</source>
-        <translation>Attribuer le travail</translation>
-    </message>
-    <message>
-        <source>Assign selected 'room(s)' to active workplan.</source>
-        <translation>Attribuer les 'pièces' sélectionnées au plan de travail actif.</translation>
-    </message>
-    <message>
         <source>Assign selected symbol to a room</source>
         <translation type="unfinished"></translation>
     </message>
@@ -588,80 +704,14 @@ from DXF layer:</source>
         <translation>Attribuer à tous les types d'objet/de travail</translation>
     </message>
     <message>
-        <source>Assign work</source>
-        <translation>Attribuer le travail</translation>
-    </message>
-    <message>
-        <source>Assigned / Planned Work</source>
-        <translation>Travail attribué / planifié</translation>
-    </message>
-    <message>
-        <source>Assigned building floors:</source>
-        <translation>Étages de bâtiments attribués :</translation>
-    </message>
-    <message>
-        <source>Assigned buildings:</source>
-        <translation>Bâtiments attribués :</translation>
-    </message>
-    <message>
-        <source>Assigned cost groups</source>
-        <translation>Groupes de coûts attribués</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total area:</source>
-        <translation>Surface totale des pièces attribuées :</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total circumference:</source>
-        <translation>Périmètre total des pièces attribuées :</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total height:</source>
-        <translation>Hauteur totale des pièces attribuées :</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total volume:</source>
-        <translation>Volume total des pièces attribuées :</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total wallspace:</source>
-        <translation>Surface murale totale des pièces attribuées :</translation>
-    </message>
-    <message>
-        <source>Assigned totally:</source>
-        <translation>Attribué au total :</translation>
-    </message>
-    <message>
-        <source>Assigned with time:</source>
-        <translation>Attribué avec temps :</translation>
-    </message>
-    <message>
-        <source>Assigned work</source>
-        <translation>Travail attribué</translation>
-    </message>
-    <message>
         <source>Assigned workplans</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Assigned:</source>
-        <translation>Attribué :</translation>
-    </message>
-    <message>
         <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
 Left-click to assign and right-click to remove assingment.</source>
-        <translation>Attribution du "groupe de coûts %1" à des types de travail précis (type d'objet/de travail).
+        <translation>Attribution du « groupe de coûts %1 » à certains types de travail (type d'objet/de travail).
 Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
-    </message>
-    <message>
-        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).&#13;
-Left-click to assign and right-click to remove assingment.</source>
-        <translation>Attribution du "groupe de coûts %1" à des types de travail précis (type d'objet/de travail).&#13;
-Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
-    </message>
-    <message>
-        <source>Assignment</source>
-        <translation>Attribution</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
@@ -672,8 +722,16 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation>Assistant</translation>
     </message>
     <message>
+        <source>Assistants</source>
+        <translation>Assistants</translation>
+    </message>
+    <message>
         <source>At most %1 items can be marked.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentication:</source>
+        <translation>Authentification :</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -681,19 +739,11 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>Auto create</source>
-        <translation>Créer automatiquement</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto inspect</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Auto sum</source>
-        <translation>Somme automatique</translation>
-    </message>
-    <message>
-        <source>Autoincrement Index Found</source>
-        <translation>Index d'auto-incrément trouvés</translation>
     </message>
     <message>
         <source>Automated</source>
@@ -704,56 +754,56 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Average Calc.</source>
-        <translation>Calcul moyen</translation>
+        <source>Available</source>
+        <translation>Présent</translation>
     </message>
     <message>
-        <source>Average daily production area</source>
-        <translation>Surface de production quotidienne moyenne</translation>
+        <source>Average daily costs</source>
+        <translation>Coûts journaliers moyens</translation>
     </message>
     <message>
         <source>Average daily time</source>
-        <translation>Temps quotidien moyen</translation>
+        <translation>Temps journalier moyen</translation>
     </message>
     <message>
-        <source>Average daily working area</source>
-        <translation>Surface de travail quotidienne moyenne</translation>
+        <source>Average daily working area, m²</source>
+        <translation>Surface de travail journalière moyenne, m²</translation>
     </message>
     <message>
-        <source>Avg.</source>
-        <translation>Moy.</translation>
+        <source>Avg. production</source>
+        <translation>Production moy.</translation>
     </message>
     <message>
-        <source>Avg. %1/hour</source>
-        <translation>Moy. %1/heure</translation>
-    </message>
-    <message>
-        <source>Avg. %1/norm.</source>
-        <translation>Moy. %1/norme</translation>
-    </message>
-    <message>
-        <source>Avg. Active %1</source>
-        <translation>Moy. active %1</translation>
-    </message>
-    <message>
-        <source>Avg. Total %1</source>
-        <translation>Moy. totale %1</translation>
-    </message>
-    <message>
-        <source>Back color</source>
-        <translation>Couleur de fond</translation>
+        <source>Awaiting results</source>
+        <translation>En attente de résultats</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>Basic round</source>
+        <translation>Tournée de base</translation>
     </message>
     <message>
         <source>Basis</source>
-        <translation>Base</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basis Model</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis Models</source>
+        <translation>Modèles de base</translation>
+    </message>
+    <message>
+        <source>Basis Set conn.</source>
+        <translation>Ratt. jeu de base</translation>
+    </message>
+    <message>
+        <source>Basis model</source>
+        <translation>Modèle de base</translation>
     </message>
     <message>
         <source>Basis models</source>
@@ -761,19 +811,23 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>Basis work</source>
-        <translation>Travail de base</translation>
-    </message>
-    <message>
-        <source>Basis/Shift work</source>
-        <translation>Travail de base/posté</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basis/Trim</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Basis:</source>
-        <translation>Base :</translation>
+        <source>Basismodel area-based data representation.</source>
+        <translation>Représentation des données par surface du modèle de base.</translation>
+    </message>
+    <message>
+        <source>Basismodel object-based data representation.</source>
+        <translation>Représentation des données par objet du modèle de base.</translation>
+    </message>
+    <message>
+        <source>Basismodel simple-based data representation.</source>
+        <translation>Représentation simple des données du modèle de base.</translation>
     </message>
     <message>
         <source>Basismodels</source>
@@ -788,6 +842,10 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Because the customer have one or more locked levels, the endcalculation will run several times to get the result precise.</source>
+        <translation>Comme le client a un ou plusieurs niveaux verrouillés, le calcul final est exécuté plusieurs fois pour obtenir un résultat précis.</translation>
+    </message>
+    <message>
         <source>Behind</source>
         <translation type="unfinished"></translation>
     </message>
@@ -796,40 +854,46 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Bitmap image is not valid</source>
+        <translation>L'image bitmap n'est pas valide</translation>
+    </message>
+    <message>
         <source>Bitmaps (*.bmp)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Black</source>
-        <translation>Noir</translation>
-    </message>
-    <message>
         <source>Bldg.</source>
-        <translation>Bât.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bldg.Sh.</source>
-        <translation>Bât.P.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bldg.Sh.+</source>
-        <translation>Bât.P.+</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Bleu</translation>
-    </message>
-    <message>
-        <source>Bold</source>
-        <translation>Gras</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Both basis and trim work</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Both window related parameters used in basismodel&#13;
+and window polish related basismodel.&#13;
+&#13;
+Please be aware that setting this parameter can will influence both calculations.</source>
+        <translation>Les paramètres de fenêtre servent au modèle de base&#13;
+et au modèle de base du lavage des fenêtres.&#13;
+&#13;
+Attention : ce paramètre influence les deux calculs.</translation>
+    </message>
+    <message>
         <source>Bottom</source>
-        <translation>Bas</translation>
+        <translation>En bas</translation>
+    </message>
+    <message>
+        <source>Branch</source>
+        <translation>Agence</translation>
     </message>
     <message>
         <source>Bring to Front</source>
@@ -837,31 +901,71 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Parcourir...</translation>
-    </message>
-    <message>
-        <source>Building</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Buildings, floors and rooms</source>
-        <translation>Bâtiments, étages et pièces</translation>
+        <source>Building</source>
+        <translation>Bâtiment</translation>
+    </message>
+    <message>
+        <source>Building Floors</source>
+        <translation>Étages du bâtiment</translation>
+    </message>
+    <message>
+        <source>Building Group</source>
+        <translation>Groupe de bâtiments</translation>
+    </message>
+    <message>
+        <source>Building Part</source>
+        <translation>Partie du bâtiment</translation>
+    </message>
+    <message>
+        <source>Building floor shifts</source>
+        <translation>Changements d'étage</translation>
+    </message>
+    <message>
+        <source>Building floor shifts (+ down)</source>
+        <translation>Changements d'étage (+ descente)</translation>
+    </message>
+    <message>
+        <source>Building floors</source>
+        <translation>Étages du bâtiment</translation>
+    </message>
+    <message>
+        <source>Building group</source>
+        <translation>Groupe de bâtiments</translation>
+    </message>
+    <message>
+        <source>Building part</source>
+        <translation>Partie du bâtiment</translation>
+    </message>
+    <message>
+        <source>Building shifts</source>
+        <translation>Changements de bâtiment</translation>
+    </message>
+    <message>
+        <source>Building shifts (+ return)</source>
+        <translation>Changements de bâtiment (+ retour)</translation>
+    </message>
+    <message>
+        <source>Buildings</source>
+        <translation>Bâtiments</translation>
+    </message>
+    <message>
+        <source>But switched OFF on level!</source>
+        <translation>Mais DÉSACTIVÉ au niveau !</translation>
     </message>
     <message>
         <source>Button</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Bypass checking for running application</source>
-        <translation>Ignorer la vérification de l'application en cours d'exécution</translation>
+        <source>Buttons</source>
+        <translation>Boutons</translation>
     </message>
     <message>
-        <source>CAD Drawing</source>
-        <translation>Dessin CAO</translation>
-    </message>
-    <message>
-        <source>CAD Drawing:</source>
-        <translation>Dessin CAO :</translation>
+        <source>CAD - Gridtype headers</source>
+        <translation>CAO - en-têtes des types de grille</translation>
     </message>
     <message>
         <source>CAD Options</source>
@@ -872,32 +976,68 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>CEILING</source>
-        <translation>PLAFOND</translation>
+        <source>Calc. And Draw Details</source>
+        <translation>Détails de calcul et de dessin</translation>
+    </message>
+    <message>
+        <source>Calculate Accumulated Parameters...</source>
+        <translation>Calcul des paramètres cumulés...</translation>
+    </message>
+    <message>
+        <source>Calculate Accumulated Sums... %1/%2</source>
+        <translation>Calcul des sommes cumulées... %1/%2</translation>
+    </message>
+    <message>
+        <source>Calculate following plantype(s)</source>
+        <translation>Calculer les types de plan suivants</translation>
+    </message>
+    <message>
+        <source>Calculate object as area-based</source>
+        <translation>Calculer l'objet par surface</translation>
     </message>
     <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul</translation>
+    </message>
+    <message>
+        <source>Calculation - Other</source>
+        <translation>Calcul - autres</translation>
+    </message>
+    <message>
+        <source>Calculation - Production</source>
+        <translation>Calcul - production</translation>
+    </message>
+    <message>
+        <source>Calculation factor</source>
+        <translation>Facteur de calcul</translation>
+    </message>
+    <message>
+        <source>Calculation of common area are ...</source>
+        <translation>Le calcul de la surface commune est ...</translation>
     </message>
     <message>
         <source>Calculation options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
         <source>Can't insert sheet reference!</source>
-        <translation>Impossible d'insérer la référence de feuille !</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Cancelx</source>
-        <translation>Annuler</translation>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
     </message>
     <message>
-        <source>Cannot back up the database to %1: %2</source>
-        <translation>Impossible de sauvegarder la base de données vers %1 : %2</translation>
+        <source>Cancelx</source>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Cannot create file "%1". %2</source>
@@ -908,16 +1048,16 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot read %1</source>
-        <translation>Impossible de lire %1</translation>
+        <source>Cannot write the file. %1</source>
+        <translation>Impossible d'écrire le fichier. %1</translation>
     </message>
     <message>
-        <source>Cannot write %1</source>
-        <translation>Impossible d'écrire %1</translation>
+        <source>Cei</source>
+        <translation>Pla</translation>
     </message>
     <message>
-        <source>Cannot write the file.</source>
-        <translation type="unfinished"></translation>
+        <source>Cei.</source>
+        <translation>Plaf.</translation>
     </message>
     <message>
         <source>Ceiling</source>
@@ -926,14 +1066,6 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     <message>
         <source>Ceiling Set</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cell place outside the sheet: %1</source>
-        <translation>Position de cellule hors de la feuille : %1</translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation>Centrer</translation>
     </message>
     <message>
         <source>Change</source>
@@ -949,23 +1081,23 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>Change Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de dossier</translation>
     </message>
     <message>
-        <source>Change ISO Codes</source>
-        <translation>Modifier les codes ISO</translation>
+        <source>Change Tabsheet Position to...</source>
+        <translation>Placer les onglets...</translation>
     </message>
     <message>
-        <source>Change Password</source>
-        <translation>Changer le mot de passe</translation>
-    </message>
-    <message>
-        <source>Change Plantype Connection (Be aware)</source>
-        <translation>Changer la liaison du type de plan (attention)</translation>
+        <source>Change Tabsheet Style to...</source>
+        <translation>Changer le style des onglets en...</translation>
     </message>
     <message>
         <source>Change Time Format</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Worktype (On Selected Objects)</source>
+        <translation>Changer le type de travail (des objets sélectionnés)</translation>
     </message>
     <message>
         <source>Change Worktype (On Slelected Methods)</source>
@@ -976,24 +1108,20 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change customer database location</source>
+        <translation>Changer l'emplacement de la base de données clients</translation>
+    </message>
+    <message>
+        <source>Change folder:</source>
+        <translation>Dossier des modifications :</translation>
+    </message>
+    <message>
         <source>Change font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Change font...</source>
-        <translation>Changer la police...</translation>
-    </message>
-    <message>
         <source>Change incorrect programcodes?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change names</source>
-        <translation>Modifier les noms</translation>
-    </message>
-    <message>
-        <source>Change object relations</source>
-        <translation>Modifier les relations d'objets</translation>
+        <translation>Modifier les codes de programme incorrects ?</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -1001,43 +1129,37 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation>Changer le format de temps (modifiable dans les réglages utilisateur)</translation>
-    </message>
-    <message>
-        <source>Change timeformat</source>
-        <translation>Changer le format de temps</translation>
+        <translation>Changer le format du temps (modifiable dans les réglages utilisateur)</translation>
     </message>
     <message>
         <source>Change to ID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change user database location</source>
+        <translation>Changer l'emplacement de la base de données utilisateurs</translation>
+    </message>
+    <message>
         <source>Change...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Changes Made</source>
-        <translation>Modifications effectuées</translation>
+        <source>Changed</source>
+        <translation>Modifié</translation>
+    </message>
+    <message>
+        <source>Changes that have influence on the total calulation have been made.&#13;
+Recalculate customer ?</source>
+        <translation>Des modifications influençant le calcul total ont été effectuées.&#13;
+Recalculer le client ?</translation>
     </message>
     <message>
         <source>Changing drawing quality ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Check for Unique indexes</source>
-        <translation>Vérifier les index uniques</translation>
-    </message>
-    <message>
-        <source>Check/correct for "Unique indexes" on levels</source>
-        <translation>Vérifier/corriger les "index uniques" des niveaux</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Vérification</translation>
-    </message>
-    <message>
-        <source>Checking for unique indexes</source>
-        <translation>Vérification des index uniques</translation>
+        <source>Character</source>
+        <translation>Caractère</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -1053,19 +1175,31 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>Circ.</source>
-        <translation>Pér.</translation>
-    </message>
-    <message>
-        <source>Circ.+</source>
-        <translation>Pér.+</translation>
-    </message>
-    <message>
-        <source>Circumference based</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Clean.days</source>
-        <translation>Jours nett.</translation>
+        <source>Circ.+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circumf.</source>
+        <translation>Périm.</translation>
+    </message>
+    <message>
+        <source>Circumference</source>
+        <translation>Périmètre</translation>
+    </message>
+    <message>
+        <source>Circumference based</source>
+        <translation>Par périmètre</translation>
+    </message>
+    <message>
+        <source>Circumference based w/time</source>
+        <translation>Par périmètre av. temps</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ville</translation>
     </message>
     <message>
         <source>Cleaning</source>
@@ -1074,6 +1208,14 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     <message>
         <source>Cleaning Round</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning days</source>
+        <translation>Jours de nettoyage</translation>
+    </message>
+    <message>
+        <source>Cleaning, Technical, Machine</source>
+        <translation>Nettoyage, technique, machine</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -1085,15 +1227,11 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>Clear search results</source>
-        <translation>Effacer les résultats de la recherche</translation>
+        <translation>Effacer les résultats de recherche</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Close the Kalvora</source>
-        <translation>Fermez Kalvora</translation>
     </message>
     <message>
         <source>Close the selected digitizer profile</source>
@@ -1101,19 +1239,11 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>Cmin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmin.</translation>
     </message>
     <message>
         <source>Code</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Col width</source>
-        <translation>Largeur de colonne</translation>
-    </message>
-    <message>
-        <source>Col width...</source>
-        <translation>Largeur de colonne...</translation>
     </message>
     <message>
         <source>Color</source>
@@ -1128,14 +1258,6 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Column count</source>
-        <translation>Nombre de colonnes</translation>
-    </message>
-    <message>
-        <source>Column count...</source>
-        <translation>Nombre de colonnes...</translation>
-    </message>
-    <message>
         <source>Column(s):</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1145,11 +1267,7 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>Comma count</source>
-        <translation>Nombre de décimales</translation>
-    </message>
-    <message>
-        <source>Comma separated files (*.csv);;All files (*.*)</source>
-        <translation>Fichiers séparés par des virgules (*.csv);;Tous les fichiers (*.*)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Comment</source>
@@ -1160,36 +1278,76 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Comments and notes</source>
+        <translation>Commentaires et notes</translation>
+    </message>
+    <message>
+        <source>Common area calculation</source>
+        <translation>Calcul de la surface commune</translation>
+    </message>
+    <message>
+        <source>Common area is calculated on:</source>
+        <translation>La surface commune est calculée sur :</translation>
+    </message>
+    <message>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Connected levels:</source>
-        <translation>Niveaux liés :</translation>
+        <source>Connection properties</source>
+        <translation>Propriétés de connexion</translation>
     </message>
     <message>
-        <source>Connections between basismodel methods and floor.</source>
-        <translation>Liaisons entre les méthodes du modèle de base et le sol.</translation>
+        <source>Connection:</source>
+        <translation>Connexion :</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Rattachements</translation>
+    </message>
+    <message>
+        <source>Consultant</source>
+        <translation>Consultant</translation>
+    </message>
+    <message>
+        <source>Contact %1</source>
+        <translation>Contact %1</translation>
+    </message>
+    <message>
+        <source>Contact Data</source>
+        <translation>Coordonnées</translation>
+    </message>
+    <message>
+        <source>Contact Types</source>
+        <translation>Types de contact</translation>
+    </message>
+    <message>
+        <source>Contact names</source>
+        <translation>Noms de contact</translation>
+    </message>
+    <message>
+        <source>Contact your product service and restart the program.</source>
+        <translation>Contactez le service produit et redémarrez le programme.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copy Object Details From Workplan</source>
-        <translation>Copier les détails des objets du plan de travail</translation>
-    </message>
-    <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).</source>
-        <translation>Copier les détails des objets du plan de travail sélectionné vers tous les plans de travail sélectionnés (dans cette vue).</translation>
-    </message>
-    <message>
         <source>Copy all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout copier</translation>
     </message>
     <message>
         <source>Copy frequencies</source>
@@ -1220,32 +1378,24 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copying database, this may take several minutes.</source>
+        <translation>Copie de la base de données, cela peut prendre plusieurs minutes.</translation>
+    </message>
+    <message>
         <source>Copying... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction</translation>
     </message>
     <message>
         <source>Cost</source>
         <translation>Coût</translation>
     </message>
     <message>
-        <source>Cost details</source>
-        <translation>Détails des coûts</translation>
-    </message>
-    <message>
-        <source>Cost groups</source>
-        <translation>Groupes de coûts</translation>
-    </message>
-    <message>
-        <source>Cost per hour for current departments "Cost Group %1"</source>
-        <translation>Coût par heure du "groupe de coûts %1" du département actuel</translation>
-    </message>
-    <message>
-        <source>Cost per hour for current workplans "Cost Group %1"</source>
-        <translation>Coût par heure du "groupe de coûts %1" du plan de travail actuel</translation>
+        <source>Cost per hour for current customers "Cost Group %1"</source>
+        <translation>Coût horaire du « groupe de coûts %1 » du client actuel</translation>
     </message>
     <message>
         <source>Cost/hour</source>
@@ -1253,19 +1403,19 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>Cost/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût/tournée</translation>
     </message>
     <message>
         <source>Cost/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût/an</translation>
     </message>
     <message>
         <source>Costs</source>
         <translation>Coûts</translation>
     </message>
     <message>
-        <source>Count</source>
-        <translation>Nombre</translation>
+        <source>Costs, split on periods, object- and worktype</source>
+        <translation>Coûts répartis par périodes, type d'objet et de travail</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -1276,16 +1426,32 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Country</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Create a new database</source>
+        <translation>Créer une nouvelle base de données</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>Créer un dossier</translation>
+    </message>
+    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Created:</source>
-        <translation>Créé :</translation>
-    </message>
-    <message>
         <source>Creating Rooms from DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating a new folder</source>
+        <translation>Création d'un nouveau dossier</translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -1297,7 +1463,11 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>Co&amp;uper</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curr. factor</source>
+        <translation>Facteur act.</translation>
     </message>
     <message>
         <source>Current</source>
@@ -1308,20 +1478,28 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Current date</source>
-        <translation>Date du jour</translation>
+        <source>Current basis model set:</source>
+        <translation>Jeu de modèle de base actuel :</translation>
     </message>
     <message>
         <source>Current object</source>
-        <translation>Objet actuel</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current set:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Current status</source>
+        <translation>Statut actuel</translation>
+    </message>
+    <message>
         <source>Customer</source>
         <translation>Client</translation>
+    </message>
+    <message>
+        <source>Customer Group</source>
+        <translation>Groupe de clients</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -1332,76 +1510,174 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Customer database information file does not exist!</source>
-        <translation>Le fichier d'informations de la base de données des clients n'existe pas !</translation>
+        <source>Customer Options</source>
+        <translation>Options du client</translation>
     </message>
     <message>
-        <source>Customer related</source>
-        <translation>Lié au client</translation>
+        <source>Customer Part</source>
+        <translation>Partie du client</translation>
+    </message>
+    <message>
+        <source>Customer Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
+[Right-click mouse] Select folder for the cusomer related documents.</source>
+        <translation>Dossier du client.&#13;
+&#13;
+[Clic gauche] Ouvrir le dossier pour voir les fichiers qu'il contient.&#13;
+[Clic droit] Choisir le dossier des documents du client.</translation>
+    </message>
+    <message>
+        <source>Customer Search</source>
+        <translation>Recherche de client</translation>
+    </message>
+    <message>
+        <source>Customer database information file does not exist!</source>
+        <translation>Le fichier d'informations de la base de données clients n'existe pas !</translation>
+    </message>
+    <message>
+        <source>Customer group</source>
+        <translation>Groupe de clients</translation>
+    </message>
+    <message>
+        <source>Customer part</source>
+        <translation>Partie du client</translation>
+    </message>
+    <message>
+        <source>Customer related ISO-code names</source>
+        <translation>Noms de code ISO propres au client</translation>
+    </message>
+    <message>
+        <source>Customer related contact names</source>
+        <translation>Noms de contact propres au client</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clients</translation>
+    </message>
+    <message>
+        <source>Customers Image/Photo Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
+[Right-click mouse] Select folder for the customer related images/photos.</source>
+        <translation>Dossier des images/photos du client.&#13;
+&#13;
+[Clic gauche] Ouvrir le dossier pour voir les fichiers qu'il contient.&#13;
+[Clic droit] Choisir le dossier des images/photos du client.</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Personnaliser</translation>
+    </message>
+    <message>
+        <source>Cut not copy a file, try again.</source>
+        <translation>Impossible de copier un fichier, réessayez.</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>DEFAULT SETTINGS</source>
+        <translation>RÉGLAGES PAR DÉFAUT</translation>
+    </message>
+    <message>
         <source>DELETING</source>
-        <translation>SUPPRESSION</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Danish long date</source>
-        <translation>Date longue danoise</translation>
-    </message>
-    <message>
-        <source>Danish short date</source>
-        <translation>Date courte danoise</translation>
+        <source>Daily</source>
+        <translation>Quotidienne</translation>
     </message>
     <message>
         <source>Data Bits</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Data Repair</source>
-        <translation>Réparation des données</translation>
+        <source>Data connection</source>
+        <translation>Connexion de données</translation>
     </message>
     <message>
-        <source>Database Dates</source>
-        <translation>Dates de la base</translation>
+        <source>Data connection - Select a customer database...</source>
+        <translation>Connexion de données - choisissez une base de données clients...</translation>
     </message>
     <message>
-        <source>Database Repair Tool</source>
-        <translation>Outil de réparation de bases de données</translation>
+        <source>Data connection - Select a server...</source>
+        <translation>Connexion de données - choisissez un serveur...</translation>
     </message>
     <message>
-        <source>Date</source>
-        <translation>Date</translation>
+        <source>Data in directory:
+&#13;#s#
+&#13;
+&#13;is from an older version of Kalvora.
+&#13;The data will be updated to the required version.
+&#13;
+&#13;To prevent any errors from occuring, be sure that you have a backup of this data.
+&#13;Do not continue before you are sure !!
+&#13;
+&#13;Kalvora will also try to create a backup,
+&#13;The backup will be placed in
+&#13;#d#
+&#13;
+&#13;BUT DO NOT USE THIS AS THE ONLY BACKUP !!
+&#13;Brinlow disclaim any responsibility for any data loss
+&#13;due to the update. You are doing these on your own responsibility!
+&#13;
+&#13;THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
+        <translation>Les données du dossier :
+&#13;#s#
+&#13;
+&#13;proviennent d'une version antérieure de Kalvora.
+&#13;Elles seront mises à jour vers la version requise.
+&#13;
+&#13;Pour éviter toute erreur, assurez-vous d'avoir une sauvegarde de ces données.
+&#13;Ne continuez pas avant d'en être sûr !!
+&#13;
+&#13;Kalvora essaiera aussi de créer une sauvegarde,
+&#13;La sauvegarde sera placée dans
+&#13;#d#
+&#13;
+&#13;MAIS NE L'UTILISEZ PAS COMME SEULE SAUVEGARDE !!
+&#13;Brinlow décline toute responsabilité en cas de perte de données
+&#13;due à la mise à jour. Vous agissez sous votre propre responsabilité !
+&#13;
+&#13;ASSUREZ-VOUS DONC D'AVOIR VOTRE PROPRE SAUVEGARDE AVANT DE CONTINUER !!</translation>
+    </message>
+    <message>
+        <source>Database management</source>
+        <translation>Gestion des bases de données</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation>Base de données :</translation>
+    </message>
+    <message>
+        <source>Databases on other servers can't be deleted.</source>
+        <translation>Les bases de données d'autres serveurs ne peuvent pas être supprimées.</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
-        <translation type="unfinished"></translation>
+        <translation>Date : #1   Temps : #2   /#3</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation>Jours</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Days per year</source>
+        <source>Days per. year</source>
         <translation>Jours par an</translation>
-    </message>
-    <message>
-        <source>Decimal number</source>
-        <translation>Nombre décimal</translation>
-    </message>
-    <message>
-        <source>Decimal number default</source>
-        <translation>Nombre décimal par défaut</translation>
     </message>
     <message>
         <source>Decimals</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Default Font List</source>
@@ -1416,64 +1692,32 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Default object-/worktypes</source>
-        <translation>Types d'objet/de travail par défaut</translation>
+        <source>Default room texts</source>
+        <translation>Textes par défaut des pièces</translation>
     </message>
     <message>
         <source>Default selected value:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Default work assingment</source>
-        <translation>Attribution du travail par défaut</translation>
-    </message>
-    <message>
         <source>Default:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Defined On Workplan</source>
-        <translation>Défini dans le plan de travail</translation>
+        <source>Defaults for this page</source>
+        <translation>Valeurs par défaut de cette page</translation>
     </message>
     <message>
-        <source>Definitions</source>
-        <translation>Définitions</translation>
+        <source>Defaults to all pages</source>
+        <translation>Valeurs par défaut de toutes les pages</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <source>Delete %1 in %2 folder(s)?</source>
-        <translation>Supprimer %1 dans %2 dossier(s) ?</translation>
-    </message>
-    <message>
-        <source>Delete ALL found files</source>
-        <translation>Supprimer TOUS les fichiers trouvés</translation>
-    </message>
-    <message>
-        <source>Delete All Formsettings (Placement etc.)</source>
-        <translation>Supprimer tous les réglages des fenêtres (position, etc.)</translation>
-    </message>
-    <message>
-        <source>Delete connection to picture.</source>
-        <translation>Supprimer la liaison à l'image.</translation>
-    </message>
-    <message>
-        <source>Delete selected file</source>
-        <translation>Supprimer le fichier sélectionné</translation>
-    </message>
-    <message>
-        <source>Delete sheet</source>
-        <translation>Supprimer la feuille</translation>
-    </message>
-    <message>
-        <source>Delete user</source>
-        <translation>Supprimer l'utilisateur</translation>
-    </message>
-    <message>
-        <source>Deleted</source>
-        <translation>Supprimé</translation>
+        <source>Delete database(es)</source>
+        <translation>Supprimer la ou les bases de données</translation>
     </message>
     <message>
         <source>Deleting</source>
@@ -1488,12 +1732,48 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Dep. %1</source>
+        <translation>Dép. %1</translation>
+    </message>
+    <message>
         <source>Department</source>
         <translation>Département</translation>
     </message>
     <message>
+        <source>Department %1</source>
+        <translation>Département %1</translation>
+    </message>
+    <message>
         <source>Department Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection du département</translation>
+    </message>
+    <message>
+        <source>Department adding</source>
+        <translation>Ajout de département</translation>
+    </message>
+    <message>
+        <source>Department connection</source>
+        <translation>Rattachement au département</translation>
+    </message>
+    <message>
+        <source>Department factor</source>
+        <translation>Facteur de département</translation>
+    </message>
+    <message>
+        <source>Department factors</source>
+        <translation>Facteurs de département</translation>
+    </message>
+    <message>
+        <source>Department procentage</source>
+        <translation>Pourcentage de département</translation>
+    </message>
+    <message>
+        <source>Department, Type %1</source>
+        <translation>Département, type %1</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Départements</translation>
     </message>
     <message>
         <source>Departments, Type %1</source>
@@ -1508,16 +1788,56 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Description:</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>Detail reg.</source>
+        <translation>Enr. détail</translation>
+    </message>
+    <message>
         <source>Details</source>
         <translation>Détails</translation>
     </message>
     <message>
+        <source>Details  [%1 Marked]</source>
+        <translation>Détails  [%1 marqués]</translation>
+    </message>
+    <message>
         <source>Dev. options</source>
-        <translation>Options dév.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation>Options pour les développeurs</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The chosen Hygienic roomtype differs from the basismodel setting.
+
+Double-click to get the settings from the basismodel.</source>
+        <translation>Attention, différence !!
+Le type de pièce hygiénique choisi diffère du réglage du modèle de base.
+
+Double-cliquez pour reprendre les réglages du modèle de base.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The frequency differs from the serviceprofile setting.</source>
+        <translation>Attention, différence !!
+La fréquence diffère du réglage du profil de service.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The program differs from the serviceprofile setting.</source>
+        <translation>Attention, différence !!
+Le programme diffère du réglage du profil de service.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The quality profile differs from the serviceprofile setting.</source>
+        <translation>Attention, différence !!
+Le profil de qualité diffère du réglage du profil de service.</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
@@ -1532,6 +1852,14 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Dimensions (Area etc.)</source>
+        <translation>Dimensions (surface, etc.)</translation>
+    </message>
+    <message>
+        <source>Directory or database exists!</source>
+        <translation>Le dossier ou la base de données existe déjà !</translation>
+    </message>
+    <message>
         <source>Display</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1540,30 +1868,30 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do nothing</source>
-        <translation type="unfinished"></translation>
+        <source>Do NOT recalculate locked levels!</source>
+        <translation>NE PAS recalculer les niveaux verrouillés !</translation>
     </message>
     <message>
-        <source>Do std. trimwork</source>
-        <translation>Effectuer la retouche std.</translation>
+        <source>Do nothing</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Do you want to change</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to reset password for the current selected user?
-&#13;The password will be %1</source>
-        <translation>Voulez-vous réinitialiser le mot de passe de l'utilisateur sélectionné ?
-&#13;Le mot de passe sera %1</translation>
-    </message>
-    <message>
-        <source>Do you want to start operation 'Find lazy users' ?</source>
-        <translation>Voulez-vous lancer l'opération 'Rechercher les utilisateurs inactifs' ?</translation>
+        <source>Do you want to load the settings for short and long frequency &#13;
+descriptions from your standard settings?</source>
+        <translation>Voulez-vous charger les réglages des descriptions courtes et longues &#13;
+de fréquence depuis vos réglages standard ?</translation>
     </message>
     <message>
         <source>Dock</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don't include methods</source>
+        <translation>Ne pas inclure de méthodes</translation>
     </message>
     <message>
         <source>Don't run selection</source>
@@ -1571,7 +1899,7 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation>Ne pas enregistrer les informations de la catégorie.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Don't save changes.</source>
@@ -1590,12 +1918,16 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Don't use any trim calculation on customer</source>
+        <translation>N'utiliser aucun calcul de retouche pour le client</translation>
+    </message>
+    <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
-        <translation type="unfinished"></translation>
+        <translation>Doublons trouvés dans les données de points de risque NIR de l'inspection - ils seront supprimés avant l'import !</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Brouillon</translation>
     </message>
     <message>
         <source>Drawing</source>
@@ -1614,8 +1946,24 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Drawing related text</source>
+        <translation>Texte lié au dessin</translation>
+    </message>
+    <message>
+        <source>Drawing(s) present</source>
+        <translation>Dessin(s) présent(s)</translation>
+    </message>
+    <message>
         <source>Drawing/Legend</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawings</source>
+        <translation>Dessins</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Dessiné</translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
@@ -1631,15 +1979,11 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
-        <translation>ERREUR ! - Colonne déjà utilisée !</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Economy</source>
-        <translation>Économie</translation>
-    </message>
-    <message>
-        <source>Economy:</source>
-        <translation>Économie :</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Edit</source>
@@ -1647,7 +1991,7 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>Edit Sheet</source>
-        <translation>Modifier la feuille</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Edit object method</source>
@@ -1659,11 +2003,7 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>Edit sheet</source>
-        <translation>Modifier la feuille</translation>
-    </message>
-    <message>
-        <source>Empty string</source>
-        <translation>Chaîne vide</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enable The Possibility To Change "Input Type"</source>
@@ -1678,16 +2018,36 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>End date</source>
-        <translation>Date de fin</translation>
+        <source>Endcalculation</source>
+        <translation>Calcul final</translation>
     </message>
     <message>
-        <source>Englich long date</source>
-        <translation>Date longue anglaise</translation>
+        <source>Endcalculation   (%1  %2)  [Active Plantype]</source>
+        <translation>Calcul final   (%1  %2)  [type de plan actif]</translation>
     </message>
     <message>
-        <source>Englich short date</source>
-        <translation>Date courte anglaise</translation>
+        <source>Endcalculation factor</source>
+        <translation>Facteur de calcul final</translation>
+    </message>
+    <message>
+        <source>Endcalulation factor exists on this plantype,&#13;
+but it is deactivated.&#13;
+&#13;
+Click mouse to activate this factor again.</source>
+        <translation>Un facteur de calcul final existe pour ce type de plan,&#13;
+mais il est désactivé.&#13;
+&#13;
+Cliquez pour réactiver ce facteur.</translation>
+    </message>
+    <message>
+        <source>Endcalulation factor exists on this plantype.&#13;
+Click mouse to deactivate this factor.</source>
+        <translation>Un facteur de calcul final existe pour ce type de plan.&#13;
+Cliquez pour désactiver ce facteur.</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Enter name</source>
@@ -1695,31 +2055,31 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
-        <source>Error asigning data</source>
-        <translation>Erreur lors de l'attribution des données</translation>
+        <source>Error accessing data set</source>
+        <translation>Erreur d'accès au jeu de données</translation>
     </message>
     <message>
-        <source>Error calculate departments times</source>
-        <translation>Erreur lors du calcul des temps du département</translation>
-    </message>
-    <message>
-        <source>Error completing job</source>
-        <translation>Erreur lors de l'achèvement de la tâche</translation>
+        <source>Error creating directory!</source>
+        <translation>Erreur lors de la création du dossier !</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la destruction de toutes les listes</translation>
     </message>
     <message>
         <source>Error finding Sample levels Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de recherche du schéma des niveaux d'échantillon</translation>
     </message>
     <message>
         <source>Error importing.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in ProgramInfo!!!!</source>
+        <translation>Erreur dans l'info programme !!!!</translation>
     </message>
     <message>
         <source>Error in zoom-%</source>
@@ -1727,51 +2087,57 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>Error info...</source>
-        <translation>Infos sur l'erreur...</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error loading data, with message:</source>
+        <translation>Erreur lors du chargement des données, avec le message :</translation>
     </message>
     <message>
         <source>Error loading list!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error saving times</source>
-        <translation>Erreur lors de l'enregistrement des temps</translation>
+        <source>Error reading Drawing with message:</source>
+        <translation>Erreur de lecture du dessin avec le message :</translation>
+    </message>
+    <message>
+        <source>Error recalculating levels.</source>
+        <translation>Erreur lors du recalcul des niveaux.</translation>
+    </message>
+    <message>
+        <source>Error recalculating workplans.</source>
+        <translation>Erreur lors du recalcul des plans de travail.</translation>
     </message>
     <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error updating Area totals</source>
-        <translation>Erreur lors de la mise à jour des totaux de surface</translation>
+        <source>Error updating report %1
+&#13;Error message: </source>
+        <translation>Erreur lors de la mise à jour du rapport %1
+&#13;Message d'erreur : </translation>
+    </message>
+    <message>
+        <source>Error updating the system reports!
+&#13;
+&#13;%1</source>
+        <translation>Erreur lors de la mise à jour des rapports système !
+&#13;
+&#13;%1</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur !</translation>
     </message>
     <message>
         <source>Error!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur !!!</translation>
     </message>
     <message>
-        <source>Errors Found</source>
-        <translation>Erreurs trouvées</translation>
-    </message>
-    <message>
-        <source>Errors Found And Corrected</source>
-        <translation>Erreurs trouvées et corrigées</translation>
-    </message>
-    <message>
-        <source>Even planning, all</source>
-        <translation>Planification régulière, tous</translation>
-    </message>
-    <message>
-        <source>Even planning, selected</source>
-        <translation>Planification régulière, sélection</translation>
-    </message>
-    <message>
-        <source>Ex</source>
-        <translation>Exp</translation>
+        <source>Every 14th day</source>
+        <translation>Tous les 14 jours</translation>
     </message>
     <message>
         <source>Example</source>
@@ -1779,7 +2145,7 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>Exclude workplan</source>
-        <translation>Exclure le plan de travail</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1799,7 +2165,11 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation>Exporter...</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported Inspection Result CSV</source>
+        <translation>Résultat d'inspection exporté en CSV</translation>
     </message>
     <message>
         <source>External Drawings</source>
@@ -1814,8 +2184,52 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Facsimile</source>
+        <translation>Télécopie</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Facteur</translation>
+    </message>
+    <message>
+        <source>Factor for calculated ceiling objects.</source>
+        <translation>Facteur pour les objets de plafond calculés.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated floor objects.</source>
+        <translation>Facteur pour les objets de sol calculés.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated inventory objects.</source>
+        <translation>Facteur pour les objets d'inventaire calculés.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated outdoor objects.</source>
+        <translation>Facteur pour les objets extérieurs calculés.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated supplementary time.</source>
+        <translation>Facteur pour le temps supplémentaire calculé.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated wall objects.</source>
+        <translation>Facteur pour les objets de mur calculés.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated window objects.</source>
+        <translation>Facteur pour les objets de fenêtre calculés.</translation>
+    </message>
+    <message>
         <source>Factor info</source>
-        <translation>Infos facteurs</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factor infomation</source>
+        <translation>Informations sur les facteurs</translation>
+    </message>
+    <message>
+        <source>Factors</source>
+        <translation>Facteurs</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -1839,7 +2253,11 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished"></translation>
+        <translation>Faux</translation>
+    </message>
+    <message>
+        <source>Field '%1' not found</source>
+        <translation>Champ '%1' introuvable</translation>
     </message>
     <message>
         <source>File</source>
@@ -1850,48 +2268,56 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>File Version: </source>
-        <translation>Version du fichier : </translation>
-    </message>
-    <message>
-        <source>Files</source>
-        <translation>Fichiers</translation>
-    </message>
-    <message>
-        <source>Filesize:</source>
-        <translation>Taille du fichier :</translation>
-    </message>
-    <message>
-        <source>Filter</source>
-        <translation>Filtre</translation>
-    </message>
-    <message>
         <source>Find</source>
         <translation>Rechercher</translation>
     </message>
     <message>
-        <source>Find 'lazy users'</source>
-        <translation>Rechercher les 'utilisateurs inactifs'</translation>
+        <source>Find Customer...</source>
+        <translation>Rechercher un client...</translation>
     </message>
     <message>
-        <source>Find Lazy Users...</source>
-        <translation>Rechercher les utilisateurs inactifs...</translation>
+        <source>Find Next</source>
+        <translation>Suivant</translation>
     </message>
     <message>
-        <source>Finish</source>
+        <source>Finished</source>
         <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Flat Buttons</source>
+        <translation>Boutons plats</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Flo</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
         <source>Floating point division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Division par zéro en virgule flottante</translation>
     </message>
     <message>
         <source>Floor</source>
         <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Floor And Floor Method</source>
+        <translation>Sol et méthode de sol</translation>
+    </message>
+    <message>
+        <source>Floor Group</source>
+        <translation>Groupe de sols</translation>
+    </message>
+    <message>
+        <source>Floor Part</source>
+        <translation>Partie du sol</translation>
     </message>
     <message>
         <source>Floor Set</source>
@@ -1910,12 +2336,24 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Floor group</source>
+        <translation>Groupe de sols</translation>
+    </message>
+    <message>
+        <source>Floor part</source>
+        <translation>Partie du sol</translation>
+    </message>
+    <message>
+        <source>Floor types</source>
+        <translation>Types de sol</translation>
+    </message>
+    <message>
         <source>Floor_x</source>
         <translation>Sol</translation>
     </message>
     <message>
-        <source>Floortype relation to rooms!</source>
-        <translation>Relation du type de sol avec les pièces !</translation>
+        <source>Floors</source>
+        <translation>Étages</translation>
     </message>
     <message>
         <source>Flow Control</source>
@@ -1923,15 +2361,19 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>Flr.Sh.</source>
-        <translation>Ét.P.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Flr.Sh.+</source>
-        <translation>Ét.P.+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Folder</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder Link</source>
+        <translation>Lien de dossier</translation>
     </message>
     <message>
         <source>Folder do NOT exist !!!</source>
@@ -1942,24 +2384,24 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Folder name</source>
+        <translation>Nom du dossier</translation>
+    </message>
+    <message>
         <source>Font</source>
-        <translation>Police</translation>
-    </message>
-    <message>
-        <source>Font Size Change (Planning Sums)</source>
-        <translation>Changer la taille de police (sommes de planification)</translation>
-    </message>
-    <message>
-        <source>Font color</source>
-        <translation>Couleur de police</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>FormFactorInfo</source>
-        <translation>Infos facteurs</translation>
+        <source>For period(s)</source>
+        <translation>Pour période(s)</translation>
+    </message>
+    <message>
+        <source>For the change to take effect the program must be restarted</source>
+        <translation>Le programme doit être redémarré pour que la modification prenne effet</translation>
     </message>
     <message>
         <source>Formula</source>
@@ -1967,15 +2409,11 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>Formula...</source>
-        <translation>Formule...</translation>
-    </message>
-    <message>
-        <source>Formulas</source>
-        <translation>Formules</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation>Cadre</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame color</source>
@@ -1994,40 +2432,28 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Frame...</source>
-        <translation>Cadre...</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Libre</translation>
-    </message>
-    <message>
-        <source>Free workplan tasks.</source>
-        <translation>Tâches libres du plan de travail.</translation>
-    </message>
-    <message>
-        <source>Free:</source>
-        <translation>Libre :</translation>
+        <source>Free time</source>
+        <translation>Temps libre</translation>
     </message>
     <message>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Freq.</source>
         <translation>Fréq.</translation>
     </message>
     <message>
-        <source>Freq. Profiles/Trim</source>
-        <translation>Profils de fréq./retouche</translation>
+        <source>Freq.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Freq. profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Freqs</source>
-        <translation>Fréq.</translation>
+        <source>Freq./pgm.code factor</source>
+        <translation>Facteur fréq./code prog.</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Fréquence</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
@@ -2042,52 +2468,52 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Frequency parting</source>
+        <translation>Répartition de la fréquence</translation>
+    </message>
+    <message>
         <source>Frequency profile</source>
         <translation>Profil de fréquence</translation>
     </message>
     <message>
-        <source>Frequency profiles for workplans local defined objects/methods</source>
-        <translation>Profils de fréquence des objets/méthodes définis localement dans le plan de travail</translation>
+        <source>Frequency texts</source>
+        <translation>Textes de fréquence</translation>
     </message>
     <message>
-        <source>Fri</source>
-        <translation>Ven</translation>
+        <source>Frequencyprofile</source>
+        <translation>Profil de fréquence</translation>
+    </message>
+    <message>
+        <source>Frequencyprofiles</source>
+        <translation>Profils de fréquence</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Vendredi</translation>
     </message>
     <message>
         <source>From Basismodel:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>From Workplan:</source>
-        <translation>Du plan de travail :</translation>
+        <source>From frekvens:</source>
+        <translation>À partir de la fréquence :</translation>
     </message>
     <message>
-        <source>From current position</source>
-        <translation>Depuis la position actuelle</translation>
-    </message>
-    <message>
-        <source>From top</source>
-        <translation>Depuis le haut</translation>
-    </message>
-    <message>
-        <source>Fuchsia</source>
-        <translation>Fuchsia</translation>
-    </message>
-    <message>
-        <source>Full access - Editable</source>
-        <translation>Accès complet - modifiable</translation>
+        <source>Ft²/hour</source>
+        <translation>Ft²/heure</translation>
     </message>
     <message>
         <source>Full furnished</source>
-        <translation type="unfinished"></translation>
+        <translation>Entièrement meublé</translation>
     </message>
     <message>
-        <source>Functions</source>
-        <translation>Fonctions</translation>
+        <source>Furnish</source>
+        <translation>Ameublement</translation>
     </message>
     <message>
         <source>Furnish free</source>
-        <translation type="unfinished"></translation>
+        <translation>Non meublé</translation>
     </message>
     <message>
         <source>Furnish level time</source>
@@ -2098,40 +2524,56 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>G%1:  Guest Type %1</source>
-        <translation>G%1 :  Type d'invité %1</translation>
-    </message>
-    <message>
         <source>G1</source>
-        <translation type="unfinished"></translation>
+        <translation>G1</translation>
     </message>
     <message>
         <source>G2</source>
-        <translation type="unfinished"></translation>
+        <translation>G2</translation>
     </message>
     <message>
         <source>G3</source>
-        <translation type="unfinished"></translation>
+        <translation>G3</translation>
     </message>
     <message>
         <source>General</source>
-        <translation>Général</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General options</source>
+        <translation>Options générales</translation>
     </message>
     <message>
         <source>Get a standard digitizer profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Get default texts</source>
+        <translation>Reprendre les textes par défaut</translation>
+    </message>
+    <message>
+        <source>Get the default defined texts.</source>
+        <translation>Reprendre les textes définis par défaut.</translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>Global Frequency</source>
+        <translation>Fréquence globale</translation>
+    </message>
+    <message>
+        <source>Global change</source>
+        <translation>Modification globale</translation>
+    </message>
+    <message>
+        <source>Go to a folder</source>
+        <translation>Aller à un dossier</translation>
+    </message>
+    <message>
         <source>Graphics properties</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gray</source>
-        <translation>Gris</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation>Vert</translation>
     </message>
     <message>
         <source>Grid size %1</source>
@@ -2140,18 +2582,6 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     <message>
         <source>Grids_x</source>
         <translation>Grilles</translation>
-    </message>
-    <message>
-        <source>Group</source>
-        <translation>Groupe</translation>
-    </message>
-    <message>
-        <source>Group A</source>
-        <translation>Groupe A</translation>
-    </message>
-    <message>
-        <source>Group B</source>
-        <translation>Groupe B</translation>
     </message>
     <message>
         <source>Group item</source>
@@ -2163,46 +2593,29 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>Grouping A</source>
-        <translation>Regroupement A</translation>
-    </message>
-    <message>
-        <source>Grouping A: %1</source>
-        <translation>Regroupement A : %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Grouping B</source>
-        <translation>Regroupement B</translation>
-    </message>
-    <message>
-        <source>Grouping B: %1</source>
-        <translation>Regroupement B : %1</translation>
-    </message>
-    <message>
-        <source>Grp.A</source>
-        <translation>Grp.A</translation>
-    </message>
-    <message>
-        <source>Grp.B</source>
-        <translation>Grp.B</translation>
-    </message>
-    <message>
-        <source>Guest %1</source>
-        <translation>Invité %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>H</source>
-        <translation>H</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>H+</source>
-        <translation>H+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Has one or more active inspections connected.&#13;
 If this is a copy of the original database, please select "No" to keep inspection files...&#13;
 &#13;
 Should active inspection files be deleted?</source>
-        <translation type="unfinished"></translation>
+        <translation>A une ou plusieurs inspections actives rattachées.&#13;
+S'il s'agit d'une copie de la base de données d'origine, choisissez "Non" pour conserver les fichiers d'inspection...&#13;
+&#13;
+Supprimer les fichiers d'inspection actifs ?</translation>
     </message>
     <message>
         <source>Headline Font</source>
@@ -2215,6 +2628,14 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Height (mm)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height based</source>
+        <translation>Par hauteur</translation>
+    </message>
+    <message>
+        <source>Height based w/time</source>
+        <translation>Par hauteur av. temps</translation>
     </message>
     <message>
         <source>Help</source>
@@ -2230,19 +2651,59 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Help Index</source>
-        <translation>Index de l'aide</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden Inspection</source>
+        <translation>Inspection masquée</translation>
+    </message>
+    <message>
+        <source>Hide subtype info, when printing floorplan</source>
+        <translation>Masquer l'info de sous-type à l'impression du plan</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation>Astuce</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Jours fériés</translation>
     </message>
     <message>
         <source>Horizontal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Hours</source>
+        <translation>Heures</translation>
+    </message>
+    <message>
+        <source>Hygienic Level</source>
+        <translation>Niveau d'hygiène</translation>
+    </message>
+    <message>
+        <source>Hygienic Levels</source>
+        <translation>Niveaux d'hygiène</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtype</source>
+        <translation>Type de pièce hygiénique</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtypes</source>
+        <translation>Types de pièce hygiénique</translation>
+    </message>
+    <message>
+        <source>Hygienic room type</source>
+        <translation>Type de pièce hygiénique</translation>
+    </message>
+    <message>
         <source>I&amp;mport ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?</source>
+        <translation>Par sécurité, je vous le redemande. Toutes les données seront perdues, voulez-vous vraiment supprimer ?</translation>
     </message>
     <message>
         <source>ID</source>
@@ -2253,10 +2714,6 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ID:</source>
-        <translation>ID :</translation>
-    </message>
-    <message>
         <source>INSTA-800</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2265,12 +2722,32 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>INVENTORY</source>
-        <translation>INVENTAIRE</translation>
+        <source>ISO Definitions</source>
+        <translation>Définitions ISO</translation>
     </message>
     <message>
-        <source>ISO Codes</source>
+        <source>ISO codes</source>
         <translation>Codes ISO</translation>
+    </message>
+    <message>
+        <source>ISO-Code(s) present</source>
+        <translation>Code(s) ISO présent(s)</translation>
+    </message>
+    <message>
+        <source>ISO-code %1</source>
+        <translation>Code ISO %1</translation>
+    </message>
+    <message>
+        <source>ISO-code names</source>
+        <translation>Noms de code ISO</translation>
+    </message>
+    <message>
+        <source>Image Folder Link</source>
+        <translation>Lien du dossier d'images</translation>
+    </message>
+    <message>
+        <source>Image(s) present</source>
+        <translation>Image(s) présente(s)</translation>
     </message>
     <message>
         <source>Impact Type</source>
@@ -2290,7 +2767,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import Basismodel Object Details</source>
-        <translation>Importer les détails des objets du modèle de base</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import CAD Options</source>
@@ -2303,6 +2780,14 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Import CAD options</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Paradox Reports</source>
+        <translation>Importer les rapports Paradox</translation>
+    </message>
+    <message>
+        <source>Import Paradox data...</source>
+        <translation>Importer les données Paradox...</translation>
     </message>
     <message>
         <source>Import System Data</source>
@@ -2326,15 +2811,19 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import WorkPlan Object Details</source>
-        <translation>Importer les détails des objets du plan de travail</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import system data ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Import system sheet...</source>
-        <translation>Importer une feuille système...</translation>
+        <source>Import...</source>
+        <translation>Importer...</translation>
+    </message>
+    <message>
+        <source>Importing rows from %1</source>
+        <translation>Import des lignes de %1</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -2350,23 +2839,47 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactif</translation>
+    </message>
+    <message>
+        <source>Inactive level</source>
+        <translation>Niveau inactif</translation>
+    </message>
+    <message>
+        <source>Include 'standard' methods</source>
+        <translation>Inclure les méthodes 'standard'</translation>
+    </message>
+    <message>
+        <source>Include all the methods</source>
+        <translation>Inclure toutes les méthodes</translation>
+    </message>
+    <message>
+        <source>Include methods (on create)</source>
+        <translation>Inclure les méthodes (à la création)</translation>
     </message>
     <message>
         <source>Include only room groups, rooms and room parts in result.</source>
-        <translation type="unfinished"></translation>
+        <translation>N'inclure que les groupes de pièces, pièces et parties de pièces dans le résultat.</translation>
     </message>
     <message>
         <source>Include workplan</source>
-        <translation>Inclure le plan de travail</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Incorrect object header.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Increase/decrease with 1</source>
+        <translation>Augmenter/diminuer de 1</translation>
+    </message>
+    <message>
+        <source>Increase/decrease with 10</source>
+        <translation>Augmenter/diminuer de 10</translation>
+    </message>
+    <message>
         <source>Index/Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Index/numéro</translation>
     </message>
     <message>
         <source>Information</source>
@@ -2374,7 +2887,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Information !</translation>
     </message>
     <message>
         <source>Init.</source>
@@ -2389,10 +2902,6 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Initials</source>
-        <translation>Initiales</translation>
-    </message>
-    <message>
         <source>Input Range</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2401,12 +2910,8 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Input a direct path for a database</source>
-        <translation>Saisir un chemin direct vers une base de données</translation>
-    </message>
-    <message>
-        <source>Input path</source>
-        <translation>Saisir le chemin</translation>
+        <source>Input a destination</source>
+        <translation>Indiquez une destination</translation>
     </message>
     <message>
         <source>Input type</source>
@@ -2414,27 +2919,19 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Insert</source>
-        <translation>Insertion</translation>
-    </message>
-    <message>
-        <source>Insert column</source>
-        <translation>Insérer une colonne</translation>
-    </message>
-    <message>
-        <source>Insert link</source>
-        <translation>Insérer un lien</translation>
+        <translation>Insérer</translation>
     </message>
     <message>
         <source>Insert own formula</source>
-        <translation>Insérer une formule personnelle</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Insert result field</source>
-        <translation>Insérer un champ de résultat</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Insert row</source>
-        <translation>Insérer une ligne</translation>
+        <source>Insert the server name, where the Microsoft SQL Server is located.</source>
+        <translation>Saisissez le nom du serveur où se trouve Microsoft SQL Server.</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -2442,11 +2939,15 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inserting rules</source>
-        <translation>Règles d'insertion</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inserting... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insp.Clean.</source>
+        <translation>Insp.nett.</translation>
     </message>
     <message>
         <source>Inspect</source>
@@ -2461,16 +2962,48 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inspection Results</source>
+        <translation>Résultats d'inspection</translation>
+    </message>
+    <message>
+        <source>Inspection Results, Accepted/Rejected</source>
+        <translation>Résultats d'inspection, acceptée/refusée</translation>
+    </message>
+    <message>
+        <source>Inspection cleaning</source>
+        <translation>Inspection nettoyage</translation>
+    </message>
+    <message>
         <source>Inspection select</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inspection_Cleaning</source>
+        <translation>Inspection (nettoyage)</translation>
+    </message>
+    <message>
+        <source>Inspectionfile Successfully Uploaded</source>
+        <translation>Fichier d'inspection envoyé avec succès</translation>
+    </message>
+    <message>
+        <source>Inspections</source>
+        <translation>Inspections</translation>
     </message>
     <message>
         <source>Inspector</source>
         <translation>Inspecteur</translation>
     </message>
     <message>
+        <source>Inspectors</source>
+        <translation>Inspecteurs</translation>
+    </message>
+    <message>
+        <source>Instructions prensent</source>
+        <translation>Instructions présentes</translation>
+    </message>
+    <message>
         <source>Integer overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépassement d'entier</translation>
     </message>
     <message>
         <source>Interface</source>
@@ -2478,7 +3011,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Internal id =</source>
-        <translation>ID interne =</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inv</source>
+        <translation>Inv</translation>
     </message>
     <message>
         <source>Inv.</source>
@@ -2494,7 +3031,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Invalid class typecast</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion de type de classe non valide</translation>
     </message>
     <message>
         <source>Invalid data type for '%1'</source>
@@ -2503,6 +3040,10 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Invalid floating point operation</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid name for a database, try another name.</source>
+        <translation>Nom de base de données non valide, essayez un autre nom.</translation>
     </message>
     <message>
         <source>Inventory</source>
@@ -2514,19 +3055,19 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Investment</source>
-        <translation>Investissement</translation>
+        <translation>Recherche inversée (contraire des critères de recherche)</translation>
     </message>
     <message>
         <source>Investment...</source>
-        <translation>Investissement...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Investments</source>
-        <translation>Investissements</translation>
+        <source>Invoice Adress</source>
+        <translation>Adresse de facturation</translation>
+    </message>
+    <message>
+        <source>In²/hour</source>
+        <translation>In²/heure</translation>
     </message>
     <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
@@ -2534,40 +3075,32 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Italic</source>
-        <translation>Italique</translation>
+        <source>Joint pgm.</source>
+        <translation>Prog. commun</translation>
+    </message>
+    <message>
+        <source>Kalvora - SQL Server Login</source>
+        <translation>Kalvora - connexion SQL Server</translation>
     </message>
     <message>
         <source>Key Figures</source>
         <translation>Indicateurs</translation>
     </message>
     <message>
-        <source>Key Figures:</source>
-        <translation>Indicateurs :</translation>
+        <source>Large panes</source>
+        <translation>Grandes vitres</translation>
     </message>
     <message>
-        <source>Key Planning Setup</source>
-        <translation>Configuration de la planification par clé</translation>
+        <source>Large size windowspanes</source>
+        <translation>Grandes vitres</translation>
     </message>
     <message>
-        <source>Key planning, all</source>
-        <translation>Planification par clé, tous</translation>
+        <source>Last known start</source>
+        <translation>Dernier départ connu</translation>
     </message>
     <message>
-        <source>Key planning, selected</source>
-        <translation>Planification par clé, sélection</translation>
-    </message>
-    <message>
-        <source>Lan&amp;guage</source>
-        <translation>&amp;Langue</translation>
-    </message>
-    <message>
-        <source>Last Online</source>
-        <translation>Dernière connexion</translation>
-    </message>
-    <message>
-        <source>Last changed:</source>
-        <translation>Dernière modification :</translation>
+        <source>Last name</source>
+        <translation>Nom de famille</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -2594,24 +3127,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Gauche</translation>
     </message>
     <message>
-        <source>Left justify</source>
-        <translation>Aligner à gauche</translation>
-    </message>
-    <message>
         <source>Legend</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
         <source>Level</source>
         <translation>Niveau</translation>
-    </message>
-    <message>
-        <source>Level %1</source>
-        <translation>Niveau %1</translation>
-    </message>
-    <message>
-        <source>Level Data:</source>
-        <translation>Données des niveaux :</translation>
     </message>
     <message>
         <source>Level Graphics</source>
@@ -2619,35 +3144,27 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Level Names</source>
-        <translation>Noms des niveaux</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Level data</source>
-        <translation>Données des niveaux</translation>
+        <source>Level factor</source>
+        <translation>Facteur de niveau</translation>
     </message>
     <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Level sum with IDX</source>
-        <translation>Somme du niveau avec IDX</translation>
+        <source>Level:</source>
+        <translation>Niveau :</translation>
     </message>
     <message>
-        <source>Level with IDX</source>
-        <translation>Niveau avec IDX</translation>
+        <source>Levels recalculated.</source>
+        <translation>Niveaux recalculés.</translation>
     </message>
     <message>
-        <source>Lime</source>
-        <translation>Citron vert</translation>
-    </message>
-    <message>
-        <source>Limited access - Readable</source>
-        <translation>Accès limité - lecture seule</translation>
-    </message>
-    <message>
-        <source>Lines</source>
-        <translation>Lignes</translation>
+        <source>Light</source>
+        <translation>Légère</translation>
     </message>
     <message>
         <source>Link References</source>
@@ -2659,35 +3176,55 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Listview</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load from file...</source>
-        <translation>Charger depuis un fichier...</translation>
+        <translation>Vue en liste</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un profil de recherche rapide enregistré auparavant.</translation>
     </message>
     <message>
         <source>Load previous saved view profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un profil d'affichage enregistré auparavant.</translation>
     </message>
     <message>
         <source>Load search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une liste de recherche</translation>
+    </message>
+    <message>
+        <source>Loading users frequency texts...</source>
+        <translation>Chargement des textes de fréquence de l'utilisateur...</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Chargement...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Loading:</source>
-        <translation>Chargement :</translation>
+        <source>Local Defined</source>
+        <translation>Définie localement</translation>
+    </message>
+    <message>
+        <source>Local Frequency</source>
+        <translation>Fréquence locale</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Locations (Customers)</source>
+        <translation>Sites (clients)</translation>
     </message>
     <message>
         <source>Lock</source>
         <translation>Verrouiller</translation>
+    </message>
+    <message>
+        <source>Lock / unlock change of authentication type</source>
+        <translation>Verrouiller / déverrouiller le changement de type d'authentification</translation>
+    </message>
+    <message>
+        <source>Lock all costs to current value (do not update automatically)</source>
+        <translation>Verrouiller tous les coûts à la valeur actuelle (pas de mise à jour automatique)</translation>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
@@ -2695,7 +3232,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillé</translation>
     </message>
     <message>
         <source>Locked graphics</source>
@@ -2703,7 +3240,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Log info</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Identifiant :</translation>
+    </message>
+    <message>
+        <source>Long id</source>
+        <translation>ID long</translation>
     </message>
     <message>
         <source>Machine</source>
@@ -2722,40 +3267,28 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
+        <translation>Copie des fichiers de #s# vers #d# et mise à jour de la base de données sélectionnée...</translation>
+    </message>
+    <message>
+        <source>Manual Input</source>
+        <translation>Saisie manuelle</translation>
+    </message>
+    <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Manually select a user database</source>
-        <translation>Sélectionner manuellement une base de données des utilisateurs</translation>
-    </message>
-    <message>
-        <source>Mark as result field...</source>
-        <translation>Marquer comme champ de résultat...</translation>
-    </message>
-    <message>
-        <source>Maroon</source>
-        <translation>Bordeaux</translation>
-    </message>
-    <message>
         <source>Mask</source>
-        <translation>Masque</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Mask...</source>
-        <translation>Masque...</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Matériel</translation>
+        <source>Match Case</source>
+        <translation>Respecter la casse</translation>
     </message>
     <message>
         <source>Material...</source>
-        <translation>Matériel...</translation>
-    </message>
-    <message>
-        <source>Materials</source>
-        <translation>Matériels</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Max.</source>
@@ -2770,12 +3303,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Menu</source>
-        <translation>Menu</translation>
+        <source>Message</source>
+        <translation>Message</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode</translation>
     </message>
     <message>
         <source>Methods</source>
@@ -2787,7 +3320,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Minimum to Maximum (Letters or numbers)</source>
@@ -2802,32 +3335,24 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Missing Autoincrement Index (Repaired)</source>
-        <translation>Index d'auto-incrément manquant (réparé)</translation>
-    </message>
-    <message>
-        <source>Missing Autoincrement Index (Unchangeable)</source>
-        <translation>Index d'auto-incrément manquant (non modifiable)</translation>
-    </message>
-    <message>
-        <source>Mobile phone</source>
-        <translation>Téléphone mobile</translation>
+        <source>Mobilephone</source>
+        <translation>Téléphone portable</translation>
     </message>
     <message>
         <source>Model</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Model Data:</source>
-        <translation>Données du modèle :</translation>
+        <source>Monday</source>
+        <translation>Lundi</translation>
     </message>
     <message>
-        <source>Model data</source>
-        <translation>Données du modèle</translation>
+        <source>Monthly</source>
+        <translation>Mensuel</translation>
     </message>
     <message>
-        <source>Mon</source>
-        <translation>Lun</translation>
+        <source>Months/year</source>
+        <translation>Mois/an</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -2843,7 +3368,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>More...</source>
-        <translation>Plus...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mouse over</source>
@@ -2863,7 +3388,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>Move in front of drawing</source>
@@ -2871,11 +3396,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Moving Object(s)</source>
+        <translation>Déplacement d'objet(s)</translation>
     </message>
     <message>
         <source>Multiselect</source>
-        <translation>Sélection multiple</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>NIR Hygiene Profile</source>
@@ -2887,7 +3416,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils d'hygiène NIR et info sur l'état des pièces</translation>
     </message>
     <message>
         <source>NIR Impurities</source>
@@ -2898,8 +3427,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR Primary Profile</source>
+        <translation>Profil NIR primaire</translation>
+    </message>
+    <message>
         <source>NIR Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil NIR</translation>
     </message>
     <message>
         <source>NIR Risc Point</source>
@@ -2914,6 +3447,26 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR Secondary Profile</source>
+        <translation>Profil NIR secondaire</translation>
+    </message>
+    <message>
+        <source>NIR Tertiary Profile</source>
+        <translation>Profil NIR tertiaire</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NON</translation>
+    </message>
+    <message>
+        <source>NOT %1</source>
+        <translation>PAS %1</translation>
+    </message>
+    <message>
+        <source>NOT %1 - %2</source>
+        <translation>PAS %1 - %2</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -2923,11 +3476,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Navy</source>
-        <translation>Bleu marine</translation>
+        <source>Names</source>
+        <translation>Noms</translation>
+    </message>
+    <message>
+        <source>Navn</source>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>New</source>
@@ -2935,71 +3492,87 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>New Data Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelles données importées</translation>
+    </message>
+    <message>
+        <source>New Database</source>
+        <translation>Nouvelle base de données</translation>
     </message>
     <message>
         <source>New Font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>New Sub</source>
+        <translation>Nouveau sous</translation>
+    </message>
+    <message>
         <source>New area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>New user information</source>
-        <translation>Informations sur le nouvel utilisateur</translation>
+        <source>New start</source>
+        <translation>Nouveau départ</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Next %1</source>
+        <translation>Suivant : %1</translation>
+    </message>
+    <message>
+        <source>Next level</source>
+        <translation>Niveau suivant</translation>
+    </message>
+    <message>
+        <source>Next level    [SHIFT+] Previous selected next level item  (%1)</source>
+        <translation>Niveau suivant    [MAJ+] Élément du niveau suivant sélectionné auparavant  (%1)</translation>
     </message>
     <message>
         <source>No</source>
         <translation>Non</translation>
     </message>
     <message>
-        <source>No access</source>
-        <translation>Aucun accès</translation>
+        <source>No Group</source>
+        <translation>Aucun groupe</translation>
+    </message>
+    <message>
+        <source>No ISO-Code(s)</source>
+        <translation>Aucun code ISO</translation>
+    </message>
+    <message>
+        <source>No Image(s)</source>
+        <translation>Aucune image</translation>
+    </message>
+    <message>
+        <source>No drawing(s)</source>
+        <translation>Aucun dessin</translation>
     </message>
     <message>
         <source>No inspection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No lazy user(s) were found</source>
-        <translation>Aucun utilisateur inactif trouvé</translation>
+        <source>No plantype</source>
+        <translation>Aucun type de plan</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Non-Grouped Rooms</source>
-        <translation>Pièces non regroupées</translation>
+        <source>No. of windows</source>
+        <translation>Nombre de fenêtres</translation>
     </message>
     <message>
         <source>None</source>
         <translation>Aucun</translation>
     </message>
     <message>
-        <source>Nordich short date</source>
-        <translation>Date courte nordique</translation>
-    </message>
-    <message>
-        <source>Norm</source>
-        <translation>Norme</translation>
-    </message>
-    <message>
-        <source>Norm Time</source>
-        <translation>Temps normal</translation>
-    </message>
-    <message>
-        <source>Norm.</source>
-        <translation>Norme</translation>
-    </message>
-    <message>
-        <source>Norm:</source>
-        <translation>Norme :</translation>
+        <source>Norm time</source>
+        <translation>Temps normé</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -3007,31 +3580,35 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Normal furnished</source>
-        <translation type="unfinished"></translation>
+        <translation>Meublé normalement</translation>
     </message>
     <message>
-        <source>Normal-1</source>
-        <translation>Normal-1</translation>
+        <source>Normal met.</source>
+        <translation>Méth. normale</translation>
     </message>
     <message>
-        <source>Normal-2</source>
-        <translation>Normal-2</translation>
+        <source>Normal panes</source>
+        <translation>Vitres normales</translation>
     </message>
     <message>
-        <source>Norwegian long date</source>
-        <translation>Date longue norvégienne</translation>
+        <source>Normal size windowspanes</source>
+        <translation>Vitres normales</translation>
     </message>
     <message>
-        <source>Norwegian short date</source>
-        <translation>Date courte norvégienne</translation>
+        <source>Not Available</source>
+        <translation>Absent</translation>
     </message>
     <message>
-        <source>Not a cell: %1</source>
-        <translation>Pas une cellule : %1</translation>
+        <source>Not Inspected</source>
+        <translation>Non inspectée</translation>
     </message>
     <message>
-        <source>Not all commands were succesfully accomplised.</source>
-        <translation>Toutes les commandes n'ont pas pu être exécutées.</translation>
+        <source>Not Started</source>
+        <translation>Non commencée</translation>
+    </message>
+    <message>
+        <source>Not Started, Canceled</source>
+        <translation>Non commencée, annulée</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -3042,16 +3619,32 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Not drawn</source>
+        <translation>Non dessiné</translation>
+    </message>
+    <message>
+        <source>Not present</source>
+        <translation>Absent</translation>
+    </message>
+    <message>
+        <source>Not rounded</source>
+        <translation>Non arrondi</translation>
+    </message>
+    <message>
+        <source>Not shown</source>
+        <translation>Non affiché</translation>
+    </message>
+    <message>
         <source>Note</source>
         <translation>Note</translation>
     </message>
     <message>
-        <source>Number</source>
-        <translation>Numéro</translation>
+        <source>Nothing</source>
+        <translation>Rien</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉSACTIVÉ</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3059,31 +3652,27 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTIVÉ</translation>
     </message>
     <message>
-        <source>OUTDOOR</source>
-        <translation>EXTÉRIEUR</translation>
+        <source>Obj.</source>
+        <translation>Obj.</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet</translation>
     </message>
     <message>
         <source>Object / method</source>
-        <translation>Objet / méthode</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Object Details</source>
-        <translation>Détails des objets</translation>
+        <translation>Détails de l'objet</translation>
     </message>
     <message>
         <source>Object could not be inserted here!</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Object details</source>
-        <translation>Détails des objets</translation>
     </message>
     <message>
         <source>Object name:</source>
@@ -3106,48 +3695,42 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Object-/worktype</source>
-        <translation>Type d'objet/de travail</translation>
-    </message>
-    <message>
-        <source>Object-/worktype:</source>
-        <translation>Type d'objet/de travail :</translation>
-    </message>
-    <message>
-        <source>ObjectType ID between objects and objectsets.</source>
-        <translation>ID du type d'objet entre objets et jeux d'objets.</translation>
+        <source>Object-based data representation.</source>
+        <translation>Représentation des données par objet.</translation>
     </message>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objets</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Désactivé</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Olive</source>
-        <translation>Olive</translation>
+        <source>One at a time</source>
+        <translation>Un à la fois (pas en même temps)</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>Activé</translation>
-    </message>
-    <message>
-        <source>Online</source>
-        <translation>En ligne</translation>
-    </message>
-    <message>
-        <source>Only With Time</source>
-        <translation>Uniquement avec temps</translation>
+        <source>One or more plantypes have endcalc corrections factors added.&#13;
+Therefore, this calculation will not result in any useful time and cost data.&#13;
+You can still start this recalculation by pressing the [START]-button again,&#13;
+but please be aware of the variation of the result.&#13;
+&#13;
+Press the [START]-button again to start the recalculation.</source>
+        <translation>Des facteurs de correction du calcul final ont été ajoutés à un ou plusieurs types de plan.&#13;
+Ce calcul ne donnera donc pas de données de temps et de coût utiles.&#13;
+Vous pouvez tout de même lancer le recalcul en appuyant à nouveau sur le bouton [START],&#13;
+mais tenez compte de la variation du résultat.&#13;
+&#13;
+Appuyez à nouveau sur le bouton [START] pour lancer le recalcul.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Open Graphics File</source>
@@ -3162,10 +3745,6 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Ouvrir la base de données sélectionnée</translation>
     </message>
     <message>
-        <source>Operation 'Find lazy users' were terminatet.</source>
-        <translation>L'opération 'Rechercher les utilisateurs inactifs' a été interrompue.</translation>
-    </message>
-    <message>
         <source>Operation not allowed on sorted list</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3174,8 +3753,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Oprettet</source>
+        <translation>Créée</translation>
+    </message>
+    <message>
         <source>Options</source>
-        <translation>Options</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orig.</source>
+        <translation>Orig.</translation>
+    </message>
+    <message>
+        <source>Originally based on time</source>
+        <translation>À l'origine basé sur le temps</translation>
     </message>
     <message>
         <source>Other</source>
@@ -3190,8 +3781,44 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Autres paramètres</translation>
     </message>
     <message>
-        <source>Other limitations</source>
-        <translation>Autres restrictions</translation>
+        <source>Other Wk.1</source>
+        <translation>Autre trav.1</translation>
+    </message>
+    <message>
+        <source>Other Wk.2</source>
+        <translation>Autre trav.2</translation>
+    </message>
+    <message>
+        <source>Other Wk.3</source>
+        <translation>Autre trav.3</translation>
+    </message>
+    <message>
+        <source>Other connection factors</source>
+        <translation>Autres facteurs de rattachement</translation>
+    </message>
+    <message>
+        <source>Other customers settings</source>
+        <translation>Réglages d'autres clients</translation>
+    </message>
+    <message>
+        <source>Other functions</source>
+        <translation>Autres fonctions</translation>
+    </message>
+    <message>
+        <source>Other met.</source>
+        <translation>Autres méth.</translation>
+    </message>
+    <message>
+        <source>Other work, t.1</source>
+        <translation>Autre travail, t.1</translation>
+    </message>
+    <message>
+        <source>Other work, t.2</source>
+        <translation>Autre travail, t.2</translation>
+    </message>
+    <message>
+        <source>Other work, t.3</source>
+        <translation>Autre travail, t.3</translation>
     </message>
     <message>
         <source>Other work, type 1</source>
@@ -3204,6 +3831,14 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Other work, type 3</source>
         <translation>Autre travail, type 3</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Ext</translation>
+    </message>
+    <message>
+        <source>Out.</source>
+        <translation>Ext.</translation>
     </message>
     <message>
         <source>Outdoor</source>
@@ -3223,7 +3858,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Outside (not between)</source>
-        <translation type="unfinished"></translation>
+        <translation>En dehors (pas entre)</translation>
+    </message>
+    <message>
+        <source>Over %1</source>
+        <translation>Plus de %1</translation>
     </message>
     <message>
         <source>Over:</source>
@@ -3234,20 +3873,8 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Propre</translation>
     </message>
     <message>
-        <source>Own time/costs</source>
-        <translation>Temps/coûts propres</translation>
-    </message>
-    <message>
-        <source>Own time:</source>
-        <translation>Temps propre :</translation>
-    </message>
-    <message>
-        <source>Own:</source>
-        <translation>Propre :</translation>
-    </message>
-    <message>
-        <source>P%1</source>
-        <translation>P%1</translation>
+        <source>Own [%1]</source>
+        <translation>Propre [%1]</translation>
     </message>
     <message>
         <source>PDF Files</source>
@@ -3258,56 +3885,60 @@ Please select activity status as grid type for this assignment.</source>
         <translation>PT</translation>
     </message>
     <message>
-        <source>Pack database tabels and remove old indexes</source>
-        <translation>Compacter les tables de la base et supprimer les anciens index</translation>
+        <source>Pack</source>
+        <translation>Compacter</translation>
     </message>
     <message>
-        <source>Packing tables and updating indexes</source>
-        <translation>Compactage des tables et mise à jour des index</translation>
+        <source>Pack the marked database</source>
+        <translation>Compacter la base de données marquée</translation>
     </message>
     <message>
         <source>Pane(L)</source>
-        <translation>Vitre(L)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pane(M)</source>
-        <translation>Vitre(M)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pane(S)</source>
-        <translation>Vitre(S)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter %1</source>
+        <translation>Paramètre %1</translation>
+    </message>
+    <message>
+        <source>Parameter 1</source>
+        <translation>Paramètre 1</translation>
+    </message>
+    <message>
+        <source>Parameter 2</source>
+        <translation>Paramètre 2</translation>
     </message>
     <message>
         <source>Parameter texts and standard values</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Parameter texts and values</source>
-        <translation>Textes et valeurs des paramètres</translation>
-    </message>
-    <message>
         <source>Parameters</source>
-        <translation>Paramètres</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Partly free workplan tasks.</source>
-        <translation>Tâches partiellement libres du plan de travail.</translation>
+        <source>Partly assigned to workplans.</source>
+        <translation>Partiellement attribué aux plans de travail.</translation>
     </message>
     <message>
-        <source>Partly planned tasks.</source>
-        <translation>Tâches partiellement planifiées.</translation>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
-        <source>Partly selected tasks.</source>
-        <translation>Tâches partiellement sélectionnées.</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Mot de passe</translation>
+        <source>Paste</source>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -3334,16 +3965,8 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Per.1,2+Spring</source>
-        <translation>Pér.1,2+gr. nett.</translation>
-    </message>
-    <message>
         <source>Percent</source>
-        <translation>Pourcentage</translation>
-    </message>
-    <message>
-        <source>Percentage</source>
-        <translation>Pourcentage</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Perimeter</source>
@@ -3362,6 +3985,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Période 1</translation>
     </message>
     <message>
+        <source>Period 1 + trim</source>
+        <translation>Période 1 + retouche</translation>
+    </message>
+    <message>
         <source>Period 1 Programs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3370,12 +3997,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Période 1 retouche</translation>
     </message>
     <message>
-        <source>Period 1 trim</source>
-        <translation>Période 1 retouche</translation>
+        <source>Period 1, trim</source>
+        <translation>Période 1, retouche</translation>
     </message>
     <message>
         <source>Period 2</source>
         <translation>Période 2</translation>
+    </message>
+    <message>
+        <source>Period 2 + trim</source>
+        <translation>Période 2 + retouche</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
@@ -3386,12 +4017,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Période 2 retouche</translation>
     </message>
     <message>
-        <source>Period 2 trim</source>
-        <translation>Période 2 retouche</translation>
+        <source>Period 2, trim</source>
+        <translation>Période 2, retouche</translation>
     </message>
     <message>
         <source>Period 3</source>
         <translation>Période 3</translation>
+    </message>
+    <message>
+        <source>Period 3 + trim</source>
+        <translation>Période 3 + retouche</translation>
     </message>
     <message>
         <source>Period 3 Programs</source>
@@ -3402,40 +4037,68 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Période 3 retouche</translation>
     </message>
     <message>
-        <source>Period 3 trim</source>
-        <translation>Période 3 retouche</translation>
+        <source>Period 3, trim</source>
+        <translation>Période 3, retouche</translation>
     </message>
     <message>
         <source>Period Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de période</translation>
+    </message>
+    <message>
+        <source>Period connected factors</source>
+        <translation>Facteurs liés à la période</translation>
+    </message>
+    <message>
+        <source>Period definition</source>
+        <translation>Définition de la période</translation>
     </message>
     <message>
         <source>Period factor</source>
-        <translation>Facteur de période</translation>
-    </message>
-    <message>
-        <source>Period length</source>
-        <translation>Durée de la période</translation>
-    </message>
-    <message>
-        <source>Period type</source>
-        <translation>Type de période</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Periode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Periodic
+1</source>
+        <translation>Périodique
+1</translation>
+    </message>
+    <message>
+        <source>Periodic
+2</source>
+        <translation>Périodique
+2</translation>
+    </message>
+    <message>
         <source>Periodic 1</source>
         <translation>Périodique 1</translation>
     </message>
     <message>
-        <source>Periodic 1, 2 &amp;&amp; Spring Cleaning</source>
-        <translation>Périodique 1, 2 &amp;&amp; grand nettoyage</translation>
+        <source>Periodic 1 met.</source>
+        <translation>Méth. périodique 1</translation>
     </message>
     <message>
         <source>Periodic 2</source>
         <translation>Périodique 2</translation>
+    </message>
+    <message>
+        <source>Periodic 2 met.</source>
+        <translation>Méth. périodique 2</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 1</source>
+        <translation>Nettoyage périodique 1</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 2</source>
+        <translation>Nettoyage périodique 2</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning rounds per year</source>
+        <translation>Tournées par an de nettoyage périodique et de grand nettoyage</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
@@ -3447,19 +4110,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Periodtype</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de période</translation>
     </message>
     <message>
         <source>Permissions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Personnel</source>
-        <translation>Personnel</translation>
-    </message>
-    <message>
-        <source>Personnel/Groups</source>
-        <translation>Personnel/groupes</translation>
+        <source>Pers. %-supp.</source>
+        <translation>% suppl. pers.</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -3470,10 +4129,6 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pgm</source>
-        <translation>Pgm</translation>
-    </message>
-    <message>
         <source>Pgm.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3482,8 +4137,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Physical Memory Available to Windows:</source>
+        <translation>Mémoire physique disponible pour Windows :</translation>
+    </message>
+    <message>
+        <source>Physical Memory:</source>
+        <translation>Mémoire physique :</translation>
+    </message>
+    <message>
         <source>Physicals characteristics</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictogram</source>
+        <translation>Pictogramme</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -3494,44 +4161,36 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Placed first (before grouped rooms)</source>
-        <translation>Placées en premier (avant les pièces regroupées)</translation>
+        <source>Pl.</source>
+        <translation>Pl.</translation>
     </message>
     <message>
-        <source>Placed last (after grouped rooms)</source>
-        <translation>Placées en dernier (après les pièces regroupées)</translation>
+        <source>Plan type names</source>
+        <translation>Noms par type de plan</translation>
     </message>
     <message>
-        <source>Plan ID</source>
-        <translation>ID du plan</translation>
+        <source>Plan types</source>
+        <translation>Types de plan</translation>
     </message>
     <message>
-        <source>Plan Type %1</source>
-        <translation>Type de plan %1</translation>
-    </message>
-    <message>
-        <source>Plan type</source>
+        <source>Plantype</source>
         <translation>Type de plan</translation>
     </message>
     <message>
-        <source>Planned tasks.</source>
-        <translation>Tâches planifiées.</translation>
+        <source>Plantype %1</source>
+        <translation>Type de plan %1</translation>
     </message>
     <message>
-        <source>Planning</source>
-        <translation>Planification</translation>
+        <source>Plantype Assignment</source>
+        <translation>Attribution du type de plan</translation>
     </message>
     <message>
-        <source>Plantype:</source>
-        <translation>Type de plan :</translation>
+        <source>Plantypes: 	%1</source>
+        <translation>Types de plan : 	%1</translation>
     </message>
     <message>
-        <source>Please Enter And Verify Password</source>
-        <translation>Saisissez et confirmez le mot de passe</translation>
-    </message>
-    <message>
-        <source>Please Enter Current Password</source>
-        <translation>Saisissez le mot de passe actuel</translation>
+        <source>Please be aware that you have selected customers that uses different basissets and because most search items (basismodels, serviceprofiles etc.) uses id as a criteria, these may conflict with each other!</source>
+        <translation>Attention : vous avez sélectionné des clients qui utilisent des jeux de base différents et, comme la plupart des éléments de recherche (modèles de base, profils de service, etc.) utilisent l'ID comme critère, ils peuvent entrer en conflit !</translation>
     </message>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
@@ -3539,40 +4198,50 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please input the direct path for a database:</source>
-        <translation>Veuillez saisir le chemin direct vers une base de données :</translation>
+        <source>Please note that one or more of the selected customers has one or more active endcalculation factors.</source>
+        <translation>Attention : un ou plusieurs des clients sélectionnés ont un ou plusieurs facteurs de calcul final actifs.</translation>
     </message>
     <message>
-        <source>Please press the "Repair" button to repair the selected database with your selected options.</source>
-        <translation>Cliquez sur le bouton "Réparer" pour réparer la base de données sélectionnée avec les options choisies.</translation>
+        <source>Please note that the selected customer has one or more active endcalculation factors.   Click here to enter "End Calculation".</source>
+        <translation>Attention : le client sélectionné a un ou plusieurs facteurs de calcul final actifs.   Cliquez ici pour ouvrir le « Calcul final ».</translation>
     </message>
     <message>
-        <source>Please read the result of the repair in this log</source>
-        <translation>Lisez le résultat de la réparation dans ce journal</translation>
+        <source>Please note that these changes are global and will affect other Workplans, Rooms, Basis Models and the data that uses these...</source>
+        <translation>Attention : ces modifications sont globales et touchent d'autres plans de travail, pièces, modèles de base et les données qui les utilisent...</translation>
     </message>
     <message>
         <source>Please reduce the amount to be able to select additional information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez réduire le nombre pour pouvoir sélectionner des informations supplémentaires.</translation>
     </message>
     <message>
-        <source>Please select either a user database or a customer database.</source>
-        <translation>Veuillez sélectionner une base de données des utilisateurs ou une base de données des clients.</translation>
+        <source>Please select a valid database path.</source>
+        <translation>Veuillez choisir un chemin de base de données valide.</translation>
     </message>
     <message>
-        <source>Please select one or more options, that should be checked/corrected during the repair of the customer database.</source>
-        <translation>Veuillez sélectionner une ou plusieurs options à vérifier/corriger pendant la réparation de la base de données des clients.</translation>
+        <source>Please wait, while loading
+and expanding data.</source>
+        <translation>Veuillez patienter pendant le chargement
+et le développement des données.</translation>
     </message>
     <message>
-        <source>Please wait, while loading</source>
-        <translation type="unfinished"></translation>
+        <source>Please wait... counting...</source>
+        <translation>Veuillez patienter... comptage...</translation>
     </message>
     <message>
         <source>Position:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Post Adress</source>
+        <translation>Adresse postale</translation>
+    </message>
+    <message>
         <source>Preparing data...    Please wait....</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Présent</translation>
     </message>
     <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
@@ -3583,28 +4252,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Preview...</source>
-        <translation>Aperçu...</translation>
+        <source>Previous</source>
+        <translation>Précédent</translation>
     </message>
     <message>
-        <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <source>Previous %1</source>
+        <translation>Précédent : %1</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation>Imprimer</translation>
-    </message>
-    <message>
-        <source>Print ...</source>
-        <translation>Imprimer ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Print...</source>
-        <translation>Imprimer...</translation>
+        <source>Printed Before Inspection</source>
+        <translation>Imprimée avant l'inspection</translation>
+    </message>
+    <message>
+        <source>Printed Inspection Result</source>
+        <translation>Résultat d'inspection imprimé</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
@@ -3612,35 +4281,43 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation>Configuration de l'imprimante</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Prioritizing Task(s)</source>
-        <translation>Priorisation de tâche(s)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Priority 1 Task</source>
-        <translation>Tâche de priorité 1</translation>
-    </message>
-    <message>
-        <source>Priority 2 Task</source>
-        <translation>Tâche de priorité 2</translation>
-    </message>
-    <message>
-        <source>Priority 3 Task</source>
-        <translation>Tâche de priorité 3</translation>
+        <source>Problems with the current selected database path.</source>
+        <translation>Problèmes avec le chemin de base de données sélectionné.</translation>
     </message>
     <message>
         <source>Procentage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Product Version: </source>
-        <translation>Version du produit : </translation>
+        <source>Prod.Avg.</source>
+        <translation>Prod.moy.</translation>
     </message>
     <message>
-        <source>Production area</source>
-        <translation>Surface de production</translation>
+        <source>Product.</source>
+        <translation>Product.</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Production, m²/hour</source>
+        <translation>Production, m²/heure</translation>
+    </message>
+    <message>
+        <source>Production, m²/hour (average daily)</source>
+        <translation>Production, m²/heure (moyenne journalière)</translation>
+    </message>
+    <message>
+        <source>Prof.</source>
+        <translation>Prof.</translation>
     </message>
     <message>
         <source>Professional</source>
@@ -3648,15 +4325,59 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme</translation>
     </message>
     <message>
-        <source>Program key</source>
-        <translation>Clé de programme</translation>
+        <source>Program 1</source>
+        <translation>Programme 1</translation>
     </message>
     <message>
-        <source>Program key - Period length: %1</source>
-        <translation>Clé de programme - durée de la période : %1</translation>
+        <source>Program 1, alt.</source>
+        <translation>Programme 1, alt.</translation>
+    </message>
+    <message>
+        <source>Program 1, prioritized</source>
+        <translation>Programme 1, prioritaire</translation>
+    </message>
+    <message>
+        <source>Program 1, text</source>
+        <translation>Programme 1, texte</translation>
+    </message>
+    <message>
+        <source>Program 2</source>
+        <translation>Programme 2</translation>
+    </message>
+    <message>
+        <source>Program 2, alt.</source>
+        <translation>Programme 2, alt.</translation>
+    </message>
+    <message>
+        <source>Program 2, prioritized</source>
+        <translation>Programme 2, prioritaire</translation>
+    </message>
+    <message>
+        <source>Program 2, text</source>
+        <translation>Programme 2, texte</translation>
+    </message>
+    <message>
+        <source>Program 3</source>
+        <translation>Programme 3</translation>
+    </message>
+    <message>
+        <source>Program 3, alt.</source>
+        <translation>Programme 3, alt.</translation>
+    </message>
+    <message>
+        <source>Program 3, prioritized</source>
+        <translation>Programme 3, prioritaire</translation>
+    </message>
+    <message>
+        <source>Program 3, text</source>
+        <translation>Programme 3, texte</translation>
+    </message>
+    <message>
+        <source>Program code</source>
+        <translation>Code de programme</translation>
     </message>
     <message>
         <source>Program type</source>
@@ -3671,36 +4392,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Programcodes</source>
+        <translation>Codes de programme</translation>
+    </message>
+    <message>
         <source>Progress</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Properties...</source>
+        <translation>Propriétés...</translation>
     </message>
     <message>
         <source>Property layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition des propriétés</translation>
+    </message>
+    <message>
+        <source>Property layout too large</source>
+        <translation>La disposition des propriétés est trop volumineuse</translation>
     </message>
     <message>
         <source>Property list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des propriétés</translation>
     </message>
     <message>
         <source>Protocol</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Purple</source>
-        <translation>Violet</translation>
+        <source>Qual.Insp.</source>
+        <translation>Insp.qual.</translation>
     </message>
     <message>
         <source>Quality</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quality Inspection:</source>
-        <translation>Inspection qualité :</translation>
+        <source>Quality Level</source>
+        <translation>Niveau de qualité</translation>
     </message>
     <message>
         <source>Quality Profile</source>
@@ -3723,6 +4456,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Profil de qualité</translation>
     </message>
     <message>
+        <source>Qualityprofiles</source>
+        <translation>Profils de qualité</translation>
+    </message>
+    <message>
         <source>Question</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3735,52 +4472,56 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Read</source>
-        <translation>Lecture</translation>
-    </message>
-    <message>
-        <source>Read/Write</source>
-        <translation>Lecture/écriture</translation>
-    </message>
-    <message>
         <source>Reading ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rebuild was not successful.</source>
-        <translation>La reconstruction a échoué.</translation>
-    </message>
-    <message>
-        <source>Rebuild was successful.</source>
-        <translation>La reconstruction a réussi.</translation>
-    </message>
-    <message>
-        <source>Rebuild:</source>
-        <translation>Reconstruction :</translation>
-    </message>
-    <message>
-        <source>Rebuilding</source>
-        <translation>Reconstruction</translation>
+        <source>Recalc/calibrate several times to make a precise calculation, keeping current values on locked levels.</source>
+        <translation>Recalculer/calibrer plusieurs fois pour un calcul précis, en gardant les valeurs actuelles des niveaux verrouillés.</translation>
     </message>
     <message>
         <source>Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalculer</translation>
+    </message>
+    <message>
+        <source>Recalculate   (%1  %2)</source>
+        <translation>Recalculer   (%1  %2)</translation>
+    </message>
+    <message>
+        <source>Recalculate (%1 Customers)</source>
+        <translation>Recalculer (%1 clients)</translation>
+    </message>
+    <message>
+        <source>Recalculate customer %1/%2</source>
+        <translation>Recalcul du client %1/%2</translation>
+    </message>
+    <message>
+        <source>Recalculate customer %1/%2 - SKIPPED (Due to non selected plantype)</source>
+        <translation>Recalcul du client %1/%2 - IGNORÉ (aucun type de plan sélectionné)</translation>
+    </message>
+    <message>
+        <source>Recalculating 	%1: %2</source>
+        <translation>Recalcul de 	%1 : %2</translation>
+    </message>
+    <message>
+        <source>Recalculating %1: %2</source>
+        <translation>Recalcul de %1 : %2</translation>
+    </message>
+    <message>
+        <source>Recalculation loop finished (%1)</source>
+        <translation>Boucle de recalcul terminée (%1)</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression du recalcul</translation>
     </message>
     <message>
         <source>Recall default</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Recently selected customer databases</source>
-        <translation>Bases de données des clients récemment sélectionnées</translation>
-    </message>
-    <message>
-        <source>Red</source>
-        <translation>Rouge</translation>
+        <source>Reduced</source>
+        <translation>Réduite</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -3791,8 +4532,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Region</source>
+        <translation>Région</translation>
+    </message>
+    <message>
+        <source>Reintroduce originally endcalculated time for new recalculation.</source>
+        <translation>Réintroduire le temps calculé à l'origine au calcul final pour un nouveau recalcul.</translation>
+    </message>
+    <message>
         <source>Reject room</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Refusée</translation>
     </message>
     <message>
         <source>Rejection Range</source>
@@ -3804,107 +4557,23 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Reload</source>
-        <translation>Recharger</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reload data</source>
-        <translation>Recharger les données</translation>
+        <source>Reload default values for this option-sheet.</source>
+        <translation>Recharger les valeurs par défaut de cette feuille d'options.</translation>
     </message>
     <message>
-        <source>Remain.</source>
-        <translation>Reste</translation>
+        <source>Reload salery related costs on unlocked cost values.</source>
+        <translation>Recharger les coûts salariaux sur les valeurs de coût non verrouillées.</translation>
     </message>
     <message>
-        <source>Remark 1</source>
-        <translation>Remarque 1</translation>
+        <source>Remember Password</source>
+        <translation>Mémoriser le mot de passe</translation>
     </message>
     <message>
-        <source>Remark 2</source>
-        <translation>Remarque 2</translation>
-    </message>
-    <message>
-        <source>Remarks/Comments</source>
-        <translation>Remarques/commentaires</translation>
-    </message>
-    <message>
-        <source>Remove corrupt department owner identifications</source>
-        <translation>Supprimer les identifiants de propriétaire endommagés des départements</translation>
-    </message>
-    <message>
-        <source>Remove corrupt leveldepartments and connections</source>
-        <translation>Supprimer les départements de niveau et liaisons endommagés</translation>
-    </message>
-    <message>
-        <source>Remove corrupt levels</source>
-        <translation>Supprimer les niveaux endommagés</translation>
-    </message>
-    <message>
-        <source>Remove corrupt work plans and connections</source>
-        <translation>Supprimer les plans de travail et liaisons endommagés</translation>
-    </message>
-    <message>
-        <source>Remove mark result field</source>
-        <translation>Retirer la marque de champ de résultat</translation>
-    </message>
-    <message>
-        <source>Removing corrupted levels from db</source>
-        <translation>Suppression des niveaux endommagés de la base</translation>
-    </message>
-    <message>
-        <source>Removing plan link to Level sum</source>
-        <translation>Suppression du lien du plan vers la somme du niveau</translation>
-    </message>
-    <message>
-        <source>Repair</source>
-        <translation>Réparer</translation>
-    </message>
-    <message>
-        <source>Repair basismodel floor relations</source>
-        <translation>Réparer les relations de sol du modèle de base</translation>
-    </message>
-    <message>
-        <source>Repair basismodel floor relations    (This option is time-consuming)</source>
-        <translation>Réparer les relations de sol du modèle de base    (cette option prend du temps)</translation>
-    </message>
-    <message>
-        <source>Repair complete</source>
-        <translation>Réparation terminée</translation>
-    </message>
-    <message>
-        <source>Repair customer database  (Registered customer data)</source>
-        <translation>Réparer la base de données des clients  (données clients enregistrées)</translation>
-    </message>
-    <message>
-        <source>Repair finished</source>
-        <translation>Réparation terminée</translation>
-    </message>
-    <message>
-        <source>Repair object and objectset relations</source>
-        <translation>Réparer les relations entre objet et jeu d'objets</translation>
-    </message>
-    <message>
-        <source>Repair objects and objectsets relation</source>
-        <translation>Réparer la relation entre objets et jeux d'objets</translation>
-    </message>
-    <message>
-        <source>Repair room floor relations</source>
-        <translation>Réparer les relations de sol des pièces</translation>
-    </message>
-    <message>
-        <source>Repair user database</source>
-        <translation>Réparer la base de données des utilisateurs</translation>
-    </message>
-    <message>
-        <source>Repaired AutoInc index</source>
-        <translation>Index d'auto-incrément réparé</translation>
-    </message>
-    <message>
-        <source>Repairing</source>
-        <translation>Réparation</translation>
-    </message>
-    <message>
-        <source>Repairing, please wait...</source>
-        <translation>Réparation en cours, veuillez patienter...</translation>
+        <source>Reopened for input</source>
+        <translation>Rouverte pour saisie</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -3919,36 +4588,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Report Layouts:</source>
-        <translation>Mises en page des rapports :</translation>
-    </message>
-    <message>
         <source>Report Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Report layouts</source>
-        <translation>Mises en page des rapports</translation>
+        <source>Represent.</source>
+        <translation>Représ.</translation>
     </message>
     <message>
         <source>Requirement Definition</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reset "Kalvora" Main Form Placement</source>
-        <translation>Réinitialiser la position de la fenêtre principale de "Kalvora"</translation>
-    </message>
-    <message>
-        <source>Reset Password</source>
-        <translation>Réinitialiser le mot de passe</translation>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Reset colors to DXF</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset password</source>
-        <translation>Réinitialiser le mot de passe</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -3960,35 +4617,19 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Result</source>
-        <translation>Résultat</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Result field</source>
-        <translation>Champ de résultat</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Result field...</source>
-        <translation>Champ de résultat...</translation>
-    </message>
-    <message>
-        <source>Result fields</source>
-        <translation>Champs de résultat</translation>
-    </message>
-    <message>
-        <source>Result:</source>
-        <translation>Résultat :</translation>
-    </message>
-    <message>
-        <source>Results from Kalvora's Data Repair Tool</source>
-        <translation>Résultats de l'outil de réparation des données de Kalvora</translation>
+        <source>Reviewed</source>
+        <translation>Révisé</translation>
     </message>
     <message>
         <source>Right</source>
         <translation>Droite</translation>
-    </message>
-    <message>
-        <source>Right justify</source>
-        <translation>Aligner à droite</translation>
     </message>
     <message>
         <source>Risc Points</source>
@@ -3999,16 +4640,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Pièce</translation>
     </message>
     <message>
-        <source>Room Group</source>
-        <translation type="unfinished"></translation>
+        <source>Room Categories (Basis Models)</source>
+        <translation>Catégories de pièce (modèles de base)</translation>
     </message>
     <message>
-        <source>Room Grouping/Sorting</source>
-        <translation>Regroupement/tri des pièces</translation>
+        <source>Room Group</source>
+        <translation>Groupe de pièces</translation>
+    </message>
+    <message>
+        <source>Room Part</source>
+        <translation>Partie de pièce</translation>
+    </message>
+    <message>
+        <source>Room amount</source>
+        <translation>Nombre de pièces</translation>
+    </message>
+    <message>
+        <source>Room amount w/time</source>
+        <translation>Nombre de pièces av. temps</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room group</source>
+        <translation>Groupe de pièces</translation>
+    </message>
+    <message>
+        <source>Room group factor</source>
+        <translation>Facteur du groupe de pièces</translation>
+    </message>
+    <message>
+        <source>Room groups</source>
+        <translation>Groupes de pièces</translation>
     </message>
     <message>
         <source>Room info</source>
@@ -4019,12 +4684,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Room part</source>
+        <translation>Partie de pièce</translation>
+    </message>
+    <message>
         <source>Room texts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Pièces</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rooms could not be made from DXF layer:</source>
@@ -4036,71 +4705,27 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Rooms+</source>
-        <translation>Pièces+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rotate cleaningdays left</source>
-        <translation>Décaler les jours de nettoyage à gauche</translation>
+        <source>Round no. and name for period %1 (%2)</source>
+        <translation>N° et nom de tournée pour la période %1 (%2)</translation>
     </message>
     <message>
-        <source>Rotate cleaningdays right</source>
-        <translation>Décaler les jours de nettoyage à droite</translation>
+        <source>Round no. and name for period %1 ()</source>
+        <translation>N° et nom de tournée pour la période %1 ()</translation>
     </message>
     <message>
-        <source>Rotate thorough floor left</source>
-        <translation>Décaler sol à fond à gauche</translation>
+        <source>Round no. and name for period %1 (UNKNOWN)</source>
+        <translation>N° et nom de tournée pour la période %1 (INCONNU)</translation>
     </message>
     <message>
-        <source>Rotate thorough floor right</source>
-        <translation>Décaler sol à fond à droite</translation>
-    </message>
-    <message>
-        <source>Rotate thorough floor/inventory left</source>
-        <translation>Décaler sol/inventaire à fond à gauche</translation>
-    </message>
-    <message>
-        <source>Rotate thorough floor/inventory right</source>
-        <translation>Décaler sol/inventaire à fond à droite</translation>
-    </message>
-    <message>
-        <source>Rotate thorough inventory left</source>
-        <translation>Décaler inventaire à fond à gauche</translation>
-    </message>
-    <message>
-        <source>Rotate thorough inventory right</source>
-        <translation>Décaler inventaire à fond à droite</translation>
-    </message>
-    <message>
-        <source>Rotation</source>
-        <translation>Rotation</translation>
-    </message>
-    <message>
-        <source>Round</source>
-        <translation>Tournée</translation>
-    </message>
-    <message>
-        <source>Row count</source>
-        <translation>Nombre de lignes</translation>
-    </message>
-    <message>
-        <source>Row count...</source>
-        <translation>Nombre de lignes...</translation>
-    </message>
-    <message>
-        <source>Row height</source>
-        <translation>Hauteur de ligne</translation>
-    </message>
-    <message>
-        <source>Row height...</source>
-        <translation>Hauteur de ligne...</translation>
+        <source>Rounding</source>
+        <translation>Arrondi</translation>
     </message>
     <message>
         <source>Rts input flow control</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Run repair</source>
-        <translation>Lancer la réparation</translation>
     </message>
     <message>
         <source>Run selection</source>
@@ -4108,55 +4733,43 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>S&amp;elect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout &amp;sélectionner</translation>
     </message>
     <message>
         <source>S/C</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>STOP !</source>
-        <translation>STOP !</translation>
+        <source>SQL Database exchange (*.sde);;All files(*.*) (*)</source>
+        <translation>Échange de base de données SQL (*.sde);;Tous les fichiers(*.*) (*)</translation>
     </message>
     <message>
-        <source>SUPPLEMENTARY TIME</source>
-        <translation>TEMPS SUPPLÉMENTAIRE</translation>
+        <source>SQL Server Authentication</source>
+        <translation>Authentification SQL Server</translation>
     </message>
     <message>
-        <source>Salaries</source>
-        <translation>Salaires</translation>
-    </message>
-    <message>
-        <source>Salary</source>
-        <translation>Salaire</translation>
+        <source>SUM</source>
+        <translation>SOMME</translation>
     </message>
     <message>
         <source>Salary...</source>
-        <translation>Salaire...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sample Taking</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sat</source>
-        <translation>Sam</translation>
+        <source>Saturday</source>
+        <translation>Samedi</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save   </source>
-        <translation>Enregistrer   </translation>
-    </message>
-    <message>
-        <source>Save Errors to file</source>
-        <translation>Enregistrer les erreurs dans un fichier</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer dans la réf. rapide</translation>
     </message>
     <message>
         <source>Save all changes to option values.</source>
@@ -4167,24 +4780,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save as system Sheet...</source>
-        <translation>Enregistrer comme feuille système...</translation>
-    </message>
-    <message>
         <source>Save category informations.</source>
-        <translation>Enregistrer les informations de la catégorie.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save object</source>
-        <translation>Enregistrer l'objet</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la liste de recherche</translation>
     </message>
     <message>
-        <source>Save search profile,</source>
-        <translation type="unfinished"></translation>
+        <source>Save search profile,
+to either disc or
+the quick search profile buttons.</source>
+        <translation>Enregistrer le profil de recherche,
+sur disque ou
+sur les boutons de profils de recherche rapide.</translation>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
@@ -4192,19 +4805,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save to disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sur disque</translation>
     </message>
     <message>
-        <source>Save to disk...</source>
-        <translation>Enregistrer sur le disque...</translation>
-    </message>
-    <message>
-        <source>Save to quick ref.</source>
-        <translation type="unfinished"></translation>
+        <source>Save to quick ref. %1</source>
+        <translation>Enregistrer dans la réf. rapide %1</translation>
     </message>
     <message>
         <source>Save to view ref. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer dans la réf. d'affichage %1</translation>
     </message>
     <message>
         <source>Scale</source>
@@ -4228,19 +4837,31 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
-        <source>Search for PDOXUSRS.LCK files</source>
-        <translation>Rechercher les fichiers PDOXUSRS.LCK</translation>
+        <source>Search files (*.seh);;All files (*.*)</source>
+        <translation>Fichiers de recherche (*.seh);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
-        <source>Search for PDOXUSRS.NET files</source>
-        <translation>Rechercher les fichiers PDOXUSRS.NET</translation>
+        <source>Search from</source>
+        <translation>Rechercher à partir de</translation>
+    </message>
+    <message>
+        <source>Search information</source>
+        <translation>Informations de recherche</translation>
     </message>
     <message>
         <source>Search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de recherche</translation>
+    </message>
+    <message>
+        <source>Search profile nested too deep</source>
+        <translation>Le profil de recherche est imbriqué trop profondément</translation>
+    </message>
+    <message>
+        <source>Search profile too large</source>
+        <translation>Le profil de recherche est trop volumineux</translation>
     </message>
     <message>
         <source>Search result</source>
@@ -4248,11 +4869,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Search value is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur recherchée n'est pas un nombre</translation>
     </message>
     <message>
-        <source>Searching for Lazy Users.....</source>
-        <translation>Recherche des utilisateurs inactifs.....</translation>
+        <source>Sec.</source>
+        <translation>Sec.</translation>
     </message>
     <message>
         <source>Section layout list</source>
@@ -4276,11 +4897,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Sélectionner &amp;tout</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select &amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ne rien sélectionner</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -4295,56 +4916,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select Workplan(s)</source>
-        <translation>Sélectionner le(s) plan(s) de travail</translation>
+        <source>Select a Paradox Database</source>
+        <translation>Choisissez une base de données Paradox</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select a directory for customers documents</source>
+        <translation>Choisissez un dossier pour les documents du client</translation>
+    </message>
+    <message>
+        <source>Select a directory for customers images/pictures</source>
+        <translation>Choisissez un dossier pour les images du client</translation>
+    </message>
+    <message>
         <source>Select a filename format</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select a picture.</source>
-        <translation>Sélectionner une image.</translation>
-    </message>
-    <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select all with avalible workplan workpart-time</source>
-        <translation>Sélectionner tout avec du temps disponible dans les parties de travail du plan de travail</translation>
-    </message>
-    <message>
-        <source>Select all with avalible workplan workparts</source>
-        <translation>Sélectionner tout avec des parties de travail disponibles du plan de travail</translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Select an object type:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select customer database</source>
-        <translation>Sélectionner la base de données des clients</translation>
-    </message>
-    <message>
-        <source>Select customer database location</source>
-        <translation>Sélectionner l'emplacement de la base de données des clients</translation>
-    </message>
-    <message>
-        <source>Select database</source>
-        <translation>Sélectionner la base de données</translation>
-    </message>
-    <message>
-        <source>Select options</source>
-        <translation>Sélectionner les options</translation>
+        <source>Select database connection</source>
+        <translation>Choisir la connexion à la base de données</translation>
     </message>
     <message>
         <source>Select search</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la recherche</translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
@@ -4357,22 +4962,6 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Select the rejection values on checkmark(s):</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select user database</source>
-        <translation>Sélectionner la base de données des utilisateurs</translation>
-    </message>
-    <message>
-        <source>Select user database location</source>
-        <translation>Sélectionner l'emplacement de la base de données des utilisateurs</translation>
-    </message>
-    <message>
-        <source>Select workplan...</source>
-        <translation>Sélectionner un plan de travail...</translation>
-    </message>
-    <message>
-        <source>Selected Database:</source>
-        <translation>Base de données sélectionnée :</translation>
     </message>
     <message>
         <source>Selected Worktype and Cleaning Round</source>
@@ -4391,14 +4980,6 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Selected tasks.</source>
-        <translation>Tâches sélectionnées.</translation>
-    </message>
-    <message>
-        <source>Selected workplan</source>
-        <translation>Plan de travail sélectionné</translation>
-    </message>
-    <message>
         <source>Selection Points</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4407,48 +4988,80 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Send to Device Server</source>
+        <translation>Envoyée au serveur d'appareils</translation>
+    </message>
+    <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separated alt. pgm.</source>
+        <translation>Prog. alt. séparé</translation>
+    </message>
+    <message>
+        <source>Separated pgm.</source>
+        <translation>Prog. séparé</translation>
+    </message>
+    <message>
+        <source>Server name</source>
+        <translation>Nom du serveur</translation>
+    </message>
+    <message>
+        <source>Server name:</source>
+        <translation>Nom du serveur :</translation>
+    </message>
+    <message>
+        <source>Servers</source>
+        <translation>Serveurs</translation>
     </message>
     <message>
         <source>Service</source>
         <translation>Service</translation>
     </message>
     <message>
+        <source>Service Info</source>
+        <translation>Info service</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de service</translation>
+    </message>
+    <message>
+        <source>Service Profile Connection</source>
+        <translation>Rattachement au profil de service</translation>
     </message>
     <message>
         <source>Service Profile Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Service profile</source>
+        <translation>Profil de service</translation>
+    </message>
+    <message>
+        <source>Serviceprofiles</source>
+        <translation>Profils de service</translation>
+    </message>
+    <message>
         <source>Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set all freqs to avg. daily operations</source>
-        <translation>Régler toutes les fréquences sur les opérations quotidiennes moyennes</translation>
+        <source>Set All Factors To</source>
+        <translation>Régler tous les facteurs sur</translation>
     </message>
     <message>
-        <source>Set default values</source>
-        <translation>Définir les valeurs par défaut</translation>
+        <source>Set Factor To</source>
+        <translation>Régler le facteur sur</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set this time to all other days</source>
-        <translation>Appliquer ce temps à tous les autres jours</translation>
-    </message>
-    <message>
         <source>Settings</source>
-        <translation>Réglages</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>Réglages...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Several</source>
@@ -4456,31 +5069,23 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Sheet</source>
-        <translation>Feuille</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sheets</source>
-        <translation>Feuilles</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation>Tournées de poste</translation>
+        <translation>Changer de tournées</translation>
     </message>
     <message>
-        <source>Shift Work Rounds</source>
-        <translation>Tournées du travail posté</translation>
+        <source>Short id</source>
+        <translation>ID court</translation>
     </message>
     <message>
-        <source>Shift work</source>
-        <translation>Travail posté</translation>
-    </message>
-    <message>
-        <source>Short Description</source>
-        <translation>Description courte</translation>
-    </message>
-    <message>
-        <source>Short note</source>
-        <translation>Note courte</translation>
+        <source>Short name</source>
+        <translation>Nom court</translation>
     </message>
     <message>
         <source>Short/Column Name</source>
@@ -4488,15 +5093,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show Classic Free Time Coloring</source>
-        <translation>Afficher la coloration classique du temps libre</translation>
-    </message>
-    <message>
-        <source>Show Classic Room Time Representation</source>
-        <translation>Afficher la représentation classique du temps de la pièce</translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Show ID</source>
@@ -4507,20 +5104,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show Related Images</source>
+        <translation>Afficher les images associées</translation>
+    </message>
+    <message>
         <source>Show Time/Costs As</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show all tasks</source>
-        <translation>Afficher toutes les tâches</translation>
-    </message>
-    <message>
-        <source>Show as</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show connected work-/objecttypes</source>
-        <translation>Afficher les types de travail/d'objet liés</translation>
+        <source>Show as</source>
+        <translation>Afficher comme</translation>
+    </message>
+    <message>
+        <source>Show fixed/paid time</source>
+        <translation>Afficher le temps fixe/payé</translation>
+    </message>
+    <message>
+        <source>Show free/available time</source>
+        <translation>Afficher le temps libre/disponible</translation>
     </message>
     <message>
         <source>Show grid</source>
@@ -4532,23 +5137,35 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show only used tasks</source>
-        <translation>Afficher uniquement les tâches utilisées</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show syncronization folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show text as</source>
+        <translation>Afficher le texte comme</translation>
+    </message>
+    <message>
         <source>Show title</source>
-        <translation>Afficher le titre</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shown as average daily area and time.</source>
-        <translation>Affichées comme surface et temps quotidiens moyens.</translation>
+        <source>Show trim round ID</source>
+        <translation>Afficher l'ID de la tournée de retouche</translation>
     </message>
     <message>
-        <source>Shown as total daily area and time.</source>
-        <translation>Affichées comme surface et temps quotidiens totaux.</translation>
+        <source>Show trim text  (taken from customer settings)</source>
+        <translation>Afficher le texte de retouche  (selon les réglages du client)</translation>
+    </message>
+    <message>
+        <source>Show used/planned time</source>
+        <translation>Afficher le temps utilisé/planifié</translation>
+    </message>
+    <message>
+        <source>Shown as text</source>
+        <translation>Affiché en texte</translation>
     </message>
     <message>
         <source>Shown data:</source>
@@ -4556,7 +5173,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Shown tasks</source>
-        <translation>Tâches affichées</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shown time period</source>
+        <translation>Période de temps affichée</translation>
+    </message>
+    <message>
+        <source>Shown trim round</source>
+        <translation>Tournée de retouche affichée</translation>
     </message>
     <message>
         <source>Shown trim round&#13;
@@ -4565,12 +5190,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
 ([Maj]+bouton pour une sélection multiple)</translation>
     </message>
     <message>
-        <source>Silver</source>
-        <translation>Argent</translation>
+        <source>Simple</source>
+        <translation>Simple</translation>
     </message>
     <message>
         <source>Simple calculation data, minutes</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simple-based data representation.</source>
+        <translation>Représentation simple des données.</translation>
     </message>
     <message>
         <source>Size</source>
@@ -4581,36 +5210,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Skift fra nuværende plantype %1</source>
-        <translation>Changer depuis le type de plan actuel %1</translation>
+        <source>Small panes</source>
+        <translation>Petites vitres</translation>
     </message>
     <message>
-        <source>Skift plantype</source>
-        <translation>Changer le type de plan</translation>
+        <source>Small size windowspanes</source>
+        <translation>Petites vitres</translation>
     </message>
     <message>
         <source>Snap to grid</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Spaces</source>
-        <translation>Espaces</translation>
+        <source>Space</source>
+        <translation>Pièce</translation>
     </message>
     <message>
-        <source>Special</source>
-        <translation>Spécial</translation>
+        <source>Space Group</source>
+        <translation>Groupe de pièces</translation>
     </message>
     <message>
-        <source>Special Functions</source>
-        <translation>Fonctions spéciales</translation>
+        <source>Space Part</source>
+        <translation>Partie de pièce</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan d'échantillonnage spécial (commun)</translation>
+    </message>
+    <message>
+        <source>Special trim rounds</source>
+        <translation>Tournées de retouche spéciales</translation>
     </message>
     <message>
         <source>Spr.Clean</source>
-        <translation>Gr. nett.</translation>
+        <translation>Grand nett.</translation>
     </message>
     <message>
         <source>Spring</source>
@@ -4621,52 +5254,72 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Grand nettoyage</translation>
     </message>
     <message>
+        <source>Spring clean m.</source>
+        <translation>Grand nettoyage m.</translation>
+    </message>
+    <message>
         <source>Spring cleaning</source>
         <translation>Grand nettoyage</translation>
     </message>
     <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
         <source>Standard Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode standard</translation>
     </message>
     <message>
-        <source>Standards</source>
-        <translation>Valeurs standard</translation>
+        <source>Standard informations</source>
+        <translation>Informations standard</translation>
+    </message>
+    <message>
+        <source>Standard rounded</source>
+        <translation>Arrondi standard</translation>
+    </message>
+    <message>
+        <source>Standard rounded (min.1)</source>
+        <translation>Arrondi standard (min. 1)</translation>
+    </message>
+    <message>
+        <source>Standard work on trim rounds</source>
+        <translation>Travail standard sur les tournées de retouche</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
-        <source>Start Time</source>
-        <translation>Temps de début</translation>
+        <source>Start calculation</source>
+        <translation>Démarrer le calcul</translation>
     </message>
     <message>
-        <source>Start date</source>
-        <translation>Date de début</translation>
+        <source>Start recalculating</source>
+        <translation>Démarrer le recalcul</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Starting levels recalc.</source>
+        <translation>Démarrage du recalcul des niveaux.</translation>
+    </message>
+    <message>
+        <source>Starting workplan recalc.</source>
+        <translation>Démarrage du recalcul des plans de travail.</translation>
+    </message>
+    <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>State/Country</source>
         <translation>Région/pays</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>État</translation>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
     </message>
     <message>
-        <source>Std.</source>
-        <translation>Std.</translation>
+        <source>Status</source>
+        <translation>État</translation>
     </message>
     <message>
         <source>Std.Font</source>
@@ -4681,28 +5334,52 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Stop calculation</source>
+        <translation>Arrêter le calcul</translation>
+    </message>
+    <message>
+        <source>Stop recalculating</source>
+        <translation>Arrêter le recalcul</translation>
+    </message>
+    <message>
         <source>Stratification Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan de stratification</translation>
     </message>
     <message>
         <source>String list does not allow duplicates</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Subname</source>
+        <translation>Complément de nom</translation>
+    </message>
+    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sum:</source>
-        <translation>Somme :</translation>
+        <source>Sum details, own</source>
+        <translation>Détails de la somme, propre</translation>
     </message>
     <message>
-        <source>Sun</source>
-        <translation>Dim</translation>
+        <source>Sum details, total</source>
+        <translation>Détails de la somme, total</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Dimanche</translation>
+    </message>
+    <message>
+        <source>Sup</source>
+        <translation>Sup</translation>
     </message>
     <message>
         <source>Supervisor</source>
         <translation>Superviseur</translation>
+    </message>
+    <message>
+        <source>Supervisors</source>
+        <translation>Superviseurs</translation>
     </message>
     <message>
         <source>Supp.</source>
@@ -4721,28 +5398,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Swedich long date</source>
-        <translation>Date longue suédoise</translation>
+        <source>Switch between periods and time/cost.</source>
+        <translation>Basculer entre les périodes et temps/coût.</translation>
     </message>
     <message>
-        <source>Swedich short date</source>
-        <translation>Date courte suédoise</translation>
+        <source>Switch between periods.</source>
+        <translation>Basculer entre les périodes.</translation>
     </message>
     <message>
-        <source>Sync action</source>
-        <translation>Action de synchronisation</translation>
+        <source>Symbols</source>
+        <translation>Symboles</translation>
     </message>
     <message>
         <source>System</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>System Information...</source>
-        <translation>Informations système...</translation>
-    </message>
-    <message>
-        <source>System Settings:</source>
-        <translation>Réglages du système :</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
@@ -4753,48 +5422,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>System settings</source>
-        <translation>Réglages du système</translation>
-    </message>
-    <message>
         <source>System sheet</source>
-        <translation>Feuille système</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Table cannot be rebuilt.</source>
-        <translation>La table ne peut pas être reconstruite.</translation>
+        <source>Tabs</source>
+        <translation>Onglets</translation>
     </message>
     <message>
-        <source>Table has no structural error.</source>
-        <translation>La table ne présente aucune erreur de structure.</translation>
+        <source>Taken from the calendar</source>
+        <translation>Repris du calendrier</translation>
     </message>
     <message>
-        <source>Table must be rebuild manually.</source>
-        <translation>La table doit être reconstruite manuellement.</translation>
-    </message>
-    <message>
-        <source>Tasks partly selected by other workplans.</source>
-        <translation>Tâches partiellement sélectionnées par d'autres plans de travail.</translation>
-    </message>
-    <message>
-        <source>Tasks selected by other workplans.</source>
-        <translation>Tâches sélectionnées par d'autres plans de travail.</translation>
-    </message>
-    <message>
-        <source>Teal</source>
-        <translation>Bleu canard</translation>
+        <source>Taken from the customers settings (worktype).</source>
+        <translation>Repris des réglages du client (type de travail).</translation>
     </message>
     <message>
         <source>Team</source>
         <translation>Équipe</translation>
-    </message>
-    <message>
-        <source>Team/Group Information</source>
-        <translation>Informations équipe/groupe</translation>
-    </message>
-    <message>
-        <source>Team: [%1] %2</source>
-        <translation>Équipe : [%1] %2</translation>
     </message>
     <message>
         <source>Technical</source>
@@ -4810,15 +5455,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Texte</translation>
     </message>
     <message>
         <source>Text After:</source>
@@ -4833,29 +5474,85 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Text files (*.txt);;All files (*.*)</source>
-        <translation>Fichiers texte (*.txt);;Tous les fichiers (*.*)</translation>
+        <source>Text after ID:</source>
+        <translation>Texte après l'ID :</translation>
+    </message>
+    <message>
+        <source>Text before ID:</source>
+        <translation>Texte avant l'ID :</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Couleur du texte</translation>
     </message>
     <message>
         <source>Text layouts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Th. floor</source>
-        <translation>Sol à fond</translation>
+        <source>Texts, long</source>
+        <translation>Textes, longs</translation>
     </message>
     <message>
-        <source>Th. inv.</source>
-        <translation>Inv. à fond</translation>
+        <source>Texts, partly short</source>
+        <translation>Textes, en partie courts</translation>
+    </message>
+    <message>
+        <source>Texts, short</source>
+        <translation>Textes, courts</translation>
+    </message>
+    <message>
+        <source>The Buildings</source>
+        <translation>Les bâtiments</translation>
+    </message>
+    <message>
+        <source>The Customer</source>
+        <translation>Le client</translation>
+    </message>
+    <message>
+        <source>The Floors</source>
+        <translation>Les étages</translation>
     </message>
     <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
-        <translation>Le champ de résultat existe sur cette feuille ou sur l'une des sous-feuilles !</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The amount of used plan types.</source>
+        <translation>Le nombre de types de plan utilisés.</translation>
+    </message>
+    <message>
+        <source>The application will shut down!
+&#13;
+&#13;Please contact your local system administrator.</source>
+        <translation>L'application va se fermer !
+&#13;
+&#13;Veuillez contacter votre administrateur système.</translation>
     </message>
     <message>
         <source>The change cannot be undone while data are being stored.&#13;
 Please try again.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the server is not open</source>
+        <translation>La connexion au serveur n'est pas ouverte</translation>
+    </message>
+    <message>
+        <source>The database version is to high. Update the program.</source>
+        <translation>La version de la base de données est trop récente. Mettez le programme à jour.</translation>
+    </message>
+    <message>
+        <source>The destination names no database.</source>
+        <translation>La destination n'indique aucune base de données.</translation>
+    </message>
+    <message>
+        <source>The directory #s# containing the database have been copied and can be selected now.</source>
+        <translation>Le dossier #s# contenant la base de données a été copié et peut maintenant être choisi.</translation>
+    </message>
+    <message>
+        <source>The directory %1 do not exist, the update cannot continue.</source>
+        <translation>Le dossier %1 n'existe pas, la mise à jour ne peut pas continuer.</translation>
     </message>
     <message>
         <source>The element already exists.</source>
@@ -4866,8 +5563,40 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The following user(s) must log of:</source>
-        <translation>Le ou les utilisateurs suivants doivent se déconnecter :</translation>
+        <source>The exchange file %1 does not exist.</source>
+        <translation>Le fichier d'échange %1 n'existe pas.</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be made</source>
+        <translation>Le fichier d'échange n'a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be opened</source>
+        <translation>Le fichier d'échange n'a pas pu être ouvert</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read</source>
+        <translation>Le fichier d'échange n'a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (its list of columns)</source>
+        <translation>Le fichier d'échange n'a pas pu être lu (sa liste de colonnes)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (table %1)</source>
+        <translation>Le fichier d'échange n'a pas pu être lu (table %1)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written</source>
+        <translation>Le fichier d'échange n'a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written: %1</source>
+        <translation>Le fichier d'échange n'a pas pu être écrit : %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a database exchange file.</source>
+        <translation>Le fichier %1 n'est pas un fichier d'échange de base de données.</translation>
     </message>
     <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
@@ -4875,13 +5604,19 @@ Please try again.</source>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fréquence n'est pas valide. Veuillez saisir une fréquence valide.</translation>
     </message>
     <message>
-        <source>The password of the new user is the default password: %1&#13;
-Remember to change it, now or later.</source>
-        <translation>Le mot de passe du nouvel utilisateur est le mot de passe par défaut : %1&#13;
-Pensez à le changer, maintenant ou plus tard.</translation>
+        <source>The job ended with an unknown error.</source>
+        <translation>La tâche s'est terminée par une erreur inconnue.</translation>
+    </message>
+    <message>
+        <source>The level has no owner</source>
+        <translation>Le niveau n'a pas de propriétaire</translation>
+    </message>
+    <message>
+        <source>The level property %1 has no caption</source>
+        <translation>La propriété de niveau %1 n'a pas de libellé</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -4901,30 +5636,124 @@ Pensez à le changer, maintenant ou plus tard.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The program have detected that a user may be log on to the database,&#13;
-please make sure that no other user is log on before continuing.&#13;
-This error could be the result of an earlier unexpected program failure in&#13;
-Kalvora. If that's the case then it is safe to continue.</source>
-        <translation>Le programme a détecté qu'un utilisateur est peut-être connecté à la base de données,&#13;
-assurez-vous qu'aucun autre utilisateur n'est connecté avant de continuer.&#13;
-Cette erreur peut résulter d'une défaillance inattendue antérieure du programme&#13;
-Kalvora. Dans ce cas, vous pouvez continuer sans risque.</translation>
+        <source>The process has been cancelled!</source>
+        <translation>Le processus a été annulé !</translation>
     </message>
     <message>
-        <source>The repair is finish and there were errors!</source>
-        <translation>La réparation est terminée et des erreurs sont survenues !</translation>
+        <source>The program could not connect to the server.
+&#13;Solution: Make sure that the computer is
+&#13;connected to the server and then restart the program.</source>
+        <translation>Le programme n'a pas pu se connecter au serveur.
+&#13;Solution : vérifiez que l'ordinateur est
+&#13;connecté au serveur, puis redémarrez le programme.</translation>
     </message>
     <message>
-        <source>The repair is finish and there were no errors!</source>
-        <translation>La réparation est terminée, sans aucune erreur !</translation>
+        <source>The report item tables have no fields FolderID and Name</source>
+        <translation>Les tables d'éléments de rapport n'ont pas les champs FolderID et Name</translation>
     </message>
     <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The search ended with no result; try to narrow the search criteria.
+&#13;One way is to leave one of the criteria empty.</source>
+        <translation>La recherche n'a donné aucun résultat ; essayez de restreindre les critères.
+&#13;Une façon est de laisser l'un des critères vide.</translation>
+    </message>
+    <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected database can not be renamed!
+&#13;Select another database and try again.</source>
+        <translation>La base de données sélectionnée ne peut pas être renommée !
+&#13;Choisissez une autre base de données et réessayez.</translation>
+    </message>
+    <message>
+        <source>The selected server / database does not exist,
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Le serveur / la base de données sélectionné(e) n'existe pas,
+&#13;ou vous n'avez pas l'autorisation d'y accéder.
+&#13;
+&#13;Chemin : %1
+&#13;
+&#13;Appuyez sur OK pour vous connecter à une autre, ou sur Annuler pour quitter !</translation>
+    </message>
+    <message>
+        <source>The selected user database does not exist,
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>La base de données utilisateurs sélectionnée n'existe pas,
+&#13;ou vous n'avez pas l'autorisation d'y accéder.
+&#13;
+&#13;Chemin : %1
+&#13;
+&#13;Appuyez sur OK pour vous connecter à une autre, ou sur Annuler pour quitter !</translation>
+    </message>
+    <message>
+        <source>The server cannot be changed when logged on.
+&#13;Log off and click on the change button to chage the server</source>
+        <translation>Le serveur ne peut pas être changé pendant la connexion.
+&#13;Déconnectez-vous et cliquez sur le bouton de modification pour changer de serveur</translation>
+    </message>
+    <message>
+        <source>The source names no database.</source>
+        <translation>La source n'indique aucune base de données.</translation>
+    </message>
+    <message>
+        <source>The source server could not be found.
+&#13;Try to copy a new database</source>
+        <translation>Le serveur source est introuvable.
+&#13;Essayez de copier une nouvelle base de données</translation>
+    </message>
+    <message>
+        <source>The stored drawing of %1 bytes is too large</source>
+        <translation>Le dessin enregistré de %1 octets est trop volumineux</translation>
+    </message>
+    <message>
+        <source>The sum belongs to no level</source>
+        <translation>La somme n'appartient à aucun niveau</translation>
+    </message>
+    <message>
+        <source>The synchronization faild.
+&#13;The changes will not be synchronized with other users and data may be lost
+&#13;Solution: Make sure that the computer is connected to the server and then
+&#13;restart the program.
+&#13;Error message: %1</source>
+        <translation>La synchronisation a échoué.
+&#13;Les modifications ne seront pas synchronisées avec les autres utilisateurs et des données peuvent être perdues
+&#13;Solution : vérifiez que l'ordinateur est connecté au serveur, puis
+&#13;redémarrez le programme.
+&#13;Message d'erreur : %1</translation>
+    </message>
+    <message>
+        <source>The synchronization service is not active!
+&#13;It will not be possible to synchronize with other users.
+&#13;
+&#13;The error can occur if the server is not active or the service is not installed on the server.
+&#13;Contact your IT administrator.
+&#13;
+&#13;Error message: %1</source>
+        <translation>Le service de synchronisation n'est pas actif !
+&#13;La synchronisation avec les autres utilisateurs sera impossible.
+&#13;
+&#13;L'erreur peut survenir si le serveur n'est pas actif ou si le service n'est pas installé sur le serveur.
+&#13;Contactez votre administrateur informatique.
+&#13;
+&#13;Message d'erreur : %1</translation>
+    </message>
+    <message>
+        <source>The update/backup of #s# have failed!</source>
+        <translation>La mise à jour/sauvegarde de #s# a échoué !</translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -4943,10 +5772,17 @@ this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>There are no user logged on!</source>
+        <translation>Aucun utilisateur n'est connecté !</translation>
+    </message>
+    <message>
+        <source>There is no user list.</source>
+        <translation>Il n'y a pas de liste d'utilisateurs.</translation>
+    </message>
+    <message>
         <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
-        <translation>Il n'existe aucune liaison valide entre le jeu de ce modèle de base et le jeu d'objets !&#13;
-Modifiez les réglages dans le jeu de base.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>There seams to be some trouble with the "Calendar Profile File".&#13;
@@ -4960,12 +5796,18 @@ with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>These tables were not imported completely:
+&#13;%1</source>
+        <translation>Ces tables n'ont pas été importées entièrement :
+&#13;%1</translation>
+    </message>
+    <message>
         <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
-        <translation>Ceci n'est PAS une base de données des clients, mais une base utilisateurs.  Veuillez plutôt localiser une base de données des clients.</translation>
+        <translation>Ceci n'est PAS une base de données clients, mais une base utilisateurs.  Veuillez plutôt choisir une base de données clients.</translation>
     </message>
     <message>
         <source>This is NOT a User database, but a customer db.  Please locate a User database instead.</source>
-        <translation>Ceci n'est PAS une base de données des utilisateurs, mais une base clients.  Veuillez plutôt localiser une base de données des utilisateurs.</translation>
+        <translation>Ceci n'est PAS une base de données utilisateurs, mais une base clients.  Veuillez plutôt choisir une base de données utilisateurs.</translation>
     </message>
     <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
@@ -4974,24 +5816,68 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Thorough-1</source>
-        <translation>À fond-1</translation>
+        <source>This will close the program, continue?</source>
+        <translation>Le programme va se fermer, continuer ?</translation>
     </message>
     <message>
-        <source>Thorough-2</source>
-        <translation>À fond-2</translation>
+        <source>Thorough floor</source>
+        <translation>Sol à fond</translation>
+    </message>
+    <message>
+        <source>Thorough floor and inventory</source>
+        <translation>Sol et inventaire à fond</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inv.</source>
+        <translation>Sol ou inv. à fond</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inv., divided</source>
+        <translation>Sol ou inv. à fond, séparés</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory</source>
+        <translation>Sol ou inventaire à fond</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, devided</source>
+        <translation>Sol ou inventaire à fond, séparés</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided</source>
+        <translation>Sol ou inventaire à fond, séparés</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided, symbols</source>
+        <translation>Sol ou inventaire à fond, séparés, symboles</translation>
+    </message>
+    <message>
+        <source>Thorough floor+inv.</source>
+        <translation>Sol+inv. à fond</translation>
+    </message>
+    <message>
+        <source>Thorough inv.</source>
+        <translation>Inv. à fond</translation>
+    </message>
+    <message>
+        <source>Thorough inventory</source>
+        <translation>Inventaire à fond</translation>
+    </message>
+    <message>
+        <source>Thorough met.</source>
+        <translation>Méth. approfondie</translation>
     </message>
     <message>
         <source>Thorough_x</source>
         <translation>À fond</translation>
     </message>
     <message>
-        <source>Thousand and decimal separator</source>
-        <translation>Séparateur de milliers et décimal</translation>
+        <source>Thursday</source>
+        <translation>Jeudi</translation>
     </message>
     <message>
-        <source>Thu</source>
-        <translation>Jeu</translation>
+        <source>Tightened</source>
+        <translation>Renforcée</translation>
     </message>
     <message>
         <source>Time</source>
@@ -4999,7 +5885,11 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps %1</translation>
+    </message>
+    <message>
+        <source>Time &amp; Cost Details</source>
+        <translation>Détails temps &amp; coût</translation>
     </message>
     <message>
         <source>Time 1</source>
@@ -5027,47 +5917,47 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time details</source>
-        <translation>Détails du temps</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Time per 2 weeks</source>
-        <translation>Temps par 2 semaines</translation>
+        <source>Time representation</source>
+        <translation>Représentation du temps</translation>
     </message>
     <message>
-        <source>Time per 3 weeks</source>
-        <translation>Temps par 3 semaines</translation>
+        <source>Time represented.</source>
+        <translation>Temps représenté.</translation>
     </message>
     <message>
-        <source>Time per 4 weeks</source>
-        <translation>Temps par 4 semaines</translation>
+        <source>Time used: %1</source>
+        <translation>Temps utilisé : %1</translation>
     </message>
     <message>
-        <source>Time per half year</source>
-        <translation>Temps par semestre</translation>
+        <source>Time/Cost</source>
+        <translation>Temps/coût</translation>
     </message>
     <message>
-        <source>Time per month</source>
-        <translation>Temps par mois</translation>
+        <source>Time/Cost details</source>
+        <translation>Détails temps/coût</translation>
     </message>
     <message>
-        <source>Time per quarter year</source>
-        <translation>Temps par trimestre</translation>
-    </message>
-    <message>
-        <source>Time per week</source>
-        <translation>Temps par semaine</translation>
-    </message>
-    <message>
-        <source>Time per year</source>
-        <translation>Temps par an</translation>
+        <source>Time/day</source>
+        <translation>Temps/jour</translation>
     </message>
     <message>
         <source>Time/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps/tournée</translation>
+    </message>
+    <message>
+        <source>Time/week</source>
+        <translation>Temps/semaine</translation>
     </message>
     <message>
         <source>Time/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps/an</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>To Basismodel:</source>
@@ -5086,10 +5976,6 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>To Workplan:</source>
-        <translation>Vers le plan de travail :</translation>
-    </message>
-    <message>
         <source>To back</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5104,23 +5990,27 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop peu de pièces éligibles pour l'échantillon, manquantes :</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation>Haut</translation>
+        <translation>En haut</translation>
     </message>
     <message>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <source>Total %1</source>
-        <translation>Total %1</translation>
+        <source>Total [%1%2]</source>
+        <translation>Total [%1%2]</translation>
     </message>
     <message>
-        <source>Total:</source>
-        <translation>Total :</translation>
+        <source>Total time used: %1</source>
+        <translation>Temps total utilisé : %1</translation>
     </message>
     <message>
         <source>Totals</source>
@@ -5135,8 +6025,20 @@ Do you want to continue importing the system data?</source>
         <translation>Retouche</translation>
     </message>
     <message>
+        <source>Trim - CAD graphics</source>
+        <translation>Retouche - graphiques CAO</translation>
+    </message>
+    <message>
         <source>Trim Round</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim met.</source>
+        <translation>Méth. retouche</translation>
+    </message>
+    <message>
+        <source>Trim not used ?</source>
+        <translation>Retouche non utilisée ?</translation>
     </message>
     <message>
         <source>Trim rounds</source>
@@ -5147,18 +6049,6 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Trim-1</source>
-        <translation>Retouche-1</translation>
-    </message>
-    <message>
-        <source>Trim-2</source>
-        <translation>Retouche-2</translation>
-    </message>
-    <message>
-        <source>Trim:</source>
-        <translation>Retouche :</translation>
-    </message>
-    <message>
         <source>Trim_x</source>
         <translation>Retouche</translation>
     </message>
@@ -5167,8 +6057,8 @@ Do you want to continue importing the system data?</source>
         <translation>Vrai</translation>
     </message>
     <message>
-        <source>Tue</source>
-        <translation>Mar</translation>
+        <source>Tuesday</source>
+        <translation>Mardi</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
@@ -5176,43 +6066,27 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Type</source>
-        <translation>Type</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Type of scaling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>USER STOPPED THE REPAIR IN PROGRESS....</source>
-        <translation>L'UTILISATEUR A ARRÊTÉ LA RÉPARATION EN COURS....</translation>
-    </message>
-    <message>
         <source>Unable to write to %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unassign selected 'room(s)'.</source>
-        <translation>Retirer l'attribution des 'pièces' sélectionnées.</translation>
-    </message>
-    <message>
         <source>Unassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Non attribué</translation>
     </message>
     <message>
         <source>Unassigned work!</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail non attribué !</translation>
     </message>
     <message>
         <source>Under:</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Underlaying, from current position</source>
-        <translation>Sous-jacents, depuis la position actuelle</translation>
-    </message>
-    <message>
-        <source>Underline</source>
-        <translation>Souligné</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -5224,15 +6098,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unit based</source>
-        <translation type="unfinished"></translation>
+        <translation>Par unité</translation>
     </message>
     <message>
         <source>Unit cost</source>
-        <translation>Coût unitaire</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unit time</source>
-        <translation>Temps unitaire</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -5240,27 +6114,83 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
-        <translation type="unfinished"></translation>
+        <translation>Réf. inconnue, ajout impossible</translation>
     </message>
     <message>
-        <source>Unprioritized Task</source>
-        <translation>Tâche non prioritaire</translation>
+        <source>Unlock all costs</source>
+        <translation>Déverrouiller tous les coûts</translation>
     </message>
     <message>
-        <source>Updating LevelDepartment</source>
-        <translation>Mise à jour des départements des niveaux</translation>
+        <source>Unlocked</source>
+        <translation>Déverrouillé</translation>
     </message>
     <message>
-        <source>Updating WeekPlanning</source>
-        <translation>Mise à jour du planning hebdomadaire</translation>
+        <source>Unselect all</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>Untouched</source>
+        <translation>Non modifié</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Inutilisée</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Update States</source>
+        <translation>Mettre à jour les états</translation>
+    </message>
+    <message>
+        <source>Updated From File</source>
+        <translation>Mise à jour depuis un fichier</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Mises à jour</translation>
     </message>
     <message>
         <source>Updating data is necessary</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour des données est nécessaire</translation>
     </message>
     <message>
-        <source>Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.</source>
-        <translation>Utilisez la recherche de Kalvora pour trouver les identifiants modifiés en cherchant '(Check ID)*' dans le nom.</translation>
+        <source>Upddate database</source>
+        <translation>Mettre à jour la base de données</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Mettre à niveau</translation>
+    </message>
+    <message>
+        <source>Upgrade the marked database - including a backup of the original data in a sub-directory.</source>
+        <translation>Mettre à niveau la base de données marquée - avec une sauvegarde des données d'origine dans un sous-dossier.</translation>
+    </message>
+    <message>
+        <source>Use local</source>
+        <translation>Utiliser local</translation>
+    </message>
+    <message>
+        <source>Use local defined freq.</source>
+        <translation>Utiliser la fréq. définie localement</translation>
+    </message>
+    <message>
+        <source>Use number (door no.) as primary identification (printing).</source>
+        <translation>Utiliser le numéro (n° de porte) comme identification principale (impression).</translation>
+    </message>
+    <message>
+        <source>Use the alternative level names</source>
+        <translation>Utiliser les noms de niveau alternatifs</translation>
+    </message>
+    <message>
+        <source>Use the customer related ISO-code names</source>
+        <translation>Utiliser les noms de code ISO propres au client</translation>
+    </message>
+    <message>
+        <source>Use the customer related contact names</source>
+        <translation>Utiliser les noms de contact propres au client</translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
@@ -5268,25 +6198,75 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Used</source>
-        <translation>Utilisé</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Used by:</source>
-        <translation>Utilisé par :</translation>
+        <source>Used time</source>
+        <translation>Temps utilisé</translation>
     </message>
     <message>
-        <source>Used to assign the default work assignment (object-/worktype)
-Left-click to assign and right-click to remove assingment.</source>
-        <translation>Sert à attribuer l'attribution du travail par défaut (type d'objet/de travail)
-Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
+        <source>Used trim round</source>
+        <translation>Tournée de retouche utilisée</translation>
     </message>
     <message>
-        <source>User Administration</source>
-        <translation>Gestion des utilisateurs</translation>
+        <source>Used trim rounds</source>
+        <translation>Tournées de retouche utilisées</translation>
+    </message>
+    <message>
+        <source>User Definition 1</source>
+        <translation>Défini par l'utilisateur 1</translation>
+    </message>
+    <message>
+        <source>User Definition 10</source>
+        <translation>Défini par l'utilisateur 10</translation>
+    </message>
+    <message>
+        <source>User Definition 2</source>
+        <translation>Défini par l'utilisateur 2</translation>
+    </message>
+    <message>
+        <source>User Definition 3</source>
+        <translation>Défini par l'utilisateur 3</translation>
+    </message>
+    <message>
+        <source>User Definition 4</source>
+        <translation>Défini par l'utilisateur 4</translation>
+    </message>
+    <message>
+        <source>User Definition 5</source>
+        <translation>Défini par l'utilisateur 5</translation>
+    </message>
+    <message>
+        <source>User Definition 6</source>
+        <translation>Défini par l'utilisateur 6</translation>
+    </message>
+    <message>
+        <source>User Definition 7</source>
+        <translation>Défini par l'utilisateur 7</translation>
+    </message>
+    <message>
+        <source>User Definition 8</source>
+        <translation>Défini par l'utilisateur 8</translation>
+    </message>
+    <message>
+        <source>User Definition 9</source>
+        <translation>Défini par l'utilisateur 9</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>ID utilisateur</translation>
+    </message>
+    <message>
+        <source>User break</source>
+        <translation>Interrompu par l'utilisateur</translation>
     </message>
     <message>
         <source>User database information file does not exist!</source>
-        <translation>Le fichier d'informations de la base de données des utilisateurs n'existe pas !</translation>
+        <translation>Le fichier d'informations de la base de données utilisateurs n'existe pas !</translation>
+    </message>
+    <message>
+        <source>User database management</source>
+        <translation>Gestion de la base de données utilisateurs</translation>
     </message>
     <message>
         <source>User index</source>
@@ -5294,67 +6274,39 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>User index exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>L'index utilisateur existe déjà !</translation>
     </message>
     <message>
         <source>User index:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>User information</source>
-        <translation>Informations utilisateur</translation>
-    </message>
-    <message>
         <source>User is NOT ALLOWED to make changes to data</source>
-        <translation>L'utilisateur N'EST PAS AUTORISÉ à modifier les données</translation>
-    </message>
-    <message>
-        <source>User-ID</source>
-        <translation>ID utilisateur</translation>
-    </message>
-    <message>
-        <source>Validate and correct programcodes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Users (Department A+B)</source>
+        <translation>Utilisateurs (département A+B)</translation>
+    </message>
+    <message>
+        <source>Validate and correct programcodes.</source>
+        <translation>Valider et corriger les codes de programme.</translation>
+    </message>
+    <message>
         <source>Value</source>
-        <translation>Valeur</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Valuta</source>
-        <translation>Devise</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation>Variable</translation>
-    </message>
-    <message>
-        <source>Verification Successful.</source>
-        <translation>Vérification réussie.</translation>
-    </message>
-    <message>
-        <source>Verification completed.</source>
-        <translation>Vérification terminée.</translation>
-    </message>
-    <message>
-        <source>Verification could not be completed.</source>
-        <translation>La vérification n'a pas pu être terminée.</translation>
-    </message>
-    <message>
-        <source>Verification unsuccessful.</source>
-        <translation>Échec de la vérification.</translation>
-    </message>
-    <message>
-        <source>Verified Autoincrement Index</source>
-        <translation>Index d'auto-incrément vérifié</translation>
-    </message>
-    <message>
-        <source>Verify</source>
-        <translation>Confirmer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>View</source>
-        <translation>Afficher</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>View Picture</source>
@@ -5366,7 +6318,7 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>View selected picture in full size.</source>
-        <translation>Afficher l'image sélectionnée en taille réelle.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Visibility</source>
@@ -5381,44 +6333,48 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Visual Week(s):</source>
-        <translation>Semaine(s) affichée(s) :</translation>
+        <source>Visiting Adress</source>
+        <translation>Adresse de visite</translation>
     </message>
     <message>
         <source>Vol</source>
-        <translation>Vol</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Vol+</source>
-        <translation>Vol+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WALL</source>
-        <translation>MUR</translation>
+        <source>Volume based</source>
+        <translation>Par volume</translation>
     </message>
     <message>
-        <source>WINDOW</source>
-        <translation>FENÊTRE</translation>
+        <source>Volume based w/time</source>
+        <translation>Par volume av. temps</translation>
+    </message>
+    <message>
+        <source>WP</source>
+        <translation>LF</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WP%1</source>
-        <translation>PT%1</translation>
+        <source>WP model</source>
+        <translation>Modèle LF</translation>
     </message>
     <message>
         <source>WS</source>
-        <translation>SM</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>WS+</source>
-        <translation>SM+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Waiting for %1 User(s) to responde..</source>
-        <translation>En attente de la réponse de %1 utilisateur(s)..</translation>
+        <source>Wal</source>
+        <translation>Mur</translation>
     </message>
     <message>
         <source>Wall</source>
@@ -5429,32 +6385,40 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Wall space based</source>
+        <translation>Par surface de mur</translation>
+    </message>
+    <message>
+        <source>Wall space based w/time</source>
+        <translation>Par surface de mur av. temps</translation>
+    </message>
+    <message>
         <source>Warning</source>
-        <translation>Avertissement</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Warning status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Warning!</source>
+        <translation>Avertissement !</translation>
+    </message>
+    <message>
         <source>Waste/Dust/Stains</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wed</source>
-        <translation>Mer</translation>
+        <source>Web adress</source>
+        <translation>Adresse web</translation>
     </message>
     <message>
-        <source>Week %1</source>
-        <translation>Semaine %1</translation>
+        <source>Wednesday</source>
+        <translation>Mercredi</translation>
     </message>
     <message>
-        <source>Week Plan.</source>
-        <translation>Plan. hebdo.</translation>
-    </message>
-    <message>
-        <source>Week Planning</source>
-        <translation>Planning hebdomadaire</translation>
+        <source>Weekly</source>
+        <translation>Hebdomadaire</translation>
     </message>
     <message>
         <source>Weekplan selection</source>
@@ -5462,59 +6426,27 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>Weekplanning</source>
-        <translation>Planning hebdomadaire</translation>
-    </message>
-    <message>
-        <source>Weekplanning and frequencies</source>
-        <translation>Planning hebdomadaire et fréquences</translation>
-    </message>
-    <message>
-        <source>Weekplanning display mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Which levels shall have full, limited or no access to the 'economy area'.</source>
-        <translation>Quels niveaux ont un accès complet, limité ou aucun accès au 'domaine économique'.</translation>
+        <source>Weekplanning display mode</source>
+        <translation>Mode d'affichage du planning hebdomadaire</translation>
     </message>
     <message>
-        <source>Which levels shall have full, limited or no access to the 'quality area'.</source>
-        <translation>Quels niveaux ont un accès complet, limité ou aucun accès au 'domaine qualité'.</translation>
+        <source>Weeks/year</source>
+        <translation>Semaines/an</translation>
     </message>
     <message>
-        <source>Which levels shall have full, limited or no access to the CAD drawings.</source>
-        <translation>Quels niveaux ont un accès complet, limité ou aucun accès aux dessins CAO.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the key figures.</source>
-        <translation>Quels niveaux ont un accès complet, limité ou aucun accès aux indicateurs.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the leveldata.</source>
-        <translation>Quels niveaux ont un accès complet, limité ou aucun accès aux données des niveaux.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the modeldata.</source>
-        <translation>Quels niveaux ont un accès complet, limité ou aucun accès aux données du modèle.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the report layouts.</source>
-        <translation>Quels niveaux ont un accès complet, limité ou aucun accès aux mises en page des rapports.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the system settings.</source>
-        <translation>Quels niveaux ont un accès complet, limité ou aucun accès aux réglages du système.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the work planning.</source>
-        <translation>Quels niveaux ont un accès complet, limité ou aucun accès à la planification du travail.</translation>
+        <source>Which text will appear as header on drawing w/patterns</source>
+        <translation>Texte affiché comme en-tête sur le dessin av. motifs</translation>
     </message>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>White</source>
-        <translation>Blanc</translation>
+        <source>Whole Word</source>
+        <translation>Mot entier</translation>
     </message>
     <message>
         <source>Width</source>
@@ -5534,15 +6466,19 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>WinArea</source>
-        <translation>FenSurf.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>WinCir.</source>
-        <translation>FenPér.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Window</source>
         <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Window Polish</source>
+        <translation>Lavage des fenêtres</translation>
     </message>
     <message>
         <source>Window Set</source>
@@ -5550,67 +6486,99 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>Window cleaning</source>
-        <translation>Nettoyage des fenêtres</translation>
+        <translation>Lavage des fenêtres</translation>
     </message>
     <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>With/Without Time</source>
-        <translation>Avec/sans temps</translation>
+        <source>Windows Authentication</source>
+        <translation>Authentification Windows</translation>
     </message>
     <message>
-        <source>Work Plan</source>
-        <translation>Plan de travail</translation>
+        <source>Windows amount</source>
+        <translation>Nombre de fenêtres</translation>
     </message>
     <message>
-        <source>Work Planning:</source>
-        <translation>Planification du travail :</translation>
+        <source>Windows area</source>
+        <translation>Surface des fenêtres</translation>
+    </message>
+    <message>
+        <source>Windows circumference</source>
+        <translation>Périmètre des fenêtres</translation>
+    </message>
+    <message>
+        <source>Windows frequency work</source>
+        <translation>Travail de fréquence sur les fenêtres</translation>
     </message>
     <message>
         <source>Work Plans</source>
         <translation>Plans de travail</translation>
     </message>
     <message>
-        <source>Work planning</source>
-        <translation>Planification du travail</translation>
+        <source>Work Type</source>
+        <translation>Type de travail</translation>
     </message>
     <message>
-        <source>Work technical supplementary percentage</source>
-        <translation>Pourcentage supplémentaire technique du travail</translation>
+        <source>Work speed</source>
+        <translation>Cadence de travail</translation>
     </message>
     <message>
         <source>Work type</source>
         <translation>Type de travail</translation>
     </message>
     <message>
+        <source>Work.Avg.</source>
+        <translation>Trav.moy.</translation>
+    </message>
+    <message>
         <source>WorkType</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Working area</source>
-        <translation>Surface de travail</translation>
+        <source>Working</source>
+        <translation>De travail</translation>
     </message>
     <message>
-        <source>Working...</source>
-        <translation>Traitement en cours...</translation>
+        <source>Working Time</source>
+        <translation>Temps de travail</translation>
+    </message>
+    <message>
+        <source>Working area, m²</source>
+        <translation>Surface de travail, m²</translation>
+    </message>
+    <message>
+        <source>Workplan</source>
+        <translation>Plan de travail</translation>
     </message>
     <message>
         <source>Workplan X</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Workplan info</source>
-        <translation>Infos du plan de travail</translation>
+        <source>Workplan connections</source>
+        <translation>Rattachements aux plans de travail</translation>
     </message>
     <message>
-        <source>Workplans</source>
-        <translation>Plans de travail</translation>
+        <source>Workplans recalculated.</source>
+        <translation>Plans de travail recalculés.</translation>
+    </message>
+    <message>
+        <source>Workspeed</source>
+        <translation>Cadence de travail</translation>
+    </message>
+    <message>
+        <source>Workspeed </source>
+        <translation>Cadence de travail </translation>
+    </message>
+    <message>
+        <source>Workspeed and Pers. %-supp.</source>
+        <translation>Cadence de travail et % suppl. pers.</translation>
     </message>
     <message>
         <source>Workstate</source>
-        <translation type="unfinished"></translation>
+        <translation>État du travail</translation>
     </message>
     <message>
         <source>Worktype</source>
@@ -5619,14 +6587,6 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     <message>
         <source>Worktype Filter Selection</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Worktypes and costs</source>
-        <translation>Types de travail et coûts</translation>
-    </message>
-    <message>
-        <source>Worktypes/Costs</source>
-        <translation>Types de travail/coûts</translation>
     </message>
     <message>
         <source>X coordinates</source>
@@ -5638,7 +6598,7 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>XXX</source>
-        <translation type="unfinished"></translation>
+        <translation>XXX</translation>
     </message>
     <message>
         <source>Xon/Xoff input flow control</source>
@@ -5649,6 +6609,10 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Xxx</source>
+        <translation>Xxx</translation>
+    </message>
+    <message>
         <source>Y coordinates</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5657,8 +6621,20 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Yellow</source>
-        <translation>Jaune</translation>
+        <source>YES</source>
+        <translation>OUI</translation>
+    </message>
+    <message>
+        <source>Yd²/hour</source>
+        <translation>Yd²/heure</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Annuel</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -5669,6 +6645,16 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You don't have access permissions to change database.
+&#13;Please contact your local database administrator.
+&#13;
+&#13;The application will shut down!</source>
+        <translation>Vous n'avez pas l'autorisation de changer de base de données.
+&#13;Veuillez contacter votre administrateur de bases de données.
+&#13;
+&#13;L'application va se fermer !</translation>
+    </message>
+    <message>
         <source>You have selected to validate and correct programcodes.&#13;
 This means that all basismodels with a "wrong" (to high) programcode,&#13;
 will be changed to a valid one, and can NOT be set back to the original.&#13;
@@ -5677,54 +6663,77 @@ Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all rooms with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
+Do you still want to continue?</source>
+        <translation>Vous avez choisi de valider et de corriger les codes de programme.&#13;
+Toutes les pièces dont le code de programme est "faux" (trop élevé)&#13;
+recevront donc un code valide, sans retour possible à l'original.&#13;
+&#13;
+Voulez-vous tout de même continuer ?</translation>
+    </message>
+    <message>
         <source>You have selected too many properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez sélectionné trop de propriétés.</translation>
+    </message>
+    <message>
+        <source>You have to restart the program to get effect of the update.</source>
+        <translation>Vous devez redémarrer le programme pour que la mise à jour prenne effet.</translation>
     </message>
     <message>
         <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
-        <translation>Vous devez choisir ''Afficher tout'' avant&#13;
-de modifier des tâches ou des méthodes</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Zip-code, City</source>
-        <translation>Code postal, ville</translation>
+        <source>ZIP code</source>
+        <translation>Code postal</translation>
     </message>
     <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Zz</source>
+        <translation>Zz</translation>
+    </message>
+    <message>
+        <source>[Active Plantype]</source>
+        <translation>[Type de plan actif]</translation>
+    </message>
+    <message>
         <source>[Active]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[All]</source>
-        <translation>[Tous]</translation>
-    </message>
-    <message>
-        <source>[Assistant]</source>
-        <translation>[Assistant]</translation>
+        <source>[Any Value]</source>
+        <translation>[Toute valeur]</translation>
     </message>
     <message>
         <source>[B]</source>
-        <translation>[B]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Changed]</source>
+        <translation>[Modifié]</translation>
+    </message>
+    <message>
+        <source>[Deleted]</source>
+        <translation>[Supprimé]</translation>
+    </message>
+    <message>
+        <source>[DrawingChanged]</source>
+        <translation>[Dessin modifié]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Group A]</source>
-        <translation>[Groupe A]</translation>
-    </message>
-    <message>
-        <source>[Group B]</source>
-        <translation>[Groupe B]</translation>
-    </message>
-    <message>
         <source>[Hidden]</source>
-        <translation>[Masqué]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Inactive]</source>
@@ -5744,84 +6753,68 @@ de modifier des tâches ou des méthodes</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[New]</source>
+        <translation>[Nouveau]</translation>
+    </message>
+    <message>
         <source>[None]</source>
-        <translation>[Aucun]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Not Available]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Non disponible]</translation>
     </message>
     <message>
         <source>[Not used]</source>
         <translation>[Non utilisé]</translation>
     </message>
     <message>
-        <source>[P%1: %2]</source>
-        <translation>[P%1 : %2]</translation>
-    </message>
-    <message>
-        <source>[PT%1]</source>
-        <translation>[PT%1]</translation>
+        <source>[Objects own data]</source>
+        <translation>[Données propres de l'objet]</translation>
     </message>
     <message>
         <source>[Per1: method-1]</source>
-        <translation>[Pér1 : méthode-1]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Per1: method-2]</source>
-        <translation>[Pér1 : méthode-2]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Per2: method-1]</source>
-        <translation>[Pér2 : méthode-1]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Per2: method-2]</source>
-        <translation>[Pér2 : méthode-2]</translation>
-    </message>
-    <message>
-        <source>[Period Type]</source>
-        <translation>[Type de période]</translation>
-    </message>
-    <message>
-        <source>[Plan Type]</source>
-        <translation>[Type de plan]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Read]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Lecture]</translation>
     </message>
     <message>
         <source>[Recent used]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Some]</source>
-        <translation>[Certains]</translation>
+        <source>[Reviewed]</source>
+        <translation>[Révisé]</translation>
     </message>
     <message>
         <source>[Spring: method-1]</source>
-        <translation>[Gr. nett. : méthode-1]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Spring: method-2]</source>
-        <translation>[Gr. nett. : méthode-2]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Standard method]</source>
+        <translation>[Méthode standard]</translation>
     </message>
     <message>
         <source>[Standard]</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[Supervisor]</source>
-        <translation>[Superviseur]</translation>
-    </message>
-    <message>
-        <source>[Team]</source>
-        <translation>[Équipe]</translation>
-    </message>
-    <message>
-        <source>[Unassigned Filter]</source>
-        <translation>[Filtre non attribué]</translation>
     </message>
     <message>
         <source>[Unassigned]</source>
@@ -5829,15 +6822,51 @@ de modifier des tâches ou des méthodes</translation>
     </message>
     <message>
         <source>[Unknown]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Inconnu]</translation>
     </message>
     <message>
         <source>[Unlocked]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Unused1]</source>
+        <translation>[Inutilisé1]</translation>
+    </message>
+    <message>
+        <source>[Unused2]</source>
+        <translation>[Inutilisé2]</translation>
+    </message>
+    <message>
+        <source>[Unused3]</source>
+        <translation>[Inutilisé3]</translation>
+    </message>
+    <message>
+        <source>[Unused4]</source>
+        <translation>[Inutilisé4]</translation>
+    </message>
+    <message>
+        <source>[Unused5]</source>
+        <translation>[Inutilisé5]</translation>
+    </message>
+    <message>
+        <source>[Unused6]</source>
+        <translation>[Inutilisé6]</translation>
+    </message>
+    <message>
+        <source>[Unused7]</source>
+        <translation>[Inutilisé7]</translation>
+    </message>
+    <message>
+        <source>[Unused8]</source>
+        <translation>[Inutilisé8]</translation>
+    </message>
+    <message>
         <source>[W]</source>
-        <translation>[P]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[X] Use customer related header texts</source>
+        <translation>[X] Utiliser les en-têtes propres au client</translation>
     </message>
     <message>
         <source>_CalName_AUT</source>
@@ -6217,7 +7246,7 @@ de modifier des tâches ou des méthodes</translation>
     </message>
     <message>
         <source>_STD</source>
-        <translation type="unfinished"></translation>
+        <translation>_STD</translation>
     </message>
     <message>
         <source>_ShortID_14thday</source>
@@ -8016,16 +9045,16 @@ de modifier des tâches ou des méthodes</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>and expanding data.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>changed to</source>
-        <translation>modifié en</translation>
+        <source>calculated during ...</source>
+        <translation>calculée pendant ...</translation>
+    </message>
+    <message>
+        <source>cmin.</source>
+        <translation>cmin.</translation>
     </message>
     <message>
         <source>costs</source>
@@ -8036,16 +9065,8 @@ de modifier des tâches ou des méthodes</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>has Workplan, with IDX</source>
-        <translation>a un plan de travail avec IDX</translation>
-    </message>
-    <message>
         <source>hour</source>
-        <translation>heure</translation>
-    </message>
-    <message>
-        <source>hrs.</source>
-        <translation>h</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>is not a valid integer value</source>
@@ -8056,10 +9077,6 @@ de modifier des tâches ou des méthodes</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>min.</source>
-        <translation>min.</translation>
-    </message>
-    <message>
         <source>min/m²</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8068,40 +9085,48 @@ de modifier des tâches ou des méthodes</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>m²/hour:</source>
-        <translation>m²/heure :</translation>
+        <source>m²/hour</source>
+        <translation>m²/heure</translation>
     </message>
     <message>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>not calculated</source>
+        <translation>non calculée</translation>
+    </message>
+    <message>
+        <source>of this</source>
+        <translation>dont</translation>
+    </message>
+    <message>
         <source>page(s)</source>
-        <translation>page(s)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pcs.</source>
+        <translation>pcs</translation>
+    </message>
+    <message>
+        <source>per year</source>
+        <translation>par an</translation>
     </message>
     <message>
         <source>prioritized</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>referens set to -1</source>
-        <translation>référence mise à -1</translation>
-    </message>
-    <message>
         <source>text</source>
         <translation>texte</translation>
     </message>
     <message>
-        <source>the quick search profile buttons.</source>
-        <translation type="unfinished"></translation>
+        <source>w/o factor</source>
+        <translation>sans facteur</translation>
     </message>
     <message>
-        <source>to either disc or</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ver. </source>
-        <translation>ver. </translation>
+        <source>with factor</source>
+        <translation>avec facteur</translation>
     </message>
 </context>
 </TS>

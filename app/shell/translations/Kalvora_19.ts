@@ -4,8 +4,12 @@
 <context>
     <name>Kalvora</name>
     <message>
-        <source>	Amount: %1	Shifts: %2	Shifts+: %3</source>
-        <translation>	Aantal: %1	Diensten: %2	Diensten+: %3</translation>
+        <source>  Deleting:   %1</source>
+        <translation>  Verwijderen:   %1</translation>
+    </message>
+    <message>
+        <source>  Recalculating:   %1</source>
+        <translation>  Herberekenen:   %1</translation>
     </message>
     <message>
         <source> No TabCon Driver found ...</source>
@@ -20,56 +24,60 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> ver.</source>
-        <translation> versie</translation>
+        <source>"%1" [Included]</source>
+        <translation>"%1" [inbegrepen]</translation>
     </message>
     <message>
-        <source>"%1" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.</source>
-        <translation>"%1" is geen plantype van deze klant: voer een plantype van 0 tot 4 in dat de klant gebruikt.</translation>
+        <source>"%1" [Not Incl.]</source>
+        <translation>"%1" [niet inbegr.]</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 Lazy user(s) were found and executed.</source>
-        <translation>%1 inactieve gebruiker(s) gevonden en verwerkt.</translation>
+        <source>%1
+&#13;
+&#13;To continue updating reports press Yes, to ignore all errors press Yes To All</source>
+        <translation>%1
+&#13;
+&#13;Druk op Ja om verder te gaan met het bijwerken van rapporten, of op Ja op alles om alle fouten te negeren</translation>
     </message>
     <message>
-        <source>%1 department(s) corrected</source>
-        <translation>%1 afdeling(en) gecorrigeerd</translation>
+        <source>%1 	 (No Time)</source>
+        <translation>%1 	 (geen tijd)</translation>
     </message>
     <message>
-        <source>%1 m² per hour</source>
-        <translation>%1 m² per uur</translation>
+        <source>%1   (%2/sec.)</source>
+        <translation>%1   (%2/sec.)</translation>
     </message>
     <message>
-        <source>%1 m²/hour</source>
-        <translation>%1 m²/uur</translation>
+        <source>%1   (%2/sec.)      Estimated total time:  %3</source>
+        <translation>%1   (%2/sec.)      Geschatte totale tijd:  %3</translation>
     </message>
     <message>
-        <source>%1/hour</source>
-        <translation>%1/uur</translation>
+        <source>%1  -  Departments</source>
+        <translation>%1  -  afdelingen</translation>
     </message>
     <message>
-        <source>%1/norm.</source>
-        <translation>%1/norm.</translation>
+        <source>%1  -  Work Plans</source>
+        <translation>%1  -  werkplannen</translation>
     </message>
     <message>
-        <source>%1:  (unchanged)</source>
-        <translation>%1:  (ongewijzigd)</translation>
+        <source>%1 (Amount: %2 Time: %3)</source>
+        <translation>%1 (Aantal: %2 Tijd: %3)</translation>
     </message>
     <message>
         <source>%1: '%2' is not a valid number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: '%2' is geen geldig getal</translation>
     </message>
     <message>
         <source>%1: '%2' is not known</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: '%2' is onbekend</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toevoegen</translation>
     </message>
     <message>
         <source>&amp;Add  ...</source>
@@ -85,11 +93,11 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;Kopiëren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;Verwijderen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -117,11 +125,7 @@
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>&amp;Plakken</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Ongedaan maken</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -156,36 +160,76 @@
         <translation>'Periode 3'</translation>
     </message>
     <message>
-        <source>(%1) Selected elements</source>
-        <translation>(%1) geselecteerde elementen</translation>
+        <source>( Cleaning Time /</source>
+        <translation>( Schoonmaaktijd /</translation>
     </message>
     <message>
-        <source>(0) Selected elements</source>
-        <translation>(0) geselecteerde elementen</translation>
+        <source>( Inspection /</source>
+        <translation>( Inspectie /</translation>
     </message>
     <message>
-        <source>(Check ID)</source>
-        <translation>(Check ID)</translation>
+        <source>( Machine /</source>
+        <translation>( Machine /</translation>
     </message>
     <message>
-        <source>(Write down, search, check &amp; correct)</source>
-        <translation>(Noteren, zoeken, controleren &amp; corrigeren)</translation>
+        <source>( Other work, t.1 /</source>
+        <translation>( Overig werk, t.1 /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.2 /</source>
+        <translation>( Overig werk, t.2 /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.3 /</source>
+        <translation>( Overig werk, t.3 /</translation>
+    </message>
+    <message>
+        <source>( Outdoor work /</source>
+        <translation>( Buitenwerk /</translation>
+    </message>
+    <message>
+        <source>( Quality inspec. /</source>
+        <translation>( Kwaliteitsinsp. /</translation>
+    </message>
+    <message>
+        <source>( Service Time /</source>
+        <translation>( Servicetijd /</translation>
+    </message>
+    <message>
+        <source>( Technical Time /</source>
+        <translation>( Technische tijd /</translation>
+    </message>
+    <message>
+        <source>( Window clean. /</source>
+        <translation>( Raambew. /</translation>
+    </message>
+    <message>
+        <source>(No Time)</source>
+        <translation>(Geen tijd)</translation>
+    </message>
+    <message>
+        <source>(Originally based on time)</source>
+        <translation>(Oorspronkelijk gebaseerd op tijd)</translation>
+    </message>
+    <message>
+        <source>(Some)</source>
+        <translation>(Enkele)</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation>1 maand</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation>1 week</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>2 weeks</source>
-        <translation>2 weken</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>3 weeks</source>
-        <translation>3 weken</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>300 dpi</source>
@@ -193,7 +237,7 @@
     </message>
     <message>
         <source>4 weeks</source>
-        <translation>4 weken</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>400 dpi</source>
@@ -204,8 +248,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&lt; Browse for more ...&gt;</source>
+        <translation>&lt; Bladeren voor meer ...&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; ? &gt;&gt;</source>
+        <translation>&lt;&lt; ? &gt;&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Standaardgebruiker &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
@@ -220,8 +272,16 @@
         <translation>&lt;&lt; Het object bestaat niet! &gt;&gt;</translation>
     </message>
     <message>
-        <source>ALL</source>
-        <translation>ALLE</translation>
+        <source>&lt;Browse for more ...&gt;</source>
+        <translation>&lt;Bladeren voor meer ...&gt;</translation>
+    </message>
+    <message>
+        <source>= Working Area  /  Working Time</source>
+        <translation>= Werkoppervlakte  /  werktijd</translation>
+    </message>
+    <message>
+        <source>A database with the same name already exists, try another name.</source>
+        <translation>Er bestaat al een database met dezelfde naam, probeer een andere naam.</translation>
     </message>
     <message>
         <source>AQL</source>
@@ -229,55 +289,47 @@
     </message>
     <message>
         <source>About</source>
-        <translation>Info</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Acc. Levels</source>
-        <translation>Toeg.niveaus</translation>
+        <source>About Kalvora</source>
+        <translation>Over Kalvora</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Access Level</source>
-        <translation>Toegangsniveau</translation>
+        <source>Accepted</source>
+        <translation>Goedgekeurd</translation>
     </message>
     <message>
-        <source>Access Level Definitions</source>
-        <translation>Definitie van toegangsniveaus</translation>
+        <source>Accepted Without Inspection</source>
+        <translation>Goedgekeurd zonder inspectie</translation>
     </message>
     <message>
-        <source>Access info:</source>
-        <translation>Toegangsinfo:</translation>
+        <source>According to the DSF 2451 standard description, the quality profile
+is to low for the current selected hygenic roomtypes hygenic level.</source>
+        <translation>Volgens de beschrijving van de norm DSF 2451 is het kwaliteitsprofiel
+te laag voor het hygiëneniveau van het gekozen hygiënisch ruimtetype.</translation>
     </message>
     <message>
-        <source>Access to online update:	Level 9</source>
-        <translation>Toegang tot online-update:	Niveau 9</translation>
-    </message>
-    <message>
-        <source>Accomplished</source>
-        <translation>Uitgevoerd</translation>
-    </message>
-    <message>
-        <source>Accomplished - No colliding id's were found.</source>
-        <translation>Uitgevoerd - geen botsende ID's gevonden.</translation>
-    </message>
-    <message>
-        <source>Action......</source>
-        <translation>Actie......</translation>
+        <source>According to the DSF 2451 standard description, the selected hygenic roomtype
+are better merged with another quality profile.</source>
+        <translation>Volgens de beschrijving van de norm DSF 2451 past het gekozen hygiënisch ruimtetype
+beter bij een ander kwaliteitsprofiel.</translation>
     </message>
     <message>
         <source>Active</source>
         <translation>Actief</translation>
     </message>
     <message>
-        <source>Active %1</source>
-        <translation>Actief %1</translation>
+        <source>Active level</source>
+        <translation>Actief niveau</translation>
     </message>
     <message>
-        <source>Active end date</source>
-        <translation>Actieve einddatum</translation>
+        <source>Active period</source>
+        <translation>Actieve periode</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
@@ -285,7 +337,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation>Toevoegen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
@@ -296,8 +348,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Add changes to the database.</source>
+        <translation>Wijzigingen aan de database toevoegen.</translation>
+    </message>
+    <message>
         <source>Add method</source>
-        <translation>Methode toevoegen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
@@ -305,11 +361,11 @@
     </message>
     <message>
         <source>Add object</source>
-        <translation>Object toevoegen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Adding Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruimte toevoegen</translation>
     </message>
     <message>
         <source>Additional Requirement</source>
@@ -336,28 +392,60 @@
         <translation>Alle</translation>
     </message>
     <message>
-        <source>All (*.*)</source>
-        <translation type="unfinished"></translation>
+        <source>All </source>
+        <translation>Alle </translation>
     </message>
     <message>
-        <source>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</source>
-        <translation>Alle (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG-afbeelding (*.jpg);;JPEG-afbeelding (*.jpeg);;Bitmaps (*.bmp);;Pictogrammen (*.ico);;Uitgebreide metabestanden (*.emf);;Metabestanden (*.wmf)</translation>
+        <source>All (*.*)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>All Available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>All available work</source>
-        <translation>Al het beschikbare werk</translation>
+        <source>All Periods</source>
+        <translation>Alle perioden</translation>
     </message>
     <message>
-        <source>All avg.</source>
-        <translation>Alle gem.</translation>
+        <source>All Plantypes</source>
+        <translation>Alle plantypes</translation>
+    </message>
+    <message>
+        <source>All assigned to workplans.</source>
+        <translation>Volledig toegewezen aan werkplannen.</translation>
+    </message>
+    <message>
+        <source>All data will be lost, are you sure you want to delete?</source>
+        <translation>Alle gegevens gaan verloren, weet u zeker dat u wilt verwijderen?</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All periods</source>
+        <translation>Alle perioden</translation>
+    </message>
+    <message>
+        <source>All plantypes</source>
+        <translation>Alle plantypes</translation>
+    </message>
+    <message>
+        <source>All worktypes</source>
+        <translation>Alle werksoorten</translation>
+    </message>
+    <message>
+        <source>Alt. %1</source>
+        <translation>Alt. %1</translation>
+    </message>
+    <message>
+        <source>Alt. Pgm.</source>
+        <translation>Alt. prg.</translation>
+    </message>
+    <message>
+        <source>Alt. program</source>
+        <translation>Alt. programma</translation>
     </message>
     <message>
         <source>Alt.:</source>
@@ -376,26 +464,60 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Alternative level names</source>
+        <translation>Alternatieve niveaunamen</translation>
+    </message>
+    <message>
+        <source>Always round down</source>
+        <translation>Altijd naar beneden afronden</translation>
+    </message>
+    <message>
+        <source>Always round down (min.1)</source>
+        <translation>Altijd naar beneden afronden (min. 1)</translation>
+    </message>
+    <message>
+        <source>Always round up</source>
+        <translation>Altijd naar boven afronden</translation>
+    </message>
+    <message>
         <source>Amount</source>
         <translation>Aantal</translation>
     </message>
     <message>
-        <source>Aqua</source>
-        <translation>Cyaan</translation>
+        <source>Amount used</source>
+        <translation>Aantal gebruikt</translation>
     </message>
     <message>
-        <source>Are you sure that "Kalvoras" Main Form settings?</source>
-        <translation>Weet u zeker dat de instellingen van het hoofdvenster van "Kalvora" hersteld moeten worden?</translation>
+        <source>An error occurred while connecting to the data source with the message:
+&#13;%1
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Er is een fout opgetreden bij het verbinden met de gegevensbron, met de melding:
+&#13;%1
+&#13;Druk op OK om met een andere te verbinden, of op Annuleren om af te sluiten!</translation>
     </message>
     <message>
-        <source>Are you sure that ALL form settings should be deleted from The Registration Database?</source>
-        <translation>Weet u zeker dat ALLE vensterinstellingen uit het register verwijderd moeten worden?</translation>
+        <source>An error occurred while connecting to the data source with the message:
+&#13;There is no data interface for this connection type.
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Er is een fout opgetreden bij het verbinden met de gegevensbron, met de melding:
+&#13;Voor dit verbindingstype is er geen gegevensinterface.
+&#13;Druk op OK om met een andere te verbinden, of op Annuleren om af te sluiten!</translation>
     </message>
     <message>
-        <source>Are you sure that you want to change workplans plantype&#13;
-from plantype %1 to %2</source>
-        <translation>Weet u zeker dat u het plantype van het werkplan wilt wijzigen&#13;
-van plantype %1 naar %2</translation>
+        <source>An error occurred while trying to open database:
+&#13;
+&#13;%1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Er is een fout opgetreden bij het openen van de database:
+&#13;
+&#13;%1
+&#13;
+&#13;Druk op OK om met een andere te verbinden, of op Annuleren om af te sluiten!</translation>
+    </message>
+    <message>
+        <source>And one more time. All data will be lost, are you sure you want to delete?</source>
+        <translation>Tijd voor de laatste bevestiging. Alle gegevens gaan verloren, weet u zeker dat u wilt verwijderen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
@@ -419,23 +541,23 @@ time and/or cost fields, and reset them to the value 0?</source>
     </message>
     <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
-        <translation>Weet u zeker dat u dit plafondelement wilt verwijderen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this floor element?</source>
-        <translation>Weet u zeker dat u dit vloerelement wilt verwijderen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this group?</source>
-        <translation>Weet u zeker dat u deze groep wilt verwijderen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this inventory element?</source>
-        <translation>Weet u zeker dat u dit inventariselement wilt verwijderen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this method?</source>
-        <translation>Weet u zeker dat u deze methode wilt verwijderen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this object</source>
@@ -448,27 +570,29 @@ and its connected elements?</source>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
-        <translation>Weet u zeker dat u dit buitenelement wilt verwijderen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this supplementary time element?</source>
-        <translation>Weet u zeker dat u dit toeslagtijdelement wilt verwijderen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this undefined element?</source>
-        <translation>Weet u zeker dat u dit ongedefinieerde element wilt verwijderen?</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete this user?</source>
-        <translation>Weet u zeker dat u deze gebruiker wilt verwijderen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this wall element?</source>
-        <translation>Weet u zeker dat u dit wandelement wilt verwijderen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this window element?</source>
-        <translation>Weet u zeker dat u dit raamelement wilt verwijderen?</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to move this object&#13;
+and its connected elements?</source>
+        <translation>Weet u zeker dat u dit object&#13;
+en de gekoppelde elementen wilt verplaatsen?</translation>
     </message>
     <message>
         <source>Are you sure you want to create room drawings &#13;
@@ -485,67 +609,79 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected objects?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u de werksoortkoppeling van alle geselecteerde objecten wilt wijzigen?</translation>
     </message>
     <message>
         <source>Area</source>
         <translation>Oppervlakte</translation>
     </message>
     <message>
-        <source>Area Planning</source>
-        <translation>Oppervlakteplanning</translation>
-    </message>
-    <message>
-        <source>Area Planning / Work Assignment</source>
-        <translation>Oppervlakteplanning / werktoewijzing</translation>
-    </message>
-    <message>
-        <source>Area and Time columns</source>
-        <translation>Kolommen oppervlakte en tijd</translation>
+        <source>Area (%1)</source>
+        <translation>Oppervlakte (%1)</translation>
     </message>
     <message>
         <source>Area based</source>
-        <translation type="unfinished"></translation>
+        <translation>Op oppervlakte</translation>
     </message>
     <message>
         <source>Area based calculation data, min/m²</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Area brutto</source>
-        <translation>Oppervlakte bruto</translation>
-    </message>
-    <message>
-        <source>Area details</source>
-        <translation>Oppervlaktedetails</translation>
-    </message>
-    <message>
-        <source>Area netto</source>
-        <translation>Oppervlakte netto</translation>
+        <source>Area based w/time</source>
+        <translation>Op oppervlakte m/tijd</translation>
     </message>
     <message>
         <source>Area view</source>
-        <translation>Oppervlakteweergave</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Area+</source>
-        <translation>Oppervlakte+</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area-based data representation.</source>
+        <translation>Op oppervlakte gebaseerde gegevensweergave.</translation>
     </message>
     <message>
         <source>Area/Circumf.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Area:</source>
-        <translation>Oppervlakte:</translation>
+        <source>Area/Prod.</source>
+        <translation>Oppervlakte/prod.</translation>
     </message>
     <message>
-        <source>Ass. Basis</source>
-        <translation>Toegew. basis</translation>
+        <source>Area/Prod./Avg.</source>
+        <translation>Oppervlakte/prod./gem.</translation>
     </message>
     <message>
-        <source>Ass. Trim</source>
-        <translation>Toegew. trim</translation>
+        <source>Area/Product.</source>
+        <translation>Oppervlakte/productie</translation>
+    </message>
+    <message>
+        <source>Area/Product.(Avg.Daily)</source>
+        <translation>Oppervlakte/productie (gem. dag)</translation>
+    </message>
+    <message>
+        <source>Area/Work.</source>
+        <translation>Oppervlakte/werk</translation>
+    </message>
+    <message>
+        <source>Area/Work./Avg.</source>
+        <translation>Oppervlakte/werk/gem.</translation>
+    </message>
+    <message>
+        <source>Area/Working</source>
+        <translation>Oppervlakte/werk</translation>
+    </message>
+    <message>
+        <source>Area/Working(Avg.Daily)</source>
+        <translation>Oppervlakte/werk (gem. dag)</translation>
+    </message>
+    <message>
+        <source>Areabased factor</source>
+        <translation>Oppervlaktefactor</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -560,108 +696,22 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Assign Selected Workplan(s)</source>
-        <translation>Geselecteerd(e) werkplan(nen) toewijzen</translation>
-    </message>
-    <message>
-        <source>Assign To Grouping A</source>
-        <translation>Toewijzen aan groepering A</translation>
-    </message>
-    <message>
-        <source>Assign To Grouping B</source>
-        <translation>Toewijzen aan groepering B</translation>
-    </message>
-    <message>
-        <source>Assign Work</source>
-        <translation>Werk toewijzen</translation>
-    </message>
-    <message>
-        <source>Assign selected 'room(s)' to active workplan.</source>
-        <translation>Geselecteerde 'ruimte(n)' aan het actieve werkplan toewijzen.</translation>
-    </message>
-    <message>
         <source>Assign selected symbol to a room</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Assign to all object-/worktypes</source>
-        <translation>Toewijzen aan alle object-/werktypen</translation>
-    </message>
-    <message>
-        <source>Assign work</source>
-        <translation>Werk toewijzen</translation>
-    </message>
-    <message>
-        <source>Assigned / Planned Work</source>
-        <translation>Toegewezen / gepland werk</translation>
-    </message>
-    <message>
-        <source>Assigned building floors:</source>
-        <translation>Toegewezen gebouwverdiepingen:</translation>
-    </message>
-    <message>
-        <source>Assigned buildings:</source>
-        <translation>Toegewezen gebouwen:</translation>
-    </message>
-    <message>
-        <source>Assigned cost groups</source>
-        <translation>Toegewezen kostengroepen</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total area:</source>
-        <translation>Totale oppervlakte toegewezen ruimten:</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total circumference:</source>
-        <translation>Totale omtrek toegewezen ruimten:</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total height:</source>
-        <translation>Totale hoogte toegewezen ruimten:</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total volume:</source>
-        <translation>Totaal volume toegewezen ruimten:</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total wallspace:</source>
-        <translation>Totale wandoppervlakte toegewezen ruimten:</translation>
-    </message>
-    <message>
-        <source>Assigned totally:</source>
-        <translation>Totaal toegewezen:</translation>
-    </message>
-    <message>
-        <source>Assigned with time:</source>
-        <translation>Toegewezen met tijd:</translation>
-    </message>
-    <message>
-        <source>Assigned work</source>
-        <translation>Toegewezen werk</translation>
+        <translation>Aan alle object-/werksoorten toewijzen</translation>
     </message>
     <message>
         <source>Assigned workplans</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Assigned:</source>
-        <translation>Toegewezen:</translation>
-    </message>
-    <message>
         <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
 Left-click to assign and right-click to remove assingment.</source>
-        <translation>Toewijzing van "kostengroep %1" aan bepaalde soorten werk (object-/werktype).
-Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</translation>
-    </message>
-    <message>
-        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).&#13;
-Left-click to assign and right-click to remove assingment.</source>
-        <translation>Toewijzing van "kostengroep %1" aan bepaalde soorten werk (object-/werktype).&#13;
-Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</translation>
-    </message>
-    <message>
-        <source>Assignment</source>
-        <translation>Toewijzing</translation>
+        <translation>Toewijzing van "kostengroep %1" aan bepaalde werksoorten (object-/werksoort).
+Linkerklik om toe te wijzen en rechterklik om de toewijzing te verwijderen.</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
@@ -672,8 +722,16 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
         <translation>Assistent</translation>
     </message>
     <message>
+        <source>Assistants</source>
+        <translation>Assistenten</translation>
+    </message>
+    <message>
         <source>At most %1 items can be marked.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentication:</source>
+        <translation>Verificatie:</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -681,19 +739,11 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
     </message>
     <message>
         <source>Auto create</source>
-        <translation>Automatisch aanmaken</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto inspect</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Auto sum</source>
-        <translation>Autosom</translation>
-    </message>
-    <message>
-        <source>Autoincrement Index Found</source>
-        <translation>Gevonden autoincrement-indexen</translation>
     </message>
     <message>
         <source>Automated</source>
@@ -704,56 +754,56 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Average Calc.</source>
-        <translation>Gem. berekening</translation>
+        <source>Available</source>
+        <translation>Aanwezig</translation>
     </message>
     <message>
-        <source>Average daily production area</source>
-        <translation>Gemiddelde dagelijkse productieoppervlakte</translation>
+        <source>Average daily costs</source>
+        <translation>Gemiddelde dagelijkse kosten</translation>
     </message>
     <message>
         <source>Average daily time</source>
         <translation>Gemiddelde dagelijkse tijd</translation>
     </message>
     <message>
-        <source>Average daily working area</source>
-        <translation>Gemiddelde dagelijkse werkoppervlakte</translation>
+        <source>Average daily working area, m²</source>
+        <translation>Gemiddelde dagelijkse werkoppervlakte, m²</translation>
     </message>
     <message>
-        <source>Avg.</source>
-        <translation>Gem.</translation>
+        <source>Avg. production</source>
+        <translation>Gem. productie</translation>
     </message>
     <message>
-        <source>Avg. %1/hour</source>
-        <translation>Gem. %1/uur</translation>
-    </message>
-    <message>
-        <source>Avg. %1/norm.</source>
-        <translation>Gem. %1/norm.</translation>
-    </message>
-    <message>
-        <source>Avg. Active %1</source>
-        <translation>Gem. actief %1</translation>
-    </message>
-    <message>
-        <source>Avg. Total %1</source>
-        <translation>Gem. totaal %1</translation>
-    </message>
-    <message>
-        <source>Back color</source>
-        <translation>Achtergrondkleur</translation>
+        <source>Awaiting results</source>
+        <translation>Wacht op resultaten</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrondkleur</translation>
+    </message>
+    <message>
+        <source>Basic round</source>
+        <translation>Basisronde</translation>
     </message>
     <message>
         <source>Basis</source>
-        <translation>Basis</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basis Model</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis Models</source>
+        <translation>Basismodellen</translation>
+    </message>
+    <message>
+        <source>Basis Set conn.</source>
+        <translation>Kopp. basisset</translation>
+    </message>
+    <message>
+        <source>Basis model</source>
+        <translation>Basismodel</translation>
     </message>
     <message>
         <source>Basis models</source>
@@ -761,19 +811,23 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
     </message>
     <message>
         <source>Basis work</source>
-        <translation>Basiswerk</translation>
-    </message>
-    <message>
-        <source>Basis/Shift work</source>
-        <translation>Basis-/ploegenwerk</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basis/Trim</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Basis:</source>
-        <translation>Basis:</translation>
+        <source>Basismodel area-based data representation.</source>
+        <translation>Op oppervlakte gebaseerde gegevensweergave van het basismodel.</translation>
+    </message>
+    <message>
+        <source>Basismodel object-based data representation.</source>
+        <translation>Objectgebaseerde gegevensweergave van het basismodel.</translation>
+    </message>
+    <message>
+        <source>Basismodel simple-based data representation.</source>
+        <translation>Eenvoudige gegevensweergave van het basismodel.</translation>
     </message>
     <message>
         <source>Basismodels</source>
@@ -788,6 +842,10 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Because the customer have one or more locked levels, the endcalculation will run several times to get the result precise.</source>
+        <translation>Omdat de klant een of meer vergrendelde niveaus heeft, wordt de eindberekening meerdere keren uitgevoerd voor een nauwkeurig resultaat.</translation>
+    </message>
+    <message>
         <source>Behind</source>
         <translation type="unfinished"></translation>
     </message>
@@ -796,40 +854,46 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Bitmap image is not valid</source>
+        <translation>De bitmapafbeelding is ongeldig</translation>
+    </message>
+    <message>
         <source>Bitmaps (*.bmp)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Black</source>
-        <translation>Zwart</translation>
-    </message>
-    <message>
         <source>Bldg.</source>
-        <translation>Geb.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bldg.Sh.</source>
-        <translation>Geb.D.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bldg.Sh.+</source>
-        <translation>Geb.D.+</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Blauw</translation>
-    </message>
-    <message>
-        <source>Bold</source>
-        <translation>Vet</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Both basis and trim work</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Both window related parameters used in basismodel&#13;
+and window polish related basismodel.&#13;
+&#13;
+Please be aware that setting this parameter can will influence both calculations.</source>
+        <translation>De raamparameters worden gebruikt in het basismodel&#13;
+en in het basismodel voor raambewassing.&#13;
+&#13;
+Let op: deze parameter beïnvloedt beide berekeningen.</translation>
+    </message>
+    <message>
         <source>Bottom</source>
         <translation>Onder</translation>
+    </message>
+    <message>
+        <source>Branch</source>
+        <translation>Filiaal</translation>
     </message>
     <message>
         <source>Bring to Front</source>
@@ -837,31 +901,71 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Bladeren...</translation>
-    </message>
-    <message>
-        <source>Building</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Buildings, floors and rooms</source>
-        <translation>Gebouwen, verdiepingen en ruimten</translation>
+        <source>Building</source>
+        <translation>Gebouw</translation>
+    </message>
+    <message>
+        <source>Building Floors</source>
+        <translation>Gebouwverdiepingen</translation>
+    </message>
+    <message>
+        <source>Building Group</source>
+        <translation>Gebouwgroep</translation>
+    </message>
+    <message>
+        <source>Building Part</source>
+        <translation>Gebouwdeel</translation>
+    </message>
+    <message>
+        <source>Building floor shifts</source>
+        <translation>Verdiepingwissels</translation>
+    </message>
+    <message>
+        <source>Building floor shifts (+ down)</source>
+        <translation>Verdiepingwissels (+ omlaag)</translation>
+    </message>
+    <message>
+        <source>Building floors</source>
+        <translation>Gebouwverdiepingen</translation>
+    </message>
+    <message>
+        <source>Building group</source>
+        <translation>Gebouwgroep</translation>
+    </message>
+    <message>
+        <source>Building part</source>
+        <translation>Gebouwdeel</translation>
+    </message>
+    <message>
+        <source>Building shifts</source>
+        <translation>Gebouwwissels</translation>
+    </message>
+    <message>
+        <source>Building shifts (+ return)</source>
+        <translation>Gebouwwissels (+ terug)</translation>
+    </message>
+    <message>
+        <source>Buildings</source>
+        <translation>Gebouwen</translation>
+    </message>
+    <message>
+        <source>But switched OFF on level!</source>
+        <translation>Maar UITGESCHAKELD op het niveau!</translation>
     </message>
     <message>
         <source>Button</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Bypass checking for running application</source>
-        <translation>Controle op actief programma overslaan</translation>
+        <source>Buttons</source>
+        <translation>Knoppen</translation>
     </message>
     <message>
-        <source>CAD Drawing</source>
-        <translation>CAD-tekening</translation>
-    </message>
-    <message>
-        <source>CAD Drawing:</source>
-        <translation>CAD-tekening:</translation>
+        <source>CAD - Gridtype headers</source>
+        <translation>CAD - koppen van rastertypes</translation>
     </message>
     <message>
         <source>CAD Options</source>
@@ -872,32 +976,68 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>CEILING</source>
-        <translation>PLAFOND</translation>
+        <source>Calc. And Draw Details</source>
+        <translation>Berekenings- en tekeningdetails</translation>
+    </message>
+    <message>
+        <source>Calculate Accumulated Parameters...</source>
+        <translation>Gecumuleerde parameters berekenen...</translation>
+    </message>
+    <message>
+        <source>Calculate Accumulated Sums... %1/%2</source>
+        <translation>Gecumuleerde sommen berekenen... %1/%2</translation>
+    </message>
+    <message>
+        <source>Calculate following plantype(s)</source>
+        <translation>Volgende plantype(s) berekenen</translation>
+    </message>
+    <message>
+        <source>Calculate object as area-based</source>
+        <translation>Object op oppervlakte berekenen</translation>
     </message>
     <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Berekening</translation>
+    </message>
+    <message>
+        <source>Calculation - Other</source>
+        <translation>Berekening - overig</translation>
+    </message>
+    <message>
+        <source>Calculation - Production</source>
+        <translation>Berekening - productie</translation>
+    </message>
+    <message>
+        <source>Calculation factor</source>
+        <translation>Berekeningsfactor</translation>
+    </message>
+    <message>
+        <source>Calculation of common area are ...</source>
+        <translation>Berekening van gemeenschappelijke oppervlakte is ...</translation>
     </message>
     <message>
         <source>Calculation options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
         <source>Can't insert sheet reference!</source>
-        <translation>Kan geen bladverwijzing invoegen!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <source>Cancelx</source>
-        <translation>Annuleren</translation>
+        <source>Cancelled</source>
+        <translation>Geannuleerd</translation>
     </message>
     <message>
-        <source>Cannot back up the database to %1: %2</source>
-        <translation>Kan geen back-up van de database maken naar %1: %2</translation>
+        <source>Cancelx</source>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Cannot create file "%1". %2</source>
@@ -908,16 +1048,16 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot read %1</source>
-        <translation>Kan %1 niet lezen</translation>
+        <source>Cannot write the file. %1</source>
+        <translation>Het bestand kan niet worden geschreven. %1</translation>
     </message>
     <message>
-        <source>Cannot write %1</source>
-        <translation>Kan %1 niet schrijven</translation>
+        <source>Cei</source>
+        <translation>Pla</translation>
     </message>
     <message>
-        <source>Cannot write the file.</source>
-        <translation type="unfinished"></translation>
+        <source>Cei.</source>
+        <translation>Plaf.</translation>
     </message>
     <message>
         <source>Ceiling</source>
@@ -926,14 +1066,6 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
     <message>
         <source>Ceiling Set</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cell place outside the sheet: %1</source>
-        <translation>Celpositie buiten het blad: %1</translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation>Centreren</translation>
     </message>
     <message>
         <source>Change</source>
@@ -949,23 +1081,23 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
     </message>
     <message>
         <source>Change Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Map wijzigen</translation>
     </message>
     <message>
-        <source>Change ISO Codes</source>
-        <translation>ISO-codes wijzigen</translation>
+        <source>Change Tabsheet Position to...</source>
+        <translation>Positie van de tabbladen wijzigen in...</translation>
     </message>
     <message>
-        <source>Change Password</source>
-        <translation>Wachtwoord wijzigen</translation>
-    </message>
-    <message>
-        <source>Change Plantype Connection (Be aware)</source>
-        <translation>Plantypekoppeling wijzigen (let op)</translation>
+        <source>Change Tabsheet Style to...</source>
+        <translation>Stijl van de tabbladen wijzigen in...</translation>
     </message>
     <message>
         <source>Change Time Format</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Worktype (On Selected Objects)</source>
+        <translation>Werksoort wijzigen (van geselecteerde objecten)</translation>
     </message>
     <message>
         <source>Change Worktype (On Slelected Methods)</source>
@@ -976,24 +1108,20 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change customer database location</source>
+        <translation>Locatie van de klantendatabase wijzigen</translation>
+    </message>
+    <message>
+        <source>Change folder:</source>
+        <translation>Wijzigingsmap:</translation>
+    </message>
+    <message>
         <source>Change font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Change font...</source>
-        <translation>Lettertype wijzigen...</translation>
-    </message>
-    <message>
         <source>Change incorrect programcodes?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change names</source>
-        <translation>Namen wijzigen</translation>
-    </message>
-    <message>
-        <source>Change object relations</source>
-        <translation>Objectrelaties wijzigen</translation>
+        <translation>Onjuiste programmacodes wijzigen?</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -1001,43 +1129,37 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
     </message>
     <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation>Tijdnotatie wijzigen (instelbaar in de gebruikersinstellingen)</translation>
-    </message>
-    <message>
-        <source>Change timeformat</source>
-        <translation>Tijdnotatie wijzigen</translation>
+        <translation>Tijdnotatie wijzigen (instellingen zijn te wijzigen in de gebruikersinstellingen)</translation>
     </message>
     <message>
         <source>Change to ID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change user database location</source>
+        <translation>Locatie van de gebruikersdatabase wijzigen</translation>
+    </message>
+    <message>
         <source>Change...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Changes Made</source>
-        <translation>Aangebrachte wijzigingen</translation>
+        <source>Changed</source>
+        <translation>Gewijzigd</translation>
+    </message>
+    <message>
+        <source>Changes that have influence on the total calulation have been made.&#13;
+Recalculate customer ?</source>
+        <translation>Er zijn wijzigingen aangebracht die de totale berekening beïnvloeden.&#13;
+Klant herberekenen?</translation>
     </message>
     <message>
         <source>Changing drawing quality ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Check for Unique indexes</source>
-        <translation>Unieke indexen controleren</translation>
-    </message>
-    <message>
-        <source>Check/correct for "Unique indexes" on levels</source>
-        <translation>"Unieke indexen" van niveaus controleren/corrigeren</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Controleren</translation>
-    </message>
-    <message>
-        <source>Checking for unique indexes</source>
-        <translation>Unieke indexen controleren</translation>
+        <source>Character</source>
+        <translation>Teken</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -1053,19 +1175,31 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
     </message>
     <message>
         <source>Circ.</source>
-        <translation>Omtr.</translation>
-    </message>
-    <message>
-        <source>Circ.+</source>
-        <translation>Omtr.+</translation>
-    </message>
-    <message>
-        <source>Circumference based</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Clean.days</source>
-        <translation>Schoonm.dagen</translation>
+        <source>Circ.+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circumf.</source>
+        <translation>Omtr.</translation>
+    </message>
+    <message>
+        <source>Circumference</source>
+        <translation>Omtrek</translation>
+    </message>
+    <message>
+        <source>Circumference based</source>
+        <translation>Op omtrek</translation>
+    </message>
+    <message>
+        <source>Circumference based w/time</source>
+        <translation>Op omtrek m/tijd</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Plaats</translation>
     </message>
     <message>
         <source>Cleaning</source>
@@ -1074,6 +1208,14 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
     <message>
         <source>Cleaning Round</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning days</source>
+        <translation>Schoonmaakdagen</translation>
+    </message>
+    <message>
+        <source>Cleaning, Technical, Machine</source>
+        <translation>Schoonmaak, technisch, machine</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -1092,28 +1234,16 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
         <translation>Sluiten</translation>
     </message>
     <message>
-        <source>Close the Kalvora</source>
-        <translation>Sluit Kalvora af</translation>
-    </message>
-    <message>
         <source>Close the selected digitizer profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cmin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmin.</translation>
     </message>
     <message>
         <source>Code</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Col width</source>
-        <translation>Kolombreedte</translation>
-    </message>
-    <message>
-        <source>Col width...</source>
-        <translation>Kolombreedte...</translation>
     </message>
     <message>
         <source>Color</source>
@@ -1128,14 +1258,6 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Column count</source>
-        <translation>Aantal kolommen</translation>
-    </message>
-    <message>
-        <source>Column count...</source>
-        <translation>Aantal kolommen...</translation>
-    </message>
-    <message>
         <source>Column(s):</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1145,11 +1267,7 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
     </message>
     <message>
         <source>Comma count</source>
-        <translation>Aantal decimalen</translation>
-    </message>
-    <message>
-        <source>Comma separated files (*.csv);;All files (*.*)</source>
-        <translation>Kommagescheiden bestanden (*.csv);;Alle bestanden (*.*)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Comment</source>
@@ -1160,36 +1278,76 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Comments and notes</source>
+        <translation>Opmerkingen en notities</translation>
+    </message>
+    <message>
+        <source>Common area calculation</source>
+        <translation>Berekening van gemeenschappelijke oppervlakte</translation>
+    </message>
+    <message>
+        <source>Common area is calculated on:</source>
+        <translation>Gemeenschappelijke oppervlakte wordt berekend op:</translation>
+    </message>
+    <message>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Connected levels:</source>
-        <translation>Gekoppelde niveaus:</translation>
+        <source>Connection properties</source>
+        <translation>Verbindingseigenschappen</translation>
     </message>
     <message>
-        <source>Connections between basismodel methods and floor.</source>
-        <translation>Koppelingen tussen de methoden van het basismodel en de vloer.</translation>
+        <source>Connection:</source>
+        <translation>Verbinding:</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Koppelingen</translation>
+    </message>
+    <message>
+        <source>Consultant</source>
+        <translation>Consultant</translation>
+    </message>
+    <message>
+        <source>Contact %1</source>
+        <translation>Contact %1</translation>
+    </message>
+    <message>
+        <source>Contact Data</source>
+        <translation>Contactgegevens</translation>
+    </message>
+    <message>
+        <source>Contact Types</source>
+        <translation>Contactsoorten</translation>
+    </message>
+    <message>
+        <source>Contact names</source>
+        <translation>Contactnamen</translation>
+    </message>
+    <message>
+        <source>Contact your product service and restart the program.</source>
+        <translation>Neem contact op met uw productservice en start het programma opnieuw.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhoud</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copy Object Details From Workplan</source>
-        <translation>Objectdetails uit werkplan kopiëren</translation>
-    </message>
-    <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).</source>
-        <translation>Objectdetails van het geselecteerde werkplan kopiëren naar alle geselecteerde werkplannen (in deze weergave).</translation>
-    </message>
-    <message>
         <source>Copy all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles kopiëren</translation>
     </message>
     <message>
         <source>Copy frequencies</source>
@@ -1220,32 +1378,24 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copying database, this may take several minutes.</source>
+        <translation>De database wordt gekopieerd, dit kan enkele minuten duren.</translation>
+    </message>
+    <message>
         <source>Copying... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correctie</translation>
     </message>
     <message>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <source>Cost details</source>
-        <translation>Kostendetails</translation>
-    </message>
-    <message>
-        <source>Cost groups</source>
-        <translation>Kostengroepen</translation>
-    </message>
-    <message>
-        <source>Cost per hour for current departments "Cost Group %1"</source>
-        <translation>Kosten per uur voor "kostengroep %1" van de huidige afdeling</translation>
-    </message>
-    <message>
-        <source>Cost per hour for current workplans "Cost Group %1"</source>
-        <translation>Kosten per uur voor "kostengroep %1" van het huidige werkplan</translation>
+        <source>Cost per hour for current customers "Cost Group %1"</source>
+        <translation>Kosten per uur voor "kostengroep %1" van de huidige klant</translation>
     </message>
     <message>
         <source>Cost/hour</source>
@@ -1253,19 +1403,19 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
     </message>
     <message>
         <source>Cost/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten/ronde</translation>
     </message>
     <message>
         <source>Cost/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten/jaar</translation>
     </message>
     <message>
         <source>Costs</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <source>Count</source>
-        <translation>Aantal</translation>
+        <source>Costs, split on periods, object- and worktype</source>
+        <translation>Kosten, verdeeld over perioden, object- en werksoort</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -1276,16 +1426,32 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Aanmaken</translation>
+    </message>
+    <message>
+        <source>Create a new database</source>
+        <translation>Een nieuwe database aanmaken</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>Map aanmaken</translation>
+    </message>
+    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Created:</source>
-        <translation>Aangemaakt:</translation>
-    </message>
-    <message>
         <source>Creating Rooms from DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating a new folder</source>
+        <translation>Een nieuwe map aanmaken</translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -1297,7 +1463,11 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>K&amp;nippen</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curr. factor</source>
+        <translation>Huid. factor</translation>
     </message>
     <message>
         <source>Current</source>
@@ -1308,20 +1478,28 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Current date</source>
-        <translation>Huidige datum</translation>
+        <source>Current basis model set:</source>
+        <translation>Huidige basismodelset:</translation>
     </message>
     <message>
         <source>Current object</source>
-        <translation>Huidig object</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current set:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Current status</source>
+        <translation>Huidige status</translation>
+    </message>
+    <message>
         <source>Customer</source>
         <translation>Klant</translation>
+    </message>
+    <message>
+        <source>Customer Group</source>
+        <translation>Klantgroep</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -1332,76 +1510,174 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Customer Options</source>
+        <translation>Klantopties</translation>
+    </message>
+    <message>
+        <source>Customer Part</source>
+        <translation>Klantdeel</translation>
+    </message>
+    <message>
+        <source>Customer Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
+[Right-click mouse] Select folder for the cusomer related documents.</source>
+        <translation>Map van de klant.&#13;
+&#13;
+[Linkerklik] Map openen om de bestanden erin te bekijken.&#13;
+[Rechterklik] Map voor de documenten van de klant kiezen.</translation>
+    </message>
+    <message>
+        <source>Customer Search</source>
+        <translation>Klant zoeken</translation>
+    </message>
+    <message>
         <source>Customer database information file does not exist!</source>
         <translation>Het informatiebestand van de klantendatabase bestaat niet!</translation>
     </message>
     <message>
-        <source>Customer related</source>
-        <translation>Klantgebonden</translation>
+        <source>Customer group</source>
+        <translation>Klantgroep</translation>
+    </message>
+    <message>
+        <source>Customer part</source>
+        <translation>Klantdeel</translation>
+    </message>
+    <message>
+        <source>Customer related ISO-code names</source>
+        <translation>Klantgebonden ISO-codenamen</translation>
+    </message>
+    <message>
+        <source>Customer related contact names</source>
+        <translation>Klantgebonden contactnamen</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Klanten</translation>
+    </message>
+    <message>
+        <source>Customers Image/Photo Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
+[Right-click mouse] Select folder for the customer related images/photos.</source>
+        <translation>Map met afbeeldingen/foto's van de klant.&#13;
+&#13;
+[Linkerklik] Map openen om de bestanden erin te bekijken.&#13;
+[Rechterklik] Map voor de afbeeldingen/foto's van de klant kiezen.</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Aanpassen</translation>
+    </message>
+    <message>
+        <source>Cut not copy a file, try again.</source>
+        <translation>Kon een bestand niet kopiëren, probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>DEFAULT SETTINGS</source>
+        <translation>STANDAARDINSTELLINGEN</translation>
+    </message>
+    <message>
         <source>DELETING</source>
-        <translation>VERWIJDEREN</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Danish long date</source>
-        <translation>Deense lange datum</translation>
-    </message>
-    <message>
-        <source>Danish short date</source>
-        <translation>Deense korte datum</translation>
+        <source>Daily</source>
+        <translation>Dagelijks</translation>
     </message>
     <message>
         <source>Data Bits</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Data Repair</source>
-        <translation>Gegevensherstel</translation>
+        <source>Data connection</source>
+        <translation>Gegevensverbinding</translation>
     </message>
     <message>
-        <source>Database Dates</source>
-        <translation>Databasedatums</translation>
+        <source>Data connection - Select a customer database...</source>
+        <translation>Gegevensverbinding - kies een klantendatabase...</translation>
     </message>
     <message>
-        <source>Database Repair Tool</source>
-        <translation>Databasehersteltool</translation>
+        <source>Data connection - Select a server...</source>
+        <translation>Gegevensverbinding - kies een server...</translation>
     </message>
     <message>
-        <source>Date</source>
-        <translation>Datum</translation>
+        <source>Data in directory:
+&#13;#s#
+&#13;
+&#13;is from an older version of Kalvora.
+&#13;The data will be updated to the required version.
+&#13;
+&#13;To prevent any errors from occuring, be sure that you have a backup of this data.
+&#13;Do not continue before you are sure !!
+&#13;
+&#13;Kalvora will also try to create a backup,
+&#13;The backup will be placed in
+&#13;#d#
+&#13;
+&#13;BUT DO NOT USE THIS AS THE ONLY BACKUP !!
+&#13;Brinlow disclaim any responsibility for any data loss
+&#13;due to the update. You are doing these on your own responsibility!
+&#13;
+&#13;THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
+        <translation>De gegevens in de map:
+&#13;#s#
+&#13;
+&#13;zijn afkomstig van een oudere versie van Kalvora.
+&#13;De gegevens worden bijgewerkt naar de vereiste versie.
+&#13;
+&#13;Zorg er om fouten te voorkomen voor dat u een back-up van deze gegevens hebt.
+&#13;Ga pas verder als u het zeker weet !!
+&#13;
+&#13;Kalvora probeert ook een back-up te maken,
+&#13;De back-up wordt geplaatst in
+&#13;#d#
+&#13;
+&#13;MAAR GEBRUIK DEZE NIET ALS ENIGE BACK-UP !!
+&#13;Brinlow wijst elke aansprakelijkheid voor gegevensverlies
+&#13;door de update af. U doet dit op eigen verantwoordelijkheid!
+&#13;
+&#13;ZORG DUS DAT U EEN EIGEN BACK-UP HEBT VOORDAT U VERDERGAAT !!</translation>
+    </message>
+    <message>
+        <source>Database management</source>
+        <translation>Databasebeheer</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation>Database:</translation>
+    </message>
+    <message>
+        <source>Databases on other servers can't be deleted.</source>
+        <translation>Databases op andere servers kunnen niet worden verwijderd.</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum: #1   Tijd: #2   /#3</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation>Dagen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Days per year</source>
+        <source>Days per. year</source>
         <translation>Dagen per jaar</translation>
-    </message>
-    <message>
-        <source>Decimal number</source>
-        <translation>Decimaal getal</translation>
-    </message>
-    <message>
-        <source>Decimal number default</source>
-        <translation>Decimaal getal, standaard</translation>
     </message>
     <message>
         <source>Decimals</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standaard</translation>
     </message>
     <message>
         <source>Default Font List</source>
@@ -1416,64 +1692,32 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Default object-/worktypes</source>
-        <translation>Standaardobject-/werktypen</translation>
+        <source>Default room texts</source>
+        <translation>Standaardteksten voor ruimten</translation>
     </message>
     <message>
         <source>Default selected value:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Default work assingment</source>
-        <translation>Standaardtoewijzing van werk</translation>
-    </message>
-    <message>
         <source>Default:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Defined On Workplan</source>
-        <translation>Gedefinieerd in werkplan</translation>
+        <source>Defaults for this page</source>
+        <translation>Standaardwaarden voor deze pagina</translation>
     </message>
     <message>
-        <source>Definitions</source>
-        <translation>Definities</translation>
+        <source>Defaults to all pages</source>
+        <translation>Standaardwaarden voor alle pagina's</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <source>Delete %1 in %2 folder(s)?</source>
-        <translation>%1 in %2 map(pen) verwijderen?</translation>
-    </message>
-    <message>
-        <source>Delete ALL found files</source>
-        <translation>ALLE gevonden bestanden verwijderen</translation>
-    </message>
-    <message>
-        <source>Delete All Formsettings (Placement etc.)</source>
-        <translation>Alle vensterinstellingen verwijderen (positie enz.)</translation>
-    </message>
-    <message>
-        <source>Delete connection to picture.</source>
-        <translation>Koppeling met de afbeelding verwijderen.</translation>
-    </message>
-    <message>
-        <source>Delete selected file</source>
-        <translation>Geselecteerd bestand verwijderen</translation>
-    </message>
-    <message>
-        <source>Delete sheet</source>
-        <translation>Blad verwijderen</translation>
-    </message>
-    <message>
-        <source>Delete user</source>
-        <translation>Gebruiker verwijderen</translation>
-    </message>
-    <message>
-        <source>Deleted</source>
-        <translation>Verwijderd</translation>
+        <source>Delete database(es)</source>
+        <translation>Database(s) verwijderen</translation>
     </message>
     <message>
         <source>Deleting</source>
@@ -1488,12 +1732,48 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Dep. %1</source>
+        <translation>Afd. %1</translation>
+    </message>
+    <message>
         <source>Department</source>
         <translation>Afdeling</translation>
     </message>
     <message>
+        <source>Department %1</source>
+        <translation>Afdeling %1</translation>
+    </message>
+    <message>
         <source>Department Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdelingsselectie</translation>
+    </message>
+    <message>
+        <source>Department adding</source>
+        <translation>Afdeling toevoegen</translation>
+    </message>
+    <message>
+        <source>Department connection</source>
+        <translation>Afdelingskoppeling</translation>
+    </message>
+    <message>
+        <source>Department factor</source>
+        <translation>Afdelingsfactor</translation>
+    </message>
+    <message>
+        <source>Department factors</source>
+        <translation>Afdelingsfactoren</translation>
+    </message>
+    <message>
+        <source>Department procentage</source>
+        <translation>Afdelingspercentage</translation>
+    </message>
+    <message>
+        <source>Department, Type %1</source>
+        <translation>Afdeling, type %1</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Afdelingen</translation>
     </message>
     <message>
         <source>Departments, Type %1</source>
@@ -1501,23 +1781,63 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
     </message>
     <message>
         <source>Description</source>
-        <translation>Omschrijving</translation>
+        <translation>Beschrijving</translation>
     </message>
     <message>
         <source>Description is equal to program code</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Description:</source>
+        <translation>Beschrijving:</translation>
+    </message>
+    <message>
+        <source>Detail reg.</source>
+        <translation>Detailreg.</translation>
+    </message>
+    <message>
         <source>Details</source>
         <translation>Details</translation>
     </message>
     <message>
+        <source>Details  [%1 Marked]</source>
+        <translation>Details  [%1 gemarkeerd]</translation>
+    </message>
+    <message>
         <source>Dev. options</source>
-        <translation>Ontw.-opties</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation>Opties voor ontwikkelaars</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The chosen Hygienic roomtype differs from the basismodel setting.
+
+Double-click to get the settings from the basismodel.</source>
+        <translation>Let op, verschil !!
+Het gekozen hygiënisch ruimtetype wijkt af van de instelling van het basismodel.
+
+Dubbelklik om de instellingen van het basismodel over te nemen.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The frequency differs from the serviceprofile setting.</source>
+        <translation>Let op, verschil !!
+De frequentie wijkt af van de instelling van het serviceprofiel.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The program differs from the serviceprofile setting.</source>
+        <translation>Let op, verschil !!
+Het programma wijkt af van de instelling van het serviceprofiel.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The quality profile differs from the serviceprofile setting.</source>
+        <translation>Let op, verschil !!
+Het kwaliteitsprofiel wijkt af van de instelling van het serviceprofiel.</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
@@ -1532,6 +1852,14 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Dimensions (Area etc.)</source>
+        <translation>Afmetingen (oppervlakte enz.)</translation>
+    </message>
+    <message>
+        <source>Directory or database exists!</source>
+        <translation>De map of database bestaat al!</translation>
+    </message>
+    <message>
         <source>Display</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1540,30 +1868,30 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do nothing</source>
-        <translation type="unfinished"></translation>
+        <source>Do NOT recalculate locked levels!</source>
+        <translation>Vergrendelde niveaus NIET herberekenen!</translation>
     </message>
     <message>
-        <source>Do std. trimwork</source>
-        <translation>Std. trimwerk uitvoeren</translation>
+        <source>Do nothing</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Do you want to change</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to reset password for the current selected user?
-&#13;The password will be %1</source>
-        <translation>Wilt u het wachtwoord van de geselecteerde gebruiker herstellen?
-&#13;Het wachtwoord wordt %1</translation>
-    </message>
-    <message>
-        <source>Do you want to start operation 'Find lazy users' ?</source>
-        <translation>Wilt u de bewerking 'Inactieve gebruikers zoeken' starten?</translation>
+        <source>Do you want to load the settings for short and long frequency &#13;
+descriptions from your standard settings?</source>
+        <translation>Wilt u de instellingen voor korte en lange frequentie-&#13;
+omschrijvingen uit uw standaardinstellingen laden?</translation>
     </message>
     <message>
         <source>Dock</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don't include methods</source>
+        <translation>Geen methoden opnemen</translation>
     </message>
     <message>
         <source>Don't run selection</source>
@@ -1571,7 +1899,7 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation>Categoriegegevens niet opslaan.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Don't save changes.</source>
@@ -1583,19 +1911,23 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
     </message>
     <message>
         <source>Don't save supplementary time informations.</source>
-        <translation>Gegevens over toeslagtijd niet opslaan.</translation>
+        <translation>Gegevens over aanvullende tijd niet opslaan.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Don't use any trim calculation on customer</source>
+        <translation>Geen trimberekening voor de klant gebruiken</translation>
+    </message>
+    <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbele gegevens gevonden in de NIR-risicopuntgegevens van de inspectie - ze worden vóór de import verwijderd!</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Concept</translation>
     </message>
     <message>
         <source>Drawing</source>
@@ -1614,8 +1946,24 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Drawing related text</source>
+        <translation>Tekst bij de tekening</translation>
+    </message>
+    <message>
+        <source>Drawing(s) present</source>
+        <translation>Tekening(en) aanwezig</translation>
+    </message>
+    <message>
         <source>Drawing/Legend</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawings</source>
+        <translation>Tekeningen</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Getekend</translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
@@ -1631,15 +1979,11 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
-        <translation>FOUT! - Kolom al in gebruik!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Economy</source>
-        <translation>Economie</translation>
-    </message>
-    <message>
-        <source>Economy:</source>
-        <translation>Economie:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Edit</source>
@@ -1647,7 +1991,7 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
     </message>
     <message>
         <source>Edit Sheet</source>
-        <translation>Blad bewerken</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Edit object method</source>
@@ -1659,11 +2003,7 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
     </message>
     <message>
         <source>Edit sheet</source>
-        <translation>Blad bewerken</translation>
-    </message>
-    <message>
-        <source>Empty string</source>
-        <translation>Lege tekenreeks</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enable The Possibility To Change "Input Type"</source>
@@ -1678,16 +2018,36 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>End date</source>
-        <translation>Einddatum</translation>
+        <source>Endcalculation</source>
+        <translation>Eindberekening</translation>
     </message>
     <message>
-        <source>Englich long date</source>
-        <translation>Engelse lange datum</translation>
+        <source>Endcalculation   (%1  %2)  [Active Plantype]</source>
+        <translation>Eindberekening   (%1  %2)  [actief plantype]</translation>
     </message>
     <message>
-        <source>Englich short date</source>
-        <translation>Engelse korte datum</translation>
+        <source>Endcalculation factor</source>
+        <translation>Eindberekeningsfactor</translation>
+    </message>
+    <message>
+        <source>Endcalulation factor exists on this plantype,&#13;
+but it is deactivated.&#13;
+&#13;
+Click mouse to activate this factor again.</source>
+        <translation>Er bestaat een eindberekeningsfactor voor dit plantype,&#13;
+maar deze is gedeactiveerd.&#13;
+&#13;
+Klik om deze factor weer te activeren.</translation>
+    </message>
+    <message>
+        <source>Endcalulation factor exists on this plantype.&#13;
+Click mouse to deactivate this factor.</source>
+        <translation>Er bestaat een eindberekeningsfactor voor dit plantype.&#13;
+Klik om deze factor te deactiveren.</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Beëindigd</translation>
     </message>
     <message>
         <source>Enter name</source>
@@ -1695,31 +2055,31 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
     <message>
-        <source>Error asigning data</source>
-        <translation>Fout bij het toewijzen van gegevens</translation>
+        <source>Error accessing data set</source>
+        <translation>Fout bij toegang tot de gegevensset</translation>
     </message>
     <message>
-        <source>Error calculate departments times</source>
-        <translation>Fout bij het berekenen van de afdelingstijden</translation>
-    </message>
-    <message>
-        <source>Error completing job</source>
-        <translation>Fout bij het voltooien van de taak</translation>
+        <source>Error creating directory!</source>
+        <translation>Fout bij het aanmaken van de map!</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het opruimen van alle lijsten</translation>
     </message>
     <message>
         <source>Error finding Sample levels Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het zoeken naar het schema van steekproefniveaus</translation>
     </message>
     <message>
         <source>Error importing.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in ProgramInfo!!!!</source>
+        <translation>Fout in programma-info!!!!</translation>
     </message>
     <message>
         <source>Error in zoom-%</source>
@@ -1727,51 +2087,57 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
     </message>
     <message>
         <source>Error info...</source>
-        <translation>Foutinfo...</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error loading data, with message:</source>
+        <translation>Fout bij het laden van de gegevens, met de melding:</translation>
     </message>
     <message>
         <source>Error loading list!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error saving times</source>
-        <translation>Fout bij het opslaan van tijden</translation>
+        <source>Error reading Drawing with message:</source>
+        <translation>Fout bij het lezen van de tekening met de melding:</translation>
+    </message>
+    <message>
+        <source>Error recalculating levels.</source>
+        <translation>Fout bij het herberekenen van niveaus.</translation>
+    </message>
+    <message>
+        <source>Error recalculating workplans.</source>
+        <translation>Fout bij het herberekenen van werkplannen.</translation>
     </message>
     <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error updating Area totals</source>
-        <translation>Fout bij het bijwerken van de oppervlaktetotalen</translation>
+        <source>Error updating report %1
+&#13;Error message: </source>
+        <translation>Fout bij het bijwerken van rapport %1
+&#13;Foutmelding: </translation>
+    </message>
+    <message>
+        <source>Error updating the system reports!
+&#13;
+&#13;%1</source>
+        <translation>Fout bij het bijwerken van de systeemrapporten!
+&#13;
+&#13;%1</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout!</translation>
     </message>
     <message>
         <source>Error!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout!!!</translation>
     </message>
     <message>
-        <source>Errors Found</source>
-        <translation>Gevonden fouten</translation>
-    </message>
-    <message>
-        <source>Errors Found And Corrected</source>
-        <translation>Gevonden en gecorrigeerde fouten</translation>
-    </message>
-    <message>
-        <source>Even planning, all</source>
-        <translation>Gelijkmatige planning, alle</translation>
-    </message>
-    <message>
-        <source>Even planning, selected</source>
-        <translation>Gelijkmatige planning, geselecteerde</translation>
-    </message>
-    <message>
-        <source>Ex</source>
-        <translation>Exp</translation>
+        <source>Every 14th day</source>
+        <translation>Om de 14 dagen</translation>
     </message>
     <message>
         <source>Example</source>
@@ -1779,7 +2145,7 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
     </message>
     <message>
         <source>Exclude workplan</source>
-        <translation>Werkplan uitsluiten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1799,7 +2165,11 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
     </message>
     <message>
         <source>Export...</source>
-        <translation>Exporteren...</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported Inspection Result CSV</source>
+        <translation>Inspectieresultaat geëxporteerd als CSV</translation>
     </message>
     <message>
         <source>External Drawings</source>
@@ -1814,8 +2184,52 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Facsimile</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>Factor for calculated ceiling objects.</source>
+        <translation>Factor voor berekende plafondobjecten.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated floor objects.</source>
+        <translation>Factor voor berekende vloerobjecten.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated inventory objects.</source>
+        <translation>Factor voor berekende inventarisobjecten.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated outdoor objects.</source>
+        <translation>Factor voor berekende buitenobjecten.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated supplementary time.</source>
+        <translation>Factor voor berekende aanvullende tijd.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated wall objects.</source>
+        <translation>Factor voor berekende wandobjecten.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated window objects.</source>
+        <translation>Factor voor berekende raamobjecten.</translation>
+    </message>
+    <message>
         <source>Factor info</source>
-        <translation>Factorinfo</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factor infomation</source>
+        <translation>Factorinformatie</translation>
+    </message>
+    <message>
+        <source>Factors</source>
+        <translation>Factoren</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -1839,7 +2253,11 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished"></translation>
+        <translation>Onwaar</translation>
+    </message>
+    <message>
+        <source>Field '%1' not found</source>
+        <translation>Veld '%1' niet gevonden</translation>
     </message>
     <message>
         <source>File</source>
@@ -1850,48 +2268,56 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>File Version: </source>
-        <translation>Bestandsversie: </translation>
-    </message>
-    <message>
-        <source>Files</source>
-        <translation>Bestanden</translation>
-    </message>
-    <message>
-        <source>Filesize:</source>
-        <translation>Bestandsgrootte:</translation>
-    </message>
-    <message>
-        <source>Filter</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
         <source>Find</source>
         <translation>Zoeken</translation>
     </message>
     <message>
-        <source>Find 'lazy users'</source>
-        <translation>'Inactieve gebruikers' zoeken</translation>
+        <source>Find Customer...</source>
+        <translation>Klant zoeken...</translation>
     </message>
     <message>
-        <source>Find Lazy Users...</source>
-        <translation>Inactieve gebruikers zoeken...</translation>
+        <source>Find Next</source>
+        <translation>Volgende zoeken</translation>
     </message>
     <message>
-        <source>Finish</source>
+        <source>Finished</source>
         <translation>Voltooid</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Voornaam</translation>
+    </message>
+    <message>
+        <source>Flat Buttons</source>
+        <translation>Platte knoppen</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Flo</source>
+        <translation>Vlo</translation>
+    </message>
+    <message>
         <source>Floating point division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Deling door nul (drijvende komma)</translation>
     </message>
     <message>
         <source>Floor</source>
         <translation>Vloer</translation>
+    </message>
+    <message>
+        <source>Floor And Floor Method</source>
+        <translation>Vloer en vloermethode</translation>
+    </message>
+    <message>
+        <source>Floor Group</source>
+        <translation>Vloergroep</translation>
+    </message>
+    <message>
+        <source>Floor Part</source>
+        <translation>Vloerdeel</translation>
     </message>
     <message>
         <source>Floor Set</source>
@@ -1910,12 +2336,24 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Floor group</source>
+        <translation>Vloergroep</translation>
+    </message>
+    <message>
+        <source>Floor part</source>
+        <translation>Vloerdeel</translation>
+    </message>
+    <message>
+        <source>Floor types</source>
+        <translation>Vloersoorten</translation>
+    </message>
+    <message>
         <source>Floor_x</source>
         <translation>Vloer</translation>
     </message>
     <message>
-        <source>Floortype relation to rooms!</source>
-        <translation>Relatie van het vloertype met de ruimten!</translation>
+        <source>Floors</source>
+        <translation>Verdiepingen</translation>
     </message>
     <message>
         <source>Flow Control</source>
@@ -1923,15 +2361,19 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
     </message>
     <message>
         <source>Flr.Sh.</source>
-        <translation>Verd.D.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Flr.Sh.+</source>
-        <translation>Verd.D.+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Folder</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder Link</source>
+        <translation>Maplink</translation>
     </message>
     <message>
         <source>Folder do NOT exist !!!</source>
@@ -1942,24 +2384,24 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Folder name</source>
+        <translation>Mapnaam</translation>
+    </message>
+    <message>
         <source>Font</source>
-        <translation>Lettertype</translation>
-    </message>
-    <message>
-        <source>Font Size Change (Planning Sums)</source>
-        <translation>Lettergrootte wijzigen (planningssommen)</translation>
-    </message>
-    <message>
-        <source>Font color</source>
-        <translation>Tekstkleur</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>FormFactorInfo</source>
-        <translation>Factorinfo</translation>
+        <source>For period(s)</source>
+        <translation>Voor periode(s)</translation>
+    </message>
+    <message>
+        <source>For the change to take effect the program must be restarted</source>
+        <translation>Het programma moet opnieuw worden gestart om de wijziging van kracht te laten worden</translation>
     </message>
     <message>
         <source>Formula</source>
@@ -1967,15 +2409,11 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
     </message>
     <message>
         <source>Formula...</source>
-        <translation>Formule...</translation>
-    </message>
-    <message>
-        <source>Formulas</source>
-        <translation>Formules</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation>Kader</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame color</source>
@@ -1994,40 +2432,28 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Frame...</source>
-        <translation>Kader...</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Vrij</translation>
-    </message>
-    <message>
-        <source>Free workplan tasks.</source>
-        <translation>Vrije werkplantaken.</translation>
-    </message>
-    <message>
-        <source>Free:</source>
-        <translation>Vrij:</translation>
+        <source>Free time</source>
+        <translation>Vrije tijd</translation>
     </message>
     <message>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Freq.</source>
         <translation>Freq.</translation>
     </message>
     <message>
-        <source>Freq. Profiles/Trim</source>
-        <translation>Freq.profielen/trim</translation>
+        <source>Freq.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Freq. profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Freqs</source>
-        <translation>Freq.</translation>
+        <source>Freq./pgm.code factor</source>
+        <translation>Freq./prg.code-factor</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequentie</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
@@ -2042,52 +2468,52 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Frequency parting</source>
+        <translation>Frequentieverdeling</translation>
+    </message>
+    <message>
         <source>Frequency profile</source>
         <translation>Frequentieprofiel</translation>
     </message>
     <message>
-        <source>Frequency profiles for workplans local defined objects/methods</source>
-        <translation>Frequentieprofielen voor lokaal in het werkplan gedefinieerde objecten/methoden</translation>
+        <source>Frequency texts</source>
+        <translation>Frequentieteksten</translation>
     </message>
     <message>
-        <source>Fri</source>
-        <translation>Vr</translation>
+        <source>Frequencyprofile</source>
+        <translation>Frequentieprofiel</translation>
+    </message>
+    <message>
+        <source>Frequencyprofiles</source>
+        <translation>Frequentieprofielen</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Vrijdag</translation>
     </message>
     <message>
         <source>From Basismodel:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>From Workplan:</source>
-        <translation>Van werkplan:</translation>
+        <source>From frekvens:</source>
+        <translation>Vanaf frequentie:</translation>
     </message>
     <message>
-        <source>From current position</source>
-        <translation>Vanaf huidige positie</translation>
-    </message>
-    <message>
-        <source>From top</source>
-        <translation>Vanaf boven</translation>
-    </message>
-    <message>
-        <source>Fuchsia</source>
-        <translation>Fuchsia</translation>
-    </message>
-    <message>
-        <source>Full access - Editable</source>
-        <translation>Volledige toegang - bewerkbaar</translation>
+        <source>Ft²/hour</source>
+        <translation>Ft²/uur</translation>
     </message>
     <message>
         <source>Full furnished</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig ingericht</translation>
     </message>
     <message>
-        <source>Functions</source>
-        <translation>Functies</translation>
+        <source>Furnish</source>
+        <translation>Inrichting</translation>
     </message>
     <message>
         <source>Furnish free</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet ingericht</translation>
     </message>
     <message>
         <source>Furnish level time</source>
@@ -2098,40 +2524,56 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>G%1:  Guest Type %1</source>
-        <translation>G%1:  Gasttype %1</translation>
-    </message>
-    <message>
         <source>G1</source>
-        <translation type="unfinished"></translation>
+        <translation>G1</translation>
     </message>
     <message>
         <source>G2</source>
-        <translation type="unfinished"></translation>
+        <translation>G2</translation>
     </message>
     <message>
         <source>G3</source>
-        <translation type="unfinished"></translation>
+        <translation>G3</translation>
     </message>
     <message>
         <source>General</source>
-        <translation>Algemeen</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General options</source>
+        <translation>Algemene opties</translation>
     </message>
     <message>
         <source>Get a standard digitizer profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Get default texts</source>
+        <translation>Standaardteksten ophalen</translation>
+    </message>
+    <message>
+        <source>Get the default defined texts.</source>
+        <translation>De standaard gedefinieerde teksten ophalen.</translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation>Globaal</translation>
+    </message>
+    <message>
+        <source>Global Frequency</source>
+        <translation>Globale frequentie</translation>
+    </message>
+    <message>
+        <source>Global change</source>
+        <translation>Globale wijziging</translation>
+    </message>
+    <message>
+        <source>Go to a folder</source>
+        <translation>Naar een map gaan</translation>
+    </message>
+    <message>
         <source>Graphics properties</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gray</source>
-        <translation>Grijs</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation>Groen</translation>
     </message>
     <message>
         <source>Grid size %1</source>
@@ -2140,18 +2582,6 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
     <message>
         <source>Grids_x</source>
         <translation>Rasters</translation>
-    </message>
-    <message>
-        <source>Group</source>
-        <translation>Groep</translation>
-    </message>
-    <message>
-        <source>Group A</source>
-        <translation>Groep A</translation>
-    </message>
-    <message>
-        <source>Group B</source>
-        <translation>Groep B</translation>
     </message>
     <message>
         <source>Group item</source>
@@ -2163,46 +2593,29 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
     </message>
     <message>
         <source>Grouping A</source>
-        <translation>Groepering A</translation>
-    </message>
-    <message>
-        <source>Grouping A: %1</source>
-        <translation>Groepering A: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Grouping B</source>
-        <translation>Groepering B</translation>
-    </message>
-    <message>
-        <source>Grouping B: %1</source>
-        <translation>Groepering B: %1</translation>
-    </message>
-    <message>
-        <source>Grp.A</source>
-        <translation>Grp.A</translation>
-    </message>
-    <message>
-        <source>Grp.B</source>
-        <translation>Grp.B</translation>
-    </message>
-    <message>
-        <source>Guest %1</source>
-        <translation>Gast %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>H</source>
-        <translation>H</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>H+</source>
-        <translation>H+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Has one or more active inspections connected.&#13;
 If this is a copy of the original database, please select "No" to keep inspection files...&#13;
 &#13;
 Should active inspection files be deleted?</source>
-        <translation type="unfinished"></translation>
+        <translation>Heeft een of meer actieve inspecties gekoppeld.&#13;
+Als dit een kopie van de oorspronkelijke database is, kies dan "Nee" om de inspectiebestanden te behouden...&#13;
+&#13;
+Moeten actieve inspectiebestanden worden verwijderd?</translation>
     </message>
     <message>
         <source>Headline Font</source>
@@ -2215,6 +2628,14 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Height (mm)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height based</source>
+        <translation>Op hoogte</translation>
+    </message>
+    <message>
+        <source>Height based w/time</source>
+        <translation>Op hoogte m/tijd</translation>
     </message>
     <message>
         <source>Help</source>
@@ -2230,19 +2651,59 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Help Index</source>
-        <translation>Help-index</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden Inspection</source>
+        <translation>Verborgen inspectie</translation>
+    </message>
+    <message>
+        <source>Hide subtype info, when printing floorplan</source>
+        <translation>Subtype-info verbergen bij afdrukken van plattegrond</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation>Tip</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Feestdagen</translation>
     </message>
     <message>
         <source>Horizontal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Hours</source>
+        <translation>Uren</translation>
+    </message>
+    <message>
+        <source>Hygienic Level</source>
+        <translation>Hygiëneniveau</translation>
+    </message>
+    <message>
+        <source>Hygienic Levels</source>
+        <translation>Hygiëneniveaus</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtype</source>
+        <translation>Hygiënisch ruimtetype</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtypes</source>
+        <translation>Hygiënische ruimtetypes</translation>
+    </message>
+    <message>
+        <source>Hygienic room type</source>
+        <translation>Hygiënisch ruimtetype</translation>
+    </message>
+    <message>
         <source>I&amp;mport ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?</source>
+        <translation>Voor de zekerheid vraag ik het nogmaals. Alle gegevens gaan verloren, weet u zeker dat u wilt verwijderen?</translation>
     </message>
     <message>
         <source>ID</source>
@@ -2253,10 +2714,6 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ID:</source>
-        <translation>ID:</translation>
-    </message>
-    <message>
         <source>INSTA-800</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2265,12 +2722,32 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>INVENTORY</source>
-        <translation>INVENTARIS</translation>
+        <source>ISO Definitions</source>
+        <translation>ISO-definities</translation>
     </message>
     <message>
-        <source>ISO Codes</source>
+        <source>ISO codes</source>
         <translation>ISO-codes</translation>
+    </message>
+    <message>
+        <source>ISO-Code(s) present</source>
+        <translation>ISO-code(s) aanwezig</translation>
+    </message>
+    <message>
+        <source>ISO-code %1</source>
+        <translation>ISO-code %1</translation>
+    </message>
+    <message>
+        <source>ISO-code names</source>
+        <translation>ISO-codenamen</translation>
+    </message>
+    <message>
+        <source>Image Folder Link</source>
+        <translation>Maplink voor afbeeldingen</translation>
+    </message>
+    <message>
+        <source>Image(s) present</source>
+        <translation>Afbeelding(en) aanwezig</translation>
     </message>
     <message>
         <source>Impact Type</source>
@@ -2290,7 +2767,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import Basismodel Object Details</source>
-        <translation>Objectdetails van het basismodel importeren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import CAD Options</source>
@@ -2303,6 +2780,14 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Import CAD options</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Paradox Reports</source>
+        <translation>Paradox-rapporten importeren</translation>
+    </message>
+    <message>
+        <source>Import Paradox data...</source>
+        <translation>Paradox-gegevens importeren...</translation>
     </message>
     <message>
         <source>Import System Data</source>
@@ -2326,15 +2811,19 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import WorkPlan Object Details</source>
-        <translation>Objectdetails van het werkplan importeren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import system data ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Import system sheet...</source>
-        <translation>Systeemblad importeren...</translation>
+        <source>Import...</source>
+        <translation>Importeren...</translation>
+    </message>
+    <message>
+        <source>Importing rows from %1</source>
+        <translation>Rijen importeren uit %1</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -2350,23 +2839,47 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactief</translation>
+    </message>
+    <message>
+        <source>Inactive level</source>
+        <translation>Inactief niveau</translation>
+    </message>
+    <message>
+        <source>Include 'standard' methods</source>
+        <translation>'Standaard'-methoden opnemen</translation>
+    </message>
+    <message>
+        <source>Include all the methods</source>
+        <translation>Alle methoden opnemen</translation>
+    </message>
+    <message>
+        <source>Include methods (on create)</source>
+        <translation>Methoden opnemen (bij aanmaken)</translation>
     </message>
     <message>
         <source>Include only room groups, rooms and room parts in result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen ruimtegroepen, ruimten en ruimtedelen in het resultaat opnemen.</translation>
     </message>
     <message>
         <source>Include workplan</source>
-        <translation>Werkplan meenemen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Incorrect object header.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Increase/decrease with 1</source>
+        <translation>Met 1 verhogen/verlagen</translation>
+    </message>
+    <message>
+        <source>Increase/decrease with 10</source>
+        <translation>Met 10 verhogen/verlagen</translation>
+    </message>
+    <message>
         <source>Index/Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Index/nummer</translation>
     </message>
     <message>
         <source>Information</source>
@@ -2374,7 +2887,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatie!</translation>
     </message>
     <message>
         <source>Init.</source>
@@ -2389,10 +2902,6 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Initials</source>
-        <translation>Initialen</translation>
-    </message>
-    <message>
         <source>Input Range</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2401,12 +2910,8 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Input a direct path for a database</source>
-        <translation>Een direct pad naar een database invoeren</translation>
-    </message>
-    <message>
-        <source>Input path</source>
-        <translation>Pad invoeren</translation>
+        <source>Input a destination</source>
+        <translation>Voer een bestemming in</translation>
     </message>
     <message>
         <source>Input type</source>
@@ -2417,24 +2922,16 @@ Should active inspection files be deleted?</source>
         <translation>Invoegen</translation>
     </message>
     <message>
-        <source>Insert column</source>
-        <translation>Kolom invoegen</translation>
-    </message>
-    <message>
-        <source>Insert link</source>
-        <translation>Koppeling invoegen</translation>
-    </message>
-    <message>
         <source>Insert own formula</source>
-        <translation>Eigen formule invoegen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Insert result field</source>
-        <translation>Resultaatveld invoegen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Insert row</source>
-        <translation>Rij invoegen</translation>
+        <source>Insert the server name, where the Microsoft SQL Server is located.</source>
+        <translation>Voer de naam in van de server waarop Microsoft SQL Server staat.</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -2442,11 +2939,15 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inserting rules</source>
-        <translation>Invoegregels</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inserting... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insp.Clean.</source>
+        <translation>Insp.schoonm.</translation>
     </message>
     <message>
         <source>Inspect</source>
@@ -2461,16 +2962,48 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inspection Results</source>
+        <translation>Inspectieresultaten</translation>
+    </message>
+    <message>
+        <source>Inspection Results, Accepted/Rejected</source>
+        <translation>Inspectieresultaten, goedgekeurd/afgekeurd</translation>
+    </message>
+    <message>
+        <source>Inspection cleaning</source>
+        <translation>Inspectie schoonmaak</translation>
+    </message>
+    <message>
         <source>Inspection select</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inspection_Cleaning</source>
+        <translation>Inspectie (schoonmaak)</translation>
+    </message>
+    <message>
+        <source>Inspectionfile Successfully Uploaded</source>
+        <translation>Inspectiebestand geüpload</translation>
+    </message>
+    <message>
+        <source>Inspections</source>
+        <translation>Inspecties</translation>
     </message>
     <message>
         <source>Inspector</source>
         <translation>Inspecteur</translation>
     </message>
     <message>
+        <source>Inspectors</source>
+        <translation>Inspecteurs</translation>
+    </message>
+    <message>
+        <source>Instructions prensent</source>
+        <translation>Instructies aanwezig</translation>
+    </message>
+    <message>
         <source>Integer overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Overloop van geheel getal</translation>
     </message>
     <message>
         <source>Interface</source>
@@ -2478,7 +3011,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Internal id =</source>
-        <translation>Interne ID =</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inv</source>
+        <translation>Inv</translation>
     </message>
     <message>
         <source>Inv.</source>
@@ -2494,7 +3031,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Invalid class typecast</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige typeconversie van klasse</translation>
     </message>
     <message>
         <source>Invalid data type for '%1'</source>
@@ -2503,6 +3040,10 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Invalid floating point operation</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid name for a database, try another name.</source>
+        <translation>Ongeldige naam voor een database, probeer een andere naam.</translation>
     </message>
     <message>
         <source>Inventory</source>
@@ -2514,19 +3055,19 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Investment</source>
-        <translation>Investering</translation>
+        <translation>Omgekeerd zoeken (tegenovergestelde van de zoekcriteria)</translation>
     </message>
     <message>
         <source>Investment...</source>
-        <translation>Investering...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Investments</source>
-        <translation>Investeringen</translation>
+        <source>Invoice Adress</source>
+        <translation>Factuuradres</translation>
+    </message>
+    <message>
+        <source>In²/hour</source>
+        <translation>In²/uur</translation>
     </message>
     <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
@@ -2534,40 +3075,32 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Italic</source>
-        <translation>Cursief</translation>
+        <source>Joint pgm.</source>
+        <translation>Gezamenlijk prg.</translation>
+    </message>
+    <message>
+        <source>Kalvora - SQL Server Login</source>
+        <translation>Kalvora - SQL Server-aanmelding</translation>
     </message>
     <message>
         <source>Key Figures</source>
         <translation>Kengetallen</translation>
     </message>
     <message>
-        <source>Key Figures:</source>
-        <translation>Kengetallen:</translation>
+        <source>Large panes</source>
+        <translation>Grote ruiten</translation>
     </message>
     <message>
-        <source>Key Planning Setup</source>
-        <translation>Instellingen sleutelplanning</translation>
+        <source>Large size windowspanes</source>
+        <translation>Grote ruiten</translation>
     </message>
     <message>
-        <source>Key planning, all</source>
-        <translation>Sleutelplanning, alle</translation>
+        <source>Last known start</source>
+        <translation>Laatst bekende start</translation>
     </message>
     <message>
-        <source>Key planning, selected</source>
-        <translation>Sleutelplanning, geselecteerde</translation>
-    </message>
-    <message>
-        <source>Lan&amp;guage</source>
-        <translation>T&amp;aal</translation>
-    </message>
-    <message>
-        <source>Last Online</source>
-        <translation>Laatst online</translation>
-    </message>
-    <message>
-        <source>Last changed:</source>
-        <translation>Laatst gewijzigd:</translation>
+        <source>Last name</source>
+        <translation>Achternaam</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -2594,24 +3127,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Links</translation>
     </message>
     <message>
-        <source>Left justify</source>
-        <translation>Links uitlijnen</translation>
-    </message>
-    <message>
         <source>Legend</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Length</source>
+        <translation>Lengte</translation>
+    </message>
+    <message>
         <source>Level</source>
         <translation>Niveau</translation>
-    </message>
-    <message>
-        <source>Level %1</source>
-        <translation>Niveau %1</translation>
-    </message>
-    <message>
-        <source>Level Data:</source>
-        <translation>Niveaugegevens:</translation>
     </message>
     <message>
         <source>Level Graphics</source>
@@ -2619,35 +3144,27 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Level Names</source>
-        <translation>Niveaunamen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Level data</source>
-        <translation>Niveaugegevens</translation>
+        <source>Level factor</source>
+        <translation>Niveaufactor</translation>
     </message>
     <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Level sum with IDX</source>
-        <translation>Niveausom met IDX</translation>
+        <source>Level:</source>
+        <translation>Niveau:</translation>
     </message>
     <message>
-        <source>Level with IDX</source>
-        <translation>Niveau met IDX</translation>
+        <source>Levels recalculated.</source>
+        <translation>Niveaus herberekend.</translation>
     </message>
     <message>
-        <source>Lime</source>
-        <translation>Limoen</translation>
-    </message>
-    <message>
-        <source>Limited access - Readable</source>
-        <translation>Beperkte toegang - leesbaar</translation>
-    </message>
-    <message>
-        <source>Lines</source>
-        <translation>Lijnen</translation>
+        <source>Light</source>
+        <translation>Licht</translation>
     </message>
     <message>
         <source>Link References</source>
@@ -2659,35 +3176,55 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Listview</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load from file...</source>
-        <translation>Laden uit bestand...</translation>
+        <translation>Lijstweergave</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerder opgeslagen snelzoekprofiel laden.</translation>
     </message>
     <message>
         <source>Load previous saved view profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerder opgeslagen weergaveprofiel laden.</translation>
     </message>
     <message>
         <source>Load search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeklijst laden</translation>
+    </message>
+    <message>
+        <source>Loading users frequency texts...</source>
+        <translation>Frequentieteksten van de gebruiker laden...</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Laden...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Loading:</source>
-        <translation>Laden:</translation>
+        <source>Local Defined</source>
+        <translation>Lokaal gedefinieerd</translation>
+    </message>
+    <message>
+        <source>Local Frequency</source>
+        <translation>Lokale frequentie</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Locatie</translation>
+    </message>
+    <message>
+        <source>Locations (Customers)</source>
+        <translation>Locaties (klanten)</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation>Vergrendelen</translation>
+        <translation>Vastzetten</translation>
+    </message>
+    <message>
+        <source>Lock / unlock change of authentication type</source>
+        <translation>Wijzigen van verificatietype vergrendelen / ontgrendelen</translation>
+    </message>
+    <message>
+        <source>Lock all costs to current value (do not update automatically)</source>
+        <translation>Alle kosten op de huidige waarde vastzetten (niet automatisch bijwerken)</translation>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
@@ -2695,7 +3232,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrendeld</translation>
     </message>
     <message>
         <source>Locked graphics</source>
@@ -2703,7 +3240,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Log info</source>
-        <translation type="unfinished"></translation>
+        <translation>Loginfo</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Aanmelding:</translation>
+    </message>
+    <message>
+        <source>Long id</source>
+        <translation>Lange id</translation>
     </message>
     <message>
         <source>Machine</source>
@@ -2722,40 +3267,28 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
+        <translation>De bestanden in #s# worden naar #d# gekopieerd en de geselecteerde database wordt bijgewerkt...</translation>
+    </message>
+    <message>
+        <source>Manual Input</source>
+        <translation>Handmatige invoer</translation>
+    </message>
+    <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Manually select a user database</source>
-        <translation>Handmatig een gebruikersdatabase selecteren</translation>
-    </message>
-    <message>
-        <source>Mark as result field...</source>
-        <translation>Markeren als resultaatveld...</translation>
-    </message>
-    <message>
-        <source>Maroon</source>
-        <translation>Kastanjebruin</translation>
-    </message>
-    <message>
         <source>Mask</source>
-        <translation>Masker</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Mask...</source>
-        <translation>Masker...</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Materiaal</translation>
+        <source>Match Case</source>
+        <translation>Hoofdlettergevoelig</translation>
     </message>
     <message>
         <source>Material...</source>
-        <translation>Materiaal...</translation>
-    </message>
-    <message>
-        <source>Materials</source>
-        <translation>Materialen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Max.</source>
@@ -2770,12 +3303,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Menu</source>
-        <translation>Menu</translation>
+        <source>Message</source>
+        <translation>Bericht</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Methode</translation>
     </message>
     <message>
         <source>Methods</source>
@@ -2787,7 +3320,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Minimum to Maximum (Letters or numbers)</source>
@@ -2802,15 +3335,7 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Missing Autoincrement Index (Repaired)</source>
-        <translation>Ontbrekende autoincrement-index (hersteld)</translation>
-    </message>
-    <message>
-        <source>Missing Autoincrement Index (Unchangeable)</source>
-        <translation>Ontbrekende autoincrement-index (niet te wijzigen)</translation>
-    </message>
-    <message>
-        <source>Mobile phone</source>
+        <source>Mobilephone</source>
         <translation>Mobiele telefoon</translation>
     </message>
     <message>
@@ -2818,16 +3343,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Model Data:</source>
-        <translation>Modelgegevens:</translation>
+        <source>Monday</source>
+        <translation>Maandag</translation>
     </message>
     <message>
-        <source>Model data</source>
-        <translation>Modelgegevens</translation>
+        <source>Monthly</source>
+        <translation>Maandelijks</translation>
     </message>
     <message>
-        <source>Mon</source>
-        <translation>Ma</translation>
+        <source>Months/year</source>
+        <translation>Maanden/jaar</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -2843,7 +3368,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>More...</source>
-        <translation>Meer...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mouse over</source>
@@ -2863,7 +3388,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Omlaag</translation>
     </message>
     <message>
         <source>Move in front of drawing</source>
@@ -2871,11 +3396,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Omhoog</translation>
+    </message>
+    <message>
+        <source>Moving Object(s)</source>
+        <translation>Object(en) verplaatsen</translation>
     </message>
     <message>
         <source>Multiselect</source>
-        <translation>Meervoudige selectie</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>NIR Hygiene Profile</source>
@@ -2887,7 +3416,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygiëneprofielen en ruimtestatusinfo</translation>
     </message>
     <message>
         <source>NIR Impurities</source>
@@ -2898,8 +3427,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR Primary Profile</source>
+        <translation>NIR-primair profiel</translation>
+    </message>
+    <message>
         <source>NIR Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-profiel</translation>
     </message>
     <message>
         <source>NIR Risc Point</source>
@@ -2914,6 +3447,26 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR Secondary Profile</source>
+        <translation>NIR-secundair profiel</translation>
+    </message>
+    <message>
+        <source>NIR Tertiary Profile</source>
+        <translation>NIR-tertiair profiel</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NEE</translation>
+    </message>
+    <message>
+        <source>NOT %1</source>
+        <translation>NIET %1</translation>
+    </message>
+    <message>
+        <source>NOT %1 - %2</source>
+        <translation>NIET %1 - %2</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Naam</translation>
     </message>
@@ -2923,11 +3476,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Naam:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Navy</source>
-        <translation>Marineblauw</translation>
+        <source>Names</source>
+        <translation>Namen</translation>
+    </message>
+    <message>
+        <source>Navn</source>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>New</source>
@@ -2935,71 +3492,87 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>New Data Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe gegevens geïmporteerd</translation>
+    </message>
+    <message>
+        <source>New Database</source>
+        <translation>Nieuwe database</translation>
     </message>
     <message>
         <source>New Font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>New Sub</source>
+        <translation>Nieuw onder</translation>
+    </message>
+    <message>
         <source>New area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>New user information</source>
-        <translation>Gegevens van nieuwe gebruiker</translation>
+        <source>New start</source>
+        <translation>Nieuwe start</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>Next %1</source>
+        <translation>Volgende %1</translation>
+    </message>
+    <message>
+        <source>Next level</source>
+        <translation>Volgend niveau</translation>
+    </message>
+    <message>
+        <source>Next level    [SHIFT+] Previous selected next level item  (%1)</source>
+        <translation>Volgend niveau    [SHIFT+] Eerder gekozen item op het volgende niveau  (%1)</translation>
     </message>
     <message>
         <source>No</source>
         <translation>Nee</translation>
     </message>
     <message>
-        <source>No access</source>
-        <translation>Geen toegang</translation>
+        <source>No Group</source>
+        <translation>Geen groep</translation>
+    </message>
+    <message>
+        <source>No ISO-Code(s)</source>
+        <translation>Geen ISO-code(s)</translation>
+    </message>
+    <message>
+        <source>No Image(s)</source>
+        <translation>Geen afbeeldingen</translation>
+    </message>
+    <message>
+        <source>No drawing(s)</source>
+        <translation>Geen tekening(en)</translation>
     </message>
     <message>
         <source>No inspection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No lazy user(s) were found</source>
-        <translation>Geen inactieve gebruikers gevonden</translation>
+        <source>No plantype</source>
+        <translation>Geen plantype</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Non-Grouped Rooms</source>
-        <translation>Niet-gegroepeerde ruimten</translation>
+        <source>No. of windows</source>
+        <translation>Aantal ramen</translation>
     </message>
     <message>
         <source>None</source>
         <translation>Geen</translation>
     </message>
     <message>
-        <source>Nordich short date</source>
-        <translation>Noordse korte datum</translation>
-    </message>
-    <message>
-        <source>Norm</source>
-        <translation>Norm</translation>
-    </message>
-    <message>
-        <source>Norm Time</source>
+        <source>Norm time</source>
         <translation>Normtijd</translation>
-    </message>
-    <message>
-        <source>Norm.</source>
-        <translation>Norm.</translation>
-    </message>
-    <message>
-        <source>Norm:</source>
-        <translation>Norm:</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -3007,31 +3580,35 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Normal furnished</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaal ingericht</translation>
     </message>
     <message>
-        <source>Normal-1</source>
-        <translation>Normaal-1</translation>
+        <source>Normal met.</source>
+        <translation>Normale meth.</translation>
     </message>
     <message>
-        <source>Normal-2</source>
-        <translation>Normaal-2</translation>
+        <source>Normal panes</source>
+        <translation>Normale ruiten</translation>
     </message>
     <message>
-        <source>Norwegian long date</source>
-        <translation>Noorse lange datum</translation>
+        <source>Normal size windowspanes</source>
+        <translation>Normale ruiten</translation>
     </message>
     <message>
-        <source>Norwegian short date</source>
-        <translation>Noorse korte datum</translation>
+        <source>Not Available</source>
+        <translation>Niet aanwezig</translation>
     </message>
     <message>
-        <source>Not a cell: %1</source>
-        <translation>Geen cel: %1</translation>
+        <source>Not Inspected</source>
+        <translation>Niet geïnspecteerd</translation>
     </message>
     <message>
-        <source>Not all commands were succesfully accomplised.</source>
-        <translation>Niet alle opdrachten zijn uitgevoerd.</translation>
+        <source>Not Started</source>
+        <translation>Niet gestart</translation>
+    </message>
+    <message>
+        <source>Not Started, Canceled</source>
+        <translation>Niet gestart, geannuleerd</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -3042,16 +3619,32 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Not drawn</source>
+        <translation>Niet getekend</translation>
+    </message>
+    <message>
+        <source>Not present</source>
+        <translation>Niet aanwezig</translation>
+    </message>
+    <message>
+        <source>Not rounded</source>
+        <translation>Niet afgerond</translation>
+    </message>
+    <message>
+        <source>Not shown</source>
+        <translation>Niet getoond</translation>
+    </message>
+    <message>
         <source>Note</source>
         <translation>Notitie</translation>
     </message>
     <message>
-        <source>Number</source>
-        <translation>Nummer</translation>
+        <source>Nothing</source>
+        <translation>Niets</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>UIT</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3059,19 +3652,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>AAN</translation>
     </message>
     <message>
-        <source>OUTDOOR</source>
-        <translation>BUITEN</translation>
+        <source>Obj.</source>
+        <translation>Obj.</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Object</translation>
     </message>
     <message>
         <source>Object / method</source>
-        <translation>Object / methode</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Object Details</source>
@@ -3080,10 +3673,6 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Object could not be inserted here!</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Object details</source>
-        <translation>Objectdetails</translation>
     </message>
     <message>
         <source>Object name:</source>
@@ -3106,48 +3695,42 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Object-/worktype</source>
-        <translation>Object-/werktype</translation>
-    </message>
-    <message>
-        <source>Object-/worktype:</source>
-        <translation>Object-/werktype:</translation>
-    </message>
-    <message>
-        <source>ObjectType ID between objects and objectsets.</source>
-        <translation>Objecttype-ID tussen objecten en objectsets.</translation>
+        <source>Object-based data representation.</source>
+        <translation>Objectgebaseerde gegevensweergave.</translation>
     </message>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objecten</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Uit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Olive</source>
-        <translation>Olijf</translation>
+        <source>One at a time</source>
+        <translation>Eén voor één (niet tegelijkertijd)</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>Aan</translation>
-    </message>
-    <message>
-        <source>Online</source>
-        <translation>Online</translation>
-    </message>
-    <message>
-        <source>Only With Time</source>
-        <translation>Alleen met tijd</translation>
+        <source>One or more plantypes have endcalc corrections factors added.&#13;
+Therefore, this calculation will not result in any useful time and cost data.&#13;
+You can still start this recalculation by pressing the [START]-button again,&#13;
+but please be aware of the variation of the result.&#13;
+&#13;
+Press the [START]-button again to start the recalculation.</source>
+        <translation>Aan een of meer plantypes zijn correctiefactoren uit de eindberekening toegevoegd.&#13;
+Deze berekening levert daarom geen bruikbare gegevens over tijd en kosten op.&#13;
+U kunt de herberekening toch starten door nogmaals op de knop [START] te drukken,&#13;
+maar houd rekening met de afwijking van het resultaat.&#13;
+&#13;
+Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
     <message>
         <source>Open Graphics File</source>
@@ -3162,10 +3745,6 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Geselecteerde database openen</translation>
     </message>
     <message>
-        <source>Operation 'Find lazy users' were terminatet.</source>
-        <translation>De bewerking 'Inactieve gebruikers zoeken' is afgebroken.</translation>
-    </message>
-    <message>
         <source>Operation not allowed on sorted list</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3174,8 +3753,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Oprettet</source>
+        <translation>Aangemaakt</translation>
+    </message>
+    <message>
         <source>Options</source>
-        <translation>Opties</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orig.</source>
+        <translation>Oorspr.</translation>
+    </message>
+    <message>
+        <source>Originally based on time</source>
+        <translation>Oorspronkelijk gebaseerd op tijd</translation>
     </message>
     <message>
         <source>Other</source>
@@ -3190,20 +3781,64 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Overige parameters</translation>
     </message>
     <message>
-        <source>Other limitations</source>
-        <translation>Andere beperkingen</translation>
+        <source>Other Wk.1</source>
+        <translation>Overig wk.1</translation>
+    </message>
+    <message>
+        <source>Other Wk.2</source>
+        <translation>Overig wk.2</translation>
+    </message>
+    <message>
+        <source>Other Wk.3</source>
+        <translation>Overig wk.3</translation>
+    </message>
+    <message>
+        <source>Other connection factors</source>
+        <translation>Overige koppelingsfactoren</translation>
+    </message>
+    <message>
+        <source>Other customers settings</source>
+        <translation>Instellingen van andere klanten</translation>
+    </message>
+    <message>
+        <source>Other functions</source>
+        <translation>Andere functies</translation>
+    </message>
+    <message>
+        <source>Other met.</source>
+        <translation>Overige meth.</translation>
+    </message>
+    <message>
+        <source>Other work, t.1</source>
+        <translation>Overig werk, t.1</translation>
+    </message>
+    <message>
+        <source>Other work, t.2</source>
+        <translation>Overig werk, t.2</translation>
+    </message>
+    <message>
+        <source>Other work, t.3</source>
+        <translation>Overig werk, t.3</translation>
     </message>
     <message>
         <source>Other work, type 1</source>
-        <translation>Ander werk, type 1</translation>
+        <translation>Overig werk, type 1</translation>
     </message>
     <message>
         <source>Other work, type 2</source>
-        <translation>Ander werk, type 2</translation>
+        <translation>Overig werk, type 2</translation>
     </message>
     <message>
         <source>Other work, type 3</source>
-        <translation>Ander werk, type 3</translation>
+        <translation>Overig werk, type 3</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Bui</translation>
+    </message>
+    <message>
+        <source>Out.</source>
+        <translation>Buiten</translation>
     </message>
     <message>
         <source>Outdoor</source>
@@ -3223,7 +3858,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Outside (not between)</source>
-        <translation type="unfinished"></translation>
+        <translation>Buiten (niet tussen)</translation>
+    </message>
+    <message>
+        <source>Over %1</source>
+        <translation>Boven %1</translation>
     </message>
     <message>
         <source>Over:</source>
@@ -3234,20 +3873,8 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Eigen</translation>
     </message>
     <message>
-        <source>Own time/costs</source>
-        <translation>Eigen tijd/kosten</translation>
-    </message>
-    <message>
-        <source>Own time:</source>
-        <translation>Eigen tijd:</translation>
-    </message>
-    <message>
-        <source>Own:</source>
-        <translation>Eigen:</translation>
-    </message>
-    <message>
-        <source>P%1</source>
-        <translation>P%1</translation>
+        <source>Own [%1]</source>
+        <translation>Eigen [%1]</translation>
     </message>
     <message>
         <source>PDF Files</source>
@@ -3258,56 +3885,60 @@ Please select activity status as grid type for this assignment.</source>
         <translation>PT</translation>
     </message>
     <message>
-        <source>Pack database tabels and remove old indexes</source>
-        <translation>Databasetabellen comprimeren en oude indexen verwijderen</translation>
+        <source>Pack</source>
+        <translation>Comprimeren</translation>
     </message>
     <message>
-        <source>Packing tables and updating indexes</source>
-        <translation>Tabellen comprimeren en indexen bijwerken</translation>
+        <source>Pack the marked database</source>
+        <translation>De gemarkeerde database comprimeren</translation>
     </message>
     <message>
         <source>Pane(L)</source>
-        <translation>Ruit(L)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pane(M)</source>
-        <translation>Ruit(M)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pane(S)</source>
-        <translation>Ruit(S)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter %1</source>
+        <translation>Parameter %1</translation>
+    </message>
+    <message>
+        <source>Parameter 1</source>
+        <translation>Parameter 1</translation>
+    </message>
+    <message>
+        <source>Parameter 2</source>
+        <translation>Parameter 2</translation>
     </message>
     <message>
         <source>Parameter texts and standard values</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Parameter texts and values</source>
-        <translation>Parameterteksten en -waarden</translation>
-    </message>
-    <message>
         <source>Parameters</source>
-        <translation>Parameters</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Partly free workplan tasks.</source>
-        <translation>Gedeeltelijk vrije werkplantaken.</translation>
+        <source>Partly assigned to workplans.</source>
+        <translation>Gedeeltelijk toegewezen aan werkplannen.</translation>
     </message>
     <message>
-        <source>Partly planned tasks.</source>
-        <translation>Gedeeltelijk geplande taken.</translation>
+        <source>Password:</source>
+        <translation>Wachtwoord:</translation>
     </message>
     <message>
-        <source>Partly selected tasks.</source>
-        <translation>Gedeeltelijk geselecteerde taken.</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Wachtwoord</translation>
+        <source>Paste</source>
+        <translation>Plakken</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -3334,16 +3965,8 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Per.1,2+Spring</source>
-        <translation>Per.1,2+voorj.</translation>
-    </message>
-    <message>
         <source>Percent</source>
-        <translation>Procent</translation>
-    </message>
-    <message>
-        <source>Percentage</source>
-        <translation>Percentage</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Perimeter</source>
@@ -3362,6 +3985,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Periode 1</translation>
     </message>
     <message>
+        <source>Period 1 + trim</source>
+        <translation>Periode 1 + trim</translation>
+    </message>
+    <message>
         <source>Period 1 Programs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3370,12 +3997,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Periode 1 trim</translation>
     </message>
     <message>
-        <source>Period 1 trim</source>
-        <translation>Periode 1 trim</translation>
+        <source>Period 1, trim</source>
+        <translation>Periode 1, trim</translation>
     </message>
     <message>
         <source>Period 2</source>
         <translation>Periode 2</translation>
+    </message>
+    <message>
+        <source>Period 2 + trim</source>
+        <translation>Periode 2 + trim</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
@@ -3386,12 +4017,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Periode 2 trim</translation>
     </message>
     <message>
-        <source>Period 2 trim</source>
-        <translation>Periode 2 trim</translation>
+        <source>Period 2, trim</source>
+        <translation>Periode 2, trim</translation>
     </message>
     <message>
         <source>Period 3</source>
         <translation>Periode 3</translation>
+    </message>
+    <message>
+        <source>Period 3 + trim</source>
+        <translation>Periode 3 + trim</translation>
     </message>
     <message>
         <source>Period 3 Programs</source>
@@ -3402,40 +4037,68 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Periode 3 trim</translation>
     </message>
     <message>
-        <source>Period 3 trim</source>
-        <translation>Periode 3 trim</translation>
+        <source>Period 3, trim</source>
+        <translation>Periode 3, trim</translation>
     </message>
     <message>
         <source>Period Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodetype</translation>
+    </message>
+    <message>
+        <source>Period connected factors</source>
+        <translation>Periodegebonden factoren</translation>
+    </message>
+    <message>
+        <source>Period definition</source>
+        <translation>Periodedefinitie</translation>
     </message>
     <message>
         <source>Period factor</source>
-        <translation>Periodefactor</translation>
-    </message>
-    <message>
-        <source>Period length</source>
-        <translation>Periodelengte</translation>
-    </message>
-    <message>
-        <source>Period type</source>
-        <translation>Periodetype</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Periode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Periodic
+1</source>
+        <translation>Periodiek
+1</translation>
+    </message>
+    <message>
+        <source>Periodic
+2</source>
+        <translation>Periodiek
+2</translation>
+    </message>
+    <message>
         <source>Periodic 1</source>
         <translation>Periodiek 1</translation>
     </message>
     <message>
-        <source>Periodic 1, 2 &amp;&amp; Spring Cleaning</source>
-        <translation>Periodiek 1, 2 &amp;&amp; voorjaarsschoonmaak</translation>
+        <source>Periodic 1 met.</source>
+        <translation>Periodiek 1 meth.</translation>
     </message>
     <message>
         <source>Periodic 2</source>
         <translation>Periodiek 2</translation>
+    </message>
+    <message>
+        <source>Periodic 2 met.</source>
+        <translation>Periodiek 2 meth.</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 1</source>
+        <translation>Periodieke schoonmaak 1</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 2</source>
+        <translation>Periodieke schoonmaak 2</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning rounds per year</source>
+        <translation>Rondes per jaar voor periodieke schoonmaak en voorjaarsschoonmaak</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
@@ -3447,19 +4110,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Periodtype</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodetype</translation>
     </message>
     <message>
         <source>Permissions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Personnel</source>
-        <translation>Personeel</translation>
-    </message>
-    <message>
-        <source>Personnel/Groups</source>
-        <translation>Personeel/groepen</translation>
+        <source>Pers. %-supp.</source>
+        <translation>Pers. %-toeslag</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -3470,10 +4129,6 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pgm</source>
-        <translation>Pgm</translation>
-    </message>
-    <message>
         <source>Pgm.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3482,8 +4137,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Physical Memory Available to Windows:</source>
+        <translation>Fysiek geheugen beschikbaar voor Windows:</translation>
+    </message>
+    <message>
+        <source>Physical Memory:</source>
+        <translation>Fysiek geheugen:</translation>
+    </message>
+    <message>
         <source>Physicals characteristics</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictogram</source>
+        <translation>Pictogram</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -3494,44 +4161,36 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Placed first (before grouped rooms)</source>
-        <translation>Als eerste (voor gegroepeerde ruimten)</translation>
+        <source>Pl.</source>
+        <translation>Pl.</translation>
     </message>
     <message>
-        <source>Placed last (after grouped rooms)</source>
-        <translation>Als laatste (na gegroepeerde ruimten)</translation>
+        <source>Plan type names</source>
+        <translation>Plantypenamen</translation>
     </message>
     <message>
-        <source>Plan ID</source>
-        <translation>Plan-ID</translation>
+        <source>Plan types</source>
+        <translation>Plantypes</translation>
     </message>
     <message>
-        <source>Plan Type %1</source>
-        <translation>Plantype %1</translation>
-    </message>
-    <message>
-        <source>Plan type</source>
+        <source>Plantype</source>
         <translation>Plantype</translation>
     </message>
     <message>
-        <source>Planned tasks.</source>
-        <translation>Geplande taken.</translation>
+        <source>Plantype %1</source>
+        <translation>Plantype %1</translation>
     </message>
     <message>
-        <source>Planning</source>
-        <translation>Planning</translation>
+        <source>Plantype Assignment</source>
+        <translation>Plantypetoewijzing</translation>
     </message>
     <message>
-        <source>Plantype:</source>
-        <translation>Plantype:</translation>
+        <source>Plantypes: 	%1</source>
+        <translation>Plantypes: 	%1</translation>
     </message>
     <message>
-        <source>Please Enter And Verify Password</source>
-        <translation>Voer het wachtwoord in en bevestig het</translation>
-    </message>
-    <message>
-        <source>Please Enter Current Password</source>
-        <translation>Voer het huidige wachtwoord in</translation>
+        <source>Please be aware that you have selected customers that uses different basissets and because most search items (basismodels, serviceprofiles etc.) uses id as a criteria, these may conflict with each other!</source>
+        <translation>Let op: u hebt klanten geselecteerd die verschillende basissets gebruiken; omdat de meeste zoekitems (basismodellen, serviceprofielen enz.) de id als criterium gebruiken, kunnen deze met elkaar in conflict komen!</translation>
     </message>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
@@ -3539,40 +4198,50 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please input the direct path for a database:</source>
-        <translation>Voer het directe pad naar een database in:</translation>
+        <source>Please note that one or more of the selected customers has one or more active endcalculation factors.</source>
+        <translation>Let op: een of meer van de geselecteerde klanten hebben een of meer actieve eindberekeningsfactoren.</translation>
     </message>
     <message>
-        <source>Please press the "Repair" button to repair the selected database with your selected options.</source>
-        <translation>Klik op de knop "Herstellen" om de geselecteerde database met de gekozen opties te herstellen.</translation>
+        <source>Please note that the selected customer has one or more active endcalculation factors.   Click here to enter "End Calculation".</source>
+        <translation>Let op: de geselecteerde klant heeft een of meer actieve eindberekeningsfactoren.   Klik hier om de "Eindberekening" te openen.</translation>
     </message>
     <message>
-        <source>Please read the result of the repair in this log</source>
-        <translation>Lees het resultaat van het herstel in dit logboek</translation>
+        <source>Please note that these changes are global and will affect other Workplans, Rooms, Basis Models and the data that uses these...</source>
+        <translation>Let op: deze wijzigingen zijn globaal en hebben invloed op andere werkplannen, ruimten, basismodellen en de gegevens die ze gebruiken...</translation>
     </message>
     <message>
         <source>Please reduce the amount to be able to select additional information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verminder het aantal om aanvullende informatie te kunnen selecteren.</translation>
     </message>
     <message>
-        <source>Please select either a user database or a customer database.</source>
-        <translation>Selecteer een gebruikersdatabase of een klantendatabase.</translation>
+        <source>Please select a valid database path.</source>
+        <translation>Kies een geldig databasepad.</translation>
     </message>
     <message>
-        <source>Please select one or more options, that should be checked/corrected during the repair of the customer database.</source>
-        <translation>Selecteer een of meer opties die bij het herstel van de klantendatabase gecontroleerd/gecorrigeerd moeten worden.</translation>
+        <source>Please wait, while loading
+and expanding data.</source>
+        <translation>Even geduld, de gegevens worden
+geladen en uitgeklapt.</translation>
     </message>
     <message>
-        <source>Please wait, while loading</source>
-        <translation type="unfinished"></translation>
+        <source>Please wait... counting...</source>
+        <translation>Even geduld... tellen...</translation>
     </message>
     <message>
         <source>Position:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Post Adress</source>
+        <translation>Postadres</translation>
+    </message>
+    <message>
         <source>Preparing data...    Please wait....</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Aanwezig</translation>
     </message>
     <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
@@ -3583,28 +4252,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Preview...</source>
-        <translation>Afdrukvoorbeeld...</translation>
+        <source>Previous</source>
+        <translation>Vorige</translation>
     </message>
     <message>
-        <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <source>Previous %1</source>
+        <translation>Vorige %1</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation>Afdrukken</translation>
-    </message>
-    <message>
-        <source>Print ...</source>
-        <translation>Afdrukken ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Print...</source>
-        <translation>Afdrukken...</translation>
+        <source>Printed Before Inspection</source>
+        <translation>Afgedrukt vóór inspectie</translation>
+    </message>
+    <message>
+        <source>Printed Inspection Result</source>
+        <translation>Inspectieresultaat afgedrukt</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
@@ -3612,35 +4281,43 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation>Printerinstellingen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Prioritizing Task(s)</source>
-        <translation>Taken prioriteren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Priority 1 Task</source>
-        <translation>Taak met prioriteit 1</translation>
-    </message>
-    <message>
-        <source>Priority 2 Task</source>
-        <translation>Taak met prioriteit 2</translation>
-    </message>
-    <message>
-        <source>Priority 3 Task</source>
-        <translation>Taak met prioriteit 3</translation>
+        <source>Problems with the current selected database path.</source>
+        <translation>Problemen met het gekozen databasepad.</translation>
     </message>
     <message>
         <source>Procentage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Product Version: </source>
-        <translation>Productversie: </translation>
+        <source>Prod.Avg.</source>
+        <translation>Prod. gem.</translation>
     </message>
     <message>
-        <source>Production area</source>
-        <translation>Productieoppervlakte</translation>
+        <source>Product.</source>
+        <translation>Product.</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Productie</translation>
+    </message>
+    <message>
+        <source>Production, m²/hour</source>
+        <translation>Productie, m²/uur</translation>
+    </message>
+    <message>
+        <source>Production, m²/hour (average daily)</source>
+        <translation>Productie, m²/uur (dagelijks gemiddelde)</translation>
+    </message>
+    <message>
+        <source>Prof.</source>
+        <translation>Prof.</translation>
     </message>
     <message>
         <source>Professional</source>
@@ -3648,15 +4325,59 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma</translation>
     </message>
     <message>
-        <source>Program key</source>
-        <translation>Programmasleutel</translation>
+        <source>Program 1</source>
+        <translation>Programma 1</translation>
     </message>
     <message>
-        <source>Program key - Period length: %1</source>
-        <translation>Programmasleutel - periodelengte: %1</translation>
+        <source>Program 1, alt.</source>
+        <translation>Programma 1, alt.</translation>
+    </message>
+    <message>
+        <source>Program 1, prioritized</source>
+        <translation>Programma 1, met prioriteit</translation>
+    </message>
+    <message>
+        <source>Program 1, text</source>
+        <translation>Programma 1, tekst</translation>
+    </message>
+    <message>
+        <source>Program 2</source>
+        <translation>Programma 2</translation>
+    </message>
+    <message>
+        <source>Program 2, alt.</source>
+        <translation>Programma 2, alt.</translation>
+    </message>
+    <message>
+        <source>Program 2, prioritized</source>
+        <translation>Programma 2, met prioriteit</translation>
+    </message>
+    <message>
+        <source>Program 2, text</source>
+        <translation>Programma 2, tekst</translation>
+    </message>
+    <message>
+        <source>Program 3</source>
+        <translation>Programma 3</translation>
+    </message>
+    <message>
+        <source>Program 3, alt.</source>
+        <translation>Programma 3, alt.</translation>
+    </message>
+    <message>
+        <source>Program 3, prioritized</source>
+        <translation>Programma 3, met prioriteit</translation>
+    </message>
+    <message>
+        <source>Program 3, text</source>
+        <translation>Programma 3, tekst</translation>
+    </message>
+    <message>
+        <source>Program code</source>
+        <translation>Programmacode</translation>
     </message>
     <message>
         <source>Program type</source>
@@ -3671,36 +4392,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Programcodes</source>
+        <translation>Programmacodes</translation>
+    </message>
+    <message>
         <source>Progress</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschappen</translation>
+    </message>
+    <message>
+        <source>Properties...</source>
+        <translation>Eigenschappen...</translation>
     </message>
     <message>
         <source>Property layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschappenindeling</translation>
+    </message>
+    <message>
+        <source>Property layout too large</source>
+        <translation>De eigenschappenindeling is te groot</translation>
     </message>
     <message>
         <source>Property list</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschappenlijst</translation>
     </message>
     <message>
         <source>Protocol</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Purple</source>
-        <translation>Paars</translation>
+        <source>Qual.Insp.</source>
+        <translation>Kwal.insp.</translation>
     </message>
     <message>
         <source>Quality</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quality Inspection:</source>
-        <translation>Kwaliteitsinspectie:</translation>
+        <source>Quality Level</source>
+        <translation>Kwaliteitsniveau</translation>
     </message>
     <message>
         <source>Quality Profile</source>
@@ -3723,6 +4456,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Kwaliteitsprofiel</translation>
     </message>
     <message>
+        <source>Qualityprofiles</source>
+        <translation>Kwaliteitsprofielen</translation>
+    </message>
+    <message>
         <source>Question</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3735,52 +4472,56 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Read</source>
-        <translation>Lezen</translation>
-    </message>
-    <message>
-        <source>Read/Write</source>
-        <translation>Lezen/schrijven</translation>
-    </message>
-    <message>
         <source>Reading ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rebuild was not successful.</source>
-        <translation>Het opnieuw opbouwen is mislukt.</translation>
-    </message>
-    <message>
-        <source>Rebuild was successful.</source>
-        <translation>Het opnieuw opbouwen is gelukt.</translation>
-    </message>
-    <message>
-        <source>Rebuild:</source>
-        <translation>Herbouw:</translation>
-    </message>
-    <message>
-        <source>Rebuilding</source>
-        <translation>Opnieuw opbouwen</translation>
+        <source>Recalc/calibrate several times to make a precise calculation, keeping current values on locked levels.</source>
+        <translation>Meerdere keren herberekenen/kalibreren voor een nauwkeurige berekening, met behoud van de huidige waarden op vergrendelde niveaus.</translation>
     </message>
     <message>
         <source>Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Herberekenen</translation>
+    </message>
+    <message>
+        <source>Recalculate   (%1  %2)</source>
+        <translation>Herberekenen   (%1  %2)</translation>
+    </message>
+    <message>
+        <source>Recalculate (%1 Customers)</source>
+        <translation>Herberekenen (%1 klanten)</translation>
+    </message>
+    <message>
+        <source>Recalculate customer %1/%2</source>
+        <translation>Klant %1/%2 herberekenen</translation>
+    </message>
+    <message>
+        <source>Recalculate customer %1/%2 - SKIPPED (Due to non selected plantype)</source>
+        <translation>Klant %1/%2 herberekenen - OVERGESLAGEN (geen plantype gekozen)</translation>
+    </message>
+    <message>
+        <source>Recalculating 	%1: %2</source>
+        <translation>Herberekenen 	%1: %2</translation>
+    </message>
+    <message>
+        <source>Recalculating %1: %2</source>
+        <translation>Herberekenen %1: %2</translation>
+    </message>
+    <message>
+        <source>Recalculation loop finished (%1)</source>
+        <translation>Herberekeningslus voltooid (%1)</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgang van de herberekening</translation>
     </message>
     <message>
         <source>Recall default</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Recently selected customer databases</source>
-        <translation>Recent geselecteerde klantendatabases</translation>
-    </message>
-    <message>
-        <source>Red</source>
-        <translation>Rood</translation>
+        <source>Reduced</source>
+        <translation>Verminderd</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -3791,8 +4532,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Region</source>
+        <translation>Regio</translation>
+    </message>
+    <message>
+        <source>Reintroduce originally endcalculated time for new recalculation.</source>
+        <translation>Oorspronkelijk eindberekende tijd opnieuw gebruiken voor een nieuwe herberekening.</translation>
+    </message>
+    <message>
         <source>Reject room</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Afgekeurd</translation>
     </message>
     <message>
         <source>Rejection Range</source>
@@ -3804,107 +4557,23 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Reload</source>
-        <translation>Opnieuw laden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reload data</source>
-        <translation>Gegevens opnieuw laden</translation>
+        <source>Reload default values for this option-sheet.</source>
+        <translation>Standaardwaarden voor dit optieblad opnieuw laden.</translation>
     </message>
     <message>
-        <source>Remain.</source>
-        <translation>Rest</translation>
+        <source>Reload salery related costs on unlocked cost values.</source>
+        <translation>Loongerelateerde kosten op niet-vergrendelde kostenwaarden opnieuw laden.</translation>
     </message>
     <message>
-        <source>Remark 1</source>
-        <translation>Opmerking 1</translation>
+        <source>Remember Password</source>
+        <translation>Wachtwoord onthouden</translation>
     </message>
     <message>
-        <source>Remark 2</source>
-        <translation>Opmerking 2</translation>
-    </message>
-    <message>
-        <source>Remarks/Comments</source>
-        <translation>Opmerkingen/commentaar</translation>
-    </message>
-    <message>
-        <source>Remove corrupt department owner identifications</source>
-        <translation>Beschadigde eigenaar-ID's van afdelingen verwijderen</translation>
-    </message>
-    <message>
-        <source>Remove corrupt leveldepartments and connections</source>
-        <translation>Beschadigde niveauafdelingen en koppelingen verwijderen</translation>
-    </message>
-    <message>
-        <source>Remove corrupt levels</source>
-        <translation>Beschadigde niveaus verwijderen</translation>
-    </message>
-    <message>
-        <source>Remove corrupt work plans and connections</source>
-        <translation>Beschadigde werkplannen en koppelingen verwijderen</translation>
-    </message>
-    <message>
-        <source>Remove mark result field</source>
-        <translation>Markering als resultaatveld verwijderen</translation>
-    </message>
-    <message>
-        <source>Removing corrupted levels from db</source>
-        <translation>Beschadigde niveaus uit de database verwijderen</translation>
-    </message>
-    <message>
-        <source>Removing plan link to Level sum</source>
-        <translation>Koppeling van het plan naar de niveausom verwijderen</translation>
-    </message>
-    <message>
-        <source>Repair</source>
-        <translation>Herstellen</translation>
-    </message>
-    <message>
-        <source>Repair basismodel floor relations</source>
-        <translation>Vloerrelaties van het basismodel herstellen</translation>
-    </message>
-    <message>
-        <source>Repair basismodel floor relations    (This option is time-consuming)</source>
-        <translation>Vloerrelaties van het basismodel herstellen    (deze optie kost veel tijd)</translation>
-    </message>
-    <message>
-        <source>Repair complete</source>
-        <translation>Herstel voltooid</translation>
-    </message>
-    <message>
-        <source>Repair customer database  (Registered customer data)</source>
-        <translation>Klantendatabase herstellen  (geregistreerde klantgegevens)</translation>
-    </message>
-    <message>
-        <source>Repair finished</source>
-        <translation>Herstel voltooid</translation>
-    </message>
-    <message>
-        <source>Repair object and objectset relations</source>
-        <translation>Relaties tussen object en objectset herstellen</translation>
-    </message>
-    <message>
-        <source>Repair objects and objectsets relation</source>
-        <translation>Relatie tussen objecten en objectsets herstellen</translation>
-    </message>
-    <message>
-        <source>Repair room floor relations</source>
-        <translation>Vloerrelaties van de ruimten herstellen</translation>
-    </message>
-    <message>
-        <source>Repair user database</source>
-        <translation>Gebruikersdatabase herstellen</translation>
-    </message>
-    <message>
-        <source>Repaired AutoInc index</source>
-        <translation>Autoinc-index hersteld</translation>
-    </message>
-    <message>
-        <source>Repairing</source>
-        <translation>Herstellen</translation>
-    </message>
-    <message>
-        <source>Repairing, please wait...</source>
-        <translation>Bezig met herstellen, even geduld...</translation>
+        <source>Reopened for input</source>
+        <translation>Heropend voor invoer</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -3919,36 +4588,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Report Layouts:</source>
-        <translation>Rapportindelingen:</translation>
-    </message>
-    <message>
         <source>Report Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Report layouts</source>
-        <translation>Rapportindelingen</translation>
+        <source>Represent.</source>
+        <translation>Weerg.</translation>
     </message>
     <message>
         <source>Requirement Definition</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reset "Kalvora" Main Form Placement</source>
-        <translation>Positie van het hoofdvenster van "Kalvora" herstellen</translation>
-    </message>
-    <message>
-        <source>Reset Password</source>
-        <translation>Wachtwoord herstellen</translation>
+        <source>Reset</source>
+        <translation>Herstellen</translation>
     </message>
     <message>
         <source>Reset colors to DXF</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset password</source>
-        <translation>Wachtwoord herstellen</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -3960,35 +4617,19 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Result</source>
-        <translation>Resultaat</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Result field</source>
-        <translation>Resultaatveld</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Result field...</source>
-        <translation>Resultaatveld...</translation>
-    </message>
-    <message>
-        <source>Result fields</source>
-        <translation>Resultaatvelden</translation>
-    </message>
-    <message>
-        <source>Result:</source>
-        <translation>Resultaat:</translation>
-    </message>
-    <message>
-        <source>Results from Kalvora's Data Repair Tool</source>
-        <translation>Resultaten van het gegevenshersteltool van Kalvora</translation>
+        <source>Reviewed</source>
+        <translation>Beoordeeld</translation>
     </message>
     <message>
         <source>Right</source>
         <translation>Rechts</translation>
-    </message>
-    <message>
-        <source>Right justify</source>
-        <translation>Rechts uitlijnen</translation>
     </message>
     <message>
         <source>Risc Points</source>
@@ -3999,16 +4640,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Ruimte</translation>
     </message>
     <message>
-        <source>Room Group</source>
-        <translation type="unfinished"></translation>
+        <source>Room Categories (Basis Models)</source>
+        <translation>Ruimtecategorieën (basismodellen)</translation>
     </message>
     <message>
-        <source>Room Grouping/Sorting</source>
-        <translation>Groepering/sortering van ruimten</translation>
+        <source>Room Group</source>
+        <translation>Ruimtegroep</translation>
+    </message>
+    <message>
+        <source>Room Part</source>
+        <translation>Ruimtedeel</translation>
+    </message>
+    <message>
+        <source>Room amount</source>
+        <translation>Aantal ruimten</translation>
+    </message>
+    <message>
+        <source>Room amount w/time</source>
+        <translation>Aantal ruimten m/tijd</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room group</source>
+        <translation>Ruimtegroep</translation>
+    </message>
+    <message>
+        <source>Room group factor</source>
+        <translation>Ruimtegroepfactor</translation>
+    </message>
+    <message>
+        <source>Room groups</source>
+        <translation>Ruimtegroepen</translation>
     </message>
     <message>
         <source>Room info</source>
@@ -4019,12 +4684,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Room part</source>
+        <translation>Ruimtedeel</translation>
+    </message>
+    <message>
         <source>Room texts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Ruimten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rooms could not be made from DXF layer:</source>
@@ -4036,71 +4705,27 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Rooms+</source>
-        <translation>Ruimten+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rotate cleaningdays left</source>
-        <translation>Schoonmaakdagen naar links roteren</translation>
+        <source>Round no. and name for period %1 (%2)</source>
+        <translation>Rondenr. en naam voor periode %1 (%2)</translation>
     </message>
     <message>
-        <source>Rotate cleaningdays right</source>
-        <translation>Schoonmaakdagen naar rechts roteren</translation>
+        <source>Round no. and name for period %1 ()</source>
+        <translation>Rondenr. en naam voor periode %1 ()</translation>
     </message>
     <message>
-        <source>Rotate thorough floor left</source>
-        <translation>Grondig vloer naar links roteren</translation>
+        <source>Round no. and name for period %1 (UNKNOWN)</source>
+        <translation>Rondenr. en naam voor periode %1 (ONBEKEND)</translation>
     </message>
     <message>
-        <source>Rotate thorough floor right</source>
-        <translation>Grondig vloer naar rechts roteren</translation>
-    </message>
-    <message>
-        <source>Rotate thorough floor/inventory left</source>
-        <translation>Grondig vloer/inventaris naar links roteren</translation>
-    </message>
-    <message>
-        <source>Rotate thorough floor/inventory right</source>
-        <translation>Grondig vloer/inventaris naar rechts roteren</translation>
-    </message>
-    <message>
-        <source>Rotate thorough inventory left</source>
-        <translation>Grondig inventaris naar links roteren</translation>
-    </message>
-    <message>
-        <source>Rotate thorough inventory right</source>
-        <translation>Grondig inventaris naar rechts roteren</translation>
-    </message>
-    <message>
-        <source>Rotation</source>
-        <translation>Rotatie</translation>
-    </message>
-    <message>
-        <source>Round</source>
-        <translation>Ronde</translation>
-    </message>
-    <message>
-        <source>Row count</source>
-        <translation>Aantal rijen</translation>
-    </message>
-    <message>
-        <source>Row count...</source>
-        <translation>Aantal rijen...</translation>
-    </message>
-    <message>
-        <source>Row height</source>
-        <translation>Rijhoogte</translation>
-    </message>
-    <message>
-        <source>Row height...</source>
-        <translation>Rijhoogte...</translation>
+        <source>Rounding</source>
+        <translation>Afronding</translation>
     </message>
     <message>
         <source>Rts input flow control</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Run repair</source>
-        <translation>Herstel uitvoeren</translation>
     </message>
     <message>
         <source>Run selection</source>
@@ -4108,55 +4733,43 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>S&amp;elect All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles selecteren</translation>
     </message>
     <message>
         <source>S/C</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>STOP !</source>
-        <translation>STOP !</translation>
+        <source>SQL Database exchange (*.sde);;All files(*.*) (*)</source>
+        <translation>SQL-database-uitwisseling (*.sde);;Alle bestanden(*.*) (*)</translation>
     </message>
     <message>
-        <source>SUPPLEMENTARY TIME</source>
-        <translation>TOESLAGTIJD</translation>
+        <source>SQL Server Authentication</source>
+        <translation>SQL Server-verificatie</translation>
     </message>
     <message>
-        <source>Salaries</source>
-        <translation>Lonen</translation>
-    </message>
-    <message>
-        <source>Salary</source>
-        <translation>Loon</translation>
+        <source>SUM</source>
+        <translation>SOM</translation>
     </message>
     <message>
         <source>Salary...</source>
-        <translation>Loon...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sample Taking</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sat</source>
-        <translation>Za</translation>
+        <source>Saturday</source>
+        <translation>Zaterdag</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save   </source>
-        <translation>Opslaan   </translation>
-    </message>
-    <message>
-        <source>Save Errors to file</source>
-        <translation>Fouten in bestand opslaan</translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan in snelref.</translation>
     </message>
     <message>
         <source>Save all changes to option values.</source>
@@ -4167,44 +4780,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save as system Sheet...</source>
-        <translation>Opslaan als systeemblad...</translation>
-    </message>
-    <message>
         <source>Save category informations.</source>
-        <translation>Categoriegegevens opslaan.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save object</source>
-        <translation>Object opslaan</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeklijst opslaan</translation>
     </message>
     <message>
-        <source>Save search profile,</source>
-        <translation type="unfinished"></translation>
+        <source>Save search profile,
+to either disc or
+the quick search profile buttons.</source>
+        <translation>Zoekprofiel opslaan,
+op schijf of
+op de knoppen voor snelzoekprofielen.</translation>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation>Gegevens over toeslagtijd opslaan.</translation>
+        <translation>Gegevens over aanvullende tijd opslaan.</translation>
     </message>
     <message>
         <source>Save to disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan op schijf</translation>
     </message>
     <message>
-        <source>Save to disk...</source>
-        <translation>Op schijf opslaan...</translation>
-    </message>
-    <message>
-        <source>Save to quick ref.</source>
-        <translation type="unfinished"></translation>
+        <source>Save to quick ref. %1</source>
+        <translation>Opslaan in snelref. %1</translation>
     </message>
     <message>
         <source>Save to view ref. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan in weergaveref. %1</translation>
     </message>
     <message>
         <source>Scale</source>
@@ -4228,19 +4837,31 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
     <message>
-        <source>Search for PDOXUSRS.LCK files</source>
-        <translation>Zoeken naar PDOXUSRS.LCK-bestanden</translation>
+        <source>Search files (*.seh);;All files (*.*)</source>
+        <translation>Zoekbestanden (*.seh);;Alle bestanden (*.*)</translation>
     </message>
     <message>
-        <source>Search for PDOXUSRS.NET files</source>
-        <translation>Zoeken naar PDOXUSRS.NET-bestanden</translation>
+        <source>Search from</source>
+        <translation>Zoeken vanaf</translation>
+    </message>
+    <message>
+        <source>Search information</source>
+        <translation>Zoekinformatie</translation>
     </message>
     <message>
         <source>Search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeklijst</translation>
+    </message>
+    <message>
+        <source>Search profile nested too deep</source>
+        <translation>Het zoekprofiel is te diep genest</translation>
+    </message>
+    <message>
+        <source>Search profile too large</source>
+        <translation>Het zoekprofiel is te groot</translation>
     </message>
     <message>
         <source>Search result</source>
@@ -4248,11 +4869,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Search value is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>De zoekwaarde is geen getal</translation>
     </message>
     <message>
-        <source>Searching for Lazy Users.....</source>
-        <translation>Inactieve gebruikers zoeken.....</translation>
+        <source>Sec.</source>
+        <translation>Sec.</translation>
     </message>
     <message>
         <source>Section layout list</source>
@@ -4276,11 +4897,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>&amp;Alles selecteren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select &amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Niets selecteren</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -4295,56 +4916,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select Workplan(s)</source>
-        <translation>Werkplan(nen) selecteren</translation>
+        <source>Select a Paradox Database</source>
+        <translation>Kies een Paradox-database</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select a directory for customers documents</source>
+        <translation>Kies een map voor de documenten van de klant</translation>
+    </message>
+    <message>
+        <source>Select a directory for customers images/pictures</source>
+        <translation>Kies een map voor de afbeeldingen van de klant</translation>
+    </message>
+    <message>
         <source>Select a filename format</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select a picture.</source>
-        <translation>Een afbeelding selecteren.</translation>
-    </message>
-    <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select all with avalible workplan workpart-time</source>
-        <translation>Alles selecteren met beschikbare tijd in de werkdelen van het werkplan</translation>
-    </message>
-    <message>
-        <source>Select all with avalible workplan workparts</source>
-        <translation>Alles selecteren met beschikbare werkdelen van het werkplan</translation>
+        <translation>Alles selecteren</translation>
     </message>
     <message>
         <source>Select an object type:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select customer database</source>
-        <translation>Klantendatabase selecteren</translation>
-    </message>
-    <message>
-        <source>Select customer database location</source>
-        <translation>Locatie van de klantendatabase selecteren</translation>
-    </message>
-    <message>
-        <source>Select database</source>
-        <translation>Database selecteren</translation>
-    </message>
-    <message>
-        <source>Select options</source>
-        <translation>Opties selecteren</translation>
+        <source>Select database connection</source>
+        <translation>Databaseverbinding kiezen</translation>
     </message>
     <message>
         <source>Select search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoekopdracht kiezen</translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
@@ -4357,22 +4962,6 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Select the rejection values on checkmark(s):</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select user database</source>
-        <translation>Gebruikersdatabase selecteren</translation>
-    </message>
-    <message>
-        <source>Select user database location</source>
-        <translation>Locatie van de gebruikersdatabase selecteren</translation>
-    </message>
-    <message>
-        <source>Select workplan...</source>
-        <translation>Werkplan selecteren...</translation>
-    </message>
-    <message>
-        <source>Selected Database:</source>
-        <translation>Geselecteerde database:</translation>
     </message>
     <message>
         <source>Selected Worktype and Cleaning Round</source>
@@ -4391,14 +4980,6 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Selected tasks.</source>
-        <translation>Geselecteerde taken.</translation>
-    </message>
-    <message>
-        <source>Selected workplan</source>
-        <translation>Geselecteerd werkplan</translation>
-    </message>
-    <message>
         <source>Selection Points</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4407,48 +4988,80 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Send to Device Server</source>
+        <translation>Verzonden naar apparaatserver</translation>
+    </message>
+    <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separated alt. pgm.</source>
+        <translation>Gescheiden alt. prg.</translation>
+    </message>
+    <message>
+        <source>Separated pgm.</source>
+        <translation>Gescheiden prg.</translation>
+    </message>
+    <message>
+        <source>Server name</source>
+        <translation>Servernaam</translation>
+    </message>
+    <message>
+        <source>Server name:</source>
+        <translation>Servernaam:</translation>
+    </message>
+    <message>
+        <source>Servers</source>
+        <translation>Servers</translation>
     </message>
     <message>
         <source>Service</source>
         <translation>Service</translation>
     </message>
     <message>
+        <source>Service Info</source>
+        <translation>Service-info</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviceprofiel</translation>
+    </message>
+    <message>
+        <source>Service Profile Connection</source>
+        <translation>Koppeling met serviceprofiel</translation>
     </message>
     <message>
         <source>Service Profile Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Service profile</source>
+        <translation>Serviceprofiel</translation>
+    </message>
+    <message>
+        <source>Serviceprofiles</source>
+        <translation>Serviceprofielen</translation>
+    </message>
+    <message>
         <source>Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set all freqs to avg. daily operations</source>
-        <translation>Alle frequenties op gem. dagelijkse handelingen zetten</translation>
+        <source>Set All Factors To</source>
+        <translation>Alle factoren instellen op</translation>
     </message>
     <message>
-        <source>Set default values</source>
-        <translation>Standaardwaarden instellen</translation>
+        <source>Set Factor To</source>
+        <translation>Factor instellen op</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set this time to all other days</source>
-        <translation>Deze tijd voor alle andere dagen instellen</translation>
-    </message>
-    <message>
         <source>Settings</source>
-        <translation>Instellingen</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>Instellingen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Several</source>
@@ -4456,31 +5069,23 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Sheet</source>
-        <translation>Blad</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sheets</source>
-        <translation>Bladen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation>Ploegrondes</translation>
+        <translation>Rondes wisselen</translation>
     </message>
     <message>
-        <source>Shift Work Rounds</source>
-        <translation>Rondes ploegenwerk</translation>
+        <source>Short id</source>
+        <translation>Korte id</translation>
     </message>
     <message>
-        <source>Shift work</source>
-        <translation>Ploegenwerk</translation>
-    </message>
-    <message>
-        <source>Short Description</source>
-        <translation>Korte omschrijving</translation>
-    </message>
-    <message>
-        <source>Short note</source>
-        <translation>Korte notitie</translation>
+        <source>Short name</source>
+        <translation>Korte naam</translation>
     </message>
     <message>
         <source>Short/Column Name</source>
@@ -4488,15 +5093,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show Classic Free Time Coloring</source>
-        <translation>Klassieke kleuring van vrije tijd tonen</translation>
-    </message>
-    <message>
-        <source>Show Classic Room Time Representation</source>
-        <translation>Klassieke weergave van ruimtetijd tonen</translation>
+        <translation>Tonen</translation>
     </message>
     <message>
         <source>Show ID</source>
@@ -4507,20 +5104,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show Related Images</source>
+        <translation>Gekoppelde afbeeldingen tonen</translation>
+    </message>
+    <message>
         <source>Show Time/Costs As</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show all tasks</source>
-        <translation>Alle taken tonen</translation>
-    </message>
-    <message>
-        <source>Show as</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show connected work-/objecttypes</source>
-        <translation>Gekoppelde werk-/objecttypen tonen</translation>
+        <source>Show as</source>
+        <translation>Tonen als</translation>
+    </message>
+    <message>
+        <source>Show fixed/paid time</source>
+        <translation>Vaste/betaalde tijd tonen</translation>
+    </message>
+    <message>
+        <source>Show free/available time</source>
+        <translation>Vrije/beschikbare tijd tonen</translation>
     </message>
     <message>
         <source>Show grid</source>
@@ -4532,23 +5137,35 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show only used tasks</source>
-        <translation>Alleen gebruikte taken tonen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show syncronization folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show text as</source>
+        <translation>Tekst tonen als</translation>
+    </message>
+    <message>
         <source>Show title</source>
-        <translation>Titel tonen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shown as average daily area and time.</source>
-        <translation>Weergegeven als gemiddelde dagelijkse oppervlakte en tijd.</translation>
+        <source>Show trim round ID</source>
+        <translation>Trimronde-ID tonen</translation>
     </message>
     <message>
-        <source>Shown as total daily area and time.</source>
-        <translation>Weergegeven als totale dagelijkse oppervlakte en tijd.</translation>
+        <source>Show trim text  (taken from customer settings)</source>
+        <translation>Trimtekst tonen  (uit de klantinstellingen)</translation>
+    </message>
+    <message>
+        <source>Show used/planned time</source>
+        <translation>Gebruikte/geplande tijd tonen</translation>
+    </message>
+    <message>
+        <source>Shown as text</source>
+        <translation>Getoond als tekst</translation>
     </message>
     <message>
         <source>Shown data:</source>
@@ -4556,21 +5173,33 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Shown tasks</source>
-        <translation>Getoonde taken</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shown time period</source>
+        <translation>Getoonde tijdsperiode</translation>
+    </message>
+    <message>
+        <source>Shown trim round</source>
+        <translation>Getoonde trimronde</translation>
     </message>
     <message>
         <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
         <translation>Getoonde trimronde&#13;
-(gebruik [Shift]+knop om er meer te selecteren)</translation>
+(Gebruik [Shift]+knop om meerdere te kiezen)</translation>
     </message>
     <message>
-        <source>Silver</source>
-        <translation>Zilver</translation>
+        <source>Simple</source>
+        <translation>Eenvoudig</translation>
     </message>
     <message>
         <source>Simple calculation data, minutes</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simple-based data representation.</source>
+        <translation>Eenvoudige gegevensweergave.</translation>
     </message>
     <message>
         <source>Size</source>
@@ -4581,36 +5210,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Skift fra nuværende plantype %1</source>
-        <translation>Wijzigen van huidig plantype %1</translation>
+        <source>Small panes</source>
+        <translation>Kleine ruiten</translation>
     </message>
     <message>
-        <source>Skift plantype</source>
-        <translation>Plantype wijzigen</translation>
+        <source>Small size windowspanes</source>
+        <translation>Kleine ruiten</translation>
     </message>
     <message>
         <source>Snap to grid</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Spaces</source>
-        <translation>Ruimten</translation>
+        <source>Space</source>
+        <translation>Ruimte</translation>
     </message>
     <message>
-        <source>Special</source>
-        <translation>Speciaal</translation>
+        <source>Space Group</source>
+        <translation>Ruimtegroep</translation>
     </message>
     <message>
-        <source>Special Functions</source>
-        <translation>Speciale functies</translation>
+        <source>Space Part</source>
+        <translation>Ruimtedeel</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
-        <translation type="unfinished"></translation>
+        <translation>Speciaal steekproefplan (gezamenlijk)</translation>
+    </message>
+    <message>
+        <source>Special trim rounds</source>
+        <translation>Speciale trimrondes</translation>
     </message>
     <message>
         <source>Spr.Clean</source>
-        <translation>Voorj.</translation>
+        <translation>Voorjaarsschoonm.</translation>
     </message>
     <message>
         <source>Spring</source>
@@ -4621,52 +5254,72 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Voorjaarsschoonmaak</translation>
     </message>
     <message>
+        <source>Spring clean m.</source>
+        <translation>Voorjaarsschoonmaak m.</translation>
+    </message>
+    <message>
         <source>Spring cleaning</source>
         <translation>Voorjaarsschoonmaak</translation>
     </message>
     <message>
-        <source>Standard</source>
-        <translation>Standaard</translation>
-    </message>
-    <message>
         <source>Standard Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardmethode</translation>
     </message>
     <message>
-        <source>Standards</source>
-        <translation>Standaarden</translation>
+        <source>Standard informations</source>
+        <translation>Standaardgegevens</translation>
+    </message>
+    <message>
+        <source>Standard rounded</source>
+        <translation>Standaard afgerond</translation>
+    </message>
+    <message>
+        <source>Standard rounded (min.1)</source>
+        <translation>Standaard afgerond (min. 1)</translation>
+    </message>
+    <message>
+        <source>Standard work on trim rounds</source>
+        <translation>Standaardwerk op trimrondes</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten</translation>
     </message>
     <message>
-        <source>Start Time</source>
-        <translation>Begintijd</translation>
+        <source>Start calculation</source>
+        <translation>Berekening starten</translation>
     </message>
     <message>
-        <source>Start date</source>
-        <translation>Begindatum</translation>
+        <source>Start recalculating</source>
+        <translation>Herberekening starten</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Starting levels recalc.</source>
+        <translation>Herberekening van niveaus wordt gestart.</translation>
+    </message>
+    <message>
+        <source>Starting workplan recalc.</source>
+        <translation>Herberekening van werkplannen wordt gestart.</translation>
+    </message>
+    <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>State/Country</source>
         <translation>Provincie/land</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>Status</translation>
+        <source>Statistics</source>
+        <translation>Statistieken</translation>
     </message>
     <message>
-        <source>Std.</source>
-        <translation>Std.</translation>
+        <source>Status</source>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Std.Font</source>
@@ -4681,36 +5334,60 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Stop calculation</source>
+        <translation>Berekening stoppen</translation>
+    </message>
+    <message>
+        <source>Stop recalculating</source>
+        <translation>Herberekening stoppen</translation>
+    </message>
+    <message>
         <source>Stratification Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Stratificatieplan</translation>
     </message>
     <message>
         <source>String list does not allow duplicates</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Subname</source>
+        <translation>Naamtoevoeging</translation>
+    </message>
+    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sum:</source>
-        <translation>Som:</translation>
+        <source>Sum details, own</source>
+        <translation>Somdetails, eigen</translation>
     </message>
     <message>
-        <source>Sun</source>
-        <translation>Zo</translation>
+        <source>Sum details, total</source>
+        <translation>Somdetails, totaal</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Zondag</translation>
+    </message>
+    <message>
+        <source>Sup</source>
+        <translation>Aanv</translation>
     </message>
     <message>
         <source>Supervisor</source>
         <translation>Leidinggevende</translation>
     </message>
     <message>
+        <source>Supervisors</source>
+        <translation>Leidinggevenden</translation>
+    </message>
+    <message>
         <source>Supp.</source>
-        <translation>Toesl.</translation>
+        <translation>Aanv.</translation>
     </message>
     <message>
         <source>Suppl. time</source>
-        <translation>Toeslagtijd</translation>
+        <translation>Aanv. tijd</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
@@ -4721,28 +5398,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Swedich long date</source>
-        <translation>Zweedse lange datum</translation>
+        <source>Switch between periods and time/cost.</source>
+        <translation>Wisselen tussen perioden en tijd/kosten.</translation>
     </message>
     <message>
-        <source>Swedich short date</source>
-        <translation>Zweedse korte datum</translation>
+        <source>Switch between periods.</source>
+        <translation>Wisselen tussen perioden.</translation>
     </message>
     <message>
-        <source>Sync action</source>
-        <translation>Synchronisatieactie</translation>
+        <source>Symbols</source>
+        <translation>Symbolen</translation>
     </message>
     <message>
         <source>System</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>System Information...</source>
-        <translation>Systeeminformatie...</translation>
-    </message>
-    <message>
-        <source>System Settings:</source>
-        <translation>Systeeminstellingen:</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
@@ -4753,48 +5422,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>System settings</source>
-        <translation>Systeeminstellingen</translation>
-    </message>
-    <message>
         <source>System sheet</source>
-        <translation>Systeemblad</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Table cannot be rebuilt.</source>
-        <translation>De tabel kan niet opnieuw worden opgebouwd.</translation>
+        <source>Tabs</source>
+        <translation>Tabbladen</translation>
     </message>
     <message>
-        <source>Table has no structural error.</source>
-        <translation>De tabel heeft geen structuurfout.</translation>
+        <source>Taken from the calendar</source>
+        <translation>Overgenomen uit de kalender</translation>
     </message>
     <message>
-        <source>Table must be rebuild manually.</source>
-        <translation>De tabel moet handmatig opnieuw worden opgebouwd.</translation>
-    </message>
-    <message>
-        <source>Tasks partly selected by other workplans.</source>
-        <translation>Taken gedeeltelijk geselecteerd door andere werkplannen.</translation>
-    </message>
-    <message>
-        <source>Tasks selected by other workplans.</source>
-        <translation>Taken geselecteerd door andere werkplannen.</translation>
-    </message>
-    <message>
-        <source>Teal</source>
-        <translation>Blauwgroen</translation>
+        <source>Taken from the customers settings (worktype).</source>
+        <translation>Overgenomen uit de instellingen van de klant (werksoort).</translation>
     </message>
     <message>
         <source>Team</source>
         <translation>Team</translation>
-    </message>
-    <message>
-        <source>Team/Group Information</source>
-        <translation>Team-/groepsinformatie</translation>
-    </message>
-    <message>
-        <source>Team: [%1] %2</source>
-        <translation>Team: [%1] %2</translation>
     </message>
     <message>
         <source>Technical</source>
@@ -4810,15 +5455,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Tekst</translation>
     </message>
     <message>
         <source>Text After:</source>
@@ -4833,29 +5474,85 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Text files (*.txt);;All files (*.*)</source>
-        <translation>Tekstbestanden (*.txt);;Alle bestanden (*.*)</translation>
+        <source>Text after ID:</source>
+        <translation>Tekst na ID:</translation>
+    </message>
+    <message>
+        <source>Text before ID:</source>
+        <translation>Tekst vóór ID:</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Tekstkleur</translation>
     </message>
     <message>
         <source>Text layouts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Th. floor</source>
-        <translation>Grond. vloer</translation>
+        <source>Texts, long</source>
+        <translation>Teksten, lang</translation>
     </message>
     <message>
-        <source>Th. inv.</source>
-        <translation>Grond. inv.</translation>
+        <source>Texts, partly short</source>
+        <translation>Teksten, deels kort</translation>
+    </message>
+    <message>
+        <source>Texts, short</source>
+        <translation>Teksten, kort</translation>
+    </message>
+    <message>
+        <source>The Buildings</source>
+        <translation>De gebouwen</translation>
+    </message>
+    <message>
+        <source>The Customer</source>
+        <translation>De klant</translation>
+    </message>
+    <message>
+        <source>The Floors</source>
+        <translation>De verdiepingen</translation>
     </message>
     <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
-        <translation>Het resultaatveld bestaat op dit blad of op een van de subbladen!</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The amount of used plan types.</source>
+        <translation>Het aantal gebruikte plantypes.</translation>
+    </message>
+    <message>
+        <source>The application will shut down!
+&#13;
+&#13;Please contact your local system administrator.</source>
+        <translation>Het programma wordt afgesloten!
+&#13;
+&#13;Neem contact op met uw systeembeheerder.</translation>
     </message>
     <message>
         <source>The change cannot be undone while data are being stored.&#13;
 Please try again.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the server is not open</source>
+        <translation>De verbinding met de server is niet open</translation>
+    </message>
+    <message>
+        <source>The database version is to high. Update the program.</source>
+        <translation>De databaseversie is te hoog. Werk het programma bij.</translation>
+    </message>
+    <message>
+        <source>The destination names no database.</source>
+        <translation>De bestemming noemt geen database.</translation>
+    </message>
+    <message>
+        <source>The directory #s# containing the database have been copied and can be selected now.</source>
+        <translation>De map #s# met de database is gekopieerd en kan nu worden gekozen.</translation>
+    </message>
+    <message>
+        <source>The directory %1 do not exist, the update cannot continue.</source>
+        <translation>De map %1 bestaat niet, de update kan niet doorgaan.</translation>
     </message>
     <message>
         <source>The element already exists.</source>
@@ -4866,8 +5563,40 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The following user(s) must log of:</source>
-        <translation>De volgende gebruiker(s) moet(en) zich afmelden:</translation>
+        <source>The exchange file %1 does not exist.</source>
+        <translation>Het uitwisselingsbestand %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be made</source>
+        <translation>Het uitwisselingsbestand kon niet worden gemaakt</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be opened</source>
+        <translation>Het uitwisselingsbestand kon niet worden geopend</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read</source>
+        <translation>Het uitwisselingsbestand kon niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (its list of columns)</source>
+        <translation>Het uitwisselingsbestand kon niet worden gelezen (de kolommenlijst)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (table %1)</source>
+        <translation>Het uitwisselingsbestand kon niet worden gelezen (tabel %1)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written</source>
+        <translation>Het uitwisselingsbestand kon niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written: %1</source>
+        <translation>Het uitwisselingsbestand kon niet worden geschreven: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a database exchange file.</source>
+        <translation>Het bestand %1 is geen database-uitwisselingsbestand.</translation>
     </message>
     <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
@@ -4875,13 +5604,19 @@ Please try again.</source>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>De frequentie is ongeldig. Voer een geldige frequentie in.</translation>
     </message>
     <message>
-        <source>The password of the new user is the default password: %1&#13;
-Remember to change it, now or later.</source>
-        <translation>Het wachtwoord van de nieuwe gebruiker is het standaardwachtwoord: %1&#13;
-Vergeet niet het te wijzigen, nu of later.</translation>
+        <source>The job ended with an unknown error.</source>
+        <translation>De taak is geëindigd met een onbekende fout.</translation>
+    </message>
+    <message>
+        <source>The level has no owner</source>
+        <translation>Het niveau heeft geen eigenaar</translation>
+    </message>
+    <message>
+        <source>The level property %1 has no caption</source>
+        <translation>De niveau-eigenschap %1 heeft geen bijschrift</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -4901,30 +5636,124 @@ Vergeet niet het te wijzigen, nu of later.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The program have detected that a user may be log on to the database,&#13;
-please make sure that no other user is log on before continuing.&#13;
-This error could be the result of an earlier unexpected program failure in&#13;
-Kalvora. If that's the case then it is safe to continue.</source>
-        <translation>Het programma heeft vastgesteld dat er mogelijk een gebruiker bij de database is aangemeld,&#13;
-zorg ervoor dat geen andere gebruiker is aangemeld voordat u verdergaat.&#13;
-Deze fout kan het gevolg zijn van een eerdere onverwachte programmafout in&#13;
-Kalvora. In dat geval kunt u veilig verdergaan.</translation>
+        <source>The process has been cancelled!</source>
+        <translation>Het proces is geannuleerd!</translation>
     </message>
     <message>
-        <source>The repair is finish and there were errors!</source>
-        <translation>Het herstel is voltooid en er waren fouten!</translation>
+        <source>The program could not connect to the server.
+&#13;Solution: Make sure that the computer is
+&#13;connected to the server and then restart the program.</source>
+        <translation>Het programma kon geen verbinding maken met de server.
+&#13;Oplossing: Controleer of de computer
+&#13;met de server is verbonden en start het programma daarna opnieuw.</translation>
     </message>
     <message>
-        <source>The repair is finish and there were no errors!</source>
-        <translation>Het herstel is voltooid en er waren geen fouten!</translation>
+        <source>The report item tables have no fields FolderID and Name</source>
+        <translation>De tabellen met rapportonderdelen hebben geen velden FolderID en Name</translation>
     </message>
     <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The search ended with no result; try to narrow the search criteria.
+&#13;One way is to leave one of the criteria empty.</source>
+        <translation>De zoekopdracht leverde niets op; probeer de zoekcriteria te beperken.
+&#13;Een manier is om een van de criteria leeg te laten.</translation>
+    </message>
+    <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected database can not be renamed!
+&#13;Select another database and try again.</source>
+        <translation>De geselecteerde database kan niet worden hernoemd!
+&#13;Kies een andere database en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The selected server / database does not exist,
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>De geselecteerde server / database bestaat niet,
+&#13;of u hebt er geen toegang toe.
+&#13;
+&#13;Pad: %1
+&#13;
+&#13;Druk op OK om met een andere te verbinden, of op Annuleren om af te sluiten!</translation>
+    </message>
+    <message>
+        <source>The selected user database does not exist,
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>De geselecteerde gebruikersdatabase bestaat niet,
+&#13;of u hebt er geen toegang toe.
+&#13;
+&#13;Pad: %1
+&#13;
+&#13;Druk op OK om met een andere te verbinden, of op Annuleren om af te sluiten!</translation>
+    </message>
+    <message>
+        <source>The server cannot be changed when logged on.
+&#13;Log off and click on the change button to chage the server</source>
+        <translation>De server kan niet worden gewijzigd terwijl u bent aangemeld.
+&#13;Meld u af en klik op de wijzigknop om de server te wijzigen</translation>
+    </message>
+    <message>
+        <source>The source names no database.</source>
+        <translation>De bron noemt geen database.</translation>
+    </message>
+    <message>
+        <source>The source server could not be found.
+&#13;Try to copy a new database</source>
+        <translation>De bronserver is niet gevonden.
+&#13;Probeer een nieuwe database te kopiëren</translation>
+    </message>
+    <message>
+        <source>The stored drawing of %1 bytes is too large</source>
+        <translation>De opgeslagen tekening van %1 bytes is te groot</translation>
+    </message>
+    <message>
+        <source>The sum belongs to no level</source>
+        <translation>De som hoort bij geen enkel niveau</translation>
+    </message>
+    <message>
+        <source>The synchronization faild.
+&#13;The changes will not be synchronized with other users and data may be lost
+&#13;Solution: Make sure that the computer is connected to the server and then
+&#13;restart the program.
+&#13;Error message: %1</source>
+        <translation>De synchronisatie is mislukt.
+&#13;De wijzigingen worden niet met andere gebruikers gesynchroniseerd en er kunnen gegevens verloren gaan
+&#13;Oplossing: Controleer of de computer met de server is verbonden en
+&#13;start het programma daarna opnieuw.
+&#13;Foutmelding: %1</translation>
+    </message>
+    <message>
+        <source>The synchronization service is not active!
+&#13;It will not be possible to synchronize with other users.
+&#13;
+&#13;The error can occur if the server is not active or the service is not installed on the server.
+&#13;Contact your IT administrator.
+&#13;
+&#13;Error message: %1</source>
+        <translation>De synchronisatieservice is niet actief!
+&#13;Synchroniseren met andere gebruikers is niet mogelijk.
+&#13;
+&#13;De fout kan optreden als de server niet actief is of de service niet op de server is geïnstalleerd.
+&#13;Neem contact op met uw IT-beheerder.
+&#13;
+&#13;Foutmelding: %1</translation>
+    </message>
+    <message>
+        <source>The update/backup of #s# have failed!</source>
+        <translation>De update/back-up van #s# is mislukt!</translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -4943,10 +5772,17 @@ this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>There are no user logged on!</source>
+        <translation>Er is geen gebruiker aangemeld!</translation>
+    </message>
+    <message>
+        <source>There is no user list.</source>
+        <translation>Er is geen gebruikerslijst.</translation>
+    </message>
+    <message>
         <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
-        <translation>Er is geen geldige koppeling tussen de set van dit basismodel en de objectset!&#13;
-Wijzig de instellingen in de basisset.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>There seams to be some trouble with the "Calendar Profile File".&#13;
@@ -4958,6 +5794,12 @@ Please check settings in System &amp; Database Options.</source>
         <source>There seems to be some problems&#13;
 with deleting current level!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These tables were not imported completely:
+&#13;%1</source>
+        <translation>Deze tabellen zijn niet volledig geïmporteerd:
+&#13;%1</translation>
     </message>
     <message>
         <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
@@ -4974,24 +5816,68 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Thorough-1</source>
-        <translation>Grondig-1</translation>
+        <source>This will close the program, continue?</source>
+        <translation>Het programma wordt gesloten, doorgaan?</translation>
     </message>
     <message>
-        <source>Thorough-2</source>
-        <translation>Grondig-2</translation>
+        <source>Thorough floor</source>
+        <translation>Vloer grondig</translation>
+    </message>
+    <message>
+        <source>Thorough floor and inventory</source>
+        <translation>Vloer en inventaris grondig</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inv.</source>
+        <translation>Vloer of inv. grondig</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inv., divided</source>
+        <translation>Vloer of inv. grondig, gescheiden</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory</source>
+        <translation>Vloer of inventaris grondig</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, devided</source>
+        <translation>Vloer of inventaris grondig, gescheiden</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided</source>
+        <translation>Vloer of inventaris grondig, gescheiden</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided, symbols</source>
+        <translation>Vloer of inventaris grondig, gescheiden, symbolen</translation>
+    </message>
+    <message>
+        <source>Thorough floor+inv.</source>
+        <translation>Vloer+inv. grondig</translation>
+    </message>
+    <message>
+        <source>Thorough inv.</source>
+        <translation>Inv. grondig</translation>
+    </message>
+    <message>
+        <source>Thorough inventory</source>
+        <translation>Inventaris grondig</translation>
+    </message>
+    <message>
+        <source>Thorough met.</source>
+        <translation>Grondige meth.</translation>
     </message>
     <message>
         <source>Thorough_x</source>
         <translation>Grondig</translation>
     </message>
     <message>
-        <source>Thousand and decimal separator</source>
-        <translation>Duizend- en decimaalscheidingsteken</translation>
+        <source>Thursday</source>
+        <translation>Donderdag</translation>
     </message>
     <message>
-        <source>Thu</source>
-        <translation>Do</translation>
+        <source>Tightened</source>
+        <translation>Verscherpt</translation>
     </message>
     <message>
         <source>Time</source>
@@ -4999,7 +5885,11 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd %1</translation>
+    </message>
+    <message>
+        <source>Time &amp; Cost Details</source>
+        <translation>Details van tijd &amp; kosten</translation>
     </message>
     <message>
         <source>Time 1</source>
@@ -5027,47 +5917,47 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time details</source>
-        <translation>Tijddetails</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Time per 2 weeks</source>
-        <translation>Tijd per 2 weken</translation>
+        <source>Time representation</source>
+        <translation>Tijdweergave</translation>
     </message>
     <message>
-        <source>Time per 3 weeks</source>
-        <translation>Tijd per 3 weken</translation>
+        <source>Time represented.</source>
+        <translation>Tijd weergegeven.</translation>
     </message>
     <message>
-        <source>Time per 4 weeks</source>
-        <translation>Tijd per 4 weken</translation>
+        <source>Time used: %1</source>
+        <translation>Gebruikte tijd: %1</translation>
     </message>
     <message>
-        <source>Time per half year</source>
-        <translation>Tijd per halfjaar</translation>
+        <source>Time/Cost</source>
+        <translation>Tijd/kosten</translation>
     </message>
     <message>
-        <source>Time per month</source>
-        <translation>Tijd per maand</translation>
+        <source>Time/Cost details</source>
+        <translation>Details tijd/kosten</translation>
     </message>
     <message>
-        <source>Time per quarter year</source>
-        <translation>Tijd per kwartaal</translation>
-    </message>
-    <message>
-        <source>Time per week</source>
-        <translation>Tijd per week</translation>
-    </message>
-    <message>
-        <source>Time per year</source>
-        <translation>Tijd per jaar</translation>
+        <source>Time/day</source>
+        <translation>Tijd/dag</translation>
     </message>
     <message>
         <source>Time/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd/ronde</translation>
+    </message>
+    <message>
+        <source>Time/week</source>
+        <translation>Tijd/week</translation>
     </message>
     <message>
         <source>Time/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd/jaar</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>To Basismodel:</source>
@@ -5086,10 +5976,6 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>To Workplan:</source>
-        <translation>Naar werkplan:</translation>
-    </message>
-    <message>
         <source>To back</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5104,7 +5990,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Te weinig geschikte ruimten voor de steekproef, ontbrekend:</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Extra</translation>
     </message>
     <message>
         <source>Top</source>
@@ -5115,12 +6005,12 @@ Do you want to continue importing the system data?</source>
         <translation>Totaal</translation>
     </message>
     <message>
-        <source>Total %1</source>
-        <translation>Totaal %1</translation>
+        <source>Total [%1%2]</source>
+        <translation>Totaal [%1%2]</translation>
     </message>
     <message>
-        <source>Total:</source>
-        <translation>Totaal:</translation>
+        <source>Total time used: %1</source>
+        <translation>Totale gebruikte tijd: %1</translation>
     </message>
     <message>
         <source>Totals</source>
@@ -5135,8 +6025,20 @@ Do you want to continue importing the system data?</source>
         <translation>Trim</translation>
     </message>
     <message>
+        <source>Trim - CAD graphics</source>
+        <translation>Trim - CAD-afbeeldingen</translation>
+    </message>
+    <message>
         <source>Trim Round</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim met.</source>
+        <translation>Trim meth.</translation>
+    </message>
+    <message>
+        <source>Trim not used ?</source>
+        <translation>Trim niet gebruikt?</translation>
     </message>
     <message>
         <source>Trim rounds</source>
@@ -5147,18 +6049,6 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Trim-1</source>
-        <translation>Trim-1</translation>
-    </message>
-    <message>
-        <source>Trim-2</source>
-        <translation>Trim-2</translation>
-    </message>
-    <message>
-        <source>Trim:</source>
-        <translation>Trim:</translation>
-    </message>
-    <message>
         <source>Trim_x</source>
         <translation>Trim</translation>
     </message>
@@ -5167,8 +6057,8 @@ Do you want to continue importing the system data?</source>
         <translation>Waar</translation>
     </message>
     <message>
-        <source>Tue</source>
-        <translation>Di</translation>
+        <source>Tuesday</source>
+        <translation>Dinsdag</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
@@ -5176,43 +6066,27 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Type</source>
-        <translation>Type</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Type of scaling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>USER STOPPED THE REPAIR IN PROGRESS....</source>
-        <translation>DE GEBRUIKER HEEFT HET LOPENDE HERSTEL GESTOPT....</translation>
-    </message>
-    <message>
         <source>Unable to write to %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unassign selected 'room(s)'.</source>
-        <translation>Toewijzing van geselecteerde 'ruimte(n)' opheffen.</translation>
-    </message>
-    <message>
         <source>Unassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet toegewezen</translation>
     </message>
     <message>
         <source>Unassigned work!</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-toegewezen werk!</translation>
     </message>
     <message>
         <source>Under:</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Underlaying, from current position</source>
-        <translation>Onderliggende, vanaf huidige positie</translation>
-    </message>
-    <message>
-        <source>Underline</source>
-        <translation>Onderstreept</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -5224,15 +6098,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unit based</source>
-        <translation type="unfinished"></translation>
+        <translation>Per eenheid</translation>
     </message>
     <message>
         <source>Unit cost</source>
-        <translation>Eenheidskosten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unit time</source>
-        <translation>Eenheidstijd</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -5240,27 +6114,83 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende ref., kon niet worden toegevoegd</translation>
     </message>
     <message>
-        <source>Unprioritized Task</source>
-        <translation>Taak zonder prioriteit</translation>
+        <source>Unlock all costs</source>
+        <translation>Alle kosten vrijgeven</translation>
     </message>
     <message>
-        <source>Updating LevelDepartment</source>
-        <translation>Afdelingen van de niveaus bijwerken</translation>
+        <source>Unlocked</source>
+        <translation>Ontgrendeld</translation>
     </message>
     <message>
-        <source>Updating WeekPlanning</source>
-        <translation>Weekplanning bijwerken</translation>
+        <source>Unselect all</source>
+        <translation>Alles deselecteren</translation>
+    </message>
+    <message>
+        <source>Untouched</source>
+        <translation>Onaangeroerd</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Ongebruikt</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Bijwerken</translation>
+    </message>
+    <message>
+        <source>Update States</source>
+        <translation>Statussen bijwerken</translation>
+    </message>
+    <message>
+        <source>Updated From File</source>
+        <translation>Bijgewerkt uit bestand</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Updates</translation>
     </message>
     <message>
         <source>Updating data is necessary</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens moeten worden bijgewerkt</translation>
     </message>
     <message>
-        <source>Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.</source>
-        <translation>Gebruik de zoekfunctie van Kalvora om gewijzigde ID's te vinden door in de naam te zoeken op '(Check ID)*'.</translation>
+        <source>Upddate database</source>
+        <translation>Database bijwerken</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Upgraden</translation>
+    </message>
+    <message>
+        <source>Upgrade the marked database - including a backup of the original data in a sub-directory.</source>
+        <translation>De gemarkeerde database upgraden - inclusief een back-up van de oorspronkelijke gegevens in een submap.</translation>
+    </message>
+    <message>
+        <source>Use local</source>
+        <translation>Lokaal gebruiken</translation>
+    </message>
+    <message>
+        <source>Use local defined freq.</source>
+        <translation>Lokaal gedefinieerde freq. gebruiken</translation>
+    </message>
+    <message>
+        <source>Use number (door no.) as primary identification (printing).</source>
+        <translation>Nummer (deurnr.) als primaire identificatie gebruiken (afdrukken).</translation>
+    </message>
+    <message>
+        <source>Use the alternative level names</source>
+        <translation>De alternatieve niveaunamen gebruiken</translation>
+    </message>
+    <message>
+        <source>Use the customer related ISO-code names</source>
+        <translation>De klantgebonden ISO-codenamen gebruiken</translation>
+    </message>
+    <message>
+        <source>Use the customer related contact names</source>
+        <translation>De klantgebonden contactnamen gebruiken</translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
@@ -5268,25 +6198,75 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Used</source>
-        <translation>Gebruikt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Used by:</source>
-        <translation>Gebruikt door:</translation>
+        <source>Used time</source>
+        <translation>Gebruikte tijd</translation>
     </message>
     <message>
-        <source>Used to assign the default work assignment (object-/worktype)
-Left-click to assign and right-click to remove assingment.</source>
-        <translation>Wordt gebruikt om de standaardtoewijzing van werk toe te wijzen (object-/werktype)
-Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</translation>
+        <source>Used trim round</source>
+        <translation>Gebruikte trimronde</translation>
     </message>
     <message>
-        <source>User Administration</source>
-        <translation>Gebruikersbeheer</translation>
+        <source>Used trim rounds</source>
+        <translation>Gebruikte trimrondes</translation>
+    </message>
+    <message>
+        <source>User Definition 1</source>
+        <translation>Gebruikersdefinitie 1</translation>
+    </message>
+    <message>
+        <source>User Definition 10</source>
+        <translation>Gebruikersdefinitie 10</translation>
+    </message>
+    <message>
+        <source>User Definition 2</source>
+        <translation>Gebruikersdefinitie 2</translation>
+    </message>
+    <message>
+        <source>User Definition 3</source>
+        <translation>Gebruikersdefinitie 3</translation>
+    </message>
+    <message>
+        <source>User Definition 4</source>
+        <translation>Gebruikersdefinitie 4</translation>
+    </message>
+    <message>
+        <source>User Definition 5</source>
+        <translation>Gebruikersdefinitie 5</translation>
+    </message>
+    <message>
+        <source>User Definition 6</source>
+        <translation>Gebruikersdefinitie 6</translation>
+    </message>
+    <message>
+        <source>User Definition 7</source>
+        <translation>Gebruikersdefinitie 7</translation>
+    </message>
+    <message>
+        <source>User Definition 8</source>
+        <translation>Gebruikersdefinitie 8</translation>
+    </message>
+    <message>
+        <source>User Definition 9</source>
+        <translation>Gebruikersdefinitie 9</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>Gebruikers-ID</translation>
+    </message>
+    <message>
+        <source>User break</source>
+        <translation>Afgebroken door gebruiker</translation>
     </message>
     <message>
         <source>User database information file does not exist!</source>
         <translation>Het informatiebestand van de gebruikersdatabase bestaat niet!</translation>
+    </message>
+    <message>
+        <source>User database management</source>
+        <translation>Beheer van de gebruikersdatabase</translation>
     </message>
     <message>
         <source>User index</source>
@@ -5294,67 +6274,39 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
     </message>
     <message>
         <source>User index exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>De gebruikersindex bestaat al!</translation>
     </message>
     <message>
         <source>User index:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>User information</source>
-        <translation>Gebruikersgegevens</translation>
-    </message>
-    <message>
         <source>User is NOT ALLOWED to make changes to data</source>
-        <translation>De gebruiker MAG GEEN gegevens wijzigen</translation>
-    </message>
-    <message>
-        <source>User-ID</source>
-        <translation>Gebruikers-ID</translation>
-    </message>
-    <message>
-        <source>Validate and correct programcodes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Users (Department A+B)</source>
+        <translation>Gebruikers (afdeling A+B)</translation>
+    </message>
+    <message>
+        <source>Validate and correct programcodes.</source>
+        <translation>Programmacodes valideren en corrigeren.</translation>
+    </message>
+    <message>
         <source>Value</source>
-        <translation>Waarde</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Valuta</source>
-        <translation>Valuta</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation>Variabele</translation>
-    </message>
-    <message>
-        <source>Verification Successful.</source>
-        <translation>Controle geslaagd.</translation>
-    </message>
-    <message>
-        <source>Verification completed.</source>
-        <translation>Controle voltooid.</translation>
-    </message>
-    <message>
-        <source>Verification could not be completed.</source>
-        <translation>De controle kon niet worden voltooid.</translation>
-    </message>
-    <message>
-        <source>Verification unsuccessful.</source>
-        <translation>Controle mislukt.</translation>
-    </message>
-    <message>
-        <source>Verified Autoincrement Index</source>
-        <translation>Autoincrement-index gecontroleerd</translation>
-    </message>
-    <message>
-        <source>Verify</source>
-        <translation>Bevestigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>View</source>
-        <translation>Bekijken</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>View Picture</source>
@@ -5366,7 +6318,7 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
     </message>
     <message>
         <source>View selected picture in full size.</source>
-        <translation>Geselecteerde afbeelding op volledige grootte bekijken.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Visibility</source>
@@ -5381,44 +6333,48 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Visual Week(s):</source>
-        <translation>Getoonde week/weken:</translation>
+        <source>Visiting Adress</source>
+        <translation>Bezoekadres</translation>
     </message>
     <message>
         <source>Vol</source>
-        <translation>Vol</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Vol+</source>
-        <translation>Vol+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WALL</source>
-        <translation>WAND</translation>
+        <source>Volume based</source>
+        <translation>Op volume</translation>
     </message>
     <message>
-        <source>WINDOW</source>
-        <translation>RAAM</translation>
+        <source>Volume based w/time</source>
+        <translation>Op volume m/tijd</translation>
+    </message>
+    <message>
+        <source>WP</source>
+        <translation>GB</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WP%1</source>
-        <translation>WP%1</translation>
+        <source>WP model</source>
+        <translation>GB-model</translation>
     </message>
     <message>
         <source>WS</source>
-        <translation>WO</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>WS+</source>
-        <translation>WO+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Waiting for %1 User(s) to responde..</source>
-        <translation>Wachten op antwoord van %1 gebruiker(s)..</translation>
+        <source>Wal</source>
+        <translation>Wan</translation>
     </message>
     <message>
         <source>Wall</source>
@@ -5429,32 +6385,40 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Wall space based</source>
+        <translation>Op wandoppervlak</translation>
+    </message>
+    <message>
+        <source>Wall space based w/time</source>
+        <translation>Op wandoppervlak m/tijd</translation>
+    </message>
+    <message>
         <source>Warning</source>
-        <translation>Waarschuwing</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Warning status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Warning!</source>
+        <translation>Waarschuwing!</translation>
+    </message>
+    <message>
         <source>Waste/Dust/Stains</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wed</source>
-        <translation>Wo</translation>
+        <source>Web adress</source>
+        <translation>Webadres</translation>
     </message>
     <message>
-        <source>Week %1</source>
-        <translation>Week %1</translation>
+        <source>Wednesday</source>
+        <translation>Woensdag</translation>
     </message>
     <message>
-        <source>Week Plan.</source>
-        <translation>Weekplan.</translation>
-    </message>
-    <message>
-        <source>Week Planning</source>
-        <translation>Weekplanning</translation>
+        <source>Weekly</source>
+        <translation>Wekelijks</translation>
     </message>
     <message>
         <source>Weekplan selection</source>
@@ -5462,59 +6426,27 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
     </message>
     <message>
         <source>Weekplanning</source>
-        <translation>Weekplanning</translation>
-    </message>
-    <message>
-        <source>Weekplanning and frequencies</source>
-        <translation>Weekplanning en frequenties</translation>
-    </message>
-    <message>
-        <source>Weekplanning display mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Which levels shall have full, limited or no access to the 'economy area'.</source>
-        <translation>Welke niveaus volledige, beperkte of geen toegang tot het 'economische gedeelte' hebben.</translation>
+        <source>Weekplanning display mode</source>
+        <translation>Weergave van de weekplanning</translation>
     </message>
     <message>
-        <source>Which levels shall have full, limited or no access to the 'quality area'.</source>
-        <translation>Welke niveaus volledige, beperkte of geen toegang tot het 'kwaliteitsgedeelte' hebben.</translation>
+        <source>Weeks/year</source>
+        <translation>Weken/jaar</translation>
     </message>
     <message>
-        <source>Which levels shall have full, limited or no access to the CAD drawings.</source>
-        <translation>Welke niveaus volledige, beperkte of geen toegang tot de CAD-tekeningen hebben.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the key figures.</source>
-        <translation>Welke niveaus volledige, beperkte of geen toegang tot de kengetallen hebben.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the leveldata.</source>
-        <translation>Welke niveaus volledige, beperkte of geen toegang tot de niveaugegevens hebben.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the modeldata.</source>
-        <translation>Welke niveaus volledige, beperkte of geen toegang tot de modelgegevens hebben.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the report layouts.</source>
-        <translation>Welke niveaus volledige, beperkte of geen toegang tot de rapportindelingen hebben.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the system settings.</source>
-        <translation>Welke niveaus volledige, beperkte of geen toegang tot de systeeminstellingen hebben.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the work planning.</source>
-        <translation>Welke niveaus volledige, beperkte of geen toegang tot de werkplanning hebben.</translation>
+        <source>Which text will appear as header on drawing w/patterns</source>
+        <translation>Welke tekst verschijnt als kop op de tekening m/patronen</translation>
     </message>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>White</source>
-        <translation>Wit</translation>
+        <source>Whole Word</source>
+        <translation>Heel woord</translation>
     </message>
     <message>
         <source>Width</source>
@@ -5526,7 +6458,7 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
     </message>
     <message>
         <source>Win</source>
-        <translation>Ramen</translation>
+        <translation>Raa</translation>
     </message>
     <message>
         <source>Win.</source>
@@ -5534,15 +6466,19 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
     </message>
     <message>
         <source>WinArea</source>
-        <translation>Raamopp.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>WinCir.</source>
-        <translation>Raamomtr.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Window</source>
         <translation>Raam</translation>
+    </message>
+    <message>
+        <source>Window Polish</source>
+        <translation>Raambewassing</translation>
     </message>
     <message>
         <source>Window Set</source>
@@ -5550,67 +6486,99 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
     </message>
     <message>
         <source>Window cleaning</source>
-        <translation>Raamreiniging</translation>
+        <translation>Raambewassing</translation>
     </message>
     <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>With/Without Time</source>
-        <translation>Met/zonder tijd</translation>
+        <source>Windows Authentication</source>
+        <translation>Windows-verificatie</translation>
     </message>
     <message>
-        <source>Work Plan</source>
-        <translation>Werkplan</translation>
+        <source>Windows amount</source>
+        <translation>Aantal ramen</translation>
     </message>
     <message>
-        <source>Work Planning:</source>
-        <translation>Werkplanning:</translation>
+        <source>Windows area</source>
+        <translation>Raamoppervlakte</translation>
+    </message>
+    <message>
+        <source>Windows circumference</source>
+        <translation>Raamomtrek</translation>
+    </message>
+    <message>
+        <source>Windows frequency work</source>
+        <translation>Frequentiewerk aan ramen</translation>
     </message>
     <message>
         <source>Work Plans</source>
         <translation>Werkplannen</translation>
     </message>
     <message>
-        <source>Work planning</source>
-        <translation>Werkplanning</translation>
+        <source>Work Type</source>
+        <translation>Werksoort</translation>
     </message>
     <message>
-        <source>Work technical supplementary percentage</source>
-        <translation>Werktechnisch toeslagpercentage</translation>
+        <source>Work speed</source>
+        <translation>Werktempo</translation>
     </message>
     <message>
         <source>Work type</source>
-        <translation>Werktype</translation>
+        <translation>Werksoort</translation>
+    </message>
+    <message>
+        <source>Work.Avg.</source>
+        <translation>Werk gem.</translation>
     </message>
     <message>
         <source>WorkType</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Working area</source>
-        <translation>Werkoppervlakte</translation>
+        <source>Working</source>
+        <translation>Werk</translation>
     </message>
     <message>
-        <source>Working...</source>
-        <translation>Bezig...</translation>
+        <source>Working Time</source>
+        <translation>Werktijd</translation>
+    </message>
+    <message>
+        <source>Working area, m²</source>
+        <translation>Werkoppervlakte, m²</translation>
+    </message>
+    <message>
+        <source>Workplan</source>
+        <translation>Werkplan</translation>
     </message>
     <message>
         <source>Workplan X</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Workplan info</source>
-        <translation>Werkplaninfo</translation>
+        <source>Workplan connections</source>
+        <translation>Koppelingen met werkplannen</translation>
     </message>
     <message>
-        <source>Workplans</source>
-        <translation>Werkplannen</translation>
+        <source>Workplans recalculated.</source>
+        <translation>Werkplannen herberekend.</translation>
+    </message>
+    <message>
+        <source>Workspeed</source>
+        <translation>Werktempo</translation>
+    </message>
+    <message>
+        <source>Workspeed </source>
+        <translation>Werktempo </translation>
+    </message>
+    <message>
+        <source>Workspeed and Pers. %-supp.</source>
+        <translation>Werktempo en pers. %-toeslag</translation>
     </message>
     <message>
         <source>Workstate</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkstatus</translation>
     </message>
     <message>
         <source>Worktype</source>
@@ -5619,14 +6587,6 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
     <message>
         <source>Worktype Filter Selection</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Worktypes and costs</source>
-        <translation>Werktypen en kosten</translation>
-    </message>
-    <message>
-        <source>Worktypes/Costs</source>
-        <translation>Werktypen/kosten</translation>
     </message>
     <message>
         <source>X coordinates</source>
@@ -5638,7 +6598,7 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
     </message>
     <message>
         <source>XXX</source>
-        <translation type="unfinished"></translation>
+        <translation>XXX</translation>
     </message>
     <message>
         <source>Xon/Xoff input flow control</source>
@@ -5649,6 +6609,10 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Xxx</source>
+        <translation>Xxx</translation>
+    </message>
+    <message>
         <source>Y coordinates</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5657,8 +6621,20 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Yellow</source>
-        <translation>Geel</translation>
+        <source>YES</source>
+        <translation>JA</translation>
+    </message>
+    <message>
+        <source>Yd²/hour</source>
+        <translation>Yd²/uur</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jaar</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Jaarlijks</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -5669,6 +6645,16 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You don't have access permissions to change database.
+&#13;Please contact your local database administrator.
+&#13;
+&#13;The application will shut down!</source>
+        <translation>U hebt geen rechten om van database te wisselen.
+&#13;Neem contact op met uw databasebeheerder.
+&#13;
+&#13;Het programma wordt afgesloten!</translation>
+    </message>
+    <message>
         <source>You have selected to validate and correct programcodes.&#13;
 This means that all basismodels with a "wrong" (to high) programcode,&#13;
 will be changed to a valid one, and can NOT be set back to the original.&#13;
@@ -5677,54 +6663,77 @@ Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all rooms with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
+Do you still want to continue?</source>
+        <translation>U hebt gekozen om programmacodes te valideren en te corrigeren.&#13;
+Dit betekent dat alle ruimten met een "verkeerde" (te hoge) programmacode&#13;
+naar een geldige worden gewijzigd en NIET naar de oorspronkelijke kunnen worden teruggezet.&#13;
+&#13;
+Wilt u toch doorgaan?</translation>
+    </message>
+    <message>
         <source>You have selected too many properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>U hebt te veel eigenschappen geselecteerd.</translation>
+    </message>
+    <message>
+        <source>You have to restart the program to get effect of the update.</source>
+        <translation>U moet het programma opnieuw starten om de update van kracht te laten worden.</translation>
     </message>
     <message>
         <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
-        <translation>U moet ''Alles tonen'' kiezen voordat&#13;
-u taken of methoden wijzigt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Zip-code, City</source>
-        <translation>Postcode, plaats</translation>
+        <source>ZIP code</source>
+        <translation>Postcode</translation>
     </message>
     <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Zz</source>
+        <translation>Zz</translation>
+    </message>
+    <message>
+        <source>[Active Plantype]</source>
+        <translation>[Actief plantype]</translation>
+    </message>
+    <message>
         <source>[Active]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[All]</source>
-        <translation>[Alle]</translation>
-    </message>
-    <message>
-        <source>[Assistant]</source>
-        <translation>[Assistent]</translation>
+        <source>[Any Value]</source>
+        <translation>[Elke waarde]</translation>
     </message>
     <message>
         <source>[B]</source>
-        <translation>[B]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Changed]</source>
+        <translation>[Gewijzigd]</translation>
+    </message>
+    <message>
+        <source>[Deleted]</source>
+        <translation>[Verwijderd]</translation>
+    </message>
+    <message>
+        <source>[DrawingChanged]</source>
+        <translation>[Tekening gewijzigd]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Group A]</source>
-        <translation>[Groep A]</translation>
-    </message>
-    <message>
-        <source>[Group B]</source>
-        <translation>[Groep B]</translation>
-    </message>
-    <message>
         <source>[Hidden]</source>
-        <translation>[Verborgen]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Inactive]</source>
@@ -5744,84 +6753,68 @@ u taken of methoden wijzigt</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[New]</source>
+        <translation>[Nieuw]</translation>
+    </message>
+    <message>
         <source>[None]</source>
-        <translation>[Geen]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Not Available]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Niet beschikbaar]</translation>
     </message>
     <message>
         <source>[Not used]</source>
         <translation>[Niet gebruikt]</translation>
     </message>
     <message>
-        <source>[P%1: %2]</source>
-        <translation>[P%1: %2]</translation>
-    </message>
-    <message>
-        <source>[PT%1]</source>
-        <translation>[PT%1]</translation>
+        <source>[Objects own data]</source>
+        <translation>[Eigen gegevens van het object]</translation>
     </message>
     <message>
         <source>[Per1: method-1]</source>
-        <translation>[Per1: methode-1]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Per1: method-2]</source>
-        <translation>[Per1: methode-2]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Per2: method-1]</source>
-        <translation>[Per2: methode-1]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Per2: method-2]</source>
-        <translation>[Per2: methode-2]</translation>
-    </message>
-    <message>
-        <source>[Period Type]</source>
-        <translation>[Periodetype]</translation>
-    </message>
-    <message>
-        <source>[Plan Type]</source>
-        <translation>[Plantype]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Read]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Lezen]</translation>
     </message>
     <message>
         <source>[Recent used]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Some]</source>
-        <translation>[Enkele]</translation>
+        <source>[Reviewed]</source>
+        <translation>[Beoordeeld]</translation>
     </message>
     <message>
         <source>[Spring: method-1]</source>
-        <translation>[Voorj.: methode-1]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Spring: method-2]</source>
-        <translation>[Voorj.: methode-2]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Standard method]</source>
+        <translation>[Standaardmethode]</translation>
     </message>
     <message>
         <source>[Standard]</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[Supervisor]</source>
-        <translation>[Leidinggevende]</translation>
-    </message>
-    <message>
-        <source>[Team]</source>
-        <translation>[Team]</translation>
-    </message>
-    <message>
-        <source>[Unassigned Filter]</source>
-        <translation>[Filter niet toegewezen]</translation>
     </message>
     <message>
         <source>[Unassigned]</source>
@@ -5829,15 +6822,51 @@ u taken of methoden wijzigt</translation>
     </message>
     <message>
         <source>[Unknown]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Onbekend]</translation>
     </message>
     <message>
         <source>[Unlocked]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Unused1]</source>
+        <translation>[Ongebruikt1]</translation>
+    </message>
+    <message>
+        <source>[Unused2]</source>
+        <translation>[Ongebruikt2]</translation>
+    </message>
+    <message>
+        <source>[Unused3]</source>
+        <translation>[Ongebruikt3]</translation>
+    </message>
+    <message>
+        <source>[Unused4]</source>
+        <translation>[Ongebruikt4]</translation>
+    </message>
+    <message>
+        <source>[Unused5]</source>
+        <translation>[Ongebruikt5]</translation>
+    </message>
+    <message>
+        <source>[Unused6]</source>
+        <translation>[Ongebruikt6]</translation>
+    </message>
+    <message>
+        <source>[Unused7]</source>
+        <translation>[Ongebruikt7]</translation>
+    </message>
+    <message>
+        <source>[Unused8]</source>
+        <translation>[Ongebruikt8]</translation>
+    </message>
+    <message>
         <source>[W]</source>
-        <translation>[W]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[X] Use customer related header texts</source>
+        <translation>[X] Klantgebonden kopteksten gebruiken</translation>
     </message>
     <message>
         <source>_CalName_AUT</source>
@@ -6217,7 +7246,7 @@ u taken of methoden wijzigt</translation>
     </message>
     <message>
         <source>_STD</source>
-        <translation type="unfinished"></translation>
+        <translation>_STD</translation>
     </message>
     <message>
         <source>_ShortID_14thday</source>
@@ -8016,16 +9045,16 @@ u taken of methoden wijzigt</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>and expanding data.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>changed to</source>
-        <translation>gewijzigd in</translation>
+        <source>calculated during ...</source>
+        <translation>berekend tijdens ...</translation>
+    </message>
+    <message>
+        <source>cmin.</source>
+        <translation>cmin.</translation>
     </message>
     <message>
         <source>costs</source>
@@ -8036,16 +9065,8 @@ u taken of methoden wijzigt</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>has Workplan, with IDX</source>
-        <translation>heeft werkplan met IDX</translation>
-    </message>
-    <message>
         <source>hour</source>
-        <translation>uur</translation>
-    </message>
-    <message>
-        <source>hrs.</source>
-        <translation>uur</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>is not a valid integer value</source>
@@ -8056,10 +9077,6 @@ u taken of methoden wijzigt</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>min.</source>
-        <translation>min.</translation>
-    </message>
-    <message>
         <source>min/m²</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8068,40 +9085,48 @@ u taken of methoden wijzigt</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>m²/hour:</source>
-        <translation>m²/uur:</translation>
+        <source>m²/hour</source>
+        <translation>m²/uur</translation>
     </message>
     <message>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>not calculated</source>
+        <translation>niet berekend</translation>
+    </message>
+    <message>
+        <source>of this</source>
+        <translation>waarvan</translation>
+    </message>
+    <message>
         <source>page(s)</source>
-        <translation>pagina('s)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pcs.</source>
+        <translation>st.</translation>
+    </message>
+    <message>
+        <source>per year</source>
+        <translation>per jaar</translation>
     </message>
     <message>
         <source>prioritized</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>referens set to -1</source>
-        <translation>verwijzing op -1 gezet</translation>
-    </message>
-    <message>
         <source>text</source>
         <translation>tekst</translation>
     </message>
     <message>
-        <source>the quick search profile buttons.</source>
-        <translation type="unfinished"></translation>
+        <source>w/o factor</source>
+        <translation>z/factor</translation>
     </message>
     <message>
-        <source>to either disc or</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ver. </source>
-        <translation>versie </translation>
+        <source>with factor</source>
+        <translation>m/factor</translation>
     </message>
 </context>
 </TS>

@@ -4,8 +4,12 @@
 <context>
     <name>Kalvora</name>
     <message>
-        <source>	Amount: %1	Shifts: %2	Shifts+: %3</source>
-        <translation>	Antall: %1	Skift: %2	Skift+: %3</translation>
+        <source>  Deleting:   %1</source>
+        <translation>  Sletter:   %1</translation>
+    </message>
+    <message>
+        <source>  Recalculating:   %1</source>
+        <translation>  Beregner på nytt:   %1</translation>
     </message>
     <message>
         <source> No TabCon Driver found ...</source>
@@ -20,56 +24,60 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> ver.</source>
-        <translation> ver.</translation>
+        <source>"%1" [Included]</source>
+        <translation>"%1" [inkludert]</translation>
     </message>
     <message>
-        <source>"%1" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.</source>
-        <translation>"%1" er ingen plantype for denne kunden: angi en plantype fra 0 til 4 som kunden bruker.</translation>
+        <source>"%1" [Not Incl.]</source>
+        <translation>"%1" [ikke inkl.]</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 Lazy user(s) were found and executed.</source>
-        <translation>%1 inaktive bruker(e) ble funnet og behandlet.</translation>
+        <source>%1
+&#13;
+&#13;To continue updating reports press Yes, to ignore all errors press Yes To All</source>
+        <translation>%1
+&#13;
+&#13;Trykk Ja for å fortsette oppdateringen av rapporter, eller Ja til alle for å ignorere alle feil</translation>
     </message>
     <message>
-        <source>%1 department(s) corrected</source>
-        <translation>%1 avdeling(er) rettet</translation>
+        <source>%1 	 (No Time)</source>
+        <translation>%1 	 (ingen tid)</translation>
     </message>
     <message>
-        <source>%1 m² per hour</source>
-        <translation>%1 m² per time</translation>
+        <source>%1   (%2/sec.)</source>
+        <translation>%1   (%2/sek.)</translation>
     </message>
     <message>
-        <source>%1 m²/hour</source>
-        <translation>%1 m²/time</translation>
+        <source>%1   (%2/sec.)      Estimated total time:  %3</source>
+        <translation>%1   (%2/sek.)      Beregnet total tid:  %3</translation>
     </message>
     <message>
-        <source>%1/hour</source>
-        <translation>%1/time</translation>
+        <source>%1  -  Departments</source>
+        <translation>%1  -  avdelinger</translation>
     </message>
     <message>
-        <source>%1/norm.</source>
-        <translation>%1/norm.</translation>
+        <source>%1  -  Work Plans</source>
+        <translation>%1  -  arbeidsplaner</translation>
     </message>
     <message>
-        <source>%1:  (unchanged)</source>
-        <translation>%1:  (uendret)</translation>
+        <source>%1 (Amount: %2 Time: %3)</source>
+        <translation>%1 (Antall: %2 Tid: %3)</translation>
     </message>
     <message>
         <source>%1: '%2' is not a valid number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: '%2' er ikke et gyldig tall</translation>
     </message>
     <message>
         <source>%1: '%2' is not known</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: '%2' er ukjent</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg &amp;til</translation>
     </message>
     <message>
         <source>&amp;Add  ...</source>
@@ -85,11 +93,11 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;Kopier</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;Slett</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -117,11 +125,7 @@
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>&amp;Lim inn</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Angre</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -156,36 +160,76 @@
         <translation>'Periode 3'</translation>
     </message>
     <message>
-        <source>(%1) Selected elements</source>
-        <translation>(%1) valgte elementer</translation>
+        <source>( Cleaning Time /</source>
+        <translation>( Rengjøringstid /</translation>
     </message>
     <message>
-        <source>(0) Selected elements</source>
-        <translation>(0) valgte elementer</translation>
+        <source>( Inspection /</source>
+        <translation>( Inspeksjon /</translation>
     </message>
     <message>
-        <source>(Check ID)</source>
-        <translation>(Check ID)</translation>
+        <source>( Machine /</source>
+        <translation>( Maskin /</translation>
     </message>
     <message>
-        <source>(Write down, search, check &amp; correct)</source>
-        <translation>(Noter, søk, kontroller &amp; rett)</translation>
+        <source>( Other work, t.1 /</source>
+        <translation>( Annet arbeid, t.1 /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.2 /</source>
+        <translation>( Annet arbeid, t.2 /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.3 /</source>
+        <translation>( Annet arbeid, t.3 /</translation>
+    </message>
+    <message>
+        <source>( Outdoor work /</source>
+        <translation>( Utendørsarbeid /</translation>
+    </message>
+    <message>
+        <source>( Quality inspec. /</source>
+        <translation>( Kvalitetsinsp. /</translation>
+    </message>
+    <message>
+        <source>( Service Time /</source>
+        <translation>( Servicetid /</translation>
+    </message>
+    <message>
+        <source>( Technical Time /</source>
+        <translation>( Teknisk tid /</translation>
+    </message>
+    <message>
+        <source>( Window clean. /</source>
+        <translation>( Vindusvask /</translation>
+    </message>
+    <message>
+        <source>(No Time)</source>
+        <translation>(Ingen tid)</translation>
+    </message>
+    <message>
+        <source>(Originally based on time)</source>
+        <translation>(Opprinnelig basert på tid)</translation>
+    </message>
+    <message>
+        <source>(Some)</source>
+        <translation>(Noen)</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation>1 måned</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation>1 uke</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>2 weeks</source>
-        <translation>2 uker</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>3 weeks</source>
-        <translation>3 uker</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>300 dpi</source>
@@ -193,7 +237,7 @@
     </message>
     <message>
         <source>4 weeks</source>
-        <translation>4 uker</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>400 dpi</source>
@@ -204,8 +248,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&lt; Browse for more ...&gt;</source>
+        <translation>&lt; Bla gjennom for flere ...&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; ? &gt;&gt;</source>
+        <translation>&lt;&lt; ? &gt;&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Standardbruker &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
@@ -220,8 +272,16 @@
         <translation>&lt;&lt; Objektet finnes ikke! &gt;&gt;</translation>
     </message>
     <message>
-        <source>ALL</source>
-        <translation>ALLE</translation>
+        <source>&lt;Browse for more ...&gt;</source>
+        <translation>&lt;Bla gjennom for flere ...&gt;</translation>
+    </message>
+    <message>
+        <source>= Working Area  /  Working Time</source>
+        <translation>= Arbeidsareal  /  arbeidstid</translation>
+    </message>
+    <message>
+        <source>A database with the same name already exists, try another name.</source>
+        <translation>Det finnes allerede en database med samme navn, prøv et annet navn.</translation>
     </message>
     <message>
         <source>AQL</source>
@@ -229,55 +289,47 @@
     </message>
     <message>
         <source>About</source>
-        <translation>Om</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Acc. Levels</source>
-        <translation>Tilg.nivåer</translation>
+        <source>About Kalvora</source>
+        <translation>Om Kalvora</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Access Level</source>
-        <translation>Tilgangsnivå</translation>
+        <source>Accepted</source>
+        <translation>Godkjent</translation>
     </message>
     <message>
-        <source>Access Level Definitions</source>
-        <translation>Definisjon av tilgangsnivåer</translation>
+        <source>Accepted Without Inspection</source>
+        <translation>Godkjent uten inspeksjon</translation>
     </message>
     <message>
-        <source>Access info:</source>
-        <translation>Tilgangsinfo:</translation>
+        <source>According to the DSF 2451 standard description, the quality profile
+is to low for the current selected hygenic roomtypes hygenic level.</source>
+        <translation>Ifølge beskrivelsen i standarden DSF 2451 er kvalitetsprofilen
+for lav for hygienenivået til den valgte hygieniske romtypen.</translation>
     </message>
     <message>
-        <source>Access to online update:	Level 9</source>
-        <translation>Tilgang til nettoppdatering:	Nivå 9</translation>
-    </message>
-    <message>
-        <source>Accomplished</source>
-        <translation>Utført</translation>
-    </message>
-    <message>
-        <source>Accomplished - No colliding id's were found.</source>
-        <translation>Utført - ingen kolliderende ID-er ble funnet.</translation>
-    </message>
-    <message>
-        <source>Action......</source>
-        <translation>Handling......</translation>
+        <source>According to the DSF 2451 standard description, the selected hygenic roomtype
+are better merged with another quality profile.</source>
+        <translation>Ifølge beskrivelsen i standarden DSF 2451 passer den valgte hygieniske romtypen
+bedre sammen med en annen kvalitetsprofil.</translation>
     </message>
     <message>
         <source>Active</source>
         <translation>Aktiv</translation>
     </message>
     <message>
-        <source>Active %1</source>
-        <translation>Aktiv %1</translation>
+        <source>Active level</source>
+        <translation>Aktivt nivå</translation>
     </message>
     <message>
-        <source>Active end date</source>
-        <translation>Aktiv sluttdato</translation>
+        <source>Active period</source>
+        <translation>Aktiv periode</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
@@ -285,7 +337,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation>Legg til</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
@@ -296,8 +348,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Add changes to the database.</source>
+        <translation>Legg til endringene i databasen.</translation>
+    </message>
+    <message>
         <source>Add method</source>
-        <translation>Legg til metode</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
@@ -305,11 +361,11 @@
     </message>
     <message>
         <source>Add object</source>
-        <translation>Legg til objekt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Adding Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Legger til rom</translation>
     </message>
     <message>
         <source>Additional Requirement</source>
@@ -336,28 +392,60 @@
         <translation>Alle</translation>
     </message>
     <message>
-        <source>All (*.*)</source>
-        <translation type="unfinished"></translation>
+        <source>All </source>
+        <translation>Alle </translation>
     </message>
     <message>
-        <source>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</source>
-        <translation>Alle (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG-bildefil (*.jpg);;JPEG-bildefil (*.jpeg);;Punktgrafikk (*.bmp);;Ikoner (*.ico);;Utvidede metafiler (*.emf);;Metafiler (*.wmf)</translation>
+        <source>All (*.*)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>All Available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>All available work</source>
-        <translation>Alt tilgjengelig arbeid</translation>
+        <source>All Periods</source>
+        <translation>Alle perioder</translation>
     </message>
     <message>
-        <source>All avg.</source>
-        <translation>Alle snitt</translation>
+        <source>All Plantypes</source>
+        <translation>Alle plantyper</translation>
+    </message>
+    <message>
+        <source>All assigned to workplans.</source>
+        <translation>Alt tildelt arbeidsplaner.</translation>
+    </message>
+    <message>
+        <source>All data will be lost, are you sure you want to delete?</source>
+        <translation>Alle data går tapt, er du sikker på at du vil slette?</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All periods</source>
+        <translation>Alle perioder</translation>
+    </message>
+    <message>
+        <source>All plantypes</source>
+        <translation>Alle plantyper</translation>
+    </message>
+    <message>
+        <source>All worktypes</source>
+        <translation>Alle arbeidstyper</translation>
+    </message>
+    <message>
+        <source>Alt. %1</source>
+        <translation>Alt. %1</translation>
+    </message>
+    <message>
+        <source>Alt. Pgm.</source>
+        <translation>Alt. prg.</translation>
+    </message>
+    <message>
+        <source>Alt. program</source>
+        <translation>Alt. program</translation>
     </message>
     <message>
         <source>Alt.:</source>
@@ -376,26 +464,60 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Alternative level names</source>
+        <translation>Alternative nivånavn</translation>
+    </message>
+    <message>
+        <source>Always round down</source>
+        <translation>Rund alltid ned</translation>
+    </message>
+    <message>
+        <source>Always round down (min.1)</source>
+        <translation>Rund alltid ned (min. 1)</translation>
+    </message>
+    <message>
+        <source>Always round up</source>
+        <translation>Rund alltid opp</translation>
+    </message>
+    <message>
         <source>Amount</source>
         <translation>Antall</translation>
     </message>
     <message>
-        <source>Aqua</source>
-        <translation>Cyan</translation>
+        <source>Amount used</source>
+        <translation>Antall i bruk</translation>
     </message>
     <message>
-        <source>Are you sure that "Kalvoras" Main Form settings?</source>
-        <translation>Er du sikker på at innstillingene for "Kalvora"s hovedvindu skal tilbakestilles?</translation>
+        <source>An error occurred while connecting to the data source with the message:
+&#13;%1
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Det oppstod en feil ved tilkobling til datakilden med meldingen:
+&#13;%1
+&#13;Trykk OK for å koble til en annen, eller Avbryt for å avslutte!</translation>
     </message>
     <message>
-        <source>Are you sure that ALL form settings should be deleted from The Registration Database?</source>
-        <translation>Er du sikker på at ALLE vindusinnstillinger skal slettes fra registeret?</translation>
+        <source>An error occurred while connecting to the data source with the message:
+&#13;There is no data interface for this connection type.
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Det oppstod en feil ved tilkobling til datakilden med meldingen:
+&#13;Det finnes ikke noe datagrensesnitt for denne tilkoblingstypen.
+&#13;Trykk OK for å koble til en annen, eller Avbryt for å avslutte!</translation>
     </message>
     <message>
-        <source>Are you sure that you want to change workplans plantype&#13;
-from plantype %1 to %2</source>
-        <translation>Er du sikker på at du vil bytte arbeidsplanens plantype&#13;
-fra plantype %1 til %2</translation>
+        <source>An error occurred while trying to open database:
+&#13;
+&#13;%1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Det oppstod en feil ved forsøk på å åpne databasen:
+&#13;
+&#13;%1
+&#13;
+&#13;Trykk OK for å koble til en annen, eller Avbryt for å avslutte!</translation>
+    </message>
+    <message>
+        <source>And one more time. All data will be lost, are you sure you want to delete?</source>
+        <translation>Tid for siste bekreftelse. Alle data går tapt, er du sikker på at du vil slette?</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
@@ -419,23 +541,23 @@ time and/or cost fields, and reset them to the value 0?</source>
     </message>
     <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
-        <translation>Er du sikker på at du vil slette dette takelementet?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this floor element?</source>
-        <translation>Er du sikker på at du vil slette dette gulvelementet?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this group?</source>
-        <translation>Er du sikker på at du vil slette denne gruppen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this inventory element?</source>
-        <translation>Er du sikker på at du vil slette dette inventarelementet?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this method?</source>
-        <translation>Er du sikker på at du vil slette denne metoden?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this object</source>
@@ -448,27 +570,29 @@ and its connected elements?</source>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
-        <translation>Er du sikker på at du vil slette dette utendørselementet?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this supplementary time element?</source>
-        <translation>Er du sikker på at du vil slette dette tilleggstidselementet?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this undefined element?</source>
-        <translation>Er du sikker på at du vil slette dette udefinerte elementet?</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete this user?</source>
-        <translation>Er du sikker på at du vil slette denne brukeren?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this wall element?</source>
-        <translation>Er du sikker på at du vil slette dette veggelementet?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this window element?</source>
-        <translation>Er du sikker på at du vil slette dette vinduselementet?</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to move this object&#13;
+and its connected elements?</source>
+        <translation>Er du sikker på at du vil flytte dette objektet&#13;
+og de tilknyttede elementene?</translation>
     </message>
     <message>
         <source>Are you sure you want to create room drawings &#13;
@@ -485,67 +609,79 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected objects?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil endre arbeidstypetilknytningen for alle valgte objekter?</translation>
     </message>
     <message>
         <source>Area</source>
         <translation>Areal</translation>
     </message>
     <message>
-        <source>Area Planning</source>
-        <translation>Arealplanlegging</translation>
-    </message>
-    <message>
-        <source>Area Planning / Work Assignment</source>
-        <translation>Arealplanlegging / tildeling av arbeid</translation>
-    </message>
-    <message>
-        <source>Area and Time columns</source>
-        <translation>Kolonner for areal og tid</translation>
+        <source>Area (%1)</source>
+        <translation>Areal (%1)</translation>
     </message>
     <message>
         <source>Area based</source>
-        <translation type="unfinished"></translation>
+        <translation>Arealbasert</translation>
     </message>
     <message>
         <source>Area based calculation data, min/m²</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Area brutto</source>
-        <translation>Areal brutto</translation>
-    </message>
-    <message>
-        <source>Area details</source>
-        <translation>Arealdetaljer</translation>
-    </message>
-    <message>
-        <source>Area netto</source>
-        <translation>Areal netto</translation>
+        <source>Area based w/time</source>
+        <translation>Arealbasert m/tid</translation>
     </message>
     <message>
         <source>Area view</source>
-        <translation>Arealvisning</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Area+</source>
-        <translation>Areal+</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area-based data representation.</source>
+        <translation>Arealbasert datavisning.</translation>
     </message>
     <message>
         <source>Area/Circumf.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Area:</source>
-        <translation>Areal:</translation>
+        <source>Area/Prod.</source>
+        <translation>Areal/prod.</translation>
     </message>
     <message>
-        <source>Ass. Basis</source>
-        <translation>Tild. basis</translation>
+        <source>Area/Prod./Avg.</source>
+        <translation>Areal/prod./snitt</translation>
     </message>
     <message>
-        <source>Ass. Trim</source>
-        <translation>Tild. trim</translation>
+        <source>Area/Product.</source>
+        <translation>Areal/produkt.</translation>
+    </message>
+    <message>
+        <source>Area/Product.(Avg.Daily)</source>
+        <translation>Areal/produkt.(snitt/dag)</translation>
+    </message>
+    <message>
+        <source>Area/Work.</source>
+        <translation>Areal/arb.</translation>
+    </message>
+    <message>
+        <source>Area/Work./Avg.</source>
+        <translation>Areal/arb./snitt</translation>
+    </message>
+    <message>
+        <source>Area/Working</source>
+        <translation>Areal/arbeids</translation>
+    </message>
+    <message>
+        <source>Area/Working(Avg.Daily)</source>
+        <translation>Areal/arbeids(snitt/dag)</translation>
+    </message>
+    <message>
+        <source>Areabased factor</source>
+        <translation>Arealbasert faktor</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -560,26 +696,6 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Assign Selected Workplan(s)</source>
-        <translation>Tildel valgte arbeidsplan(er)</translation>
-    </message>
-    <message>
-        <source>Assign To Grouping A</source>
-        <translation>Tildel til gruppering A</translation>
-    </message>
-    <message>
-        <source>Assign To Grouping B</source>
-        <translation>Tildel til gruppering B</translation>
-    </message>
-    <message>
-        <source>Assign Work</source>
-        <translation>Tildel arbeid</translation>
-    </message>
-    <message>
-        <source>Assign selected 'room(s)' to active workplan.</source>
-        <translation>Tildel valgte 'rom' til den aktive arbeidsplanen.</translation>
-    </message>
-    <message>
         <source>Assign selected symbol to a room</source>
         <translation type="unfinished"></translation>
     </message>
@@ -588,80 +704,14 @@ from DXF layer:</source>
         <translation>Tildel til alle objekt-/arbeidstyper</translation>
     </message>
     <message>
-        <source>Assign work</source>
-        <translation>Tildel arbeid</translation>
-    </message>
-    <message>
-        <source>Assigned / Planned Work</source>
-        <translation>Tildelt / planlagt arbeid</translation>
-    </message>
-    <message>
-        <source>Assigned building floors:</source>
-        <translation>Tildelte bygningsetasjer:</translation>
-    </message>
-    <message>
-        <source>Assigned buildings:</source>
-        <translation>Tildelte bygninger:</translation>
-    </message>
-    <message>
-        <source>Assigned cost groups</source>
-        <translation>Tildelte kostnadsgrupper</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total area:</source>
-        <translation>Tildelte roms samlede areal:</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total circumference:</source>
-        <translation>Tildelte roms samlede omkrets:</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total height:</source>
-        <translation>Tildelte roms samlede høyde:</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total volume:</source>
-        <translation>Tildelte roms samlede volum:</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total wallspace:</source>
-        <translation>Tildelte roms samlede veggareal:</translation>
-    </message>
-    <message>
-        <source>Assigned totally:</source>
-        <translation>Tildelt totalt:</translation>
-    </message>
-    <message>
-        <source>Assigned with time:</source>
-        <translation>Tildelt med tid:</translation>
-    </message>
-    <message>
-        <source>Assigned work</source>
-        <translation>Tildelt arbeid</translation>
-    </message>
-    <message>
         <source>Assigned workplans</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Assigned:</source>
-        <translation>Tildelt:</translation>
-    </message>
-    <message>
         <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
 Left-click to assign and right-click to remove assingment.</source>
-        <translation>Tildeling av "kostnadsgruppe %1" til bestemte typer arbeid (objekt-/arbeidstype).
+        <translation>Tildeling av "kostnadsgruppe %1" til bestemte arbeidstyper (objekt-/arbeidstype).
 Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translation>
-    </message>
-    <message>
-        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).&#13;
-Left-click to assign and right-click to remove assingment.</source>
-        <translation>Tildeling av "kostnadsgruppe %1" til bestemte typer arbeid (objekt-/arbeidstype).&#13;
-Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translation>
-    </message>
-    <message>
-        <source>Assignment</source>
-        <translation>Tildeling</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
@@ -672,8 +722,16 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
         <translation>Assistent</translation>
     </message>
     <message>
+        <source>Assistants</source>
+        <translation>Assistenter</translation>
+    </message>
+    <message>
         <source>At most %1 items can be marked.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentication:</source>
+        <translation>Godkjenning:</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -681,19 +739,11 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     </message>
     <message>
         <source>Auto create</source>
-        <translation>Opprett automatisk</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto inspect</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Auto sum</source>
-        <translation>Autosum</translation>
-    </message>
-    <message>
-        <source>Autoincrement Index Found</source>
-        <translation>Funnede autoincrement-indekser</translation>
     </message>
     <message>
         <source>Automated</source>
@@ -704,56 +754,56 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Average Calc.</source>
-        <translation>Snittberegning</translation>
+        <source>Available</source>
+        <translation>Finnes</translation>
     </message>
     <message>
-        <source>Average daily production area</source>
-        <translation>Gjennomsnittlig daglig produksjonsareal</translation>
+        <source>Average daily costs</source>
+        <translation>Gjennomsnittlige daglige kostnader</translation>
     </message>
     <message>
         <source>Average daily time</source>
         <translation>Gjennomsnittlig daglig tid</translation>
     </message>
     <message>
-        <source>Average daily working area</source>
-        <translation>Gjennomsnittlig daglig arbeidsareal</translation>
+        <source>Average daily working area, m²</source>
+        <translation>Gjennomsnittlig daglig arbeidsareal, m²</translation>
     </message>
     <message>
-        <source>Avg.</source>
-        <translation>Snitt</translation>
+        <source>Avg. production</source>
+        <translation>Gjsn. produksjon</translation>
     </message>
     <message>
-        <source>Avg. %1/hour</source>
-        <translation>Snitt %1/time</translation>
-    </message>
-    <message>
-        <source>Avg. %1/norm.</source>
-        <translation>Snitt %1/norm.</translation>
-    </message>
-    <message>
-        <source>Avg. Active %1</source>
-        <translation>Snitt aktiv %1</translation>
-    </message>
-    <message>
-        <source>Avg. Total %1</source>
-        <translation>Snitt totalt %1</translation>
-    </message>
-    <message>
-        <source>Back color</source>
-        <translation>Bakgrunnsfarge</translation>
+        <source>Awaiting results</source>
+        <translation>Venter på resultater</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakgrunnsfarge</translation>
+    </message>
+    <message>
+        <source>Basic round</source>
+        <translation>Grunnrunde</translation>
     </message>
     <message>
         <source>Basis</source>
-        <translation>Basis</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basis Model</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis Models</source>
+        <translation>Basismodeller</translation>
+    </message>
+    <message>
+        <source>Basis Set conn.</source>
+        <translation>Tilkn. basissett</translation>
+    </message>
+    <message>
+        <source>Basis model</source>
+        <translation>Basismodell</translation>
     </message>
     <message>
         <source>Basis models</source>
@@ -761,19 +811,23 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     </message>
     <message>
         <source>Basis work</source>
-        <translation>Basisarbeid</translation>
-    </message>
-    <message>
-        <source>Basis/Shift work</source>
-        <translation>Basis-/skiftarbeid</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basis/Trim</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Basis:</source>
-        <translation>Basis:</translation>
+        <source>Basismodel area-based data representation.</source>
+        <translation>Basismodellens arealbaserte datavisning.</translation>
+    </message>
+    <message>
+        <source>Basismodel object-based data representation.</source>
+        <translation>Basismodellens objektbaserte datavisning.</translation>
+    </message>
+    <message>
+        <source>Basismodel simple-based data representation.</source>
+        <translation>Basismodellens enkle datavisning.</translation>
     </message>
     <message>
         <source>Basismodels</source>
@@ -788,6 +842,10 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Because the customer have one or more locked levels, the endcalculation will run several times to get the result precise.</source>
+        <translation>Fordi kunden har ett eller flere låste nivåer, kjøres sluttberegningen flere ganger for å få et presist resultat.</translation>
+    </message>
+    <message>
         <source>Behind</source>
         <translation type="unfinished"></translation>
     </message>
@@ -796,40 +854,46 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Punktgrafikkbildet er ugyldig</translation>
+    </message>
+    <message>
         <source>Bitmaps (*.bmp)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Black</source>
-        <translation>Svart</translation>
-    </message>
-    <message>
         <source>Bldg.</source>
-        <translation>Bygn.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bldg.Sh.</source>
-        <translation>Bygn.Sk.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bldg.Sh.+</source>
-        <translation>Bygn.Sk.+</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Blå</translation>
-    </message>
-    <message>
-        <source>Bold</source>
-        <translation>Fet</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Both basis and trim work</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Both window related parameters used in basismodel&#13;
+and window polish related basismodel.&#13;
+&#13;
+Please be aware that setting this parameter can will influence both calculations.</source>
+        <translation>Vindusparametrene brukes både i basismodellen&#13;
+og i basismodellen for vinduspuss.&#13;
+&#13;
+Vær oppmerksom på at denne parameteren påvirker begge beregningene.</translation>
+    </message>
+    <message>
         <source>Bottom</source>
-        <translation>Bunn</translation>
+        <translation>Nederst</translation>
+    </message>
+    <message>
+        <source>Branch</source>
+        <translation>Filial</translation>
     </message>
     <message>
         <source>Bring to Front</source>
@@ -837,31 +901,71 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Bla gjennom...</translation>
-    </message>
-    <message>
-        <source>Building</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Buildings, floors and rooms</source>
-        <translation>Bygninger, etasjer og rom</translation>
+        <source>Building</source>
+        <translation>Bygning</translation>
+    </message>
+    <message>
+        <source>Building Floors</source>
+        <translation>Bygningsetasjer</translation>
+    </message>
+    <message>
+        <source>Building Group</source>
+        <translation>Bygningsgruppe</translation>
+    </message>
+    <message>
+        <source>Building Part</source>
+        <translation>Bygningsdel</translation>
+    </message>
+    <message>
+        <source>Building floor shifts</source>
+        <translation>Etasjeskift</translation>
+    </message>
+    <message>
+        <source>Building floor shifts (+ down)</source>
+        <translation>Etasjeskift (+ ned)</translation>
+    </message>
+    <message>
+        <source>Building floors</source>
+        <translation>Bygningens etasjer</translation>
+    </message>
+    <message>
+        <source>Building group</source>
+        <translation>Bygningsgruppe</translation>
+    </message>
+    <message>
+        <source>Building part</source>
+        <translation>Bygningsdel</translation>
+    </message>
+    <message>
+        <source>Building shifts</source>
+        <translation>Bygningsskift</translation>
+    </message>
+    <message>
+        <source>Building shifts (+ return)</source>
+        <translation>Bygningsskift (+ retur)</translation>
+    </message>
+    <message>
+        <source>Buildings</source>
+        <translation>Bygninger</translation>
+    </message>
+    <message>
+        <source>But switched OFF on level!</source>
+        <translation>Men slått AV på nivået!</translation>
     </message>
     <message>
         <source>Button</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Bypass checking for running application</source>
-        <translation>Hopp over kontrollen av kjørende program</translation>
+        <source>Buttons</source>
+        <translation>Knapper</translation>
     </message>
     <message>
-        <source>CAD Drawing</source>
-        <translation>CAD-tegning</translation>
-    </message>
-    <message>
-        <source>CAD Drawing:</source>
-        <translation>CAD-tegning:</translation>
+        <source>CAD - Gridtype headers</source>
+        <translation>CAD - overskrifter for rutenettyper</translation>
     </message>
     <message>
         <source>CAD Options</source>
@@ -872,32 +976,68 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>CEILING</source>
-        <translation>TAK</translation>
+        <source>Calc. And Draw Details</source>
+        <translation>Beregnings- og tegningsdetaljer</translation>
+    </message>
+    <message>
+        <source>Calculate Accumulated Parameters...</source>
+        <translation>Beregner akkumulerte parametere...</translation>
+    </message>
+    <message>
+        <source>Calculate Accumulated Sums... %1/%2</source>
+        <translation>Beregner akkumulerte summer... %1/%2</translation>
+    </message>
+    <message>
+        <source>Calculate following plantype(s)</source>
+        <translation>Beregn følgende plantype(r)</translation>
+    </message>
+    <message>
+        <source>Calculate object as area-based</source>
+        <translation>Beregn objektet arealbasert</translation>
     </message>
     <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Beregning</translation>
+    </message>
+    <message>
+        <source>Calculation - Other</source>
+        <translation>Beregning - annet</translation>
+    </message>
+    <message>
+        <source>Calculation - Production</source>
+        <translation>Beregning - produksjon</translation>
+    </message>
+    <message>
+        <source>Calculation factor</source>
+        <translation>Beregningsfaktor</translation>
+    </message>
+    <message>
+        <source>Calculation of common area are ...</source>
+        <translation>Beregning av fellesareal skjer ...</translation>
     </message>
     <message>
         <source>Calculation options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
         <source>Can't insert sheet reference!</source>
-        <translation>Kan ikke sette inn arkreferanse!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
     <message>
-        <source>Cancelx</source>
-        <translation>Avbryt</translation>
+        <source>Cancelled</source>
+        <translation>Avbrutt</translation>
     </message>
     <message>
-        <source>Cannot back up the database to %1: %2</source>
-        <translation>Kan ikke sikkerhetskopiere databasen til %1: %2</translation>
+        <source>Cancelx</source>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Cannot create file "%1". %2</source>
@@ -908,16 +1048,16 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot read %1</source>
-        <translation>Kan ikke lese %1</translation>
+        <source>Cannot write the file. %1</source>
+        <translation>Filen kan ikke skrives. %1</translation>
     </message>
     <message>
-        <source>Cannot write %1</source>
-        <translation>Kan ikke skrive %1</translation>
+        <source>Cei</source>
+        <translation>Tak</translation>
     </message>
     <message>
-        <source>Cannot write the file.</source>
-        <translation type="unfinished"></translation>
+        <source>Cei.</source>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>Ceiling</source>
@@ -926,14 +1066,6 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     <message>
         <source>Ceiling Set</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cell place outside the sheet: %1</source>
-        <translation>Cellens plassering ligger utenfor arket: %1</translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation>Midtstill</translation>
     </message>
     <message>
         <source>Change</source>
@@ -949,23 +1081,23 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     </message>
     <message>
         <source>Change Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytt mappe</translation>
     </message>
     <message>
-        <source>Change ISO Codes</source>
-        <translation>Endre ISO-koder</translation>
+        <source>Change Tabsheet Position to...</source>
+        <translation>Flytt fanene til...</translation>
     </message>
     <message>
-        <source>Change Password</source>
-        <translation>Bytt passord</translation>
-    </message>
-    <message>
-        <source>Change Plantype Connection (Be aware)</source>
-        <translation>Bytt plantypekobling (vær oppmerksom)</translation>
+        <source>Change Tabsheet Style to...</source>
+        <translation>Endre fanenes stil til...</translation>
     </message>
     <message>
         <source>Change Time Format</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Worktype (On Selected Objects)</source>
+        <translation>Endre arbeidstype (på valgte objekter)</translation>
     </message>
     <message>
         <source>Change Worktype (On Slelected Methods)</source>
@@ -976,24 +1108,20 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change customer database location</source>
+        <translation>Endre plassering av kundedatabasen</translation>
+    </message>
+    <message>
+        <source>Change folder:</source>
+        <translation>Endringsmappe:</translation>
+    </message>
+    <message>
         <source>Change font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Change font...</source>
-        <translation>Endre skrifttype...</translation>
-    </message>
-    <message>
         <source>Change incorrect programcodes?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change names</source>
-        <translation>Endre navn</translation>
-    </message>
-    <message>
-        <source>Change object relations</source>
-        <translation>Endre objektrelasjoner</translation>
+        <translation>Rette feil programkoder?</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -1001,43 +1129,37 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     </message>
     <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation>Bytt tidsformat (innstillingen kan endres i brukerinnstillingene)</translation>
-    </message>
-    <message>
-        <source>Change timeformat</source>
-        <translation>Bytt tidsformat</translation>
+        <translation>Endre tidsformat (innstillingene kan endres i brukerinnstillingene)</translation>
     </message>
     <message>
         <source>Change to ID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change user database location</source>
+        <translation>Endre plassering av brukerdatabasen</translation>
+    </message>
+    <message>
         <source>Change...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Changes Made</source>
-        <translation>Utførte endringer</translation>
+        <source>Changed</source>
+        <translation>Endret</translation>
+    </message>
+    <message>
+        <source>Changes that have influence on the total calulation have been made.&#13;
+Recalculate customer ?</source>
+        <translation>Det er gjort endringer som påvirker totalberegningen.&#13;
+Beregne kunden på nytt?</translation>
     </message>
     <message>
         <source>Changing drawing quality ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Check for Unique indexes</source>
-        <translation>Kontroller unike indekser</translation>
-    </message>
-    <message>
-        <source>Check/correct for "Unique indexes" on levels</source>
-        <translation>Kontroller/rett "unike indekser" på nivåer</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Kontrollerer</translation>
-    </message>
-    <message>
-        <source>Checking for unique indexes</source>
-        <translation>Kontrollerer unike indekser</translation>
+        <source>Character</source>
+        <translation>Tegn</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -1053,19 +1175,31 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     </message>
     <message>
         <source>Circ.</source>
-        <translation>Omkr.</translation>
-    </message>
-    <message>
-        <source>Circ.+</source>
-        <translation>Omkr.+</translation>
-    </message>
-    <message>
-        <source>Circumference based</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Clean.days</source>
-        <translation>Rengj.dager</translation>
+        <source>Circ.+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circumf.</source>
+        <translation>Omkr.</translation>
+    </message>
+    <message>
+        <source>Circumference</source>
+        <translation>Omkrets</translation>
+    </message>
+    <message>
+        <source>Circumference based</source>
+        <translation>Omkretsbasert</translation>
+    </message>
+    <message>
+        <source>Circumference based w/time</source>
+        <translation>Omkretsbasert m/tid</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Sted</translation>
     </message>
     <message>
         <source>Cleaning</source>
@@ -1074,6 +1208,14 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     <message>
         <source>Cleaning Round</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning days</source>
+        <translation>Rengjøringsdager</translation>
+    </message>
+    <message>
+        <source>Cleaning, Technical, Machine</source>
+        <translation>Rengjøring, teknisk, maskin</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -1092,28 +1234,16 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
         <translation>Lukk</translation>
     </message>
     <message>
-        <source>Close the Kalvora</source>
-        <translation>Lukk Kalvora</translation>
-    </message>
-    <message>
         <source>Close the selected digitizer profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cmin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmin.</translation>
     </message>
     <message>
         <source>Code</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Col width</source>
-        <translation>Kolonnebredde</translation>
-    </message>
-    <message>
-        <source>Col width...</source>
-        <translation>Kolonnebredde...</translation>
     </message>
     <message>
         <source>Color</source>
@@ -1128,14 +1258,6 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Column count</source>
-        <translation>Antall kolonner</translation>
-    </message>
-    <message>
-        <source>Column count...</source>
-        <translation>Antall kolonner...</translation>
-    </message>
-    <message>
         <source>Column(s):</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1145,11 +1267,7 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     </message>
     <message>
         <source>Comma count</source>
-        <translation>Antall desimaler</translation>
-    </message>
-    <message>
-        <source>Comma separated files (*.csv);;All files (*.*)</source>
-        <translation>Kommadelte filer (*.csv);;Alle filer (*.*)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Comment</source>
@@ -1160,36 +1278,76 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Comments and notes</source>
+        <translation>Kommentarer og notater</translation>
+    </message>
+    <message>
+        <source>Common area calculation</source>
+        <translation>Beregning av fellesareal</translation>
+    </message>
+    <message>
+        <source>Common area is calculated on:</source>
+        <translation>Fellesareal beregnes på:</translation>
+    </message>
+    <message>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Connected levels:</source>
-        <translation>Tilknyttede nivåer:</translation>
+        <source>Connection properties</source>
+        <translation>Tilkoblingsegenskaper</translation>
     </message>
     <message>
-        <source>Connections between basismodel methods and floor.</source>
-        <translation>Koblinger mellom basismodellens metoder og gulv.</translation>
+        <source>Connection:</source>
+        <translation>Tilkobling:</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Tilknytninger</translation>
+    </message>
+    <message>
+        <source>Consultant</source>
+        <translation>Konsulent</translation>
+    </message>
+    <message>
+        <source>Contact %1</source>
+        <translation>Kontakt %1</translation>
+    </message>
+    <message>
+        <source>Contact Data</source>
+        <translation>Kontaktdata</translation>
+    </message>
+    <message>
+        <source>Contact Types</source>
+        <translation>Kontakttyper</translation>
+    </message>
+    <message>
+        <source>Contact names</source>
+        <translation>Kontaktnavn</translation>
+    </message>
+    <message>
+        <source>Contact your product service and restart the program.</source>
+        <translation>Kontakt produktstøtten din og start programmet på nytt.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Innhold</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopier</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copy Object Details From Workplan</source>
-        <translation>Kopier objektdetaljer fra arbeidsplan</translation>
-    </message>
-    <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).</source>
-        <translation>Kopier den valgte arbeidsplanens objektdetaljer til alle valgte arbeidsplaner (i denne visningen).</translation>
-    </message>
-    <message>
         <source>Copy all</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopier alt</translation>
     </message>
     <message>
         <source>Copy frequencies</source>
@@ -1220,32 +1378,24 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copying database, this may take several minutes.</source>
+        <translation>Kopierer databasen, dette kan ta flere minutter.</translation>
+    </message>
+    <message>
         <source>Copying... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korreksjon</translation>
     </message>
     <message>
         <source>Cost</source>
         <translation>Kostnad</translation>
     </message>
     <message>
-        <source>Cost details</source>
-        <translation>Kostnadsdetaljer</translation>
-    </message>
-    <message>
-        <source>Cost groups</source>
-        <translation>Kostnadsgrupper</translation>
-    </message>
-    <message>
-        <source>Cost per hour for current departments "Cost Group %1"</source>
-        <translation>Kostnad per time for den aktuelle avdelingens "kostnadsgruppe %1"</translation>
-    </message>
-    <message>
-        <source>Cost per hour for current workplans "Cost Group %1"</source>
-        <translation>Kostnad per time for den aktuelle arbeidsplanens "kostnadsgruppe %1"</translation>
+        <source>Cost per hour for current customers "Cost Group %1"</source>
+        <translation>Kostnad per time for gjeldende kundes "kostnadsgruppe %1"</translation>
     </message>
     <message>
         <source>Cost/hour</source>
@@ -1253,19 +1403,19 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     </message>
     <message>
         <source>Cost/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostnad/runde</translation>
     </message>
     <message>
         <source>Cost/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostnad/år</translation>
     </message>
     <message>
         <source>Costs</source>
         <translation>Kostnader</translation>
     </message>
     <message>
-        <source>Count</source>
-        <translation>Antall</translation>
+        <source>Costs, split on periods, object- and worktype</source>
+        <translation>Kostnader fordelt på perioder, objekt- og arbeidstype</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -1276,16 +1426,32 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Opprett</translation>
+    </message>
+    <message>
+        <source>Create a new database</source>
+        <translation>Opprett en ny database</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>Opprett mappe</translation>
+    </message>
+    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Created:</source>
-        <translation>Opprettet:</translation>
-    </message>
-    <message>
         <source>Creating Rooms from DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating a new folder</source>
+        <translation>Oppretter en ny mappe</translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -1297,7 +1463,11 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>Kl&amp;ipp ut</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curr. factor</source>
+        <translation>Gjeld. faktor</translation>
     </message>
     <message>
         <source>Current</source>
@@ -1308,20 +1478,28 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Current date</source>
-        <translation>Dagens dato</translation>
+        <source>Current basis model set:</source>
+        <translation>Gjeldende basismodellsett:</translation>
     </message>
     <message>
         <source>Current object</source>
-        <translation>Gjeldende objekt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current set:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Current status</source>
+        <translation>Gjeldende status</translation>
+    </message>
+    <message>
         <source>Customer</source>
         <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Customer Group</source>
+        <translation>Kundegruppe</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -1332,76 +1510,174 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Customer database information file does not exist!</source>
-        <translation>Kundedatabasens informasjonsfil finnes ikke!</translation>
+        <source>Customer Options</source>
+        <translation>Kundeinnstillinger</translation>
     </message>
     <message>
-        <source>Customer related</source>
-        <translation>Kunderelatert</translation>
+        <source>Customer Part</source>
+        <translation>Kundedel</translation>
+    </message>
+    <message>
+        <source>Customer Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
+[Right-click mouse] Select folder for the cusomer related documents.</source>
+        <translation>Kundens mappe.&#13;
+&#13;
+[Venstreklikk] Åpne mappen for å se filene i den.&#13;
+[Høyreklikk] Velg mappen for kundens dokumenter.</translation>
+    </message>
+    <message>
+        <source>Customer Search</source>
+        <translation>Kundesøk</translation>
+    </message>
+    <message>
+        <source>Customer database information file does not exist!</source>
+        <translation>Informasjonsfilen for kundedatabasen finnes ikke!</translation>
+    </message>
+    <message>
+        <source>Customer group</source>
+        <translation>Kundegruppe</translation>
+    </message>
+    <message>
+        <source>Customer part</source>
+        <translation>Kundedel</translation>
+    </message>
+    <message>
+        <source>Customer related ISO-code names</source>
+        <translation>Kundespesifikke ISO-kodenavn</translation>
+    </message>
+    <message>
+        <source>Customer related contact names</source>
+        <translation>Kundespesifikke kontaktnavn</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Kunder</translation>
+    </message>
+    <message>
+        <source>Customers Image/Photo Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
+[Right-click mouse] Select folder for the customer related images/photos.</source>
+        <translation>Mappe for kundens bilder/fotoer.&#13;
+&#13;
+[Venstreklikk] Åpne mappen for å se filene i den.&#13;
+[Høyreklikk] Velg mappen for kundens bilder/fotoer.</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Tilpass</translation>
+    </message>
+    <message>
+        <source>Cut not copy a file, try again.</source>
+        <translation>Kunne ikke kopiere en fil, prøv igjen.</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>DEFAULT SETTINGS</source>
+        <translation>STANDARDINNSTILLINGER</translation>
+    </message>
+    <message>
         <source>DELETING</source>
-        <translation>SLETTING</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Danish long date</source>
-        <translation>Dansk lang dato</translation>
-    </message>
-    <message>
-        <source>Danish short date</source>
-        <translation>Dansk kort dato</translation>
+        <source>Daily</source>
+        <translation>Daglig</translation>
     </message>
     <message>
         <source>Data Bits</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Data Repair</source>
-        <translation>Datareparasjon</translation>
+        <source>Data connection</source>
+        <translation>Datatilkobling</translation>
     </message>
     <message>
-        <source>Database Dates</source>
-        <translation>Databasedatoer</translation>
+        <source>Data connection - Select a customer database...</source>
+        <translation>Datatilkobling - velg en kundedatabase...</translation>
     </message>
     <message>
-        <source>Database Repair Tool</source>
-        <translation>Databasereparasjonsverktøy</translation>
+        <source>Data connection - Select a server...</source>
+        <translation>Datatilkobling - velg en server...</translation>
     </message>
     <message>
-        <source>Date</source>
-        <translation>Dato</translation>
+        <source>Data in directory:
+&#13;#s#
+&#13;
+&#13;is from an older version of Kalvora.
+&#13;The data will be updated to the required version.
+&#13;
+&#13;To prevent any errors from occuring, be sure that you have a backup of this data.
+&#13;Do not continue before you are sure !!
+&#13;
+&#13;Kalvora will also try to create a backup,
+&#13;The backup will be placed in
+&#13;#d#
+&#13;
+&#13;BUT DO NOT USE THIS AS THE ONLY BACKUP !!
+&#13;Brinlow disclaim any responsibility for any data loss
+&#13;due to the update. You are doing these on your own responsibility!
+&#13;
+&#13;THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
+        <translation>Data i mappen:
+&#13;#s#
+&#13;
+&#13;er fra en eldre versjon av Kalvora.
+&#13;Dataene oppdateres til den nødvendige versjonen.
+&#13;
+&#13;For å unngå feil må du sørge for at du har en sikkerhetskopi av disse dataene.
+&#13;Ikke fortsett før du er sikker !!
+&#13;
+&#13;Kalvora prøver også å lage en sikkerhetskopi,
+&#13;Sikkerhetskopien plasseres i
+&#13;#d#
+&#13;
+&#13;MEN IKKE BRUK DENNE SOM DEN ENESTE SIKKERHETSKOPIEN !!
+&#13;Brinlow fraskriver seg ethvert ansvar for tap av data
+&#13;som følge av oppdateringen. Du gjør dette på eget ansvar!
+&#13;
+&#13;SØRG DERFOR FOR Å HA DIN EGEN SIKKERHETSKOPI FØR DU FORTSETTER !!</translation>
+    </message>
+    <message>
+        <source>Database management</source>
+        <translation>Databasebehandling</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation>Database:</translation>
+    </message>
+    <message>
+        <source>Databases on other servers can't be deleted.</source>
+        <translation>Databaser på andre servere kan ikke slettes.</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dato: #1   Tid: #2   /#3</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation>Dager</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Days per year</source>
+        <source>Days per. year</source>
         <translation>Dager per år</translation>
-    </message>
-    <message>
-        <source>Decimal number</source>
-        <translation>Desimaltall</translation>
-    </message>
-    <message>
-        <source>Decimal number default</source>
-        <translation>Desimaltall, standard</translation>
     </message>
     <message>
         <source>Decimals</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Default Font List</source>
@@ -1416,64 +1692,32 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Default object-/worktypes</source>
-        <translation>Standardobjekt-/arbeidstyper</translation>
+        <source>Default room texts</source>
+        <translation>Standardtekster for rom</translation>
     </message>
     <message>
         <source>Default selected value:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Default work assingment</source>
-        <translation>Standardtildeling av arbeid</translation>
-    </message>
-    <message>
         <source>Default:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Defined On Workplan</source>
-        <translation>Definert i arbeidsplan</translation>
+        <source>Defaults for this page</source>
+        <translation>Standardverdier for denne siden</translation>
     </message>
     <message>
-        <source>Definitions</source>
-        <translation>Definisjoner</translation>
+        <source>Defaults to all pages</source>
+        <translation>Standardverdier for alle sider</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>Slett</translation>
     </message>
     <message>
-        <source>Delete %1 in %2 folder(s)?</source>
-        <translation>Slette %1 i %2 mappe(r)?</translation>
-    </message>
-    <message>
-        <source>Delete ALL found files</source>
-        <translation>Slett ALLE funnede filer</translation>
-    </message>
-    <message>
-        <source>Delete All Formsettings (Placement etc.)</source>
-        <translation>Slett alle vindusinnstillinger (plassering osv.)</translation>
-    </message>
-    <message>
-        <source>Delete connection to picture.</source>
-        <translation>Slett koblingen til bildet.</translation>
-    </message>
-    <message>
-        <source>Delete selected file</source>
-        <translation>Slett valgt fil</translation>
-    </message>
-    <message>
-        <source>Delete sheet</source>
-        <translation>Slett ark</translation>
-    </message>
-    <message>
-        <source>Delete user</source>
-        <translation>Slett bruker</translation>
-    </message>
-    <message>
-        <source>Deleted</source>
-        <translation>Slettet</translation>
+        <source>Delete database(es)</source>
+        <translation>Slett database(r)</translation>
     </message>
     <message>
         <source>Deleting</source>
@@ -1488,12 +1732,48 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Dep. %1</source>
+        <translation>Avd. %1</translation>
+    </message>
+    <message>
         <source>Department</source>
         <translation>Avdeling</translation>
     </message>
     <message>
+        <source>Department %1</source>
+        <translation>Avdeling %1</translation>
+    </message>
+    <message>
         <source>Department Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Valg av avdeling</translation>
+    </message>
+    <message>
+        <source>Department adding</source>
+        <translation>Tillegg av avdeling</translation>
+    </message>
+    <message>
+        <source>Department connection</source>
+        <translation>Avdelingstilknytning</translation>
+    </message>
+    <message>
+        <source>Department factor</source>
+        <translation>Avdelingsfaktor</translation>
+    </message>
+    <message>
+        <source>Department factors</source>
+        <translation>Avdelingsfaktorer</translation>
+    </message>
+    <message>
+        <source>Department procentage</source>
+        <translation>Avdelingsprosent</translation>
+    </message>
+    <message>
+        <source>Department, Type %1</source>
+        <translation>Avdeling, type %1</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Avdelinger</translation>
     </message>
     <message>
         <source>Departments, Type %1</source>
@@ -1508,16 +1788,56 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Description:</source>
+        <translation>Beskrivelse:</translation>
+    </message>
+    <message>
+        <source>Detail reg.</source>
+        <translation>Detaljreg.</translation>
+    </message>
+    <message>
         <source>Details</source>
         <translation>Detaljer</translation>
     </message>
     <message>
+        <source>Details  [%1 Marked]</source>
+        <translation>Detaljer  [%1 merket]</translation>
+    </message>
+    <message>
         <source>Dev. options</source>
-        <translation>Utv.-valg</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation>Alternativer for utviklere</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The chosen Hygienic roomtype differs from the basismodel setting.
+
+Double-click to get the settings from the basismodel.</source>
+        <translation>Merk forskjell !!
+Den valgte hygieniske romtypen avviker fra basismodellens innstilling.
+
+Dobbeltklikk for å hente innstillingene fra basismodellen.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The frequency differs from the serviceprofile setting.</source>
+        <translation>Merk forskjell !!
+Frekvensen avviker fra serviceprofilens innstilling.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The program differs from the serviceprofile setting.</source>
+        <translation>Merk forskjell !!
+Programmet avviker fra serviceprofilens innstilling.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The quality profile differs from the serviceprofile setting.</source>
+        <translation>Merk forskjell !!
+Kvalitetsprofilen avviker fra serviceprofilens innstilling.</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
@@ -1532,6 +1852,14 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Dimensions (Area etc.)</source>
+        <translation>Dimensjoner (areal osv.)</translation>
+    </message>
+    <message>
+        <source>Directory or database exists!</source>
+        <translation>Mappen eller databasen finnes allerede!</translation>
+    </message>
+    <message>
         <source>Display</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1540,30 +1868,30 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do nothing</source>
-        <translation type="unfinished"></translation>
+        <source>Do NOT recalculate locked levels!</source>
+        <translation>IKKE beregn låste nivåer på nytt!</translation>
     </message>
     <message>
-        <source>Do std. trimwork</source>
-        <translation>Utfør std. trimarbeid</translation>
+        <source>Do nothing</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Do you want to change</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to reset password for the current selected user?
-&#13;The password will be %1</source>
-        <translation>Vil du tilbakestille passordet for den valgte brukeren?
-&#13;Passordet blir %1</translation>
-    </message>
-    <message>
-        <source>Do you want to start operation 'Find lazy users' ?</source>
-        <translation>Vil du starte handlingen 'Finn inaktive brukere'?</translation>
+        <source>Do you want to load the settings for short and long frequency &#13;
+descriptions from your standard settings?</source>
+        <translation>Vil du laste inn innstillingene for korte og lange frekvens-&#13;
+beskrivelser fra standardinnstillingene dine?</translation>
     </message>
     <message>
         <source>Dock</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don't include methods</source>
+        <translation>Ikke ta med metoder</translation>
     </message>
     <message>
         <source>Don't run selection</source>
@@ -1571,7 +1899,7 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation>Ikke lagre kategoriopplysninger.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Don't save changes.</source>
@@ -1579,23 +1907,27 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     </message>
     <message>
         <source>Don't save object</source>
-        <translation>Ikke lagre objekt</translation>
+        <translation>Ikke lagre objektet</translation>
     </message>
     <message>
         <source>Don't save supplementary time informations.</source>
-        <translation>Ikke lagre opplysninger om tilleggstid.</translation>
+        <translation>Ikke lagre opplysningene om tilleggstid.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Don't use any trim calculation on customer</source>
+        <translation>Bruk ingen trimberegning på kunden</translation>
+    </message>
+    <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
-        <translation type="unfinished"></translation>
+        <translation>Det er funnet duplikater i NIR-risikopunktdata i inspeksjonen - de slettes før import!</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Utkast</translation>
     </message>
     <message>
         <source>Drawing</source>
@@ -1614,8 +1946,24 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Drawing related text</source>
+        <translation>Tekst til tegningen</translation>
+    </message>
+    <message>
+        <source>Drawing(s) present</source>
+        <translation>Tegning(er) finnes</translation>
+    </message>
+    <message>
         <source>Drawing/Legend</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawings</source>
+        <translation>Tegninger</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Tegnet</translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
@@ -1631,15 +1979,11 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
-        <translation>FEIL! - Kolonnen er allerede brukt!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Economy</source>
-        <translation>Økonomi</translation>
-    </message>
-    <message>
-        <source>Economy:</source>
-        <translation>Økonomi:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Edit</source>
@@ -1647,7 +1991,7 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     </message>
     <message>
         <source>Edit Sheet</source>
-        <translation>Rediger ark</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Edit object method</source>
@@ -1659,11 +2003,7 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     </message>
     <message>
         <source>Edit sheet</source>
-        <translation>Rediger ark</translation>
-    </message>
-    <message>
-        <source>Empty string</source>
-        <translation>Tom streng</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enable The Possibility To Change "Input Type"</source>
@@ -1678,16 +2018,36 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>End date</source>
-        <translation>Sluttdato</translation>
+        <source>Endcalculation</source>
+        <translation>Sluttberegning</translation>
     </message>
     <message>
-        <source>Englich long date</source>
-        <translation>Engelsk lang dato</translation>
+        <source>Endcalculation   (%1  %2)  [Active Plantype]</source>
+        <translation>Sluttberegning   (%1  %2)  [aktiv plantype]</translation>
     </message>
     <message>
-        <source>Englich short date</source>
-        <translation>Engelsk kort dato</translation>
+        <source>Endcalculation factor</source>
+        <translation>Sluttberegningsfaktor</translation>
+    </message>
+    <message>
+        <source>Endcalulation factor exists on this plantype,&#13;
+but it is deactivated.&#13;
+&#13;
+Click mouse to activate this factor again.</source>
+        <translation>Det finnes en sluttberegningsfaktor på denne plantypen,&#13;
+men den er deaktivert.&#13;
+&#13;
+Klikk for å aktivere faktoren igjen.</translation>
+    </message>
+    <message>
+        <source>Endcalulation factor exists on this plantype.&#13;
+Click mouse to deactivate this factor.</source>
+        <translation>Det finnes en sluttberegningsfaktor på denne plantypen.&#13;
+Klikk for å deaktivere faktoren.</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Avsluttet</translation>
     </message>
     <message>
         <source>Enter name</source>
@@ -1695,31 +2055,31 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Feil</translation>
     </message>
     <message>
-        <source>Error asigning data</source>
-        <translation>Feil ved tildeling av data</translation>
+        <source>Error accessing data set</source>
+        <translation>Feil ved tilgang til datasettet</translation>
     </message>
     <message>
-        <source>Error calculate departments times</source>
-        <translation>Feil ved beregning av avdelingens tider</translation>
-    </message>
-    <message>
-        <source>Error completing job</source>
-        <translation>Feil ved fullføring av jobben</translation>
+        <source>Error creating directory!</source>
+        <translation>Feil ved oppretting av mappe!</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Feil ved fjerning av alle lister</translation>
     </message>
     <message>
         <source>Error finding Sample levels Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Feil ved søk etter skjema for stikkprøvenivåer</translation>
     </message>
     <message>
         <source>Error importing.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in ProgramInfo!!!!</source>
+        <translation>Feil i programinfo!!!!</translation>
     </message>
     <message>
         <source>Error in zoom-%</source>
@@ -1727,51 +2087,57 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     </message>
     <message>
         <source>Error info...</source>
-        <translation>Feilinfo...</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error loading data, with message:</source>
+        <translation>Feil ved innlasting av data, med meldingen:</translation>
     </message>
     <message>
         <source>Error loading list!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error saving times</source>
-        <translation>Feil ved lagring av tider</translation>
+        <source>Error reading Drawing with message:</source>
+        <translation>Feil ved lesing av tegningen med meldingen:</translation>
+    </message>
+    <message>
+        <source>Error recalculating levels.</source>
+        <translation>Feil ved omberegning av nivåer.</translation>
+    </message>
+    <message>
+        <source>Error recalculating workplans.</source>
+        <translation>Feil ved omberegning av arbeidsplaner.</translation>
     </message>
     <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error updating Area totals</source>
-        <translation>Feil ved oppdatering av arealtotaler</translation>
+        <source>Error updating report %1
+&#13;Error message: </source>
+        <translation>Feil ved oppdatering av rapporten %1
+&#13;Feilmelding: </translation>
+    </message>
+    <message>
+        <source>Error updating the system reports!
+&#13;
+&#13;%1</source>
+        <translation>Feil ved oppdatering av systemrapportene!
+&#13;
+&#13;%1</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Feil!</translation>
     </message>
     <message>
         <source>Error!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Feil!!!</translation>
     </message>
     <message>
-        <source>Errors Found</source>
-        <translation>Funnede feil</translation>
-    </message>
-    <message>
-        <source>Errors Found And Corrected</source>
-        <translation>Funnede og rettede feil</translation>
-    </message>
-    <message>
-        <source>Even planning, all</source>
-        <translation>Jevn planlegging, alle</translation>
-    </message>
-    <message>
-        <source>Even planning, selected</source>
-        <translation>Jevn planlegging, valgte</translation>
-    </message>
-    <message>
-        <source>Ex</source>
-        <translation>Eks</translation>
+        <source>Every 14th day</source>
+        <translation>Hver 14. dag</translation>
     </message>
     <message>
         <source>Example</source>
@@ -1779,7 +2145,7 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     </message>
     <message>
         <source>Exclude workplan</source>
-        <translation>Utelat arbeidsplan</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1799,7 +2165,11 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     </message>
     <message>
         <source>Export...</source>
-        <translation>Eksporter...</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported Inspection Result CSV</source>
+        <translation>Inspeksjonsresultat eksportert som CSV</translation>
     </message>
     <message>
         <source>External Drawings</source>
@@ -1814,8 +2184,52 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Facsimile</source>
+        <translation>Telefaks</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Faktor</translation>
+    </message>
+    <message>
+        <source>Factor for calculated ceiling objects.</source>
+        <translation>Faktor for beregnede takobjekter.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated floor objects.</source>
+        <translation>Faktor for beregnede gulvobjekter.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated inventory objects.</source>
+        <translation>Faktor for beregnede inventarobjekter.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated outdoor objects.</source>
+        <translation>Faktor for beregnede utendørsobjekter.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated supplementary time.</source>
+        <translation>Faktor for beregnet tilleggstid.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated wall objects.</source>
+        <translation>Faktor for beregnede veggobjekter.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated window objects.</source>
+        <translation>Faktor for beregnede vinduobjekter.</translation>
+    </message>
+    <message>
         <source>Factor info</source>
-        <translation>Faktorinfo</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factor infomation</source>
+        <translation>Faktorinformasjon</translation>
+    </message>
+    <message>
+        <source>Factors</source>
+        <translation>Faktorer</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -1839,7 +2253,11 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished"></translation>
+        <translation>Usann</translation>
+    </message>
+    <message>
+        <source>Field '%1' not found</source>
+        <translation>Feltet '%1' ble ikke funnet</translation>
     </message>
     <message>
         <source>File</source>
@@ -1850,48 +2268,56 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>File Version: </source>
-        <translation>Filversjon: </translation>
-    </message>
-    <message>
-        <source>Files</source>
-        <translation>Filer</translation>
-    </message>
-    <message>
-        <source>Filesize:</source>
-        <translation>Filstørrelse:</translation>
-    </message>
-    <message>
-        <source>Filter</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
         <source>Find</source>
-        <translation>Søk</translation>
+        <translation>Finn</translation>
     </message>
     <message>
-        <source>Find 'lazy users'</source>
-        <translation>Finn 'inaktive brukere'</translation>
+        <source>Find Customer...</source>
+        <translation>Finn kunde...</translation>
     </message>
     <message>
-        <source>Find Lazy Users...</source>
-        <translation>Finn inaktive brukere...</translation>
+        <source>Find Next</source>
+        <translation>Finn neste</translation>
     </message>
     <message>
-        <source>Finish</source>
+        <source>Finished</source>
         <translation>Ferdig</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Fornavn</translation>
+    </message>
+    <message>
+        <source>Flat Buttons</source>
+        <translation>Flate knapper</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Flo</source>
+        <translation>Gul</translation>
+    </message>
+    <message>
         <source>Floating point division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisjon med null (flyttall)</translation>
     </message>
     <message>
         <source>Floor</source>
         <translation>Gulv</translation>
+    </message>
+    <message>
+        <source>Floor And Floor Method</source>
+        <translation>Gulv og gulvmetode</translation>
+    </message>
+    <message>
+        <source>Floor Group</source>
+        <translation>Gulvgruppe</translation>
+    </message>
+    <message>
+        <source>Floor Part</source>
+        <translation>Gulvdel</translation>
     </message>
     <message>
         <source>Floor Set</source>
@@ -1910,12 +2336,24 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Floor group</source>
+        <translation>Gulvgruppe</translation>
+    </message>
+    <message>
+        <source>Floor part</source>
+        <translation>Gulvdel</translation>
+    </message>
+    <message>
+        <source>Floor types</source>
+        <translation>Gulvtyper</translation>
+    </message>
+    <message>
         <source>Floor_x</source>
         <translation>Gulv</translation>
     </message>
     <message>
-        <source>Floortype relation to rooms!</source>
-        <translation>Gulvtypens relasjon til rom!</translation>
+        <source>Floors</source>
+        <translation>Etasjer</translation>
     </message>
     <message>
         <source>Flow Control</source>
@@ -1923,15 +2361,19 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     </message>
     <message>
         <source>Flr.Sh.</source>
-        <translation>Et.Sk.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Flr.Sh.+</source>
-        <translation>Et.Sk.+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Folder</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder Link</source>
+        <translation>Mappekobling</translation>
     </message>
     <message>
         <source>Folder do NOT exist !!!</source>
@@ -1942,24 +2384,24 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Folder name</source>
+        <translation>Mappenavn</translation>
+    </message>
+    <message>
         <source>Font</source>
-        <translation>Skrifttype</translation>
-    </message>
-    <message>
-        <source>Font Size Change (Planning Sums)</source>
-        <translation>Endre skriftstørrelse (planleggingssummer)</translation>
-    </message>
-    <message>
-        <source>Font color</source>
-        <translation>Skriftfarge</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>FormFactorInfo</source>
-        <translation>Faktorinfo</translation>
+        <source>For period(s)</source>
+        <translation>For periode(r)</translation>
+    </message>
+    <message>
+        <source>For the change to take effect the program must be restarted</source>
+        <translation>Programmet må startes på nytt for at endringen skal tre i kraft</translation>
     </message>
     <message>
         <source>Formula</source>
@@ -1967,15 +2409,11 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     </message>
     <message>
         <source>Formula...</source>
-        <translation>Formel...</translation>
-    </message>
-    <message>
-        <source>Formulas</source>
-        <translation>Formler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation>Ramme</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame color</source>
@@ -1994,40 +2432,28 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Frame...</source>
-        <translation>Ramme...</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Ledig</translation>
-    </message>
-    <message>
-        <source>Free workplan tasks.</source>
-        <translation>Ledige arbeidsplanoppgaver.</translation>
-    </message>
-    <message>
-        <source>Free:</source>
-        <translation>Ledig:</translation>
+        <source>Free time</source>
+        <translation>Ledig tid</translation>
     </message>
     <message>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Freq.</source>
         <translation>Frekv.</translation>
     </message>
     <message>
-        <source>Freq. Profiles/Trim</source>
-        <translation>Frekv.profiler/trim</translation>
+        <source>Freq.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Freq. profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Freqs</source>
-        <translation>Frekv.</translation>
+        <source>Freq./pgm.code factor</source>
+        <translation>Frekv./prg.kode-faktor</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frekvens</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
@@ -2042,52 +2468,52 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Frequency parting</source>
+        <translation>Frekvensoppdeling</translation>
+    </message>
+    <message>
         <source>Frequency profile</source>
         <translation>Frekvensprofil</translation>
     </message>
     <message>
-        <source>Frequency profiles for workplans local defined objects/methods</source>
-        <translation>Frekvensprofiler for arbeidsplanens lokalt definerte objekter/metoder</translation>
+        <source>Frequency texts</source>
+        <translation>Frekvenstekster</translation>
     </message>
     <message>
-        <source>Fri</source>
-        <translation>Fre</translation>
+        <source>Frequencyprofile</source>
+        <translation>Frekvensprofil</translation>
+    </message>
+    <message>
+        <source>Frequencyprofiles</source>
+        <translation>Frekvensprofiler</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Fredag</translation>
     </message>
     <message>
         <source>From Basismodel:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>From Workplan:</source>
-        <translation>Fra arbeidsplan:</translation>
+        <source>From frekvens:</source>
+        <translation>Fra frekvens:</translation>
     </message>
     <message>
-        <source>From current position</source>
-        <translation>Fra gjeldende posisjon</translation>
-    </message>
-    <message>
-        <source>From top</source>
-        <translation>Fra toppen</translation>
-    </message>
-    <message>
-        <source>Fuchsia</source>
-        <translation>Fuchsia</translation>
-    </message>
-    <message>
-        <source>Full access - Editable</source>
-        <translation>Full tilgang - kan redigeres</translation>
+        <source>Ft²/hour</source>
+        <translation>Ft²/time</translation>
     </message>
     <message>
         <source>Full furnished</source>
-        <translation type="unfinished"></translation>
+        <translation>Fullt møblert</translation>
     </message>
     <message>
-        <source>Functions</source>
-        <translation>Funksjoner</translation>
+        <source>Furnish</source>
+        <translation>Møblering</translation>
     </message>
     <message>
         <source>Furnish free</source>
-        <translation type="unfinished"></translation>
+        <translation>Umøblert</translation>
     </message>
     <message>
         <source>Furnish level time</source>
@@ -2098,40 +2524,56 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>G%1:  Guest Type %1</source>
-        <translation>G%1:  Gjestetype %1</translation>
-    </message>
-    <message>
         <source>G1</source>
-        <translation type="unfinished"></translation>
+        <translation>G1</translation>
     </message>
     <message>
         <source>G2</source>
-        <translation type="unfinished"></translation>
+        <translation>G2</translation>
     </message>
     <message>
         <source>G3</source>
-        <translation type="unfinished"></translation>
+        <translation>G3</translation>
     </message>
     <message>
         <source>General</source>
-        <translation>Generelt</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General options</source>
+        <translation>Generelle innstillinger</translation>
     </message>
     <message>
         <source>Get a standard digitizer profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Get default texts</source>
+        <translation>Hent standardtekster</translation>
+    </message>
+    <message>
+        <source>Get the default defined texts.</source>
+        <translation>Hent de standarddefinerte tekstene.</translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>Global Frequency</source>
+        <translation>Global frekvens</translation>
+    </message>
+    <message>
+        <source>Global change</source>
+        <translation>Global endring</translation>
+    </message>
+    <message>
+        <source>Go to a folder</source>
+        <translation>Gå til en mappe</translation>
+    </message>
+    <message>
         <source>Graphics properties</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gray</source>
-        <translation>Grå</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation>Grønn</translation>
     </message>
     <message>
         <source>Grid size %1</source>
@@ -2140,18 +2582,6 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     <message>
         <source>Grids_x</source>
         <translation>Rutenett</translation>
-    </message>
-    <message>
-        <source>Group</source>
-        <translation>Gruppe</translation>
-    </message>
-    <message>
-        <source>Group A</source>
-        <translation>Gruppe A</translation>
-    </message>
-    <message>
-        <source>Group B</source>
-        <translation>Gruppe B</translation>
     </message>
     <message>
         <source>Group item</source>
@@ -2163,46 +2593,29 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     </message>
     <message>
         <source>Grouping A</source>
-        <translation>Gruppering A</translation>
-    </message>
-    <message>
-        <source>Grouping A: %1</source>
-        <translation>Gruppering A: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Grouping B</source>
-        <translation>Gruppering B</translation>
-    </message>
-    <message>
-        <source>Grouping B: %1</source>
-        <translation>Gruppering B: %1</translation>
-    </message>
-    <message>
-        <source>Grp.A</source>
-        <translation>Grp.A</translation>
-    </message>
-    <message>
-        <source>Grp.B</source>
-        <translation>Grp.B</translation>
-    </message>
-    <message>
-        <source>Guest %1</source>
-        <translation>Gjest %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>H</source>
-        <translation>H</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>H+</source>
-        <translation>H+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Has one or more active inspections connected.&#13;
 If this is a copy of the original database, please select "No" to keep inspection files...&#13;
 &#13;
 Should active inspection files be deleted?</source>
-        <translation type="unfinished"></translation>
+        <translation>Har én eller flere aktive inspeksjoner tilknyttet.&#13;
+Hvis dette er en kopi av den opprinnelige databasen, velg "Nei" for å beholde inspeksjonsfilene...&#13;
+&#13;
+Skal aktive inspeksjonsfiler slettes?</translation>
     </message>
     <message>
         <source>Headline Font</source>
@@ -2215,6 +2628,14 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Height (mm)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height based</source>
+        <translation>Høydebasert</translation>
+    </message>
+    <message>
+        <source>Height based w/time</source>
+        <translation>Høydebasert m/tid</translation>
     </message>
     <message>
         <source>Help</source>
@@ -2230,19 +2651,59 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Help Index</source>
-        <translation>Hjelpeindeks</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden Inspection</source>
+        <translation>Skjult inspeksjon</translation>
+    </message>
+    <message>
+        <source>Hide subtype info, when printing floorplan</source>
+        <translation>Skjul undertypeinfo ved utskrift av plantegning</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation>Tips</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Helligdager</translation>
     </message>
     <message>
         <source>Horizontal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Hours</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Hygienic Level</source>
+        <translation>Hygienenivå</translation>
+    </message>
+    <message>
+        <source>Hygienic Levels</source>
+        <translation>Hygienenivåer</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtype</source>
+        <translation>Hygienisk romtype</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtypes</source>
+        <translation>Hygieniske romtyper</translation>
+    </message>
+    <message>
+        <source>Hygienic room type</source>
+        <translation>Hygienisk romtype</translation>
+    </message>
+    <message>
         <source>I&amp;mport ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?</source>
+        <translation>Av sikkerhetshensyn spør jeg igjen. Alle data går tapt, er du sikker på at du vil slette?</translation>
     </message>
     <message>
         <source>ID</source>
@@ -2253,10 +2714,6 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ID:</source>
-        <translation>ID:</translation>
-    </message>
-    <message>
         <source>INSTA-800</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2265,12 +2722,32 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>INVENTORY</source>
-        <translation>INVENTAR</translation>
+        <source>ISO Definitions</source>
+        <translation>ISO-definisjoner</translation>
     </message>
     <message>
-        <source>ISO Codes</source>
+        <source>ISO codes</source>
         <translation>ISO-koder</translation>
+    </message>
+    <message>
+        <source>ISO-Code(s) present</source>
+        <translation>ISO-kode(r) finnes</translation>
+    </message>
+    <message>
+        <source>ISO-code %1</source>
+        <translation>ISO-kode %1</translation>
+    </message>
+    <message>
+        <source>ISO-code names</source>
+        <translation>ISO-kodenavn</translation>
+    </message>
+    <message>
+        <source>Image Folder Link</source>
+        <translation>Mappekobling for bilder</translation>
+    </message>
+    <message>
+        <source>Image(s) present</source>
+        <translation>Bilde(r) finnes</translation>
     </message>
     <message>
         <source>Impact Type</source>
@@ -2290,7 +2767,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import Basismodel Object Details</source>
-        <translation>Importer basismodellens objektdetaljer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import CAD Options</source>
@@ -2303,6 +2780,14 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Import CAD options</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Paradox Reports</source>
+        <translation>Importer Paradox-rapporter</translation>
+    </message>
+    <message>
+        <source>Import Paradox data...</source>
+        <translation>Importer Paradox-data...</translation>
     </message>
     <message>
         <source>Import System Data</source>
@@ -2326,15 +2811,19 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import WorkPlan Object Details</source>
-        <translation>Importer arbeidsplanens objektdetaljer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import system data ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Import system sheet...</source>
-        <translation>Importer systemark...</translation>
+        <source>Import...</source>
+        <translation>Importer...</translation>
+    </message>
+    <message>
+        <source>Importing rows from %1</source>
+        <translation>Importerer rader fra %1</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -2350,23 +2839,47 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Inactive level</source>
+        <translation>Inaktivt nivå</translation>
+    </message>
+    <message>
+        <source>Include 'standard' methods</source>
+        <translation>Ta med 'standard'-metoder</translation>
+    </message>
+    <message>
+        <source>Include all the methods</source>
+        <translation>Ta med alle metoder</translation>
+    </message>
+    <message>
+        <source>Include methods (on create)</source>
+        <translation>Ta med metoder (ved oppretting)</translation>
     </message>
     <message>
         <source>Include only room groups, rooms and room parts in result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bare med romgrupper, rom og romdeler i resultatet.</translation>
     </message>
     <message>
         <source>Include workplan</source>
-        <translation>Ta med arbeidsplan</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Incorrect object header.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Increase/decrease with 1</source>
+        <translation>Øk/reduser med 1</translation>
+    </message>
+    <message>
+        <source>Increase/decrease with 10</source>
+        <translation>Øk/reduser med 10</translation>
+    </message>
+    <message>
         <source>Index/Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks/nummer</translation>
     </message>
     <message>
         <source>Information</source>
@@ -2374,7 +2887,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Informasjon!</translation>
     </message>
     <message>
         <source>Init.</source>
@@ -2389,10 +2902,6 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Initials</source>
-        <translation>Initialer</translation>
-    </message>
-    <message>
         <source>Input Range</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2401,12 +2910,8 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Input a direct path for a database</source>
-        <translation>Angi en direkte bane til en database</translation>
-    </message>
-    <message>
-        <source>Input path</source>
-        <translation>Angi bane</translation>
+        <source>Input a destination</source>
+        <translation>Angi et mål</translation>
     </message>
     <message>
         <source>Input type</source>
@@ -2417,24 +2922,16 @@ Should active inspection files be deleted?</source>
         <translation>Sett inn</translation>
     </message>
     <message>
-        <source>Insert column</source>
-        <translation>Sett inn kolonne</translation>
-    </message>
-    <message>
-        <source>Insert link</source>
-        <translation>Sett inn kobling</translation>
-    </message>
-    <message>
         <source>Insert own formula</source>
-        <translation>Sett inn egen formel</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Insert result field</source>
-        <translation>Sett inn resultatfelt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Insert row</source>
-        <translation>Sett inn rad</translation>
+        <source>Insert the server name, where the Microsoft SQL Server is located.</source>
+        <translation>Angi navnet på serveren der Microsoft SQL Server ligger.</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -2442,11 +2939,15 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inserting rules</source>
-        <translation>Regler for innsetting</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inserting... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insp.Clean.</source>
+        <translation>Insp.rengj.</translation>
     </message>
     <message>
         <source>Inspect</source>
@@ -2461,16 +2962,48 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inspection Results</source>
+        <translation>Inspeksjonsresultater</translation>
+    </message>
+    <message>
+        <source>Inspection Results, Accepted/Rejected</source>
+        <translation>Inspeksjonsresultater, godkjent/avvist</translation>
+    </message>
+    <message>
+        <source>Inspection cleaning</source>
+        <translation>Inspeksjon rengjøring</translation>
+    </message>
+    <message>
         <source>Inspection select</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inspection_Cleaning</source>
+        <translation>Inspeksjon (rengjøring)</translation>
+    </message>
+    <message>
+        <source>Inspectionfile Successfully Uploaded</source>
+        <translation>Inspeksjonsfil lastet opp</translation>
+    </message>
+    <message>
+        <source>Inspections</source>
+        <translation>Inspeksjoner</translation>
     </message>
     <message>
         <source>Inspector</source>
         <translation>Inspektør</translation>
     </message>
     <message>
+        <source>Inspectors</source>
+        <translation>Inspektører</translation>
+    </message>
+    <message>
+        <source>Instructions prensent</source>
+        <translation>Instruksjoner finnes</translation>
+    </message>
+    <message>
         <source>Integer overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Heltallsoverflyt</translation>
     </message>
     <message>
         <source>Interface</source>
@@ -2478,7 +3011,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Internal id =</source>
-        <translation>Intern ID =</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inv</source>
+        <translation>Inv</translation>
     </message>
     <message>
         <source>Inv.</source>
@@ -2494,7 +3031,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Invalid class typecast</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig typekonvertering av klasse</translation>
     </message>
     <message>
         <source>Invalid data type for '%1'</source>
@@ -2503,6 +3040,10 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Invalid floating point operation</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid name for a database, try another name.</source>
+        <translation>Ugyldig navn på en database, prøv et annet navn.</translation>
     </message>
     <message>
         <source>Inventory</source>
@@ -2514,19 +3055,19 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Investment</source>
-        <translation>Investering</translation>
+        <translation>Omvendt søk (det motsatte av søkekriteriene)</translation>
     </message>
     <message>
         <source>Investment...</source>
-        <translation>Investering...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Investments</source>
-        <translation>Investeringer</translation>
+        <source>Invoice Adress</source>
+        <translation>Fakturaadresse</translation>
+    </message>
+    <message>
+        <source>In²/hour</source>
+        <translation>In²/time</translation>
     </message>
     <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
@@ -2534,40 +3075,32 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Italic</source>
-        <translation>Kursiv</translation>
+        <source>Joint pgm.</source>
+        <translation>Felles prg.</translation>
+    </message>
+    <message>
+        <source>Kalvora - SQL Server Login</source>
+        <translation>Kalvora - SQL Server-pålogging</translation>
     </message>
     <message>
         <source>Key Figures</source>
         <translation>Nøkkeltall</translation>
     </message>
     <message>
-        <source>Key Figures:</source>
-        <translation>Nøkkeltall:</translation>
+        <source>Large panes</source>
+        <translation>Store ruter</translation>
     </message>
     <message>
-        <source>Key Planning Setup</source>
-        <translation>Oppsett av nøkkelplanlegging</translation>
+        <source>Large size windowspanes</source>
+        <translation>Store vindusruter</translation>
     </message>
     <message>
-        <source>Key planning, all</source>
-        <translation>Nøkkelplanlegging, alle</translation>
+        <source>Last known start</source>
+        <translation>Sist kjente start</translation>
     </message>
     <message>
-        <source>Key planning, selected</source>
-        <translation>Nøkkelplanlegging, valgte</translation>
-    </message>
-    <message>
-        <source>Lan&amp;guage</source>
-        <translation>S&amp;pråk</translation>
-    </message>
-    <message>
-        <source>Last Online</source>
-        <translation>Sist pålogget</translation>
-    </message>
-    <message>
-        <source>Last changed:</source>
-        <translation>Sist endret:</translation>
+        <source>Last name</source>
+        <translation>Etternavn</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -2594,24 +3127,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Venstre</translation>
     </message>
     <message>
-        <source>Left justify</source>
-        <translation>Venstrejuster</translation>
-    </message>
-    <message>
         <source>Legend</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Length</source>
+        <translation>Lengde</translation>
+    </message>
+    <message>
         <source>Level</source>
         <translation>Nivå</translation>
-    </message>
-    <message>
-        <source>Level %1</source>
-        <translation>Nivå %1</translation>
-    </message>
-    <message>
-        <source>Level Data:</source>
-        <translation>Nivådata:</translation>
     </message>
     <message>
         <source>Level Graphics</source>
@@ -2619,35 +3144,27 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Level Names</source>
-        <translation>Nivånavn</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Level data</source>
-        <translation>Nivådata</translation>
+        <source>Level factor</source>
+        <translation>Nivåfaktor</translation>
     </message>
     <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Level sum with IDX</source>
-        <translation>Nivåsum med IDX</translation>
+        <source>Level:</source>
+        <translation>Nivå:</translation>
     </message>
     <message>
-        <source>Level with IDX</source>
-        <translation>Nivå med IDX</translation>
+        <source>Levels recalculated.</source>
+        <translation>Nivåer omberegnet.</translation>
     </message>
     <message>
-        <source>Lime</source>
-        <translation>Limegrønn</translation>
-    </message>
-    <message>
-        <source>Limited access - Readable</source>
-        <translation>Begrenset tilgang - kan leses</translation>
-    </message>
-    <message>
-        <source>Lines</source>
-        <translation>Linjer</translation>
+        <source>Light</source>
+        <translation>Lett</translation>
     </message>
     <message>
         <source>Link References</source>
@@ -2659,35 +3176,55 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Listview</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load from file...</source>
-        <translation>Last inn fra fil...</translation>
+        <translation>Listevisning</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Last inn en tidligere lagret hurtigsøkprofil.</translation>
     </message>
     <message>
         <source>Load previous saved view profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Last inn en tidligere lagret visningsprofil.</translation>
     </message>
     <message>
         <source>Load search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Last inn søkeliste</translation>
+    </message>
+    <message>
+        <source>Loading users frequency texts...</source>
+        <translation>Laster inn brukerens frekvenstekster...</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Laster inn...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Loading:</source>
-        <translation>Laster inn:</translation>
+        <source>Local Defined</source>
+        <translation>Lokalt definert</translation>
+    </message>
+    <message>
+        <source>Local Frequency</source>
+        <translation>Lokal frekvens</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Plassering</translation>
+    </message>
+    <message>
+        <source>Locations (Customers)</source>
+        <translation>Lokasjoner (kunder)</translation>
     </message>
     <message>
         <source>Lock</source>
         <translation>Lås</translation>
+    </message>
+    <message>
+        <source>Lock / unlock change of authentication type</source>
+        <translation>Lås / lås opp endring av godkjenningstype</translation>
+    </message>
+    <message>
+        <source>Lock all costs to current value (do not update automatically)</source>
+        <translation>Lås alle kostnader til gjeldende verdi (ikke oppdater automatisk)</translation>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
@@ -2695,7 +3232,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Låst</translation>
     </message>
     <message>
         <source>Locked graphics</source>
@@ -2703,7 +3240,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Log info</source>
-        <translation type="unfinished"></translation>
+        <translation>Logginfo</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Pålogging:</translation>
+    </message>
+    <message>
+        <source>Long id</source>
+        <translation>Lang id</translation>
     </message>
     <message>
         <source>Machine</source>
@@ -2722,40 +3267,28 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
+        <translation>Kopierer filene i #s# til #d# og oppdaterer den valgte databasen...</translation>
+    </message>
+    <message>
+        <source>Manual Input</source>
+        <translation>Manuell inntasting</translation>
+    </message>
+    <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Manually select a user database</source>
-        <translation>Velg en brukerdatabase manuelt</translation>
-    </message>
-    <message>
-        <source>Mark as result field...</source>
-        <translation>Merk som resultatfelt...</translation>
-    </message>
-    <message>
-        <source>Maroon</source>
-        <translation>Rødbrun</translation>
-    </message>
-    <message>
         <source>Mask</source>
-        <translation>Maske</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Mask...</source>
-        <translation>Maske...</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Materiell</translation>
+        <source>Match Case</source>
+        <translation>Skill mellom store og små bokstaver</translation>
     </message>
     <message>
         <source>Material...</source>
-        <translation>Materiell...</translation>
-    </message>
-    <message>
-        <source>Materials</source>
-        <translation>Materiell</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Max.</source>
@@ -2770,12 +3303,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Menu</source>
-        <translation>Meny</translation>
+        <source>Message</source>
+        <translation>Melding</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Metode</translation>
     </message>
     <message>
         <source>Methods</source>
@@ -2787,7 +3320,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Minimum to Maximum (Letters or numbers)</source>
@@ -2802,15 +3335,7 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Missing Autoincrement Index (Repaired)</source>
-        <translation>Manglende autoincrement-indeks (reparert)</translation>
-    </message>
-    <message>
-        <source>Missing Autoincrement Index (Unchangeable)</source>
-        <translation>Manglende autoincrement-indeks (kan ikke endres)</translation>
-    </message>
-    <message>
-        <source>Mobile phone</source>
+        <source>Mobilephone</source>
         <translation>Mobiltelefon</translation>
     </message>
     <message>
@@ -2818,16 +3343,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Model Data:</source>
-        <translation>Modelldata:</translation>
+        <source>Monday</source>
+        <translation>Mandag</translation>
     </message>
     <message>
-        <source>Model data</source>
-        <translation>Modelldata</translation>
+        <source>Monthly</source>
+        <translation>Månedlig</translation>
     </message>
     <message>
-        <source>Mon</source>
-        <translation>Man</translation>
+        <source>Months/year</source>
+        <translation>Måneder/år</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -2843,7 +3368,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>More...</source>
-        <translation>Mer...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mouse over</source>
@@ -2863,7 +3388,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytt ned</translation>
     </message>
     <message>
         <source>Move in front of drawing</source>
@@ -2871,11 +3396,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytt opp</translation>
+    </message>
+    <message>
+        <source>Moving Object(s)</source>
+        <translation>Flytting av objekt(er)</translation>
     </message>
     <message>
         <source>Multiselect</source>
-        <translation>Flervalg</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>NIR Hygiene Profile</source>
@@ -2887,7 +3416,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygieneprofiler og romstatusinfo</translation>
     </message>
     <message>
         <source>NIR Impurities</source>
@@ -2898,8 +3427,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR Primary Profile</source>
+        <translation>NIR primærprofil</translation>
+    </message>
+    <message>
         <source>NIR Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-profil</translation>
     </message>
     <message>
         <source>NIR Risc Point</source>
@@ -2914,6 +3447,26 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR Secondary Profile</source>
+        <translation>NIR sekundærprofil</translation>
+    </message>
+    <message>
+        <source>NIR Tertiary Profile</source>
+        <translation>NIR tertiærprofil</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NEI</translation>
+    </message>
+    <message>
+        <source>NOT %1</source>
+        <translation>IKKE %1</translation>
+    </message>
+    <message>
+        <source>NOT %1 - %2</source>
+        <translation>IKKE %1 - %2</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Navn</translation>
     </message>
@@ -2923,11 +3476,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Navn:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Navy</source>
-        <translation>Marineblå</translation>
+        <source>Names</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Navn</source>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>New</source>
@@ -2935,71 +3492,87 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>New Data Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Nye data importert</translation>
+    </message>
+    <message>
+        <source>New Database</source>
+        <translation>Ny database</translation>
     </message>
     <message>
         <source>New Font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>New Sub</source>
+        <translation>Ny under</translation>
+    </message>
+    <message>
         <source>New area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>New user information</source>
-        <translation>Opplysninger om ny bruker</translation>
+        <source>New start</source>
+        <translation>Ny start</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste</translation>
+    </message>
+    <message>
+        <source>Next %1</source>
+        <translation>Neste %1</translation>
+    </message>
+    <message>
+        <source>Next level</source>
+        <translation>Neste nivå</translation>
+    </message>
+    <message>
+        <source>Next level    [SHIFT+] Previous selected next level item  (%1)</source>
+        <translation>Neste nivå    [SHIFT+] Tidligere valgt element på neste nivå  (%1)</translation>
     </message>
     <message>
         <source>No</source>
         <translation>Nei</translation>
     </message>
     <message>
-        <source>No access</source>
-        <translation>Ingen tilgang</translation>
+        <source>No Group</source>
+        <translation>Ingen gruppe</translation>
+    </message>
+    <message>
+        <source>No ISO-Code(s)</source>
+        <translation>Ingen ISO-kode(r)</translation>
+    </message>
+    <message>
+        <source>No Image(s)</source>
+        <translation>Ingen bilder</translation>
+    </message>
+    <message>
+        <source>No drawing(s)</source>
+        <translation>Ingen tegning(er)</translation>
     </message>
     <message>
         <source>No inspection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No lazy user(s) were found</source>
-        <translation>Ingen inaktive brukere ble funnet</translation>
+        <source>No plantype</source>
+        <translation>Ingen plantype</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Non-Grouped Rooms</source>
-        <translation>Ikke-grupperte rom</translation>
+        <source>No. of windows</source>
+        <translation>Antall vinduer</translation>
     </message>
     <message>
         <source>None</source>
         <translation>Ingen</translation>
     </message>
     <message>
-        <source>Nordich short date</source>
-        <translation>Nordisk kort dato</translation>
-    </message>
-    <message>
-        <source>Norm</source>
-        <translation>Norm</translation>
-    </message>
-    <message>
-        <source>Norm Time</source>
+        <source>Norm time</source>
         <translation>Normtid</translation>
-    </message>
-    <message>
-        <source>Norm.</source>
-        <translation>Norm.</translation>
-    </message>
-    <message>
-        <source>Norm:</source>
-        <translation>Norm:</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -3007,31 +3580,35 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Normal furnished</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalt møblert</translation>
     </message>
     <message>
-        <source>Normal-1</source>
-        <translation>Normal-1</translation>
+        <source>Normal met.</source>
+        <translation>Normal met.</translation>
     </message>
     <message>
-        <source>Normal-2</source>
-        <translation>Normal-2</translation>
+        <source>Normal panes</source>
+        <translation>Normale ruter</translation>
     </message>
     <message>
-        <source>Norwegian long date</source>
-        <translation>Norsk lang dato</translation>
+        <source>Normal size windowspanes</source>
+        <translation>Normale vindusruter</translation>
     </message>
     <message>
-        <source>Norwegian short date</source>
-        <translation>Norsk kort dato</translation>
+        <source>Not Available</source>
+        <translation>Finnes ikke</translation>
     </message>
     <message>
-        <source>Not a cell: %1</source>
-        <translation>Ikke en celle: %1</translation>
+        <source>Not Inspected</source>
+        <translation>Ikke inspisert</translation>
     </message>
     <message>
-        <source>Not all commands were succesfully accomplised.</source>
-        <translation>Ikke alle kommandoer ble utført.</translation>
+        <source>Not Started</source>
+        <translation>Ikke startet</translation>
+    </message>
+    <message>
+        <source>Not Started, Canceled</source>
+        <translation>Ikke startet, avbrutt</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -3042,16 +3619,32 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Not drawn</source>
+        <translation>Ikke tegnet</translation>
+    </message>
+    <message>
+        <source>Not present</source>
+        <translation>Finnes ikke</translation>
+    </message>
+    <message>
+        <source>Not rounded</source>
+        <translation>Ikke avrundet</translation>
+    </message>
+    <message>
+        <source>Not shown</source>
+        <translation>Vises ikke</translation>
+    </message>
+    <message>
         <source>Note</source>
         <translation>Notat</translation>
     </message>
     <message>
-        <source>Number</source>
-        <translation>Nummer</translation>
+        <source>Nothing</source>
+        <translation>Ingenting</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>AV</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3059,19 +3652,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>PÅ</translation>
     </message>
     <message>
-        <source>OUTDOOR</source>
-        <translation>UTENDØRS</translation>
+        <source>Obj.</source>
+        <translation>Obj.</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <source>Object / method</source>
-        <translation>Objekt / metode</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Object Details</source>
@@ -3080,10 +3673,6 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Object could not be inserted here!</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Object details</source>
-        <translation>Objektdetaljer</translation>
     </message>
     <message>
         <source>Object name:</source>
@@ -3106,48 +3695,42 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Object-/worktype</source>
-        <translation>Objekt-/arbeidstype</translation>
-    </message>
-    <message>
-        <source>Object-/worktype:</source>
-        <translation>Objekt-/arbeidstype:</translation>
-    </message>
-    <message>
-        <source>ObjectType ID between objects and objectsets.</source>
-        <translation>Objekttype-ID mellom objekter og objektsett.</translation>
+        <source>Object-based data representation.</source>
+        <translation>Objektbasert datavisning.</translation>
     </message>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekter</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Av</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Olive</source>
-        <translation>Oliven</translation>
+        <source>One at a time</source>
+        <translation>Én om gangen (ikke samtidig)</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>På</translation>
-    </message>
-    <message>
-        <source>Online</source>
-        <translation>Pålogget</translation>
-    </message>
-    <message>
-        <source>Only With Time</source>
-        <translation>Kun med tid</translation>
+        <source>One or more plantypes have endcalc corrections factors added.&#13;
+Therefore, this calculation will not result in any useful time and cost data.&#13;
+You can still start this recalculation by pressing the [START]-button again,&#13;
+but please be aware of the variation of the result.&#13;
+&#13;
+Press the [START]-button again to start the recalculation.</source>
+        <translation>Én eller flere plantyper har fått lagt til korreksjonsfaktorer fra sluttberegningen.&#13;
+Derfor gir denne beregningen ingen brukbare data om tid og kostnad.&#13;
+Du kan fortsatt starte omberegningen ved å trykke på [START]-knappen igjen,&#13;
+men vær oppmerksom på at resultatet kan variere.&#13;
+&#13;
+Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpne</translation>
     </message>
     <message>
         <source>Open Graphics File</source>
@@ -3162,10 +3745,6 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Åpne valgt database</translation>
     </message>
     <message>
-        <source>Operation 'Find lazy users' were terminatet.</source>
-        <translation>Handlingen 'Finn inaktive brukere' ble avbrutt.</translation>
-    </message>
-    <message>
         <source>Operation not allowed on sorted list</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3174,8 +3753,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Oprettet</source>
+        <translation>Opprettet</translation>
+    </message>
+    <message>
         <source>Options</source>
-        <translation>Alternativer</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orig.</source>
+        <translation>Oppr.</translation>
+    </message>
+    <message>
+        <source>Originally based on time</source>
+        <translation>Opprinnelig basert på tid</translation>
     </message>
     <message>
         <source>Other</source>
@@ -3190,8 +3781,44 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Andre parametere</translation>
     </message>
     <message>
-        <source>Other limitations</source>
-        <translation>Andre begrensninger</translation>
+        <source>Other Wk.1</source>
+        <translation>Annet arb.1</translation>
+    </message>
+    <message>
+        <source>Other Wk.2</source>
+        <translation>Annet arb.2</translation>
+    </message>
+    <message>
+        <source>Other Wk.3</source>
+        <translation>Annet arb.3</translation>
+    </message>
+    <message>
+        <source>Other connection factors</source>
+        <translation>Andre tilknytningsfaktorer</translation>
+    </message>
+    <message>
+        <source>Other customers settings</source>
+        <translation>Andre kunders innstillinger</translation>
+    </message>
+    <message>
+        <source>Other functions</source>
+        <translation>Andre funksjoner</translation>
+    </message>
+    <message>
+        <source>Other met.</source>
+        <translation>Andre met.</translation>
+    </message>
+    <message>
+        <source>Other work, t.1</source>
+        <translation>Annet arbeid, t.1</translation>
+    </message>
+    <message>
+        <source>Other work, t.2</source>
+        <translation>Annet arbeid, t.2</translation>
+    </message>
+    <message>
+        <source>Other work, t.3</source>
+        <translation>Annet arbeid, t.3</translation>
     </message>
     <message>
         <source>Other work, type 1</source>
@@ -3204,6 +3831,14 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Other work, type 3</source>
         <translation>Annet arbeid, type 3</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Ute</translation>
+    </message>
+    <message>
+        <source>Out.</source>
+        <translation>Ute</translation>
     </message>
     <message>
         <source>Outdoor</source>
@@ -3223,7 +3858,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Outside (not between)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utenfor (ikke mellom)</translation>
+    </message>
+    <message>
+        <source>Over %1</source>
+        <translation>Over %1</translation>
     </message>
     <message>
         <source>Over:</source>
@@ -3234,20 +3873,8 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Egen</translation>
     </message>
     <message>
-        <source>Own time/costs</source>
-        <translation>Egen tid/kostnader</translation>
-    </message>
-    <message>
-        <source>Own time:</source>
-        <translation>Egen tid:</translation>
-    </message>
-    <message>
-        <source>Own:</source>
-        <translation>Egen:</translation>
-    </message>
-    <message>
-        <source>P%1</source>
-        <translation>P%1</translation>
+        <source>Own [%1]</source>
+        <translation>Egen [%1]</translation>
     </message>
     <message>
         <source>PDF Files</source>
@@ -3258,56 +3885,60 @@ Please select activity status as grid type for this assignment.</source>
         <translation>PT</translation>
     </message>
     <message>
-        <source>Pack database tabels and remove old indexes</source>
-        <translation>Pakk databasetabeller og fjern gamle indekser</translation>
+        <source>Pack</source>
+        <translation>Pakk</translation>
     </message>
     <message>
-        <source>Packing tables and updating indexes</source>
-        <translation>Pakker tabeller og oppdaterer indekser</translation>
+        <source>Pack the marked database</source>
+        <translation>Pakk den merkede databasen</translation>
     </message>
     <message>
         <source>Pane(L)</source>
-        <translation>Rute(L)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pane(M)</source>
-        <translation>Rute(M)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pane(S)</source>
-        <translation>Rute(S)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter %1</source>
+        <translation>Parameter %1</translation>
+    </message>
+    <message>
+        <source>Parameter 1</source>
+        <translation>Parameter 1</translation>
+    </message>
+    <message>
+        <source>Parameter 2</source>
+        <translation>Parameter 2</translation>
     </message>
     <message>
         <source>Parameter texts and standard values</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Parameter texts and values</source>
-        <translation>Parametertekster og -verdier</translation>
-    </message>
-    <message>
         <source>Parameters</source>
-        <translation>Parametere</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Partly free workplan tasks.</source>
-        <translation>Delvis ledige arbeidsplanoppgaver.</translation>
+        <source>Partly assigned to workplans.</source>
+        <translation>Delvis tildelt arbeidsplaner.</translation>
     </message>
     <message>
-        <source>Partly planned tasks.</source>
-        <translation>Delvis planlagte oppgaver.</translation>
+        <source>Password:</source>
+        <translation>Passord:</translation>
     </message>
     <message>
-        <source>Partly selected tasks.</source>
-        <translation>Delvis valgte oppgaver.</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Passord</translation>
+        <source>Paste</source>
+        <translation>Lim inn</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -3334,16 +3965,8 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Per.1,2+Spring</source>
-        <translation>Per.1,2+hovedr.</translation>
-    </message>
-    <message>
         <source>Percent</source>
-        <translation>Prosent</translation>
-    </message>
-    <message>
-        <source>Percentage</source>
-        <translation>Prosent</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Perimeter</source>
@@ -3362,6 +3985,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Periode 1</translation>
     </message>
     <message>
+        <source>Period 1 + trim</source>
+        <translation>Periode 1 + trim</translation>
+    </message>
+    <message>
         <source>Period 1 Programs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3370,12 +3997,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Periode 1 trim</translation>
     </message>
     <message>
-        <source>Period 1 trim</source>
-        <translation>Periode 1 trim</translation>
+        <source>Period 1, trim</source>
+        <translation>Periode 1, trim</translation>
     </message>
     <message>
         <source>Period 2</source>
         <translation>Periode 2</translation>
+    </message>
+    <message>
+        <source>Period 2 + trim</source>
+        <translation>Periode 2 + trim</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
@@ -3386,12 +4017,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Periode 2 trim</translation>
     </message>
     <message>
-        <source>Period 2 trim</source>
-        <translation>Periode 2 trim</translation>
+        <source>Period 2, trim</source>
+        <translation>Periode 2, trim</translation>
     </message>
     <message>
         <source>Period 3</source>
         <translation>Periode 3</translation>
+    </message>
+    <message>
+        <source>Period 3 + trim</source>
+        <translation>Periode 3 + trim</translation>
     </message>
     <message>
         <source>Period 3 Programs</source>
@@ -3402,40 +4037,68 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Periode 3 trim</translation>
     </message>
     <message>
-        <source>Period 3 trim</source>
-        <translation>Periode 3 trim</translation>
+        <source>Period 3, trim</source>
+        <translation>Periode 3, trim</translation>
     </message>
     <message>
         <source>Period Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodetype</translation>
+    </message>
+    <message>
+        <source>Period connected factors</source>
+        <translation>Periodetilknyttede faktorer</translation>
+    </message>
+    <message>
+        <source>Period definition</source>
+        <translation>Periodedefinisjon</translation>
     </message>
     <message>
         <source>Period factor</source>
-        <translation>Periodefaktor</translation>
-    </message>
-    <message>
-        <source>Period length</source>
-        <translation>Periodelengde</translation>
-    </message>
-    <message>
-        <source>Period type</source>
-        <translation>Periodetype</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Periode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Periodic
+1</source>
+        <translation>Periodisk
+1</translation>
+    </message>
+    <message>
+        <source>Periodic
+2</source>
+        <translation>Periodisk
+2</translation>
+    </message>
+    <message>
         <source>Periodic 1</source>
         <translation>Periodisk 1</translation>
     </message>
     <message>
-        <source>Periodic 1, 2 &amp;&amp; Spring Cleaning</source>
-        <translation>Periodisk 1, 2 &amp;&amp; hovedrengjøring</translation>
+        <source>Periodic 1 met.</source>
+        <translation>Periodisk 1 met.</translation>
     </message>
     <message>
         <source>Periodic 2</source>
         <translation>Periodisk 2</translation>
+    </message>
+    <message>
+        <source>Periodic 2 met.</source>
+        <translation>Periodisk 2 met.</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 1</source>
+        <translation>Periodisk rengjøring 1</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 2</source>
+        <translation>Periodisk rengjøring 2</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning rounds per year</source>
+        <translation>Runder per år for periodisk rengjøring og hovedrengjøring</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
@@ -3447,19 +4110,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Periodtype</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodetype</translation>
     </message>
     <message>
         <source>Permissions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Personnel</source>
-        <translation>Personale</translation>
-    </message>
-    <message>
-        <source>Personnel/Groups</source>
-        <translation>Personale/grupper</translation>
+        <source>Pers. %-supp.</source>
+        <translation>Pers. %-tillegg</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -3470,10 +4129,6 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pgm</source>
-        <translation>Pgm</translation>
-    </message>
-    <message>
         <source>Pgm.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3482,8 +4137,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Physical Memory Available to Windows:</source>
+        <translation>Fysisk minne tilgjengelig for Windows:</translation>
+    </message>
+    <message>
+        <source>Physical Memory:</source>
+        <translation>Fysisk minne:</translation>
+    </message>
+    <message>
         <source>Physicals characteristics</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictogram</source>
+        <translation>Piktogram</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -3494,44 +4161,36 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Placed first (before grouped rooms)</source>
-        <translation>Plassert først (før grupperte rom)</translation>
+        <source>Pl.</source>
+        <translation>Pl.</translation>
     </message>
     <message>
-        <source>Placed last (after grouped rooms)</source>
-        <translation>Plassert sist (etter grupperte rom)</translation>
+        <source>Plan type names</source>
+        <translation>Plantypenavn</translation>
     </message>
     <message>
-        <source>Plan ID</source>
-        <translation>Plan-ID</translation>
+        <source>Plan types</source>
+        <translation>Plantyper</translation>
     </message>
     <message>
-        <source>Plan Type %1</source>
-        <translation>Plantype %1</translation>
-    </message>
-    <message>
-        <source>Plan type</source>
+        <source>Plantype</source>
         <translation>Plantype</translation>
     </message>
     <message>
-        <source>Planned tasks.</source>
-        <translation>Planlagte oppgaver.</translation>
+        <source>Plantype %1</source>
+        <translation>Plantype %1</translation>
     </message>
     <message>
-        <source>Planning</source>
-        <translation>Planlegging</translation>
+        <source>Plantype Assignment</source>
+        <translation>Plantypetildeling</translation>
     </message>
     <message>
-        <source>Plantype:</source>
-        <translation>Plantype:</translation>
+        <source>Plantypes: 	%1</source>
+        <translation>Plantyper: 	%1</translation>
     </message>
     <message>
-        <source>Please Enter And Verify Password</source>
-        <translation>Angi og bekreft passordet</translation>
-    </message>
-    <message>
-        <source>Please Enter Current Password</source>
-        <translation>Angi det nåværende passordet</translation>
+        <source>Please be aware that you have selected customers that uses different basissets and because most search items (basismodels, serviceprofiles etc.) uses id as a criteria, these may conflict with each other!</source>
+        <translation>Merk at du har valgt kunder som bruker ulike basissett, og fordi de fleste søkeelementer (basismodeller, serviceprofiler osv.) bruker id som kriterium, kan de komme i konflikt med hverandre!</translation>
     </message>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
@@ -3539,40 +4198,50 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please input the direct path for a database:</source>
-        <translation>Angi den direkte banen til en database:</translation>
+        <source>Please note that one or more of the selected customers has one or more active endcalculation factors.</source>
+        <translation>Merk at én eller flere av de valgte kundene har én eller flere aktive sluttberegningsfaktorer.</translation>
     </message>
     <message>
-        <source>Please press the "Repair" button to repair the selected database with your selected options.</source>
-        <translation>Trykk på knappen "Reparer" for å reparere den valgte databasen med de valgte alternativene.</translation>
+        <source>Please note that the selected customer has one or more active endcalculation factors.   Click here to enter "End Calculation".</source>
+        <translation>Merk at den valgte kunden har én eller flere aktive sluttberegningsfaktorer.   Klikk her for å åpne "Sluttberegning".</translation>
     </message>
     <message>
-        <source>Please read the result of the repair in this log</source>
-        <translation>Les resultatet av reparasjonen i denne loggen</translation>
+        <source>Please note that these changes are global and will affect other Workplans, Rooms, Basis Models and the data that uses these...</source>
+        <translation>Merk at disse endringene er globale og påvirker andre arbeidsplaner, rom, basismodeller og dataene som bruker dem...</translation>
     </message>
     <message>
         <source>Please reduce the amount to be able to select additional information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduser antallet for å kunne velge mer informasjon.</translation>
     </message>
     <message>
-        <source>Please select either a user database or a customer database.</source>
-        <translation>Velg enten en brukerdatabase eller en kundedatabase.</translation>
+        <source>Please select a valid database path.</source>
+        <translation>Velg en gyldig databasebane.</translation>
     </message>
     <message>
-        <source>Please select one or more options, that should be checked/corrected during the repair of the customer database.</source>
-        <translation>Velg ett eller flere alternativer som skal kontrolleres/rettes under reparasjonen av kundedatabasen.</translation>
+        <source>Please wait, while loading
+and expanding data.</source>
+        <translation>Vent mens data
+lastes inn og utvides.</translation>
     </message>
     <message>
-        <source>Please wait, while loading</source>
-        <translation type="unfinished"></translation>
+        <source>Please wait... counting...</source>
+        <translation>Vent litt... teller...</translation>
     </message>
     <message>
         <source>Position:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Post Adress</source>
+        <translation>Postadresse</translation>
+    </message>
+    <message>
         <source>Preparing data...    Please wait....</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Finnes</translation>
     </message>
     <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
@@ -3583,28 +4252,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Preview...</source>
-        <translation>Forhåndsvis...</translation>
+        <source>Previous</source>
+        <translation>Forrige</translation>
     </message>
     <message>
-        <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <source>Previous %1</source>
+        <translation>Forrige %1</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation>Skriv ut</translation>
-    </message>
-    <message>
-        <source>Print ...</source>
-        <translation>Skriv ut ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Print...</source>
-        <translation>Skriv ut...</translation>
+        <source>Printed Before Inspection</source>
+        <translation>Skrevet ut før inspeksjon</translation>
+    </message>
+    <message>
+        <source>Printed Inspection Result</source>
+        <translation>Inspeksjonsresultat skrevet ut</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
@@ -3612,35 +4281,43 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation>Skriveroppsett</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Prioritizing Task(s)</source>
-        <translation>Prioritering av oppgave(r)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Priority 1 Task</source>
-        <translation>Prioritet 1-oppgave</translation>
-    </message>
-    <message>
-        <source>Priority 2 Task</source>
-        <translation>Prioritet 2-oppgave</translation>
-    </message>
-    <message>
-        <source>Priority 3 Task</source>
-        <translation>Prioritet 3-oppgave</translation>
+        <source>Problems with the current selected database path.</source>
+        <translation>Problemer med den valgte databasebanen.</translation>
     </message>
     <message>
         <source>Procentage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Product Version: </source>
-        <translation>Produktversjon: </translation>
+        <source>Prod.Avg.</source>
+        <translation>Prod.snitt</translation>
     </message>
     <message>
-        <source>Production area</source>
-        <translation>Produksjonsareal</translation>
+        <source>Product.</source>
+        <translation>Produkt.</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produksjon</translation>
+    </message>
+    <message>
+        <source>Production, m²/hour</source>
+        <translation>Produksjon, m²/time</translation>
+    </message>
+    <message>
+        <source>Production, m²/hour (average daily)</source>
+        <translation>Produksjon, m²/time (daglig snitt)</translation>
+    </message>
+    <message>
+        <source>Prof.</source>
+        <translation>Prof.</translation>
     </message>
     <message>
         <source>Professional</source>
@@ -3648,15 +4325,59 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Program</translation>
     </message>
     <message>
-        <source>Program key</source>
-        <translation>Programnøkkel</translation>
+        <source>Program 1</source>
+        <translation>Program 1</translation>
     </message>
     <message>
-        <source>Program key - Period length: %1</source>
-        <translation>Programnøkkel - periodelengde: %1</translation>
+        <source>Program 1, alt.</source>
+        <translation>Program 1, alt.</translation>
+    </message>
+    <message>
+        <source>Program 1, prioritized</source>
+        <translation>Program 1, prioritert</translation>
+    </message>
+    <message>
+        <source>Program 1, text</source>
+        <translation>Program 1, tekst</translation>
+    </message>
+    <message>
+        <source>Program 2</source>
+        <translation>Program 2</translation>
+    </message>
+    <message>
+        <source>Program 2, alt.</source>
+        <translation>Program 2, alt.</translation>
+    </message>
+    <message>
+        <source>Program 2, prioritized</source>
+        <translation>Program 2, prioritert</translation>
+    </message>
+    <message>
+        <source>Program 2, text</source>
+        <translation>Program 2, tekst</translation>
+    </message>
+    <message>
+        <source>Program 3</source>
+        <translation>Program 3</translation>
+    </message>
+    <message>
+        <source>Program 3, alt.</source>
+        <translation>Program 3, alt.</translation>
+    </message>
+    <message>
+        <source>Program 3, prioritized</source>
+        <translation>Program 3, prioritert</translation>
+    </message>
+    <message>
+        <source>Program 3, text</source>
+        <translation>Program 3, tekst</translation>
+    </message>
+    <message>
+        <source>Program code</source>
+        <translation>Programkode</translation>
     </message>
     <message>
         <source>Program type</source>
@@ -3671,36 +4392,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Programcodes</source>
+        <translation>Programkoder</translation>
+    </message>
+    <message>
         <source>Progress</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Egenskaper</translation>
+    </message>
+    <message>
+        <source>Properties...</source>
+        <translation>Egenskaper...</translation>
     </message>
     <message>
         <source>Property layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Egenskapsoppsett</translation>
+    </message>
+    <message>
+        <source>Property layout too large</source>
+        <translation>Egenskapsoppsettet er for stort</translation>
     </message>
     <message>
         <source>Property list</source>
-        <translation type="unfinished"></translation>
+        <translation>Egenskapsliste</translation>
     </message>
     <message>
         <source>Protocol</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Purple</source>
-        <translation>Lilla</translation>
+        <source>Qual.Insp.</source>
+        <translation>Kval.insp.</translation>
     </message>
     <message>
         <source>Quality</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quality Inspection:</source>
-        <translation>Kvalitetsinspeksjon:</translation>
+        <source>Quality Level</source>
+        <translation>Kvalitetsnivå</translation>
     </message>
     <message>
         <source>Quality Profile</source>
@@ -3723,6 +4456,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Kvalitetsprofil</translation>
     </message>
     <message>
+        <source>Qualityprofiles</source>
+        <translation>Kvalitetsprofiler</translation>
+    </message>
+    <message>
         <source>Question</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3735,52 +4472,56 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Read</source>
-        <translation>Les</translation>
-    </message>
-    <message>
-        <source>Read/Write</source>
-        <translation>Les/skriv</translation>
-    </message>
-    <message>
         <source>Reading ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rebuild was not successful.</source>
-        <translation>Gjenoppbyggingen mislyktes.</translation>
-    </message>
-    <message>
-        <source>Rebuild was successful.</source>
-        <translation>Gjenoppbyggingen var vellykket.</translation>
-    </message>
-    <message>
-        <source>Rebuild:</source>
-        <translation>Gjenoppbygging:</translation>
-    </message>
-    <message>
-        <source>Rebuilding</source>
-        <translation>Bygger opp på nytt</translation>
+        <source>Recalc/calibrate several times to make a precise calculation, keeping current values on locked levels.</source>
+        <translation>Beregn på nytt/kalibrer flere ganger for en presis beregning og behold gjeldende verdier på låste nivåer.</translation>
     </message>
     <message>
         <source>Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Beregn på nytt</translation>
+    </message>
+    <message>
+        <source>Recalculate   (%1  %2)</source>
+        <translation>Beregn på nytt   (%1  %2)</translation>
+    </message>
+    <message>
+        <source>Recalculate (%1 Customers)</source>
+        <translation>Beregn på nytt (%1 kunder)</translation>
+    </message>
+    <message>
+        <source>Recalculate customer %1/%2</source>
+        <translation>Beregn kunde %1/%2 på nytt</translation>
+    </message>
+    <message>
+        <source>Recalculate customer %1/%2 - SKIPPED (Due to non selected plantype)</source>
+        <translation>Beregn kunde %1/%2 på nytt - HOPPET OVER (ingen plantype valgt)</translation>
+    </message>
+    <message>
+        <source>Recalculating 	%1: %2</source>
+        <translation>Beregner på nytt 	%1: %2</translation>
+    </message>
+    <message>
+        <source>Recalculating %1: %2</source>
+        <translation>Beregner på nytt %1: %2</translation>
+    </message>
+    <message>
+        <source>Recalculation loop finished (%1)</source>
+        <translation>Omberegningssløyfe fullført (%1)</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
-        <translation type="unfinished"></translation>
+        <translation>Fremdriftsinfo for omberegning</translation>
     </message>
     <message>
         <source>Recall default</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Recently selected customer databases</source>
-        <translation>Sist valgte kundedatabaser</translation>
-    </message>
-    <message>
-        <source>Red</source>
-        <translation>Rød</translation>
+        <source>Reduced</source>
+        <translation>Redusert</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -3791,8 +4532,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Reintroduce originally endcalculated time for new recalculation.</source>
+        <translation>Gjeninnfør den opprinnelig sluttberegnede tiden for en ny omberegning.</translation>
+    </message>
+    <message>
         <source>Reject room</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Avvist</translation>
     </message>
     <message>
         <source>Rejection Range</source>
@@ -3804,107 +4557,23 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Reload</source>
-        <translation>Last inn på nytt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reload data</source>
-        <translation>Last inn data på nytt</translation>
+        <source>Reload default values for this option-sheet.</source>
+        <translation>Last inn standardverdiene for dette innstillingsarket på nytt.</translation>
     </message>
     <message>
-        <source>Remain.</source>
-        <translation>Rest</translation>
+        <source>Reload salery related costs on unlocked cost values.</source>
+        <translation>Last inn lønnsrelaterte kostnader på ulåste kostnadsverdier på nytt.</translation>
     </message>
     <message>
-        <source>Remark 1</source>
-        <translation>Merknad 1</translation>
+        <source>Remember Password</source>
+        <translation>Husk passord</translation>
     </message>
     <message>
-        <source>Remark 2</source>
-        <translation>Merknad 2</translation>
-    </message>
-    <message>
-        <source>Remarks/Comments</source>
-        <translation>Merknader/kommentarer</translation>
-    </message>
-    <message>
-        <source>Remove corrupt department owner identifications</source>
-        <translation>Fjern skadde eier-ID-er for avdelinger</translation>
-    </message>
-    <message>
-        <source>Remove corrupt leveldepartments and connections</source>
-        <translation>Fjern skadde nivåavdelinger og koblinger</translation>
-    </message>
-    <message>
-        <source>Remove corrupt levels</source>
-        <translation>Fjern skadde nivåer</translation>
-    </message>
-    <message>
-        <source>Remove corrupt work plans and connections</source>
-        <translation>Fjern skadde arbeidsplaner og koblinger</translation>
-    </message>
-    <message>
-        <source>Remove mark result field</source>
-        <translation>Fjern merking som resultatfelt</translation>
-    </message>
-    <message>
-        <source>Removing corrupted levels from db</source>
-        <translation>Fjerner skadde nivåer fra databasen</translation>
-    </message>
-    <message>
-        <source>Removing plan link to Level sum</source>
-        <translation>Fjerner planens kobling til nivåsummen</translation>
-    </message>
-    <message>
-        <source>Repair</source>
-        <translation>Reparer</translation>
-    </message>
-    <message>
-        <source>Repair basismodel floor relations</source>
-        <translation>Reparer basismodellens gulvrelasjoner</translation>
-    </message>
-    <message>
-        <source>Repair basismodel floor relations    (This option is time-consuming)</source>
-        <translation>Reparer basismodellens gulvrelasjoner    (dette alternativet er tidkrevende)</translation>
-    </message>
-    <message>
-        <source>Repair complete</source>
-        <translation>Reparasjonen er fullført</translation>
-    </message>
-    <message>
-        <source>Repair customer database  (Registered customer data)</source>
-        <translation>Reparer kundedatabase  (registrerte kundedata)</translation>
-    </message>
-    <message>
-        <source>Repair finished</source>
-        <translation>Reparasjonen er ferdig</translation>
-    </message>
-    <message>
-        <source>Repair object and objectset relations</source>
-        <translation>Reparer relasjoner mellom objekter og objektsett</translation>
-    </message>
-    <message>
-        <source>Repair objects and objectsets relation</source>
-        <translation>Reparer relasjonen mellom objekter og objektsett</translation>
-    </message>
-    <message>
-        <source>Repair room floor relations</source>
-        <translation>Reparer rommenes gulvrelasjoner</translation>
-    </message>
-    <message>
-        <source>Repair user database</source>
-        <translation>Reparer brukerdatabase</translation>
-    </message>
-    <message>
-        <source>Repaired AutoInc index</source>
-        <translation>Reparert autoinc-indeks</translation>
-    </message>
-    <message>
-        <source>Repairing</source>
-        <translation>Reparerer</translation>
-    </message>
-    <message>
-        <source>Repairing, please wait...</source>
-        <translation>Reparerer, vent litt...</translation>
+        <source>Reopened for input</source>
+        <translation>Gjenåpnet for inntasting</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -3919,36 +4588,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Report Layouts:</source>
-        <translation>Rapportoppsett:</translation>
-    </message>
-    <message>
         <source>Report Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Report layouts</source>
-        <translation>Rapportoppsett</translation>
+        <source>Represent.</source>
+        <translation>Repres.</translation>
     </message>
     <message>
         <source>Requirement Definition</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reset "Kalvora" Main Form Placement</source>
-        <translation>Tilbakestill plasseringen av "Kalvora"s hovedvindu</translation>
-    </message>
-    <message>
-        <source>Reset Password</source>
-        <translation>Tilbakestill passord</translation>
+        <source>Reset</source>
+        <translation>Tilbakestill</translation>
     </message>
     <message>
         <source>Reset colors to DXF</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset password</source>
-        <translation>Tilbakestill passord</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -3960,35 +4617,19 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Result</source>
-        <translation>Resultat</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Result field</source>
-        <translation>Resultatfelt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Result field...</source>
-        <translation>Resultatfelt...</translation>
-    </message>
-    <message>
-        <source>Result fields</source>
-        <translation>Resultatfelt</translation>
-    </message>
-    <message>
-        <source>Result:</source>
-        <translation>Resultat:</translation>
-    </message>
-    <message>
-        <source>Results from Kalvora's Data Repair Tool</source>
-        <translation>Resultater fra Kalvoras datareparasjonsverktøy</translation>
+        <source>Reviewed</source>
+        <translation>Gjennomgått</translation>
     </message>
     <message>
         <source>Right</source>
         <translation>Høyre</translation>
-    </message>
-    <message>
-        <source>Right justify</source>
-        <translation>Høyrejuster</translation>
     </message>
     <message>
         <source>Risc Points</source>
@@ -3999,16 +4640,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Rom</translation>
     </message>
     <message>
-        <source>Room Group</source>
-        <translation type="unfinished"></translation>
+        <source>Room Categories (Basis Models)</source>
+        <translation>Romkategorier (basismodeller)</translation>
     </message>
     <message>
-        <source>Room Grouping/Sorting</source>
-        <translation>Gruppering/sortering av rom</translation>
+        <source>Room Group</source>
+        <translation>Romgruppe</translation>
+    </message>
+    <message>
+        <source>Room Part</source>
+        <translation>Romdel</translation>
+    </message>
+    <message>
+        <source>Room amount</source>
+        <translation>Antall rom</translation>
+    </message>
+    <message>
+        <source>Room amount w/time</source>
+        <translation>Antall rom m/tid</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room group</source>
+        <translation>Romgruppe</translation>
+    </message>
+    <message>
+        <source>Room group factor</source>
+        <translation>Romgruppefaktor</translation>
+    </message>
+    <message>
+        <source>Room groups</source>
+        <translation>Romgrupper</translation>
     </message>
     <message>
         <source>Room info</source>
@@ -4019,12 +4684,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Room part</source>
+        <translation>Romdel</translation>
+    </message>
+    <message>
         <source>Room texts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Rom</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rooms could not be made from DXF layer:</source>
@@ -4036,71 +4705,27 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Rooms+</source>
-        <translation>Rom+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rotate cleaningdays left</source>
-        <translation>Roter rengjøringsdager mot venstre</translation>
+        <source>Round no. and name for period %1 (%2)</source>
+        <translation>Rundenr. og navn for periode %1 (%2)</translation>
     </message>
     <message>
-        <source>Rotate cleaningdays right</source>
-        <translation>Roter rengjøringsdager mot høyre</translation>
+        <source>Round no. and name for period %1 ()</source>
+        <translation>Rundenr. og navn for periode %1 ()</translation>
     </message>
     <message>
-        <source>Rotate thorough floor left</source>
-        <translation>Roter grundig gulv mot venstre</translation>
+        <source>Round no. and name for period %1 (UNKNOWN)</source>
+        <translation>Rundenr. og navn for periode %1 (UKJENT)</translation>
     </message>
     <message>
-        <source>Rotate thorough floor right</source>
-        <translation>Roter grundig gulv mot høyre</translation>
-    </message>
-    <message>
-        <source>Rotate thorough floor/inventory left</source>
-        <translation>Roter grundig gulv/inventar mot venstre</translation>
-    </message>
-    <message>
-        <source>Rotate thorough floor/inventory right</source>
-        <translation>Roter grundig gulv/inventar mot høyre</translation>
-    </message>
-    <message>
-        <source>Rotate thorough inventory left</source>
-        <translation>Roter grundig inventar mot venstre</translation>
-    </message>
-    <message>
-        <source>Rotate thorough inventory right</source>
-        <translation>Roter grundig inventar mot høyre</translation>
-    </message>
-    <message>
-        <source>Rotation</source>
-        <translation>Rotasjon</translation>
-    </message>
-    <message>
-        <source>Round</source>
-        <translation>Runde</translation>
-    </message>
-    <message>
-        <source>Row count</source>
-        <translation>Antall rader</translation>
-    </message>
-    <message>
-        <source>Row count...</source>
-        <translation>Antall rader...</translation>
-    </message>
-    <message>
-        <source>Row height</source>
-        <translation>Radhøyde</translation>
-    </message>
-    <message>
-        <source>Row height...</source>
-        <translation>Radhøyde...</translation>
+        <source>Rounding</source>
+        <translation>Avrunding</translation>
     </message>
     <message>
         <source>Rts input flow control</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Run repair</source>
-        <translation>Kjør reparasjon</translation>
     </message>
     <message>
         <source>Run selection</source>
@@ -4108,55 +4733,43 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>S&amp;elect All</source>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;elg alle</translation>
     </message>
     <message>
         <source>S/C</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>STOP !</source>
-        <translation>STOPP !</translation>
+        <source>SQL Database exchange (*.sde);;All files(*.*) (*)</source>
+        <translation>SQL-databaseutveksling (*.sde);;Alle filer(*.*) (*)</translation>
     </message>
     <message>
-        <source>SUPPLEMENTARY TIME</source>
-        <translation>TILLEGGSTID</translation>
+        <source>SQL Server Authentication</source>
+        <translation>SQL Server-godkjenning</translation>
     </message>
     <message>
-        <source>Salaries</source>
-        <translation>Lønninger</translation>
-    </message>
-    <message>
-        <source>Salary</source>
-        <translation>Lønn</translation>
+        <source>SUM</source>
+        <translation>SUM</translation>
     </message>
     <message>
         <source>Salary...</source>
-        <translation>Lønn...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sample Taking</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sat</source>
-        <translation>Lør</translation>
+        <source>Saturday</source>
+        <translation>Lørdag</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save   </source>
-        <translation>Lagre   </translation>
-    </message>
-    <message>
-        <source>Save Errors to file</source>
-        <translation>Lagre feil til fil</translation>
+        <translation>Lagre</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre i hurtigref.</translation>
     </message>
     <message>
         <source>Save all changes to option values.</source>
@@ -4167,44 +4780,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save as system Sheet...</source>
-        <translation>Lagre som systemark...</translation>
-    </message>
-    <message>
         <source>Save category informations.</source>
-        <translation>Lagre kategoriopplysninger.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save object</source>
-        <translation>Lagre objekt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre søkeliste</translation>
     </message>
     <message>
-        <source>Save search profile,</source>
-        <translation type="unfinished"></translation>
+        <source>Save search profile,
+to either disc or
+the quick search profile buttons.</source>
+        <translation>Lagre søkeprofilen,
+på disk eller
+på knappene for hurtigsøkprofiler.</translation>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation>Lagre opplysninger om tilleggstid.</translation>
+        <translation>Lagre opplysningene om tilleggstid.</translation>
     </message>
     <message>
         <source>Save to disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre på disk</translation>
     </message>
     <message>
-        <source>Save to disk...</source>
-        <translation>Lagre på disk...</translation>
-    </message>
-    <message>
-        <source>Save to quick ref.</source>
-        <translation type="unfinished"></translation>
+        <source>Save to quick ref. %1</source>
+        <translation>Lagre i hurtigref. %1</translation>
     </message>
     <message>
         <source>Save to view ref. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre i visningsref. %1</translation>
     </message>
     <message>
         <source>Scale</source>
@@ -4228,19 +4837,31 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Søk</translation>
     </message>
     <message>
-        <source>Search for PDOXUSRS.LCK files</source>
-        <translation>Søk etter PDOXUSRS.LCK-filer</translation>
+        <source>Search files (*.seh);;All files (*.*)</source>
+        <translation>Søkefiler (*.seh);;Alle filer (*.*)</translation>
     </message>
     <message>
-        <source>Search for PDOXUSRS.NET files</source>
-        <translation>Søk etter PDOXUSRS.NET-filer</translation>
+        <source>Search from</source>
+        <translation>Søk fra</translation>
+    </message>
+    <message>
+        <source>Search information</source>
+        <translation>Søkeinformasjon</translation>
     </message>
     <message>
         <source>Search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Søkeliste</translation>
+    </message>
+    <message>
+        <source>Search profile nested too deep</source>
+        <translation>Søkeprofilen er nestet for dypt</translation>
+    </message>
+    <message>
+        <source>Search profile too large</source>
+        <translation>Søkeprofilen er for stor</translation>
     </message>
     <message>
         <source>Search result</source>
@@ -4248,11 +4869,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Search value is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Søkeverdien er ikke et tall</translation>
     </message>
     <message>
-        <source>Searching for Lazy Users.....</source>
-        <translation>Søker etter inaktive brukere.....</translation>
+        <source>Sec.</source>
+        <translation>Sek.</translation>
     </message>
     <message>
         <source>Section layout list</source>
@@ -4276,11 +4897,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>&amp;Merk alt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select &amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg &amp;ingen</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -4295,56 +4916,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select Workplan(s)</source>
-        <translation>Velg arbeidsplan(er)</translation>
+        <source>Select a Paradox Database</source>
+        <translation>Velg en Paradox-database</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select a directory for customers documents</source>
+        <translation>Velg en mappe for kundens dokumenter</translation>
+    </message>
+    <message>
+        <source>Select a directory for customers images/pictures</source>
+        <translation>Velg en mappe for kundens bilder</translation>
+    </message>
+    <message>
         <source>Select a filename format</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select a picture.</source>
-        <translation>Velg et bilde.</translation>
-    </message>
-    <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select all with avalible workplan workpart-time</source>
-        <translation>Velg alle med ledig tid i arbeidsplanens arbeidsdeler</translation>
-    </message>
-    <message>
-        <source>Select all with avalible workplan workparts</source>
-        <translation>Velg alle med ledige arbeidsdeler i arbeidsplanen</translation>
+        <translation>Velg alle</translation>
     </message>
     <message>
         <source>Select an object type:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select customer database</source>
-        <translation>Velg kundedatabase</translation>
-    </message>
-    <message>
-        <source>Select customer database location</source>
-        <translation>Velg kundedatabasens plassering</translation>
-    </message>
-    <message>
-        <source>Select database</source>
-        <translation>Velg database</translation>
-    </message>
-    <message>
-        <source>Select options</source>
-        <translation>Velg alternativer</translation>
+        <source>Select database connection</source>
+        <translation>Velg databasetilkobling</translation>
     </message>
     <message>
         <source>Select search</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg søk</translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
@@ -4357,22 +4962,6 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Select the rejection values on checkmark(s):</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select user database</source>
-        <translation>Velg brukerdatabase</translation>
-    </message>
-    <message>
-        <source>Select user database location</source>
-        <translation>Velg brukerdatabasens plassering</translation>
-    </message>
-    <message>
-        <source>Select workplan...</source>
-        <translation>Velg arbeidsplan...</translation>
-    </message>
-    <message>
-        <source>Selected Database:</source>
-        <translation>Valgt database:</translation>
     </message>
     <message>
         <source>Selected Worktype and Cleaning Round</source>
@@ -4391,14 +4980,6 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Selected tasks.</source>
-        <translation>Valgte oppgaver.</translation>
-    </message>
-    <message>
-        <source>Selected workplan</source>
-        <translation>Valgt arbeidsplan</translation>
-    </message>
-    <message>
         <source>Selection Points</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4407,48 +4988,80 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Send to Device Server</source>
+        <translation>Sendt til enhetsserver</translation>
+    </message>
+    <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separated alt. pgm.</source>
+        <translation>Separat alt. prg.</translation>
+    </message>
+    <message>
+        <source>Separated pgm.</source>
+        <translation>Separat prg.</translation>
+    </message>
+    <message>
+        <source>Server name</source>
+        <translation>Servernavn</translation>
+    </message>
+    <message>
+        <source>Server name:</source>
+        <translation>Servernavn:</translation>
+    </message>
+    <message>
+        <source>Servers</source>
+        <translation>Servere</translation>
     </message>
     <message>
         <source>Service</source>
         <translation>Service</translation>
     </message>
     <message>
+        <source>Service Info</source>
+        <translation>Serviceinfo</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviceprofil</translation>
+    </message>
+    <message>
+        <source>Service Profile Connection</source>
+        <translation>Tilknytning til serviceprofil</translation>
     </message>
     <message>
         <source>Service Profile Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Service profile</source>
+        <translation>Serviceprofil</translation>
+    </message>
+    <message>
+        <source>Serviceprofiles</source>
+        <translation>Serviceprofiler</translation>
+    </message>
+    <message>
         <source>Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set all freqs to avg. daily operations</source>
-        <translation>Sett alle frekvenser til snitt daglige operasjoner</translation>
+        <source>Set All Factors To</source>
+        <translation>Sett alle faktorer til</translation>
     </message>
     <message>
-        <source>Set default values</source>
-        <translation>Angi standardverdier</translation>
+        <source>Set Factor To</source>
+        <translation>Sett faktor til</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set this time to all other days</source>
-        <translation>Sett denne tiden på alle andre dager</translation>
-    </message>
-    <message>
         <source>Settings</source>
-        <translation>Innstillinger</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>Innstillinger...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Several</source>
@@ -4456,31 +5069,23 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Sheet</source>
-        <translation>Ark</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sheets</source>
-        <translation>Ark</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation>Skiftrunder</translation>
+        <translation>Bytt runder</translation>
     </message>
     <message>
-        <source>Shift Work Rounds</source>
-        <translation>Runder i skiftarbeid</translation>
+        <source>Short id</source>
+        <translation>Kort id</translation>
     </message>
     <message>
-        <source>Shift work</source>
-        <translation>Skiftarbeid</translation>
-    </message>
-    <message>
-        <source>Short Description</source>
-        <translation>Kort beskrivelse</translation>
-    </message>
-    <message>
-        <source>Short note</source>
-        <translation>Kort notat</translation>
+        <source>Short name</source>
+        <translation>Kortnavn</translation>
     </message>
     <message>
         <source>Short/Column Name</source>
@@ -4488,15 +5093,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show Classic Free Time Coloring</source>
-        <translation>Vis klassisk fargelegging av ledig tid</translation>
-    </message>
-    <message>
-        <source>Show Classic Room Time Representation</source>
-        <translation>Vis klassisk visning av romtid</translation>
+        <translation>Vis</translation>
     </message>
     <message>
         <source>Show ID</source>
@@ -4507,20 +5104,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show Related Images</source>
+        <translation>Vis tilknyttede bilder</translation>
+    </message>
+    <message>
         <source>Show Time/Costs As</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show all tasks</source>
-        <translation>Vis alle oppgaver</translation>
-    </message>
-    <message>
-        <source>Show as</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show connected work-/objecttypes</source>
-        <translation>Vis tilknyttede arbeids-/objekttyper</translation>
+        <source>Show as</source>
+        <translation>Vis som</translation>
+    </message>
+    <message>
+        <source>Show fixed/paid time</source>
+        <translation>Vis fast/betalt tid</translation>
+    </message>
+    <message>
+        <source>Show free/available time</source>
+        <translation>Vis ledig/tilgjengelig tid</translation>
     </message>
     <message>
         <source>Show grid</source>
@@ -4532,23 +5137,35 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show only used tasks</source>
-        <translation>Vis bare brukte oppgaver</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show syncronization folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show text as</source>
+        <translation>Vis tekst som</translation>
+    </message>
+    <message>
         <source>Show title</source>
-        <translation>Vis tittel</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shown as average daily area and time.</source>
-        <translation>Vises som gjennomsnittlig daglig areal og tid.</translation>
+        <source>Show trim round ID</source>
+        <translation>Vis trimrunde-ID</translation>
     </message>
     <message>
-        <source>Shown as total daily area and time.</source>
-        <translation>Vises som samlet daglig areal og tid.</translation>
+        <source>Show trim text  (taken from customer settings)</source>
+        <translation>Vis trimtekst  (fra kundens innstillinger)</translation>
+    </message>
+    <message>
+        <source>Show used/planned time</source>
+        <translation>Vis brukt/planlagt tid</translation>
+    </message>
+    <message>
+        <source>Shown as text</source>
+        <translation>Vises som tekst</translation>
     </message>
     <message>
         <source>Shown data:</source>
@@ -4556,21 +5173,33 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Shown tasks</source>
-        <translation>Viste oppgaver</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shown time period</source>
+        <translation>Vist tidsperiode</translation>
+    </message>
+    <message>
+        <source>Shown trim round</source>
+        <translation>Vist trimrunde</translation>
     </message>
     <message>
         <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
         <translation>Vist trimrunde&#13;
-(bruk [Shift]+knapp for å velge flere)</translation>
+(Bruk [Skift]+knapp for å velge flere)</translation>
     </message>
     <message>
-        <source>Silver</source>
-        <translation>Sølv</translation>
+        <source>Simple</source>
+        <translation>Enkel</translation>
     </message>
     <message>
         <source>Simple calculation data, minutes</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simple-based data representation.</source>
+        <translation>Enkel datavisning.</translation>
     </message>
     <message>
         <source>Size</source>
@@ -4581,36 +5210,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Skift fra nuværende plantype %1</source>
-        <translation>Bytt fra nåværende plantype %1</translation>
+        <source>Small panes</source>
+        <translation>Små ruter</translation>
     </message>
     <message>
-        <source>Skift plantype</source>
-        <translation>Bytt plantype</translation>
+        <source>Small size windowspanes</source>
+        <translation>Små vindusruter</translation>
     </message>
     <message>
         <source>Snap to grid</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Spaces</source>
+        <source>Space</source>
         <translation>Rom</translation>
     </message>
     <message>
-        <source>Special</source>
-        <translation>Spesiell</translation>
+        <source>Space Group</source>
+        <translation>Romgruppe</translation>
     </message>
     <message>
-        <source>Special Functions</source>
-        <translation>Spesialfunksjoner</translation>
+        <source>Space Part</source>
+        <translation>Romdel</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spesiell stikkprøveplan (felles)</translation>
+    </message>
+    <message>
+        <source>Special trim rounds</source>
+        <translation>Spesielle trimrunder</translation>
     </message>
     <message>
         <source>Spr.Clean</source>
-        <translation>Hovedr.</translation>
+        <translation>Hovedrengj.</translation>
     </message>
     <message>
         <source>Spring</source>
@@ -4621,52 +5254,72 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Hovedrengjøring</translation>
     </message>
     <message>
+        <source>Spring clean m.</source>
+        <translation>Hovedrengjøring m.</translation>
+    </message>
+    <message>
         <source>Spring cleaning</source>
         <translation>Hovedrengjøring</translation>
     </message>
     <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
         <source>Standard Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardmetode</translation>
     </message>
     <message>
-        <source>Standards</source>
-        <translation>Standarder</translation>
+        <source>Standard informations</source>
+        <translation>Standardopplysninger</translation>
+    </message>
+    <message>
+        <source>Standard rounded</source>
+        <translation>Standard avrundet</translation>
+    </message>
+    <message>
+        <source>Standard rounded (min.1)</source>
+        <translation>Standard avrundet (min. 1)</translation>
+    </message>
+    <message>
+        <source>Standard work on trim rounds</source>
+        <translation>Standardarbeid på trimrunder</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
-        <source>Start Time</source>
-        <translation>Starttid</translation>
+        <source>Start calculation</source>
+        <translation>Start beregning</translation>
     </message>
     <message>
-        <source>Start date</source>
-        <translation>Startdato</translation>
+        <source>Start recalculating</source>
+        <translation>Start omberegning</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Starting levels recalc.</source>
+        <translation>Starter omberegning av nivåer.</translation>
+    </message>
+    <message>
+        <source>Starting workplan recalc.</source>
+        <translation>Starter omberegning av arbeidsplaner.</translation>
+    </message>
+    <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>State/Country</source>
-        <translation>Region/land</translation>
+        <translation>Fylke/land</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistikk</translation>
     </message>
     <message>
         <source>Status</source>
         <translation>Status</translation>
-    </message>
-    <message>
-        <source>Std.</source>
-        <translation>Std.</translation>
     </message>
     <message>
         <source>Std.Font</source>
@@ -4681,28 +5334,52 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Stop calculation</source>
+        <translation>Stopp beregning</translation>
+    </message>
+    <message>
+        <source>Stop recalculating</source>
+        <translation>Stopp omberegning</translation>
+    </message>
+    <message>
         <source>Stratification Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Stratifiseringsplan</translation>
     </message>
     <message>
         <source>String list does not allow duplicates</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Subname</source>
+        <translation>Undernavn</translation>
+    </message>
+    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sum:</source>
-        <translation>Sum:</translation>
+        <source>Sum details, own</source>
+        <translation>Sumdetaljer, egen</translation>
     </message>
     <message>
-        <source>Sun</source>
-        <translation>Søn</translation>
+        <source>Sum details, total</source>
+        <translation>Sumdetaljer, totalt</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Søndag</translation>
+    </message>
+    <message>
+        <source>Sup</source>
+        <translation>Till</translation>
     </message>
     <message>
         <source>Supervisor</source>
         <translation>Arbeidsleder</translation>
+    </message>
+    <message>
+        <source>Supervisors</source>
+        <translation>Arbeidsledere</translation>
     </message>
     <message>
         <source>Supp.</source>
@@ -4721,28 +5398,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Swedich long date</source>
-        <translation>Svensk lang dato</translation>
+        <source>Switch between periods and time/cost.</source>
+        <translation>Bytt mellom perioder og tid/kostnad.</translation>
     </message>
     <message>
-        <source>Swedich short date</source>
-        <translation>Svensk kort dato</translation>
+        <source>Switch between periods.</source>
+        <translation>Bytt mellom perioder.</translation>
     </message>
     <message>
-        <source>Sync action</source>
-        <translation>Synkroniseringshandling</translation>
+        <source>Symbols</source>
+        <translation>Symboler</translation>
     </message>
     <message>
         <source>System</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>System Information...</source>
-        <translation>Systeminformasjon...</translation>
-    </message>
-    <message>
-        <source>System Settings:</source>
-        <translation>Systeminnstillinger:</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
@@ -4753,48 +5422,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>System settings</source>
-        <translation>Systeminnstillinger</translation>
-    </message>
-    <message>
         <source>System sheet</source>
-        <translation>Systemark</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Table cannot be rebuilt.</source>
-        <translation>Tabellen kan ikke bygges opp på nytt.</translation>
+        <source>Tabs</source>
+        <translation>Faner</translation>
     </message>
     <message>
-        <source>Table has no structural error.</source>
-        <translation>Tabellen har ingen strukturfeil.</translation>
+        <source>Taken from the calendar</source>
+        <translation>Hentet fra kalenderen</translation>
     </message>
     <message>
-        <source>Table must be rebuild manually.</source>
-        <translation>Tabellen må bygges opp på nytt manuelt.</translation>
-    </message>
-    <message>
-        <source>Tasks partly selected by other workplans.</source>
-        <translation>Oppgaver delvis valgt av andre arbeidsplaner.</translation>
-    </message>
-    <message>
-        <source>Tasks selected by other workplans.</source>
-        <translation>Oppgaver valgt av andre arbeidsplaner.</translation>
-    </message>
-    <message>
-        <source>Teal</source>
-        <translation>Blågrønn</translation>
+        <source>Taken from the customers settings (worktype).</source>
+        <translation>Hentet fra kundens innstillinger (arbeidstype).</translation>
     </message>
     <message>
         <source>Team</source>
         <translation>Team</translation>
-    </message>
-    <message>
-        <source>Team/Group Information</source>
-        <translation>Team-/gruppeinformasjon</translation>
-    </message>
-    <message>
-        <source>Team: [%1] %2</source>
-        <translation>Team: [%1] %2</translation>
     </message>
     <message>
         <source>Technical</source>
@@ -4810,15 +5455,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Tekst</translation>
     </message>
     <message>
         <source>Text After:</source>
@@ -4833,29 +5474,85 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Text files (*.txt);;All files (*.*)</source>
-        <translation>Tekstfiler (*.txt);;Alle filer (*.*)</translation>
+        <source>Text after ID:</source>
+        <translation>Tekst etter ID:</translation>
+    </message>
+    <message>
+        <source>Text before ID:</source>
+        <translation>Tekst før ID:</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Tekstfarge</translation>
     </message>
     <message>
         <source>Text layouts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Th. floor</source>
-        <translation>Grd. gulv</translation>
+        <source>Texts, long</source>
+        <translation>Tekster, lange</translation>
     </message>
     <message>
-        <source>Th. inv.</source>
-        <translation>Grd. inv.</translation>
+        <source>Texts, partly short</source>
+        <translation>Tekster, delvis korte</translation>
+    </message>
+    <message>
+        <source>Texts, short</source>
+        <translation>Tekster, korte</translation>
+    </message>
+    <message>
+        <source>The Buildings</source>
+        <translation>Bygningene</translation>
+    </message>
+    <message>
+        <source>The Customer</source>
+        <translation>Kunden</translation>
+    </message>
+    <message>
+        <source>The Floors</source>
+        <translation>Etasjene</translation>
     </message>
     <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
-        <translation>Resultatfeltet finnes på dette arket eller på et av underarkene!</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The amount of used plan types.</source>
+        <translation>Antallet plantyper i bruk.</translation>
+    </message>
+    <message>
+        <source>The application will shut down!
+&#13;
+&#13;Please contact your local system administrator.</source>
+        <translation>Programmet avsluttes!
+&#13;
+&#13;Kontakt din lokale systemadministrator.</translation>
     </message>
     <message>
         <source>The change cannot be undone while data are being stored.&#13;
 Please try again.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the server is not open</source>
+        <translation>Tilkoblingen til serveren er ikke åpen</translation>
+    </message>
+    <message>
+        <source>The database version is to high. Update the program.</source>
+        <translation>Databaseversjonen er for høy. Oppdater programmet.</translation>
+    </message>
+    <message>
+        <source>The destination names no database.</source>
+        <translation>Målet angir ingen database.</translation>
+    </message>
+    <message>
+        <source>The directory #s# containing the database have been copied and can be selected now.</source>
+        <translation>Mappen #s# med databasen er kopiert og kan velges nå.</translation>
+    </message>
+    <message>
+        <source>The directory %1 do not exist, the update cannot continue.</source>
+        <translation>Mappen %1 finnes ikke, oppdateringen kan ikke fortsette.</translation>
     </message>
     <message>
         <source>The element already exists.</source>
@@ -4866,8 +5563,40 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The following user(s) must log of:</source>
-        <translation>Følgende bruker(e) må logge av:</translation>
+        <source>The exchange file %1 does not exist.</source>
+        <translation>Utvekslingsfilen %1 finnes ikke.</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be made</source>
+        <translation>Utvekslingsfilen kunne ikke opprettes</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be opened</source>
+        <translation>Utvekslingsfilen kunne ikke åpnes</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read</source>
+        <translation>Utvekslingsfilen kunne ikke leses</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (its list of columns)</source>
+        <translation>Utvekslingsfilen kunne ikke leses (kolonnelisten)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (table %1)</source>
+        <translation>Utvekslingsfilen kunne ikke leses (tabell %1)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written</source>
+        <translation>Utvekslingsfilen kunne ikke skrives</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written: %1</source>
+        <translation>Utvekslingsfilen kunne ikke skrives: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a database exchange file.</source>
+        <translation>Filen %1 er ikke en databaseutvekslingsfil.</translation>
     </message>
     <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
@@ -4875,13 +5604,19 @@ Please try again.</source>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvensen er ugyldig. Angi en gyldig frekvens.</translation>
     </message>
     <message>
-        <source>The password of the new user is the default password: %1&#13;
-Remember to change it, now or later.</source>
-        <translation>Den nye brukerens passord er standardpassordet: %1&#13;
-Husk å bytte det, nå eller senere.</translation>
+        <source>The job ended with an unknown error.</source>
+        <translation>Jobben ble avsluttet med en ukjent feil.</translation>
+    </message>
+    <message>
+        <source>The level has no owner</source>
+        <translation>Nivået har ingen eier</translation>
+    </message>
+    <message>
+        <source>The level property %1 has no caption</source>
+        <translation>Nivåegenskapen %1 har ingen overskrift</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -4901,30 +5636,124 @@ Husk å bytte det, nå eller senere.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The program have detected that a user may be log on to the database,&#13;
-please make sure that no other user is log on before continuing.&#13;
-This error could be the result of an earlier unexpected program failure in&#13;
-Kalvora. If that's the case then it is safe to continue.</source>
-        <translation>Programmet har oppdaget at en bruker kan være logget på databasen,&#13;
-sørg for at ingen andre brukere er logget på før du fortsetter.&#13;
-Feilen kan skyldes en tidligere uventet programfeil i&#13;
-Kalvora. I så fall kan du trygt fortsette.</translation>
+        <source>The process has been cancelled!</source>
+        <translation>Prosessen er avbrutt!</translation>
     </message>
     <message>
-        <source>The repair is finish and there were errors!</source>
-        <translation>Reparasjonen er ferdig, og det var feil!</translation>
+        <source>The program could not connect to the server.
+&#13;Solution: Make sure that the computer is
+&#13;connected to the server and then restart the program.</source>
+        <translation>Programmet kunne ikke koble til serveren.
+&#13;Løsning: Kontroller at datamaskinen er
+&#13;koblet til serveren, og start deretter programmet på nytt.</translation>
     </message>
     <message>
-        <source>The repair is finish and there were no errors!</source>
-        <translation>Reparasjonen er ferdig, og det var ingen feil!</translation>
+        <source>The report item tables have no fields FolderID and Name</source>
+        <translation>Tabellene over rapportelementer har ingen felt FolderID og Name</translation>
     </message>
     <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The search ended with no result; try to narrow the search criteria.
+&#13;One way is to leave one of the criteria empty.</source>
+        <translation>Søket ga ikke noe resultat; prøv å snevre inn søkekriteriene.
+&#13;Én måte er å la ett av kriteriene stå tomt.</translation>
+    </message>
+    <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected database can not be renamed!
+&#13;Select another database and try again.</source>
+        <translation>Den valgte databasen kan ikke gis nytt navn!
+&#13;Velg en annen database og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>The selected server / database does not exist,
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Den valgte serveren / databasen finnes ikke,
+&#13;eller du har ikke tilgang til den.
+&#13;
+&#13;Bane: %1
+&#13;
+&#13;Trykk OK for å koble til en annen, eller Avbryt for å avslutte!</translation>
+    </message>
+    <message>
+        <source>The selected user database does not exist,
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Den valgte brukerdatabasen finnes ikke,
+&#13;eller du har ikke tilgang til den.
+&#13;
+&#13;Bane: %1
+&#13;
+&#13;Trykk OK for å koble til en annen, eller Avbryt for å avslutte!</translation>
+    </message>
+    <message>
+        <source>The server cannot be changed when logged on.
+&#13;Log off and click on the change button to chage the server</source>
+        <translation>Serveren kan ikke byttes mens du er pålogget.
+&#13;Logg av og klikk på endringsknappen for å bytte server</translation>
+    </message>
+    <message>
+        <source>The source names no database.</source>
+        <translation>Kilden angir ingen database.</translation>
+    </message>
+    <message>
+        <source>The source server could not be found.
+&#13;Try to copy a new database</source>
+        <translation>Kildeserveren ble ikke funnet.
+&#13;Prøv å kopiere en ny database</translation>
+    </message>
+    <message>
+        <source>The stored drawing of %1 bytes is too large</source>
+        <translation>Den lagrede tegningen på %1 byte er for stor</translation>
+    </message>
+    <message>
+        <source>The sum belongs to no level</source>
+        <translation>Summen hører ikke til noe nivå</translation>
+    </message>
+    <message>
+        <source>The synchronization faild.
+&#13;The changes will not be synchronized with other users and data may be lost
+&#13;Solution: Make sure that the computer is connected to the server and then
+&#13;restart the program.
+&#13;Error message: %1</source>
+        <translation>Synkroniseringen mislyktes.
+&#13;Endringene synkroniseres ikke med andre brukere, og data kan gå tapt
+&#13;Løsning: Kontroller at datamaskinen er koblet til serveren, og
+&#13;start deretter programmet på nytt.
+&#13;Feilmelding: %1</translation>
+    </message>
+    <message>
+        <source>The synchronization service is not active!
+&#13;It will not be possible to synchronize with other users.
+&#13;
+&#13;The error can occur if the server is not active or the service is not installed on the server.
+&#13;Contact your IT administrator.
+&#13;
+&#13;Error message: %1</source>
+        <translation>Synkroniseringstjenesten er ikke aktiv!
+&#13;Det vil ikke være mulig å synkronisere med andre brukere.
+&#13;
+&#13;Feilen kan oppstå hvis serveren ikke er aktiv, eller tjenesten ikke er installert på serveren.
+&#13;Kontakt IT-administratoren din.
+&#13;
+&#13;Feilmelding: %1</translation>
+    </message>
+    <message>
+        <source>The update/backup of #s# have failed!</source>
+        <translation>Oppdateringen/sikkerhetskopieringen av #s# mislyktes!</translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -4943,10 +5772,17 @@ this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>There are no user logged on!</source>
+        <translation>Ingen bruker er pålogget!</translation>
+    </message>
+    <message>
+        <source>There is no user list.</source>
+        <translation>Det finnes ingen brukerliste.</translation>
+    </message>
+    <message>
         <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
-        <translation>Det finnes ingen gyldig kobling mellom basismodellens sett og objektsettet!&#13;
-Endre innstillingene i basissettet.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>There seams to be some trouble with the "Calendar Profile File".&#13;
@@ -4958,6 +5794,12 @@ Please check settings in System &amp; Database Options.</source>
         <source>There seems to be some problems&#13;
 with deleting current level!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These tables were not imported completely:
+&#13;%1</source>
+        <translation>Disse tabellene ble ikke importert helt:
+&#13;%1</translation>
     </message>
     <message>
         <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
@@ -4974,24 +5816,68 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Thorough-1</source>
-        <translation>Grundig-1</translation>
+        <source>This will close the program, continue?</source>
+        <translation>Programmet lukkes, vil du fortsette?</translation>
     </message>
     <message>
-        <source>Thorough-2</source>
-        <translation>Grundig-2</translation>
+        <source>Thorough floor</source>
+        <translation>Gulv grundig</translation>
+    </message>
+    <message>
+        <source>Thorough floor and inventory</source>
+        <translation>Gulv og inventar grundig</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inv.</source>
+        <translation>Gulv eller inv. grundig</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inv., divided</source>
+        <translation>Gulv eller inv. grundig, delt</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory</source>
+        <translation>Gulv eller inventar grundig</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, devided</source>
+        <translation>Gulv eller inventar grundig, delt</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided</source>
+        <translation>Gulv eller inventar grundig, delt</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided, symbols</source>
+        <translation>Gulv eller inventar grundig, delt, symboler</translation>
+    </message>
+    <message>
+        <source>Thorough floor+inv.</source>
+        <translation>Gulv+inv. grundig</translation>
+    </message>
+    <message>
+        <source>Thorough inv.</source>
+        <translation>Inv. grundig</translation>
+    </message>
+    <message>
+        <source>Thorough inventory</source>
+        <translation>Inventar grundig</translation>
+    </message>
+    <message>
+        <source>Thorough met.</source>
+        <translation>Grundig met.</translation>
     </message>
     <message>
         <source>Thorough_x</source>
         <translation>Grundig</translation>
     </message>
     <message>
-        <source>Thousand and decimal separator</source>
-        <translation>Tusen- og desimalskilletegn</translation>
+        <source>Thursday</source>
+        <translation>Torsdag</translation>
     </message>
     <message>
-        <source>Thu</source>
-        <translation>Tor</translation>
+        <source>Tightened</source>
+        <translation>Skjerpet</translation>
     </message>
     <message>
         <source>Time</source>
@@ -4999,7 +5885,11 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid %1</translation>
+    </message>
+    <message>
+        <source>Time &amp; Cost Details</source>
+        <translation>Detaljer om tid &amp; kostnad</translation>
     </message>
     <message>
         <source>Time 1</source>
@@ -5027,47 +5917,47 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time details</source>
-        <translation>Tidsdetaljer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Time per 2 weeks</source>
-        <translation>Tid per 2 uker</translation>
+        <source>Time representation</source>
+        <translation>Tidsrepresentasjon</translation>
     </message>
     <message>
-        <source>Time per 3 weeks</source>
-        <translation>Tid per 3 uker</translation>
+        <source>Time represented.</source>
+        <translation>Tid representert.</translation>
     </message>
     <message>
-        <source>Time per 4 weeks</source>
-        <translation>Tid per 4 uker</translation>
+        <source>Time used: %1</source>
+        <translation>Tid brukt: %1</translation>
     </message>
     <message>
-        <source>Time per half year</source>
-        <translation>Tid per halvår</translation>
+        <source>Time/Cost</source>
+        <translation>Tid/kostnad</translation>
     </message>
     <message>
-        <source>Time per month</source>
-        <translation>Tid per måned</translation>
+        <source>Time/Cost details</source>
+        <translation>Detaljer tid/kostnad</translation>
     </message>
     <message>
-        <source>Time per quarter year</source>
-        <translation>Tid per kvartal</translation>
-    </message>
-    <message>
-        <source>Time per week</source>
-        <translation>Tid per uke</translation>
-    </message>
-    <message>
-        <source>Time per year</source>
-        <translation>Tid per år</translation>
+        <source>Time/day</source>
+        <translation>Tid/dag</translation>
     </message>
     <message>
         <source>Time/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid/runde</translation>
+    </message>
+    <message>
+        <source>Time/week</source>
+        <translation>Tid/uke</translation>
     </message>
     <message>
         <source>Time/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid/år</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Tittel</translation>
     </message>
     <message>
         <source>To Basismodel:</source>
@@ -5086,10 +5976,6 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>To Workplan:</source>
-        <translation>Til arbeidsplan:</translation>
-    </message>
-    <message>
         <source>To back</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5104,23 +5990,27 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
-        <translation type="unfinished"></translation>
+        <translation>For få egnede rom til stikkprøven, mangler:</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Verktøy</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation>Topp</translation>
+        <translation>Øverst</translation>
     </message>
     <message>
         <source>Total</source>
         <translation>Totalt</translation>
     </message>
     <message>
-        <source>Total %1</source>
-        <translation>Totalt %1</translation>
+        <source>Total [%1%2]</source>
+        <translation>Totalt [%1%2]</translation>
     </message>
     <message>
-        <source>Total:</source>
-        <translation>Totalt:</translation>
+        <source>Total time used: %1</source>
+        <translation>Total tid brukt: %1</translation>
     </message>
     <message>
         <source>Totals</source>
@@ -5135,8 +6025,20 @@ Do you want to continue importing the system data?</source>
         <translation>Trim</translation>
     </message>
     <message>
+        <source>Trim - CAD graphics</source>
+        <translation>Trim - CAD-grafikk</translation>
+    </message>
+    <message>
         <source>Trim Round</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim met.</source>
+        <translation>Trim met.</translation>
+    </message>
+    <message>
+        <source>Trim not used ?</source>
+        <translation>Trim ikke brukt?</translation>
     </message>
     <message>
         <source>Trim rounds</source>
@@ -5147,18 +6049,6 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Trim-1</source>
-        <translation>Trim-1</translation>
-    </message>
-    <message>
-        <source>Trim-2</source>
-        <translation>Trim-2</translation>
-    </message>
-    <message>
-        <source>Trim:</source>
-        <translation>Trim:</translation>
-    </message>
-    <message>
         <source>Trim_x</source>
         <translation>Trim</translation>
     </message>
@@ -5167,8 +6057,8 @@ Do you want to continue importing the system data?</source>
         <translation>Sann</translation>
     </message>
     <message>
-        <source>Tue</source>
-        <translation>Tir</translation>
+        <source>Tuesday</source>
+        <translation>Tirsdag</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
@@ -5176,43 +6066,27 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Type</source>
-        <translation>Type</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Type of scaling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>USER STOPPED THE REPAIR IN PROGRESS....</source>
-        <translation>BRUKEREN STOPPET DEN PÅGÅENDE REPARASJONEN....</translation>
-    </message>
-    <message>
         <source>Unable to write to %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unassign selected 'room(s)'.</source>
-        <translation>Fjern tildelingen av valgte 'rom'.</translation>
-    </message>
-    <message>
         <source>Unassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke tildelt</translation>
     </message>
     <message>
         <source>Unassigned work!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke-tildelt arbeid!</translation>
     </message>
     <message>
         <source>Under:</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Underlaying, from current position</source>
-        <translation>Underliggende, fra gjeldende posisjon</translation>
-    </message>
-    <message>
-        <source>Underline</source>
-        <translation>Understreket</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -5224,15 +6098,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unit based</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhetsbasert</translation>
     </message>
     <message>
         <source>Unit cost</source>
-        <translation>Enhetskostnad</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unit time</source>
-        <translation>Enhetstid</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -5240,27 +6114,83 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukjent ref., kunne ikke legges til</translation>
     </message>
     <message>
-        <source>Unprioritized Task</source>
-        <translation>Ikke-prioritert oppgave</translation>
+        <source>Unlock all costs</source>
+        <translation>Lås opp alle kostnader</translation>
     </message>
     <message>
-        <source>Updating LevelDepartment</source>
-        <translation>Oppdaterer nivåenes avdelinger</translation>
+        <source>Unlocked</source>
+        <translation>Ulåst</translation>
     </message>
     <message>
-        <source>Updating WeekPlanning</source>
-        <translation>Oppdaterer ukeplanlegging</translation>
+        <source>Unselect all</source>
+        <translation>Fjern alle valg</translation>
+    </message>
+    <message>
+        <source>Untouched</source>
+        <translation>Urørt</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Ubrukt</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Oppdater</translation>
+    </message>
+    <message>
+        <source>Update States</source>
+        <translation>Oppdater statuser</translation>
+    </message>
+    <message>
+        <source>Updated From File</source>
+        <translation>Oppdatert fra fil</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Oppdateringer</translation>
     </message>
     <message>
         <source>Updating data is necessary</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppdatering av data er nødvendig</translation>
     </message>
     <message>
-        <source>Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.</source>
-        <translation>Bruk Kalvoras søkefunksjon til å finne endrede ID-er ved å søke etter '(Check ID)*' i navnet.</translation>
+        <source>Upddate database</source>
+        <translation>Oppdater database</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Oppgrader</translation>
+    </message>
+    <message>
+        <source>Upgrade the marked database - including a backup of the original data in a sub-directory.</source>
+        <translation>Oppgrader den merkede databasen - med en sikkerhetskopi av de opprinnelige dataene i en undermappe.</translation>
+    </message>
+    <message>
+        <source>Use local</source>
+        <translation>Bruk lokal</translation>
+    </message>
+    <message>
+        <source>Use local defined freq.</source>
+        <translation>Bruk lokalt definert frekv.</translation>
+    </message>
+    <message>
+        <source>Use number (door no.) as primary identification (printing).</source>
+        <translation>Bruk nummer (dørnr.) som primær identifikasjon (utskrift).</translation>
+    </message>
+    <message>
+        <source>Use the alternative level names</source>
+        <translation>Bruk de alternative nivånavnene</translation>
+    </message>
+    <message>
+        <source>Use the customer related ISO-code names</source>
+        <translation>Bruk de kundespesifikke ISO-kodenavnene</translation>
+    </message>
+    <message>
+        <source>Use the customer related contact names</source>
+        <translation>Bruk de kundespesifikke kontaktnavnene</translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
@@ -5268,25 +6198,75 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Used</source>
-        <translation>Brukt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Used by:</source>
-        <translation>Brukes av:</translation>
+        <source>Used time</source>
+        <translation>Brukt tid</translation>
     </message>
     <message>
-        <source>Used to assign the default work assignment (object-/worktype)
-Left-click to assign and right-click to remove assingment.</source>
-        <translation>Brukes til å tildele standardtildelingen av arbeid (objekt-/arbeidstype)
-Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translation>
+        <source>Used trim round</source>
+        <translation>Brukt trimrunde</translation>
     </message>
     <message>
-        <source>User Administration</source>
-        <translation>Brukeradministrasjon</translation>
+        <source>Used trim rounds</source>
+        <translation>Brukte trimrunder</translation>
+    </message>
+    <message>
+        <source>User Definition 1</source>
+        <translation>Brukerdefinert 1</translation>
+    </message>
+    <message>
+        <source>User Definition 10</source>
+        <translation>Brukerdefinert 10</translation>
+    </message>
+    <message>
+        <source>User Definition 2</source>
+        <translation>Brukerdefinert 2</translation>
+    </message>
+    <message>
+        <source>User Definition 3</source>
+        <translation>Brukerdefinert 3</translation>
+    </message>
+    <message>
+        <source>User Definition 4</source>
+        <translation>Brukerdefinert 4</translation>
+    </message>
+    <message>
+        <source>User Definition 5</source>
+        <translation>Brukerdefinert 5</translation>
+    </message>
+    <message>
+        <source>User Definition 6</source>
+        <translation>Brukerdefinert 6</translation>
+    </message>
+    <message>
+        <source>User Definition 7</source>
+        <translation>Brukerdefinert 7</translation>
+    </message>
+    <message>
+        <source>User Definition 8</source>
+        <translation>Brukerdefinert 8</translation>
+    </message>
+    <message>
+        <source>User Definition 9</source>
+        <translation>Brukerdefinert 9</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>Bruker-ID</translation>
+    </message>
+    <message>
+        <source>User break</source>
+        <translation>Avbrutt av bruker</translation>
     </message>
     <message>
         <source>User database information file does not exist!</source>
-        <translation>Brukerdatabasens informasjonsfil finnes ikke!</translation>
+        <translation>Informasjonsfilen for brukerdatabasen finnes ikke!</translation>
+    </message>
+    <message>
+        <source>User database management</source>
+        <translation>Behandling av brukerdatabase</translation>
     </message>
     <message>
         <source>User index</source>
@@ -5294,67 +6274,39 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     </message>
     <message>
         <source>User index exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brukerindeksen finnes allerede!</translation>
     </message>
     <message>
         <source>User index:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>User information</source>
-        <translation>Brukeropplysninger</translation>
-    </message>
-    <message>
         <source>User is NOT ALLOWED to make changes to data</source>
-        <translation>Brukeren har IKKE TILLATELSE til å endre data</translation>
-    </message>
-    <message>
-        <source>User-ID</source>
-        <translation>Bruker-ID</translation>
-    </message>
-    <message>
-        <source>Validate and correct programcodes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Users (Department A+B)</source>
+        <translation>Brukere (avdeling A+B)</translation>
+    </message>
+    <message>
+        <source>Validate and correct programcodes.</source>
+        <translation>Valider og rett programkoder.</translation>
+    </message>
+    <message>
         <source>Value</source>
-        <translation>Verdi</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Valuta</source>
-        <translation>Valuta</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation>Variabel</translation>
-    </message>
-    <message>
-        <source>Verification Successful.</source>
-        <translation>Kontrollen var vellykket.</translation>
-    </message>
-    <message>
-        <source>Verification completed.</source>
-        <translation>Kontrollen er fullført.</translation>
-    </message>
-    <message>
-        <source>Verification could not be completed.</source>
-        <translation>Kontrollen kunne ikke fullføres.</translation>
-    </message>
-    <message>
-        <source>Verification unsuccessful.</source>
-        <translation>Kontrollen mislyktes.</translation>
-    </message>
-    <message>
-        <source>Verified Autoincrement Index</source>
-        <translation>Kontrollert autoincrement-indeks</translation>
-    </message>
-    <message>
-        <source>Verify</source>
-        <translation>Bekreft</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>View</source>
-        <translation>Vis</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>View Picture</source>
@@ -5366,7 +6318,7 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     </message>
     <message>
         <source>View selected picture in full size.</source>
-        <translation>Vis det valgte bildet i full størrelse.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Visibility</source>
@@ -5381,44 +6333,48 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Visual Week(s):</source>
-        <translation>Viste uke(r):</translation>
+        <source>Visiting Adress</source>
+        <translation>Besøksadresse</translation>
     </message>
     <message>
         <source>Vol</source>
-        <translation>Vol</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Vol+</source>
-        <translation>Vol+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WALL</source>
-        <translation>VEGG</translation>
+        <source>Volume based</source>
+        <translation>Volumbasert</translation>
     </message>
     <message>
-        <source>WINDOW</source>
-        <translation>VINDU</translation>
+        <source>Volume based w/time</source>
+        <translation>Volumbasert m/tid</translation>
+    </message>
+    <message>
+        <source>WP</source>
+        <translation>VV</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WP%1</source>
-        <translation>AP%1</translation>
+        <source>WP model</source>
+        <translation>VV-modell</translation>
     </message>
     <message>
         <source>WS</source>
-        <translation>VA</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>WS+</source>
-        <translation>VA+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Waiting for %1 User(s) to responde..</source>
-        <translation>Venter på svar fra %1 bruker(e)..</translation>
+        <source>Wal</source>
+        <translation>Veg</translation>
     </message>
     <message>
         <source>Wall</source>
@@ -5429,32 +6385,40 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Wall space based</source>
+        <translation>Veggarealbasert</translation>
+    </message>
+    <message>
+        <source>Wall space based w/time</source>
+        <translation>Veggarealbasert m/tid</translation>
+    </message>
+    <message>
         <source>Warning</source>
-        <translation>Advarsel</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Warning status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Warning!</source>
+        <translation>Advarsel!</translation>
+    </message>
+    <message>
         <source>Waste/Dust/Stains</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wed</source>
-        <translation>Ons</translation>
+        <source>Web adress</source>
+        <translation>Nettadresse</translation>
     </message>
     <message>
-        <source>Week %1</source>
-        <translation>Uke %1</translation>
+        <source>Wednesday</source>
+        <translation>Onsdag</translation>
     </message>
     <message>
-        <source>Week Plan.</source>
-        <translation>Ukeplan.</translation>
-    </message>
-    <message>
-        <source>Week Planning</source>
-        <translation>Ukeplanlegging</translation>
+        <source>Weekly</source>
+        <translation>Ukentlig</translation>
     </message>
     <message>
         <source>Weekplan selection</source>
@@ -5462,59 +6426,27 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     </message>
     <message>
         <source>Weekplanning</source>
-        <translation>Ukeplanlegging</translation>
-    </message>
-    <message>
-        <source>Weekplanning and frequencies</source>
-        <translation>Ukeplanlegging og frekvenser</translation>
-    </message>
-    <message>
-        <source>Weekplanning display mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Which levels shall have full, limited or no access to the 'economy area'.</source>
-        <translation>Hvilke nivåer skal ha full, begrenset eller ingen tilgang til 'økonomiområdet'.</translation>
+        <source>Weekplanning display mode</source>
+        <translation>Visning av ukeplanlegging</translation>
     </message>
     <message>
-        <source>Which levels shall have full, limited or no access to the 'quality area'.</source>
-        <translation>Hvilke nivåer skal ha full, begrenset eller ingen tilgang til 'kvalitetsområdet'.</translation>
+        <source>Weeks/year</source>
+        <translation>Uker/år</translation>
     </message>
     <message>
-        <source>Which levels shall have full, limited or no access to the CAD drawings.</source>
-        <translation>Hvilke nivåer skal ha full, begrenset eller ingen tilgang til CAD-tegningene.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the key figures.</source>
-        <translation>Hvilke nivåer skal ha full, begrenset eller ingen tilgang til nøkkeltallene.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the leveldata.</source>
-        <translation>Hvilke nivåer skal ha full, begrenset eller ingen tilgang til nivådata.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the modeldata.</source>
-        <translation>Hvilke nivåer skal ha full, begrenset eller ingen tilgang til modelldata.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the report layouts.</source>
-        <translation>Hvilke nivåer skal ha full, begrenset eller ingen tilgang til rapportoppsettene.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the system settings.</source>
-        <translation>Hvilke nivåer skal ha full, begrenset eller ingen tilgang til systeminnstillingene.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the work planning.</source>
-        <translation>Hvilke nivåer skal ha full, begrenset eller ingen tilgang til arbeidsplanleggingen.</translation>
+        <source>Which text will appear as header on drawing w/patterns</source>
+        <translation>Hvilken tekst vises som overskrift på tegning m/mønstre</translation>
     </message>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>White</source>
-        <translation>Hvit</translation>
+        <source>Whole Word</source>
+        <translation>Helt ord</translation>
     </message>
     <message>
         <source>Width</source>
@@ -5530,19 +6462,23 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     </message>
     <message>
         <source>Win.</source>
-        <translation>Vin.</translation>
+        <translation>Vind.</translation>
     </message>
     <message>
         <source>WinArea</source>
-        <translation>VinAreal</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>WinCir.</source>
-        <translation>VinOmkr.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Window</source>
         <translation>Vindu</translation>
+    </message>
+    <message>
+        <source>Window Polish</source>
+        <translation>Vinduspuss</translation>
     </message>
     <message>
         <source>Window Set</source>
@@ -5550,67 +6486,99 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     </message>
     <message>
         <source>Window cleaning</source>
-        <translation>Vinduspuss</translation>
+        <translation>Vindusvask</translation>
     </message>
     <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>With/Without Time</source>
-        <translation>Med/uten tid</translation>
+        <source>Windows Authentication</source>
+        <translation>Windows-godkjenning</translation>
     </message>
     <message>
-        <source>Work Plan</source>
-        <translation>Arbeidsplan</translation>
+        <source>Windows amount</source>
+        <translation>Antall vinduer</translation>
     </message>
     <message>
-        <source>Work Planning:</source>
-        <translation>Arbeidsplanlegging:</translation>
+        <source>Windows area</source>
+        <translation>Vindusareal</translation>
+    </message>
+    <message>
+        <source>Windows circumference</source>
+        <translation>Vindusomkrets</translation>
+    </message>
+    <message>
+        <source>Windows frequency work</source>
+        <translation>Frekvensarbeid på vinduer</translation>
     </message>
     <message>
         <source>Work Plans</source>
         <translation>Arbeidsplaner</translation>
     </message>
     <message>
-        <source>Work planning</source>
-        <translation>Arbeidsplanlegging</translation>
+        <source>Work Type</source>
+        <translation>Arbeidstype</translation>
     </message>
     <message>
-        <source>Work technical supplementary percentage</source>
-        <translation>Arbeidsteknisk tilleggsprosent</translation>
+        <source>Work speed</source>
+        <translation>Arbeidstempo</translation>
     </message>
     <message>
         <source>Work type</source>
         <translation>Arbeidstype</translation>
     </message>
     <message>
+        <source>Work.Avg.</source>
+        <translation>Arb.snitt</translation>
+    </message>
+    <message>
         <source>WorkType</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Working area</source>
-        <translation>Arbeidsareal</translation>
+        <source>Working</source>
+        <translation>Arbeids</translation>
     </message>
     <message>
-        <source>Working...</source>
-        <translation>Arbeider...</translation>
+        <source>Working Time</source>
+        <translation>Arbeidstid</translation>
+    </message>
+    <message>
+        <source>Working area, m²</source>
+        <translation>Arbeidsareal, m²</translation>
+    </message>
+    <message>
+        <source>Workplan</source>
+        <translation>Arbeidsplan</translation>
     </message>
     <message>
         <source>Workplan X</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Workplan info</source>
-        <translation>Arbeidsplaninfo</translation>
+        <source>Workplan connections</source>
+        <translation>Tilknytninger til arbeidsplaner</translation>
     </message>
     <message>
-        <source>Workplans</source>
-        <translation>Arbeidsplaner</translation>
+        <source>Workplans recalculated.</source>
+        <translation>Arbeidsplaner omberegnet.</translation>
+    </message>
+    <message>
+        <source>Workspeed</source>
+        <translation>Arbeidstempo</translation>
+    </message>
+    <message>
+        <source>Workspeed </source>
+        <translation>Arbeidstempo </translation>
+    </message>
+    <message>
+        <source>Workspeed and Pers. %-supp.</source>
+        <translation>Arbeidstempo og pers. %-tillegg</translation>
     </message>
     <message>
         <source>Workstate</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeidsstatus</translation>
     </message>
     <message>
         <source>Worktype</source>
@@ -5619,14 +6587,6 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     <message>
         <source>Worktype Filter Selection</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Worktypes and costs</source>
-        <translation>Arbeidstyper og kostnader</translation>
-    </message>
-    <message>
-        <source>Worktypes/Costs</source>
-        <translation>Arbeidstyper/kostnader</translation>
     </message>
     <message>
         <source>X coordinates</source>
@@ -5638,7 +6598,7 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     </message>
     <message>
         <source>XXX</source>
-        <translation type="unfinished"></translation>
+        <translation>XXX</translation>
     </message>
     <message>
         <source>Xon/Xoff input flow control</source>
@@ -5649,6 +6609,10 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Xxx</source>
+        <translation>Xxx</translation>
+    </message>
+    <message>
         <source>Y coordinates</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5657,8 +6621,20 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Yellow</source>
-        <translation>Gul</translation>
+        <source>YES</source>
+        <translation>JA</translation>
+    </message>
+    <message>
+        <source>Yd²/hour</source>
+        <translation>Yd²/time</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>År</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Årlig</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -5669,6 +6645,16 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You don't have access permissions to change database.
+&#13;Please contact your local database administrator.
+&#13;
+&#13;The application will shut down!</source>
+        <translation>Du har ikke tilgang til å bytte database.
+&#13;Kontakt din lokale databaseadministrator.
+&#13;
+&#13;Programmet avsluttes!</translation>
+    </message>
+    <message>
         <source>You have selected to validate and correct programcodes.&#13;
 This means that all basismodels with a "wrong" (to high) programcode,&#13;
 will be changed to a valid one, and can NOT be set back to the original.&#13;
@@ -5677,54 +6663,77 @@ Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all rooms with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
+Do you still want to continue?</source>
+        <translation>Du har valgt å validere og rette programkoder.&#13;
+Det betyr at alle rom med en "feil" (for høy) programkode&#13;
+endres til en gyldig og IKKE kan settes tilbake til den opprinnelige.&#13;
+&#13;
+Vil du fortsatt fortsette?</translation>
+    </message>
+    <message>
         <source>You have selected too many properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har valgt for mange egenskaper.</translation>
+    </message>
+    <message>
+        <source>You have to restart the program to get effect of the update.</source>
+        <translation>Du må starte programmet på nytt for at oppdateringen skal tre i kraft.</translation>
     </message>
     <message>
         <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
-        <translation>Du må velge ''Vis alle'' oppgaver før&#13;
-du endrer oppgaver eller metoder</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Zip-code, City</source>
-        <translation>Postnr., sted</translation>
+        <source>ZIP code</source>
+        <translation>Postnummer</translation>
     </message>
     <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Zz</source>
+        <translation>Zz</translation>
+    </message>
+    <message>
+        <source>[Active Plantype]</source>
+        <translation>[Aktiv plantype]</translation>
+    </message>
+    <message>
         <source>[Active]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[All]</source>
-        <translation>[Alle]</translation>
-    </message>
-    <message>
-        <source>[Assistant]</source>
-        <translation>[Assistent]</translation>
+        <source>[Any Value]</source>
+        <translation>[Hvilken som helst verdi]</translation>
     </message>
     <message>
         <source>[B]</source>
-        <translation>[B]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Changed]</source>
+        <translation>[Endret]</translation>
+    </message>
+    <message>
+        <source>[Deleted]</source>
+        <translation>[Slettet]</translation>
+    </message>
+    <message>
+        <source>[DrawingChanged]</source>
+        <translation>[Tegning endret]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Group A]</source>
-        <translation>[Gruppe A]</translation>
-    </message>
-    <message>
-        <source>[Group B]</source>
-        <translation>[Gruppe B]</translation>
-    </message>
-    <message>
         <source>[Hidden]</source>
-        <translation>[Skjult]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Inactive]</source>
@@ -5744,84 +6753,68 @@ du endrer oppgaver eller metoder</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[New]</source>
+        <translation>[Ny]</translation>
+    </message>
+    <message>
         <source>[None]</source>
-        <translation>[Ingen]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Not Available]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ikke tilgjengelig]</translation>
     </message>
     <message>
         <source>[Not used]</source>
         <translation>[Ikke brukt]</translation>
     </message>
     <message>
-        <source>[P%1: %2]</source>
-        <translation>[P%1: %2]</translation>
-    </message>
-    <message>
-        <source>[PT%1]</source>
-        <translation>[PT%1]</translation>
+        <source>[Objects own data]</source>
+        <translation>[Objektets egne data]</translation>
     </message>
     <message>
         <source>[Per1: method-1]</source>
-        <translation>[Per1: metode-1]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Per1: method-2]</source>
-        <translation>[Per1: metode-2]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Per2: method-1]</source>
-        <translation>[Per2: metode-1]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Per2: method-2]</source>
-        <translation>[Per2: metode-2]</translation>
-    </message>
-    <message>
-        <source>[Period Type]</source>
-        <translation>[Periodetype]</translation>
-    </message>
-    <message>
-        <source>[Plan Type]</source>
-        <translation>[Plantype]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Read]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Les]</translation>
     </message>
     <message>
         <source>[Recent used]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Some]</source>
-        <translation>[Noen]</translation>
+        <source>[Reviewed]</source>
+        <translation>[Gjennomgått]</translation>
     </message>
     <message>
         <source>[Spring: method-1]</source>
-        <translation>[Hovedr.: metode-1]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Spring: method-2]</source>
-        <translation>[Hovedr.: metode-2]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Standard method]</source>
+        <translation>[Standardmetode]</translation>
     </message>
     <message>
         <source>[Standard]</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[Supervisor]</source>
-        <translation>[Arbeidsleder]</translation>
-    </message>
-    <message>
-        <source>[Team]</source>
-        <translation>[Team]</translation>
-    </message>
-    <message>
-        <source>[Unassigned Filter]</source>
-        <translation>[Filter ikke tildelt]</translation>
     </message>
     <message>
         <source>[Unassigned]</source>
@@ -5829,15 +6822,51 @@ du endrer oppgaver eller metoder</translation>
     </message>
     <message>
         <source>[Unknown]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ukjent]</translation>
     </message>
     <message>
         <source>[Unlocked]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Unused1]</source>
+        <translation>[Ubrukt1]</translation>
+    </message>
+    <message>
+        <source>[Unused2]</source>
+        <translation>[Ubrukt2]</translation>
+    </message>
+    <message>
+        <source>[Unused3]</source>
+        <translation>[Ubrukt3]</translation>
+    </message>
+    <message>
+        <source>[Unused4]</source>
+        <translation>[Ubrukt4]</translation>
+    </message>
+    <message>
+        <source>[Unused5]</source>
+        <translation>[Ubrukt5]</translation>
+    </message>
+    <message>
+        <source>[Unused6]</source>
+        <translation>[Ubrukt6]</translation>
+    </message>
+    <message>
+        <source>[Unused7]</source>
+        <translation>[Ubrukt7]</translation>
+    </message>
+    <message>
+        <source>[Unused8]</source>
+        <translation>[Ubrukt8]</translation>
+    </message>
+    <message>
         <source>[W]</source>
-        <translation>[A]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[X] Use customer related header texts</source>
+        <translation>[X] Bruk kundespesifikke overskrifter</translation>
     </message>
     <message>
         <source>_CalName_AUT</source>
@@ -6217,7 +7246,7 @@ du endrer oppgaver eller metoder</translation>
     </message>
     <message>
         <source>_STD</source>
-        <translation type="unfinished"></translation>
+        <translation>_STD</translation>
     </message>
     <message>
         <source>_ShortID_14thday</source>
@@ -8016,16 +9045,16 @@ du endrer oppgaver eller metoder</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>and expanding data.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>changed to</source>
-        <translation>endret til</translation>
+        <source>calculated during ...</source>
+        <translation>beregnes under ...</translation>
+    </message>
+    <message>
+        <source>cmin.</source>
+        <translation>cmin.</translation>
     </message>
     <message>
         <source>costs</source>
@@ -8036,16 +9065,8 @@ du endrer oppgaver eller metoder</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>has Workplan, with IDX</source>
-        <translation>har arbeidsplan med IDX</translation>
-    </message>
-    <message>
         <source>hour</source>
-        <translation>time</translation>
-    </message>
-    <message>
-        <source>hrs.</source>
-        <translation>t.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>is not a valid integer value</source>
@@ -8056,10 +9077,6 @@ du endrer oppgaver eller metoder</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>min.</source>
-        <translation>min.</translation>
-    </message>
-    <message>
         <source>min/m²</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8068,40 +9085,48 @@ du endrer oppgaver eller metoder</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>m²/hour:</source>
-        <translation>m²/time:</translation>
+        <source>m²/hour</source>
+        <translation>m²/time</translation>
     </message>
     <message>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>not calculated</source>
+        <translation>beregnes ikke</translation>
+    </message>
+    <message>
+        <source>of this</source>
+        <translation>herav</translation>
+    </message>
+    <message>
         <source>page(s)</source>
-        <translation>side(r)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pcs.</source>
+        <translation>stk.</translation>
+    </message>
+    <message>
+        <source>per year</source>
+        <translation>per år</translation>
     </message>
     <message>
         <source>prioritized</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>referens set to -1</source>
-        <translation>referanse satt til -1</translation>
-    </message>
-    <message>
         <source>text</source>
         <translation>tekst</translation>
     </message>
     <message>
-        <source>the quick search profile buttons.</source>
-        <translation type="unfinished"></translation>
+        <source>w/o factor</source>
+        <translation>u/faktor</translation>
     </message>
     <message>
-        <source>to either disc or</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ver. </source>
-        <translation>ver. </translation>
+        <source>with factor</source>
+        <translation>m/faktor</translation>
     </message>
 </context>
 </TS>

@@ -4,8 +4,12 @@
 <context>
     <name>Kalvora</name>
     <message>
-        <source>	Amount: %1	Shifts: %2	Shifts+: %3</source>
-        <translation>	Quantidade: %1	Turnos: %2	Turnos+: %3</translation>
+        <source>  Deleting:   %1</source>
+        <translation>  A eliminar:   %1</translation>
+    </message>
+    <message>
+        <source>  Recalculating:   %1</source>
+        <translation>  A recalcular:   %1</translation>
     </message>
     <message>
         <source> No TabCon Driver found ...</source>
@@ -20,56 +24,60 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> ver.</source>
-        <translation> ver.</translation>
+        <source>"%1" [Included]</source>
+        <translation>"%1" [incluído]</translation>
     </message>
     <message>
-        <source>"%1" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.</source>
-        <translation>"%1" não é um tipo de plano deste cliente: introduza um tipo de plano de 0 a 4 que o cliente utilize.</translation>
+        <source>"%1" [Not Incl.]</source>
+        <translation>"%1" [não incl.]</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 Lazy user(s) were found and executed.</source>
-        <translation>Foram encontrados e tratados %1 utilizador(es) inativo(s).</translation>
+        <source>%1
+&#13;
+&#13;To continue updating reports press Yes, to ignore all errors press Yes To All</source>
+        <translation>%1
+&#13;
+&#13;Para continuar a atualizar os relatórios prima Sim, para ignorar todos os erros prima Sim para todos</translation>
     </message>
     <message>
-        <source>%1 department(s) corrected</source>
-        <translation>%1 departamento(s) corrigido(s)</translation>
+        <source>%1 	 (No Time)</source>
+        <translation>%1 	 (sem tempo)</translation>
     </message>
     <message>
-        <source>%1 m² per hour</source>
-        <translation>%1 m² por hora</translation>
+        <source>%1   (%2/sec.)</source>
+        <translation>%1   (%2/seg.)</translation>
     </message>
     <message>
-        <source>%1 m²/hour</source>
-        <translation>%1 m²/hora</translation>
+        <source>%1   (%2/sec.)      Estimated total time:  %3</source>
+        <translation>%1   (%2/seg.)      Tempo total estimado:  %3</translation>
     </message>
     <message>
-        <source>%1/hour</source>
-        <translation>%1/hora</translation>
+        <source>%1  -  Departments</source>
+        <translation>%1  -  departamentos</translation>
     </message>
     <message>
-        <source>%1/norm.</source>
-        <translation>%1/norma</translation>
+        <source>%1  -  Work Plans</source>
+        <translation>%1  -  planos de trabalho</translation>
     </message>
     <message>
-        <source>%1:  (unchanged)</source>
-        <translation>%1:  (inalterado)</translation>
+        <source>%1 (Amount: %2 Time: %3)</source>
+        <translation>%1 (Quantidade: %2 Tempo: %3)</translation>
     </message>
     <message>
         <source>%1: '%2' is not a valid number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: '%2' não é um número válido</translation>
     </message>
     <message>
         <source>%1: '%2' is not known</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: '%2' é desconhecido</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adicionar</translation>
     </message>
     <message>
         <source>&amp;Add  ...</source>
@@ -85,11 +93,11 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;Copiar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;Eliminar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -117,11 +125,7 @@
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>Co&amp;lar</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Anular</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -156,36 +160,76 @@
         <translation>'Período 3'</translation>
     </message>
     <message>
-        <source>(%1) Selected elements</source>
-        <translation>(%1) elementos selecionados</translation>
+        <source>( Cleaning Time /</source>
+        <translation>( Tempo de limpeza /</translation>
     </message>
     <message>
-        <source>(0) Selected elements</source>
-        <translation>(0) elementos selecionados</translation>
+        <source>( Inspection /</source>
+        <translation>( Inspeção /</translation>
     </message>
     <message>
-        <source>(Check ID)</source>
-        <translation>(Check ID)</translation>
+        <source>( Machine /</source>
+        <translation>( Máquina /</translation>
     </message>
     <message>
-        <source>(Write down, search, check &amp; correct)</source>
-        <translation>(Anotar, procurar, verificar &amp; corrigir)</translation>
+        <source>( Other work, t.1 /</source>
+        <translation>( Outro trabalho, t.1 /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.2 /</source>
+        <translation>( Outro trabalho, t.2 /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.3 /</source>
+        <translation>( Outro trabalho, t.3 /</translation>
+    </message>
+    <message>
+        <source>( Outdoor work /</source>
+        <translation>( Trabalho exterior /</translation>
+    </message>
+    <message>
+        <source>( Quality inspec. /</source>
+        <translation>( Insp. qualidade /</translation>
+    </message>
+    <message>
+        <source>( Service Time /</source>
+        <translation>( Tempo de serviço /</translation>
+    </message>
+    <message>
+        <source>( Technical Time /</source>
+        <translation>( Tempo técnico /</translation>
+    </message>
+    <message>
+        <source>( Window clean. /</source>
+        <translation>( Limp. janelas /</translation>
+    </message>
+    <message>
+        <source>(No Time)</source>
+        <translation>(Sem tempo)</translation>
+    </message>
+    <message>
+        <source>(Originally based on time)</source>
+        <translation>(Originalmente baseado no tempo)</translation>
+    </message>
+    <message>
+        <source>(Some)</source>
+        <translation>(Alguns)</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation>1 mês</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation>1 semana</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>2 weeks</source>
-        <translation>2 semanas</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>3 weeks</source>
-        <translation>3 semanas</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>300 dpi</source>
@@ -193,7 +237,7 @@
     </message>
     <message>
         <source>4 weeks</source>
-        <translation>4 semanas</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>400 dpi</source>
@@ -204,8 +248,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&lt; Browse for more ...&gt;</source>
+        <translation>&lt; Procurar mais ...&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; ? &gt;&gt;</source>
+        <translation>&lt;&lt; ? &gt;&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Utilizador padrão &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
@@ -220,8 +272,16 @@
         <translation>&lt;&lt; O objeto não existe! &gt;&gt;</translation>
     </message>
     <message>
-        <source>ALL</source>
-        <translation>TODAS</translation>
+        <source>&lt;Browse for more ...&gt;</source>
+        <translation>&lt;Procurar mais ...&gt;</translation>
+    </message>
+    <message>
+        <source>= Working Area  /  Working Time</source>
+        <translation>= Área de trabalho  /  tempo de trabalho</translation>
+    </message>
+    <message>
+        <source>A database with the same name already exists, try another name.</source>
+        <translation>Já existe uma base de dados com o mesmo nome, experimente outro nome.</translation>
     </message>
     <message>
         <source>AQL</source>
@@ -229,55 +289,47 @@
     </message>
     <message>
         <source>About</source>
-        <translation>Acerca de</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Acc. Levels</source>
-        <translation>Níveis acesso</translation>
+        <source>About Kalvora</source>
+        <translation>Acerca do Kalvora</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Access Level</source>
-        <translation>Nível de acesso</translation>
+        <source>Accepted</source>
+        <translation>Aceite</translation>
     </message>
     <message>
-        <source>Access Level Definitions</source>
-        <translation>Definições de nível de acesso</translation>
+        <source>Accepted Without Inspection</source>
+        <translation>Aceite sem inspeção</translation>
     </message>
     <message>
-        <source>Access info:</source>
-        <translation>Info de acesso:</translation>
+        <source>According to the DSF 2451 standard description, the quality profile
+is to low for the current selected hygenic roomtypes hygenic level.</source>
+        <translation>Segundo a descrição da norma DSF 2451, o perfil de qualidade
+é demasiado baixo para o nível de higiene do tipo de sala higiénica selecionado.</translation>
     </message>
     <message>
-        <source>Access to online update:	Level 9</source>
-        <translation>Acesso à atualização online:	Nível 9</translation>
-    </message>
-    <message>
-        <source>Accomplished</source>
-        <translation>Concluído</translation>
-    </message>
-    <message>
-        <source>Accomplished - No colliding id's were found.</source>
-        <translation>Concluído - não foram encontrados IDs em conflito.</translation>
-    </message>
-    <message>
-        <source>Action......</source>
-        <translation>Ação......</translation>
+        <source>According to the DSF 2451 standard description, the selected hygenic roomtype
+are better merged with another quality profile.</source>
+        <translation>Segundo a descrição da norma DSF 2451, o tipo de sala higiénica selecionado
+adequa-se melhor a outro perfil de qualidade.</translation>
     </message>
     <message>
         <source>Active</source>
         <translation>Ativo</translation>
     </message>
     <message>
-        <source>Active %1</source>
-        <translation>Ativa %1</translation>
+        <source>Active level</source>
+        <translation>Nível ativo</translation>
     </message>
     <message>
-        <source>Active end date</source>
-        <translation>Data de fim ativa</translation>
+        <source>Active period</source>
+        <translation>Período ativo</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
@@ -285,7 +337,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation>Adicionar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
@@ -296,8 +348,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Add changes to the database.</source>
+        <translation>Adicionar as alterações à base de dados.</translation>
+    </message>
+    <message>
         <source>Add method</source>
-        <translation>Adicionar método</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
@@ -305,11 +361,11 @@
     </message>
     <message>
         <source>Add object</source>
-        <translation>Adicionar objeto</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Adding Room</source>
-        <translation type="unfinished"></translation>
+        <translation>A adicionar sala</translation>
     </message>
     <message>
         <source>Additional Requirement</source>
@@ -336,28 +392,60 @@
         <translation>Todos</translation>
     </message>
     <message>
-        <source>All (*.*)</source>
-        <translation type="unfinished"></translation>
+        <source>All </source>
+        <translation>Todos </translation>
     </message>
     <message>
-        <source>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</source>
-        <translation>Todos (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;Ficheiro de imagem JPEG (*.jpg);;Ficheiro de imagem JPEG (*.jpeg);;Mapas de bits (*.bmp);;Ícones (*.ico);;Metaficheiros avançados (*.emf);;Metaficheiros (*.wmf)</translation>
+        <source>All (*.*)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>All Available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>All available work</source>
-        <translation>Todo o trabalho disponível</translation>
+        <source>All Periods</source>
+        <translation>Todos os períodos</translation>
     </message>
     <message>
-        <source>All avg.</source>
-        <translation>Todas méd.</translation>
+        <source>All Plantypes</source>
+        <translation>Todos os tipos de plano</translation>
+    </message>
+    <message>
+        <source>All assigned to workplans.</source>
+        <translation>Totalmente atribuído a planos de trabalho.</translation>
+    </message>
+    <message>
+        <source>All data will be lost, are you sure you want to delete?</source>
+        <translation>Todos os dados serão perdidos, tem a certeza de que pretende eliminar?</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All periods</source>
+        <translation>Todos os períodos</translation>
+    </message>
+    <message>
+        <source>All plantypes</source>
+        <translation>Todos os tipos de plano</translation>
+    </message>
+    <message>
+        <source>All worktypes</source>
+        <translation>Todos os tipos de trabalho</translation>
+    </message>
+    <message>
+        <source>Alt. %1</source>
+        <translation>Alt. %1</translation>
+    </message>
+    <message>
+        <source>Alt. Pgm.</source>
+        <translation>Prog. alt.</translation>
+    </message>
+    <message>
+        <source>Alt. program</source>
+        <translation>Programa alt.</translation>
     </message>
     <message>
         <source>Alt.:</source>
@@ -376,26 +464,60 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Alternative level names</source>
+        <translation>Nomes de nível alternativos</translation>
+    </message>
+    <message>
+        <source>Always round down</source>
+        <translation>Arredondar sempre para baixo</translation>
+    </message>
+    <message>
+        <source>Always round down (min.1)</source>
+        <translation>Arredondar sempre para baixo (mín. 1)</translation>
+    </message>
+    <message>
+        <source>Always round up</source>
+        <translation>Arredondar sempre para cima</translation>
+    </message>
+    <message>
         <source>Amount</source>
         <translation>Quantidade</translation>
     </message>
     <message>
-        <source>Aqua</source>
-        <translation>Ciano</translation>
+        <source>Amount used</source>
+        <translation>Quantidade usada</translation>
     </message>
     <message>
-        <source>Are you sure that "Kalvoras" Main Form settings?</source>
-        <translation>Tem a certeza de que pretende repor as definições da janela principal do "Kalvora"?</translation>
+        <source>An error occurred while connecting to the data source with the message:
+&#13;%1
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Ocorreu um erro ao ligar à origem de dados, com a mensagem:
+&#13;%1
+&#13;Prima OK para ligar a outra, ou Cancelar para sair!</translation>
     </message>
     <message>
-        <source>Are you sure that ALL form settings should be deleted from The Registration Database?</source>
-        <translation>Tem a certeza de que pretende eliminar TODAS as definições de janelas do registo?</translation>
+        <source>An error occurred while connecting to the data source with the message:
+&#13;There is no data interface for this connection type.
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Ocorreu um erro ao ligar à origem de dados, com a mensagem:
+&#13;Não existe interface de dados para este tipo de ligação.
+&#13;Prima OK para ligar a outra, ou Cancelar para sair!</translation>
     </message>
     <message>
-        <source>Are you sure that you want to change workplans plantype&#13;
-from plantype %1 to %2</source>
-        <translation>Tem a certeza de que pretende alterar o tipo de plano do plano de trabalho&#13;
-do tipo de plano %1 para %2</translation>
+        <source>An error occurred while trying to open database:
+&#13;
+&#13;%1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Ocorreu um erro ao tentar abrir a base de dados:
+&#13;
+&#13;%1
+&#13;
+&#13;Prima OK para ligar a outra, ou Cancelar para sair!</translation>
+    </message>
+    <message>
+        <source>And one more time. All data will be lost, are you sure you want to delete?</source>
+        <translation>E mais uma vez (ainda vai a tempo de cancelar). Todos os dados serão perdidos, tem a certeza de que pretende eliminar?</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
@@ -419,23 +541,23 @@ time and/or cost fields, and reset them to the value 0?</source>
     </message>
     <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
-        <translation>Tem a certeza de que pretende eliminar este elemento de teto?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this floor element?</source>
-        <translation>Tem a certeza de que pretende eliminar este elemento de pavimento?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this group?</source>
-        <translation>Tem a certeza de que pretende eliminar este grupo?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this inventory element?</source>
-        <translation>Tem a certeza de que pretende eliminar este elemento de inventário?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this method?</source>
-        <translation>Tem a certeza de que pretende eliminar este método?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this object</source>
@@ -448,27 +570,29 @@ and its connected elements?</source>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
-        <translation>Tem a certeza de que pretende eliminar este elemento exterior?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this supplementary time element?</source>
-        <translation>Tem a certeza de que pretende eliminar este elemento de tempo suplementar?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this undefined element?</source>
-        <translation>Tem a certeza de que pretende eliminar este elemento indefinido?</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete this user?</source>
-        <translation>Tem a certeza de que pretende eliminar este utilizador?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this wall element?</source>
-        <translation>Tem a certeza de que pretende eliminar este elemento de parede?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this window element?</source>
-        <translation>Tem a certeza de que pretende eliminar este elemento de janela?</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to move this object&#13;
+and its connected elements?</source>
+        <translation>Tem a certeza de que pretende mover este objeto&#13;
+e os elementos associados?</translation>
     </message>
     <message>
         <source>Are you sure you want to create room drawings &#13;
@@ -485,67 +609,79 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected objects?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende alterar a ligação ao tipo de trabalho de todos os objetos selecionados?</translation>
     </message>
     <message>
         <source>Area</source>
         <translation>Área</translation>
     </message>
     <message>
-        <source>Area Planning</source>
-        <translation>Planeamento de áreas</translation>
-    </message>
-    <message>
-        <source>Area Planning / Work Assignment</source>
-        <translation>Planeamento de áreas / atribuição de trabalho</translation>
-    </message>
-    <message>
-        <source>Area and Time columns</source>
-        <translation>Colunas de área e tempo</translation>
+        <source>Area (%1)</source>
+        <translation>Área (%1)</translation>
     </message>
     <message>
         <source>Area based</source>
-        <translation type="unfinished"></translation>
+        <translation>Baseado na área</translation>
     </message>
     <message>
         <source>Area based calculation data, min/m²</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Area brutto</source>
-        <translation>Área bruta</translation>
-    </message>
-    <message>
-        <source>Area details</source>
-        <translation>Detalhes de área</translation>
-    </message>
-    <message>
-        <source>Area netto</source>
-        <translation>Área líquida</translation>
+        <source>Area based w/time</source>
+        <translation>Baseado na área c/tempo</translation>
     </message>
     <message>
         <source>Area view</source>
-        <translation>Vista de área</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Area+</source>
-        <translation>Área+</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area-based data representation.</source>
+        <translation>Representação de dados baseada na área.</translation>
     </message>
     <message>
         <source>Area/Circumf.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Area:</source>
-        <translation>Área:</translation>
+        <source>Area/Prod.</source>
+        <translation>Área/prod.</translation>
     </message>
     <message>
-        <source>Ass. Basis</source>
-        <translation>Atr. base</translation>
+        <source>Area/Prod./Avg.</source>
+        <translation>Área/prod./méd.</translation>
     </message>
     <message>
-        <source>Ass. Trim</source>
-        <translation>Atr. retoque</translation>
+        <source>Area/Product.</source>
+        <translation>Área/produção</translation>
+    </message>
+    <message>
+        <source>Area/Product.(Avg.Daily)</source>
+        <translation>Área/produção (méd. diária)</translation>
+    </message>
+    <message>
+        <source>Area/Work.</source>
+        <translation>Área/trab.</translation>
+    </message>
+    <message>
+        <source>Area/Work./Avg.</source>
+        <translation>Área/trab./méd.</translation>
+    </message>
+    <message>
+        <source>Area/Working</source>
+        <translation>Área/trabalho</translation>
+    </message>
+    <message>
+        <source>Area/Working(Avg.Daily)</source>
+        <translation>Área/trabalho (méd. diária)</translation>
+    </message>
+    <message>
+        <source>Areabased factor</source>
+        <translation>Fator baseado na área</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -560,26 +696,6 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Assign Selected Workplan(s)</source>
-        <translation>Atribuir plano(s) de trabalho selecionado(s)</translation>
-    </message>
-    <message>
-        <source>Assign To Grouping A</source>
-        <translation>Atribuir ao agrupamento A</translation>
-    </message>
-    <message>
-        <source>Assign To Grouping B</source>
-        <translation>Atribuir ao agrupamento B</translation>
-    </message>
-    <message>
-        <source>Assign Work</source>
-        <translation>Atribuir trabalho</translation>
-    </message>
-    <message>
-        <source>Assign selected 'room(s)' to active workplan.</source>
-        <translation>Atribuir as 'salas' selecionadas ao plano de trabalho ativo.</translation>
-    </message>
-    <message>
         <source>Assign selected symbol to a room</source>
         <translation type="unfinished"></translation>
     </message>
@@ -588,80 +704,14 @@ from DXF layer:</source>
         <translation>Atribuir a todos os tipos de objeto/trabalho</translation>
     </message>
     <message>
-        <source>Assign work</source>
-        <translation>Atribuir trabalho</translation>
-    </message>
-    <message>
-        <source>Assigned / Planned Work</source>
-        <translation>Trabalho atribuído / planeado</translation>
-    </message>
-    <message>
-        <source>Assigned building floors:</source>
-        <translation>Pisos de edifícios atribuídos:</translation>
-    </message>
-    <message>
-        <source>Assigned buildings:</source>
-        <translation>Edifícios atribuídos:</translation>
-    </message>
-    <message>
-        <source>Assigned cost groups</source>
-        <translation>Grupos de custos atribuídos</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total area:</source>
-        <translation>Área total das salas atribuídas:</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total circumference:</source>
-        <translation>Perímetro total das salas atribuídas:</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total height:</source>
-        <translation>Altura total das salas atribuídas:</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total volume:</source>
-        <translation>Volume total das salas atribuídas:</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total wallspace:</source>
-        <translation>Área total de parede das salas atribuídas:</translation>
-    </message>
-    <message>
-        <source>Assigned totally:</source>
-        <translation>Atribuído no total:</translation>
-    </message>
-    <message>
-        <source>Assigned with time:</source>
-        <translation>Atribuído com tempo:</translation>
-    </message>
-    <message>
-        <source>Assigned work</source>
-        <translation>Trabalho atribuído</translation>
-    </message>
-    <message>
         <source>Assigned workplans</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Assigned:</source>
-        <translation>Atribuído:</translation>
     </message>
     <message>
         <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
 Left-click to assign and right-click to remove assingment.</source>
         <translation>Atribuição do "grupo de custos %1" a tipos de trabalho específicos (tipo de objeto/trabalho).
-Clique esquerdo para atribuir e clique direito para remover a atribuição.</translation>
-    </message>
-    <message>
-        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).&#13;
-Left-click to assign and right-click to remove assingment.</source>
-        <translation>Atribuição do "grupo de custos %1" a tipos de trabalho específicos (tipo de objeto/trabalho).&#13;
-Clique esquerdo para atribuir e clique direito para remover a atribuição.</translation>
-    </message>
-    <message>
-        <source>Assignment</source>
-        <translation>Atribuição</translation>
+Clique esquerdo para atribuir e clique direito para retirar a atribuição.</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
@@ -672,8 +722,16 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
         <translation>Assistente</translation>
     </message>
     <message>
+        <source>Assistants</source>
+        <translation>Assistentes</translation>
+    </message>
+    <message>
         <source>At most %1 items can be marked.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentication:</source>
+        <translation>Autenticação:</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -681,19 +739,11 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
     </message>
     <message>
         <source>Auto create</source>
-        <translation>Criar automaticamente</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto inspect</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Auto sum</source>
-        <translation>Soma automática</translation>
-    </message>
-    <message>
-        <source>Autoincrement Index Found</source>
-        <translation>Índices de autoincremento encontrados</translation>
     </message>
     <message>
         <source>Automated</source>
@@ -704,56 +754,56 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Average Calc.</source>
-        <translation>Cálculo médio</translation>
+        <source>Available</source>
+        <translation>Existe</translation>
     </message>
     <message>
-        <source>Average daily production area</source>
-        <translation>Área de produção diária média</translation>
+        <source>Average daily costs</source>
+        <translation>Custos diários médios</translation>
     </message>
     <message>
         <source>Average daily time</source>
         <translation>Tempo diário médio</translation>
     </message>
     <message>
-        <source>Average daily working area</source>
-        <translation>Área de trabalho diária média</translation>
+        <source>Average daily working area, m²</source>
+        <translation>Área de trabalho diária média, m²</translation>
     </message>
     <message>
-        <source>Avg.</source>
-        <translation>Méd.</translation>
+        <source>Avg. production</source>
+        <translation>Produção média</translation>
     </message>
     <message>
-        <source>Avg. %1/hour</source>
-        <translation>Méd. %1/hora</translation>
-    </message>
-    <message>
-        <source>Avg. %1/norm.</source>
-        <translation>Méd. %1/norma</translation>
-    </message>
-    <message>
-        <source>Avg. Active %1</source>
-        <translation>Méd. ativa %1</translation>
-    </message>
-    <message>
-        <source>Avg. Total %1</source>
-        <translation>Méd. total %1</translation>
-    </message>
-    <message>
-        <source>Back color</source>
-        <translation>Cor de fundo</translation>
+        <source>Awaiting results</source>
+        <translation>A aguardar resultados</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor de fundo</translation>
+    </message>
+    <message>
+        <source>Basic round</source>
+        <translation>Ronda básica</translation>
     </message>
     <message>
         <source>Basis</source>
-        <translation>Base</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basis Model</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis Models</source>
+        <translation>Modelos base</translation>
+    </message>
+    <message>
+        <source>Basis Set conn.</source>
+        <translation>Lig. conjunto base</translation>
+    </message>
+    <message>
+        <source>Basis model</source>
+        <translation>Modelo base</translation>
     </message>
     <message>
         <source>Basis models</source>
@@ -761,19 +811,23 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
     </message>
     <message>
         <source>Basis work</source>
-        <translation>Trabalho base</translation>
-    </message>
-    <message>
-        <source>Basis/Shift work</source>
-        <translation>Trabalho base/por turnos</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basis/Trim</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Basis:</source>
-        <translation>Base:</translation>
+        <source>Basismodel area-based data representation.</source>
+        <translation>Representação de dados baseada na área do modelo base.</translation>
+    </message>
+    <message>
+        <source>Basismodel object-based data representation.</source>
+        <translation>Representação de dados baseada em objetos do modelo base.</translation>
+    </message>
+    <message>
+        <source>Basismodel simple-based data representation.</source>
+        <translation>Representação de dados simples do modelo base.</translation>
     </message>
     <message>
         <source>Basismodels</source>
@@ -788,6 +842,10 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Because the customer have one or more locked levels, the endcalculation will run several times to get the result precise.</source>
+        <translation>Como o cliente tem um ou mais níveis bloqueados, o cálculo final é executado várias vezes para obter um resultado preciso.</translation>
+    </message>
+    <message>
         <source>Behind</source>
         <translation type="unfinished"></translation>
     </message>
@@ -796,40 +854,46 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Bitmap image is not valid</source>
+        <translation>A imagem bitmap não é válida</translation>
+    </message>
+    <message>
         <source>Bitmaps (*.bmp)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Black</source>
-        <translation>Preto</translation>
-    </message>
-    <message>
         <source>Bldg.</source>
-        <translation>Edif.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bldg.Sh.</source>
-        <translation>Edif.T.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bldg.Sh.+</source>
-        <translation>Edif.T.+</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Azul</translation>
-    </message>
-    <message>
-        <source>Bold</source>
-        <translation>Negrito</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Both basis and trim work</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Both window related parameters used in basismodel&#13;
+and window polish related basismodel.&#13;
+&#13;
+Please be aware that setting this parameter can will influence both calculations.</source>
+        <translation>Os parâmetros de janela são usados no modelo base&#13;
+e no modelo base de limpeza de janelas.&#13;
+&#13;
+Tenha em conta que este parâmetro influencia ambos os cálculos.</translation>
+    </message>
+    <message>
         <source>Bottom</source>
-        <translation>Inferior</translation>
+        <translation>Em baixo</translation>
+    </message>
+    <message>
+        <source>Branch</source>
+        <translation>Filial</translation>
     </message>
     <message>
         <source>Bring to Front</source>
@@ -837,31 +901,71 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Procurar...</translation>
-    </message>
-    <message>
-        <source>Building</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Buildings, floors and rooms</source>
-        <translation>Edifícios, pisos e salas</translation>
+        <source>Building</source>
+        <translation>Edifício</translation>
+    </message>
+    <message>
+        <source>Building Floors</source>
+        <translation>Pisos do edifício</translation>
+    </message>
+    <message>
+        <source>Building Group</source>
+        <translation>Grupo de edifícios</translation>
+    </message>
+    <message>
+        <source>Building Part</source>
+        <translation>Parte do edifício</translation>
+    </message>
+    <message>
+        <source>Building floor shifts</source>
+        <translation>Mudanças de piso</translation>
+    </message>
+    <message>
+        <source>Building floor shifts (+ down)</source>
+        <translation>Mudanças de piso (+ descida)</translation>
+    </message>
+    <message>
+        <source>Building floors</source>
+        <translation>Pisos do edifício</translation>
+    </message>
+    <message>
+        <source>Building group</source>
+        <translation>Grupo de edifícios</translation>
+    </message>
+    <message>
+        <source>Building part</source>
+        <translation>Parte do edifício</translation>
+    </message>
+    <message>
+        <source>Building shifts</source>
+        <translation>Mudanças de edifício</translation>
+    </message>
+    <message>
+        <source>Building shifts (+ return)</source>
+        <translation>Mudanças de edifício (+ regresso)</translation>
+    </message>
+    <message>
+        <source>Buildings</source>
+        <translation>Edifícios</translation>
+    </message>
+    <message>
+        <source>But switched OFF on level!</source>
+        <translation>Mas DESLIGADO no nível!</translation>
     </message>
     <message>
         <source>Button</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Bypass checking for running application</source>
-        <translation>Ignorar a verificação de aplicação em execução</translation>
+        <source>Buttons</source>
+        <translation>Botões</translation>
     </message>
     <message>
-        <source>CAD Drawing</source>
-        <translation>Desenho CAD</translation>
-    </message>
-    <message>
-        <source>CAD Drawing:</source>
-        <translation>Desenho CAD:</translation>
+        <source>CAD - Gridtype headers</source>
+        <translation>CAD - cabeçalhos dos tipos de grelha</translation>
     </message>
     <message>
         <source>CAD Options</source>
@@ -872,32 +976,68 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>CEILING</source>
-        <translation>TETO</translation>
+        <source>Calc. And Draw Details</source>
+        <translation>Detalhes de cálculo e desenho</translation>
+    </message>
+    <message>
+        <source>Calculate Accumulated Parameters...</source>
+        <translation>A calcular parâmetros acumulados...</translation>
+    </message>
+    <message>
+        <source>Calculate Accumulated Sums... %1/%2</source>
+        <translation>A calcular somas acumuladas... %1/%2</translation>
+    </message>
+    <message>
+        <source>Calculate following plantype(s)</source>
+        <translation>Calcular os seguintes tipos de plano</translation>
+    </message>
+    <message>
+        <source>Calculate object as area-based</source>
+        <translation>Calcular o objeto com base na área</translation>
     </message>
     <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo</translation>
+    </message>
+    <message>
+        <source>Calculation - Other</source>
+        <translation>Cálculo - outros</translation>
+    </message>
+    <message>
+        <source>Calculation - Production</source>
+        <translation>Cálculo - produção</translation>
+    </message>
+    <message>
+        <source>Calculation factor</source>
+        <translation>Fator de cálculo</translation>
+    </message>
+    <message>
+        <source>Calculation of common area are ...</source>
+        <translation>O cálculo da área comum é ...</translation>
     </message>
     <message>
         <source>Calculation options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Calendar</source>
+        <translation>Calendário</translation>
+    </message>
+    <message>
         <source>Can't insert sheet reference!</source>
-        <translation>Não é possível inserir a referência à folha!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Cancelx</source>
-        <translation>Cancelar</translation>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
     </message>
     <message>
-        <source>Cannot back up the database to %1: %2</source>
-        <translation>Não é possível fazer cópia de segurança da base de dados para %1: %2</translation>
+        <source>Cancelx</source>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Cannot create file "%1". %2</source>
@@ -908,16 +1048,16 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot read %1</source>
-        <translation>Não é possível ler %1</translation>
+        <source>Cannot write the file. %1</source>
+        <translation>Não é possível escrever o ficheiro. %1</translation>
     </message>
     <message>
-        <source>Cannot write %1</source>
-        <translation>Não é possível escrever %1</translation>
+        <source>Cei</source>
+        <translation>Tet</translation>
     </message>
     <message>
-        <source>Cannot write the file.</source>
-        <translation type="unfinished"></translation>
+        <source>Cei.</source>
+        <translation>Teto</translation>
     </message>
     <message>
         <source>Ceiling</source>
@@ -926,14 +1066,6 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
     <message>
         <source>Ceiling Set</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cell place outside the sheet: %1</source>
-        <translation>Posição da célula fora da folha: %1</translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation>Centrar</translation>
     </message>
     <message>
         <source>Change</source>
@@ -949,23 +1081,23 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
     </message>
     <message>
         <source>Change Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar de pasta</translation>
     </message>
     <message>
-        <source>Change ISO Codes</source>
-        <translation>Alterar códigos ISO</translation>
+        <source>Change Tabsheet Position to...</source>
+        <translation>Mudar a posição dos separadores para...</translation>
     </message>
     <message>
-        <source>Change Password</source>
-        <translation>Alterar palavra-passe</translation>
-    </message>
-    <message>
-        <source>Change Plantype Connection (Be aware)</source>
-        <translation>Alterar a ligação do tipo de plano (atenção)</translation>
+        <source>Change Tabsheet Style to...</source>
+        <translation>Mudar o estilo dos separadores para...</translation>
     </message>
     <message>
         <source>Change Time Format</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Worktype (On Selected Objects)</source>
+        <translation>Alterar tipo de trabalho (nos objetos selecionados)</translation>
     </message>
     <message>
         <source>Change Worktype (On Slelected Methods)</source>
@@ -976,24 +1108,20 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change customer database location</source>
+        <translation>Alterar a localização da base de dados de clientes</translation>
+    </message>
+    <message>
+        <source>Change folder:</source>
+        <translation>Pasta de alterações:</translation>
+    </message>
+    <message>
         <source>Change font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Change font...</source>
-        <translation>Alterar tipo de letra...</translation>
-    </message>
-    <message>
         <source>Change incorrect programcodes?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change names</source>
-        <translation>Alterar nomes</translation>
-    </message>
-    <message>
-        <source>Change object relations</source>
-        <translation>Alterar relações de objetos</translation>
+        <translation>Alterar códigos de programa incorretos?</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -1001,43 +1129,37 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
     </message>
     <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation>Alterar o formato de tempo (pode ser alterado nas definições do utilizador)</translation>
-    </message>
-    <message>
-        <source>Change timeformat</source>
-        <translation>Alterar formato de tempo</translation>
+        <translation>Mudar o formato do tempo (as definições podem ser alteradas nas definições do utilizador)</translation>
     </message>
     <message>
         <source>Change to ID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change user database location</source>
+        <translation>Alterar a localização da base de dados de utilizadores</translation>
+    </message>
+    <message>
         <source>Change...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Changes Made</source>
-        <translation>Alterações efetuadas</translation>
+        <source>Changed</source>
+        <translation>Alterado</translation>
+    </message>
+    <message>
+        <source>Changes that have influence on the total calulation have been made.&#13;
+Recalculate customer ?</source>
+        <translation>Foram feitas alterações que influenciam o cálculo total.&#13;
+Recalcular o cliente?</translation>
     </message>
     <message>
         <source>Changing drawing quality ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Check for Unique indexes</source>
-        <translation>Verificar índices únicos</translation>
-    </message>
-    <message>
-        <source>Check/correct for "Unique indexes" on levels</source>
-        <translation>Verificar/corrigir "índices únicos" nos níveis</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>A verificar</translation>
-    </message>
-    <message>
-        <source>Checking for unique indexes</source>
-        <translation>A verificar índices únicos</translation>
+        <source>Character</source>
+        <translation>Carácter</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -1053,19 +1175,31 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
     </message>
     <message>
         <source>Circ.</source>
-        <translation>Perím.</translation>
-    </message>
-    <message>
-        <source>Circ.+</source>
-        <translation>Perím.+</translation>
-    </message>
-    <message>
-        <source>Circumference based</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Clean.days</source>
-        <translation>Dias limp.</translation>
+        <source>Circ.+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circumf.</source>
+        <translation>Perím.</translation>
+    </message>
+    <message>
+        <source>Circumference</source>
+        <translation>Perímetro</translation>
+    </message>
+    <message>
+        <source>Circumference based</source>
+        <translation>Baseado no perímetro</translation>
+    </message>
+    <message>
+        <source>Circumference based w/time</source>
+        <translation>Baseado no perímetro c/tempo</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Localidade</translation>
     </message>
     <message>
         <source>Cleaning</source>
@@ -1074,6 +1208,14 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
     <message>
         <source>Cleaning Round</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning days</source>
+        <translation>Dias de limpeza</translation>
+    </message>
+    <message>
+        <source>Cleaning, Technical, Machine</source>
+        <translation>Limpeza, técnico, máquina</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -1092,28 +1234,16 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
         <translation>Fechar</translation>
     </message>
     <message>
-        <source>Close the Kalvora</source>
-        <translation>Feche o Kalvora</translation>
-    </message>
-    <message>
         <source>Close the selected digitizer profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cmin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmin.</translation>
     </message>
     <message>
         <source>Code</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Col width</source>
-        <translation>Largura da coluna</translation>
-    </message>
-    <message>
-        <source>Col width...</source>
-        <translation>Largura da coluna...</translation>
     </message>
     <message>
         <source>Color</source>
@@ -1128,14 +1258,6 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Column count</source>
-        <translation>Número de colunas</translation>
-    </message>
-    <message>
-        <source>Column count...</source>
-        <translation>Número de colunas...</translation>
-    </message>
-    <message>
         <source>Column(s):</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1145,11 +1267,7 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
     </message>
     <message>
         <source>Comma count</source>
-        <translation>Número de casas decimais</translation>
-    </message>
-    <message>
-        <source>Comma separated files (*.csv);;All files (*.*)</source>
-        <translation>Ficheiros separados por vírgulas (*.csv);;Todos os ficheiros (*.*)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Comment</source>
@@ -1160,36 +1278,76 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Comments and notes</source>
+        <translation>Comentários e notas</translation>
+    </message>
+    <message>
+        <source>Common area calculation</source>
+        <translation>Cálculo da área comum</translation>
+    </message>
+    <message>
+        <source>Common area is calculated on:</source>
+        <translation>A área comum é calculada em:</translation>
+    </message>
+    <message>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Connected levels:</source>
-        <translation>Níveis ligados:</translation>
+        <source>Connection properties</source>
+        <translation>Propriedades da ligação</translation>
     </message>
     <message>
-        <source>Connections between basismodel methods and floor.</source>
-        <translation>Ligações entre os métodos do modelo base e o pavimento.</translation>
+        <source>Connection:</source>
+        <translation>Ligação:</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Ligações</translation>
+    </message>
+    <message>
+        <source>Consultant</source>
+        <translation>Consultor</translation>
+    </message>
+    <message>
+        <source>Contact %1</source>
+        <translation>Contacto %1</translation>
+    </message>
+    <message>
+        <source>Contact Data</source>
+        <translation>Dados de contacto</translation>
+    </message>
+    <message>
+        <source>Contact Types</source>
+        <translation>Tipos de contacto</translation>
+    </message>
+    <message>
+        <source>Contact names</source>
+        <translation>Nomes de contacto</translation>
+    </message>
+    <message>
+        <source>Contact your product service and restart the program.</source>
+        <translation>Contacte o serviço de assistência do produto e reinicie o programa.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Conteúdo</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copy Object Details From Workplan</source>
-        <translation>Copiar detalhes de objetos do plano de trabalho</translation>
-    </message>
-    <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).</source>
-        <translation>Copiar os detalhes de objetos do plano de trabalho selecionado para todos os planos de trabalho selecionados (nesta vista).</translation>
-    </message>
-    <message>
         <source>Copy all</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar tudo</translation>
     </message>
     <message>
         <source>Copy frequencies</source>
@@ -1220,32 +1378,24 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copying database, this may take several minutes.</source>
+        <translation>A copiar a base de dados, isto pode demorar vários minutos.</translation>
+    </message>
+    <message>
         <source>Copying... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correção</translation>
     </message>
     <message>
         <source>Cost</source>
         <translation>Custo</translation>
     </message>
     <message>
-        <source>Cost details</source>
-        <translation>Detalhes de custos</translation>
-    </message>
-    <message>
-        <source>Cost groups</source>
-        <translation>Grupos de custos</translation>
-    </message>
-    <message>
-        <source>Cost per hour for current departments "Cost Group %1"</source>
-        <translation>Custo por hora do "grupo de custos %1" do departamento atual</translation>
-    </message>
-    <message>
-        <source>Cost per hour for current workplans "Cost Group %1"</source>
-        <translation>Custo por hora do "grupo de custos %1" do plano de trabalho atual</translation>
+        <source>Cost per hour for current customers "Cost Group %1"</source>
+        <translation>Custo por hora do "grupo de custos %1" do cliente atual</translation>
     </message>
     <message>
         <source>Cost/hour</source>
@@ -1253,19 +1403,19 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
     </message>
     <message>
         <source>Cost/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Custo/ronda</translation>
     </message>
     <message>
         <source>Cost/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Custo/ano</translation>
     </message>
     <message>
         <source>Costs</source>
         <translation>Custos</translation>
     </message>
     <message>
-        <source>Count</source>
-        <translation>Número</translation>
+        <source>Costs, split on periods, object- and worktype</source>
+        <translation>Custos repartidos por períodos, tipo de objeto e de trabalho</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -1276,16 +1426,32 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Country</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Criar</translation>
+    </message>
+    <message>
+        <source>Create a new database</source>
+        <translation>Criar uma nova base de dados</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>Criar pasta</translation>
+    </message>
+    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Created:</source>
-        <translation>Criado:</translation>
-    </message>
-    <message>
         <source>Creating Rooms from DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating a new folder</source>
+        <translation>Criar uma nova pasta</translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -1297,7 +1463,11 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>Cor&amp;tar</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curr. factor</source>
+        <translation>Fator atual</translation>
     </message>
     <message>
         <source>Current</source>
@@ -1308,20 +1478,28 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Current date</source>
-        <translation>Data atual</translation>
+        <source>Current basis model set:</source>
+        <translation>Conjunto de modelo base atual:</translation>
     </message>
     <message>
         <source>Current object</source>
-        <translation>Objeto atual</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current set:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Current status</source>
+        <translation>Estado atual</translation>
+    </message>
+    <message>
         <source>Customer</source>
         <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Customer Group</source>
+        <translation>Grupo de clientes</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -1332,76 +1510,174 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Customer database information file does not exist!</source>
-        <translation>O ficheiro de informações da base de dados de clientes não existe!</translation>
+        <source>Customer Options</source>
+        <translation>Opções do cliente</translation>
     </message>
     <message>
-        <source>Customer related</source>
-        <translation>Relacionado com o cliente</translation>
+        <source>Customer Part</source>
+        <translation>Parte do cliente</translation>
+    </message>
+    <message>
+        <source>Customer Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
+[Right-click mouse] Select folder for the cusomer related documents.</source>
+        <translation>Pasta do cliente.&#13;
+&#13;
+[Clique esquerdo] Abrir a pasta para ver os ficheiros que contém.&#13;
+[Clique direito] Selecionar a pasta dos documentos do cliente.</translation>
+    </message>
+    <message>
+        <source>Customer Search</source>
+        <translation>Pesquisa de clientes</translation>
+    </message>
+    <message>
+        <source>Customer database information file does not exist!</source>
+        <translation>O ficheiro de informação da base de dados de clientes não existe!</translation>
+    </message>
+    <message>
+        <source>Customer group</source>
+        <translation>Grupo de clientes</translation>
+    </message>
+    <message>
+        <source>Customer part</source>
+        <translation>Parte do cliente</translation>
+    </message>
+    <message>
+        <source>Customer related ISO-code names</source>
+        <translation>Nomes de código ISO do cliente</translation>
+    </message>
+    <message>
+        <source>Customer related contact names</source>
+        <translation>Nomes de contacto do cliente</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clientes</translation>
+    </message>
+    <message>
+        <source>Customers Image/Photo Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
+[Right-click mouse] Select folder for the customer related images/photos.</source>
+        <translation>Pasta de imagens/fotografias do cliente.&#13;
+&#13;
+[Clique esquerdo] Abrir a pasta para ver os ficheiros que contém.&#13;
+[Clique direito] Selecionar a pasta das imagens/fotografias do cliente.</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Personalizar</translation>
+    </message>
+    <message>
+        <source>Cut not copy a file, try again.</source>
+        <translation>Não foi possível copiar um ficheiro, tente novamente.</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>DEFAULT SETTINGS</source>
+        <translation>DEFINIÇÕES PADRÃO</translation>
+    </message>
+    <message>
         <source>DELETING</source>
-        <translation>ELIMINAÇÃO</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Danish long date</source>
-        <translation>Data longa dinamarquesa</translation>
-    </message>
-    <message>
-        <source>Danish short date</source>
-        <translation>Data curta dinamarquesa</translation>
+        <source>Daily</source>
+        <translation>Diária</translation>
     </message>
     <message>
         <source>Data Bits</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Data Repair</source>
-        <translation>Reparação de dados</translation>
+        <source>Data connection</source>
+        <translation>Ligação de dados</translation>
     </message>
     <message>
-        <source>Database Dates</source>
-        <translation>Datas da base de dados</translation>
+        <source>Data connection - Select a customer database...</source>
+        <translation>Ligação de dados - selecione uma base de dados de clientes...</translation>
     </message>
     <message>
-        <source>Database Repair Tool</source>
-        <translation>Ferramenta de reparação de bases de dados</translation>
+        <source>Data connection - Select a server...</source>
+        <translation>Ligação de dados - selecione um servidor...</translation>
     </message>
     <message>
-        <source>Date</source>
-        <translation>Data</translation>
+        <source>Data in directory:
+&#13;#s#
+&#13;
+&#13;is from an older version of Kalvora.
+&#13;The data will be updated to the required version.
+&#13;
+&#13;To prevent any errors from occuring, be sure that you have a backup of this data.
+&#13;Do not continue before you are sure !!
+&#13;
+&#13;Kalvora will also try to create a backup,
+&#13;The backup will be placed in
+&#13;#d#
+&#13;
+&#13;BUT DO NOT USE THIS AS THE ONLY BACKUP !!
+&#13;Brinlow disclaim any responsibility for any data loss
+&#13;due to the update. You are doing these on your own responsibility!
+&#13;
+&#13;THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
+        <translation>Os dados da pasta:
+&#13;#s#
+&#13;
+&#13;são de uma versão anterior do Kalvora.
+&#13;Os dados serão atualizados para a versão necessária.
+&#13;
+&#13;Para evitar erros, certifique-se de que tem uma cópia de segurança destes dados.
+&#13;Não continue antes de ter a certeza !!
+&#13;
+&#13;O Kalvora também tentará criar uma cópia de segurança,
+&#13;A cópia de segurança será colocada em
+&#13;#d#
+&#13;
+&#13;MAS NÃO A USE COMO A ÚNICA CÓPIA DE SEGURANÇA !!
+&#13;A Brinlow declina qualquer responsabilidade por perdas de dados
+&#13;devidas à atualização. Está a fazê-lo por sua conta e risco!
+&#13;
+&#13;POR ISSO, CERTIFIQUE-SE DE QUE TEM A SUA PRÓPRIA CÓPIA DE SEGURANÇA ANTES DE CONTINUAR !!</translation>
+    </message>
+    <message>
+        <source>Database management</source>
+        <translation>Gestão de bases de dados</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation>Base de dados:</translation>
+    </message>
+    <message>
+        <source>Databases on other servers can't be deleted.</source>
+        <translation>Não é possível eliminar bases de dados noutros servidores.</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
-        <translation type="unfinished"></translation>
+        <translation>Data: #1   Tempo: #2   /#3</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation>Dias</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Days per year</source>
+        <source>Days per. year</source>
         <translation>Dias por ano</translation>
-    </message>
-    <message>
-        <source>Decimal number</source>
-        <translation>Número decimal</translation>
-    </message>
-    <message>
-        <source>Decimal number default</source>
-        <translation>Número decimal predefinido</translation>
     </message>
     <message>
         <source>Decimals</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>Default Font List</source>
@@ -1416,64 +1692,32 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Default object-/worktypes</source>
-        <translation>Tipos de objeto/trabalho predefinidos</translation>
+        <source>Default room texts</source>
+        <translation>Textos padrão de salas</translation>
     </message>
     <message>
         <source>Default selected value:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Default work assingment</source>
-        <translation>Atribuição de trabalho predefinida</translation>
-    </message>
-    <message>
         <source>Default:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Defined On Workplan</source>
-        <translation>Definido no plano de trabalho</translation>
+        <source>Defaults for this page</source>
+        <translation>Valores padrão desta página</translation>
     </message>
     <message>
-        <source>Definitions</source>
-        <translation>Definições</translation>
+        <source>Defaults to all pages</source>
+        <translation>Valores padrão de todas as páginas</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <source>Delete %1 in %2 folder(s)?</source>
-        <translation>Eliminar %1 em %2 pasta(s)?</translation>
-    </message>
-    <message>
-        <source>Delete ALL found files</source>
-        <translation>Eliminar TODOS os ficheiros encontrados</translation>
-    </message>
-    <message>
-        <source>Delete All Formsettings (Placement etc.)</source>
-        <translation>Eliminar todas as definições de janelas (posição, etc.)</translation>
-    </message>
-    <message>
-        <source>Delete connection to picture.</source>
-        <translation>Eliminar a ligação à imagem.</translation>
-    </message>
-    <message>
-        <source>Delete selected file</source>
-        <translation>Eliminar o ficheiro selecionado</translation>
-    </message>
-    <message>
-        <source>Delete sheet</source>
-        <translation>Eliminar folha</translation>
-    </message>
-    <message>
-        <source>Delete user</source>
-        <translation>Eliminar utilizador</translation>
-    </message>
-    <message>
-        <source>Deleted</source>
-        <translation>Eliminado</translation>
+        <source>Delete database(es)</source>
+        <translation>Eliminar base(s) de dados</translation>
     </message>
     <message>
         <source>Deleting</source>
@@ -1488,12 +1732,48 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Dep. %1</source>
+        <translation>Dep. %1</translation>
+    </message>
+    <message>
         <source>Department</source>
         <translation>Departamento</translation>
     </message>
     <message>
+        <source>Department %1</source>
+        <translation>Departamento %1</translation>
+    </message>
+    <message>
         <source>Department Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção de departamento</translation>
+    </message>
+    <message>
+        <source>Department adding</source>
+        <translation>Adição de departamento</translation>
+    </message>
+    <message>
+        <source>Department connection</source>
+        <translation>Ligação ao departamento</translation>
+    </message>
+    <message>
+        <source>Department factor</source>
+        <translation>Fator de departamento</translation>
+    </message>
+    <message>
+        <source>Department factors</source>
+        <translation>Fatores de departamento</translation>
+    </message>
+    <message>
+        <source>Department procentage</source>
+        <translation>Percentagem de departamento</translation>
+    </message>
+    <message>
+        <source>Department, Type %1</source>
+        <translation>Departamento, tipo %1</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Departamentos</translation>
     </message>
     <message>
         <source>Departments, Type %1</source>
@@ -1508,16 +1788,56 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Description:</source>
+        <translation>Descrição:</translation>
+    </message>
+    <message>
+        <source>Detail reg.</source>
+        <translation>Reg. detal.</translation>
+    </message>
+    <message>
         <source>Details</source>
         <translation>Detalhes</translation>
     </message>
     <message>
+        <source>Details  [%1 Marked]</source>
+        <translation>Detalhes  [%1 marcados]</translation>
+    </message>
+    <message>
         <source>Dev. options</source>
-        <translation>Opç. desenv.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation>Opções para programadores</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The chosen Hygienic roomtype differs from the basismodel setting.
+
+Double-click to get the settings from the basismodel.</source>
+        <translation>Atenção à diferença !!
+O tipo de sala higiénica escolhido difere da definição do modelo base.
+
+Faça duplo clique para obter as definições do modelo base.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The frequency differs from the serviceprofile setting.</source>
+        <translation>Atenção à diferença !!
+A frequência difere da definição do perfil de serviço.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The program differs from the serviceprofile setting.</source>
+        <translation>Atenção à diferença !!
+O programa difere da definição do perfil de serviço.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The quality profile differs from the serviceprofile setting.</source>
+        <translation>Atenção à diferença !!
+O perfil de qualidade difere da definição do perfil de serviço.</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
@@ -1532,6 +1852,14 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Dimensions (Area etc.)</source>
+        <translation>Dimensões (área, etc.)</translation>
+    </message>
+    <message>
+        <source>Directory or database exists!</source>
+        <translation>A pasta ou base de dados já existe!</translation>
+    </message>
+    <message>
         <source>Display</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1540,30 +1868,30 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do nothing</source>
-        <translation type="unfinished"></translation>
+        <source>Do NOT recalculate locked levels!</source>
+        <translation>NÃO recalcular níveis bloqueados!</translation>
     </message>
     <message>
-        <source>Do std. trimwork</source>
-        <translation>Executar retoque padrão</translation>
+        <source>Do nothing</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Do you want to change</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to reset password for the current selected user?
-&#13;The password will be %1</source>
-        <translation>Pretende repor a palavra-passe do utilizador selecionado?
-&#13;A palavra-passe passará a ser %1</translation>
-    </message>
-    <message>
-        <source>Do you want to start operation 'Find lazy users' ?</source>
-        <translation>Pretende iniciar a operação 'Procurar utilizadores inativos'?</translation>
+        <source>Do you want to load the settings for short and long frequency &#13;
+descriptions from your standard settings?</source>
+        <translation>Pretende carregar as definições das descrições curtas e longas &#13;
+de frequência a partir das suas definições padrão?</translation>
     </message>
     <message>
         <source>Dock</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don't include methods</source>
+        <translation>Não incluir métodos</translation>
     </message>
     <message>
         <source>Don't run selection</source>
@@ -1571,7 +1899,7 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation>Não guardar as informações da categoria.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Don't save changes.</source>
@@ -1579,7 +1907,7 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
     </message>
     <message>
         <source>Don't save object</source>
-        <translation>Não guardar objeto</translation>
+        <translation>Não guardar o objeto</translation>
     </message>
     <message>
         <source>Don't save supplementary time informations.</source>
@@ -1590,12 +1918,16 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Don't use any trim calculation on customer</source>
+        <translation>Não usar nenhum cálculo de retoque no cliente</translation>
+    </message>
+    <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
-        <translation type="unfinished"></translation>
+        <translation>Foram encontrados duplicados nos dados de pontos de risco NIR da inspeção - serão eliminados antes da importação!</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Rascunho</translation>
     </message>
     <message>
         <source>Drawing</source>
@@ -1614,8 +1946,24 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Drawing related text</source>
+        <translation>Texto relativo ao desenho</translation>
+    </message>
+    <message>
+        <source>Drawing(s) present</source>
+        <translation>Desenho(s) existente(s)</translation>
+    </message>
+    <message>
         <source>Drawing/Legend</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawings</source>
+        <translation>Desenhos</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Desenhado</translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
@@ -1631,15 +1979,11 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
-        <translation>ERRO! - Coluna já utilizada!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Economy</source>
-        <translation>Economia</translation>
-    </message>
-    <message>
-        <source>Economy:</source>
-        <translation>Economia:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Edit</source>
@@ -1647,7 +1991,7 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
     </message>
     <message>
         <source>Edit Sheet</source>
-        <translation>Editar folha</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Edit object method</source>
@@ -1659,11 +2003,7 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
     </message>
     <message>
         <source>Edit sheet</source>
-        <translation>Editar folha</translation>
-    </message>
-    <message>
-        <source>Empty string</source>
-        <translation>Cadeia vazia</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enable The Possibility To Change "Input Type"</source>
@@ -1678,16 +2018,36 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>End date</source>
-        <translation>Data de fim</translation>
+        <source>Endcalculation</source>
+        <translation>Cálculo final</translation>
     </message>
     <message>
-        <source>Englich long date</source>
-        <translation>Data longa inglesa</translation>
+        <source>Endcalculation   (%1  %2)  [Active Plantype]</source>
+        <translation>Cálculo final   (%1  %2)  [tipo de plano ativo]</translation>
     </message>
     <message>
-        <source>Englich short date</source>
-        <translation>Data curta inglesa</translation>
+        <source>Endcalculation factor</source>
+        <translation>Fator de cálculo final</translation>
+    </message>
+    <message>
+        <source>Endcalulation factor exists on this plantype,&#13;
+but it is deactivated.&#13;
+&#13;
+Click mouse to activate this factor again.</source>
+        <translation>Existe um fator de cálculo final neste tipo de plano,&#13;
+mas está desativado.&#13;
+&#13;
+Clique para voltar a ativar este fator.</translation>
+    </message>
+    <message>
+        <source>Endcalulation factor exists on this plantype.&#13;
+Click mouse to deactivate this factor.</source>
+        <translation>Existe um fator de cálculo final neste tipo de plano.&#13;
+Clique para desativar este fator.</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Terminado</translation>
     </message>
     <message>
         <source>Enter name</source>
@@ -1695,31 +2055,31 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
-        <source>Error asigning data</source>
-        <translation>Erro ao atribuir dados</translation>
+        <source>Error accessing data set</source>
+        <translation>Erro ao aceder ao conjunto de dados</translation>
     </message>
     <message>
-        <source>Error calculate departments times</source>
-        <translation>Erro ao calcular os tempos do departamento</translation>
-    </message>
-    <message>
-        <source>Error completing job</source>
-        <translation>Erro ao concluir a tarefa</translation>
+        <source>Error creating directory!</source>
+        <translation>Erro ao criar a pasta!</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao destruir todas as listas</translation>
     </message>
     <message>
         <source>Error finding Sample levels Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao procurar o esquema de níveis de amostra</translation>
     </message>
     <message>
         <source>Error importing.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in ProgramInfo!!!!</source>
+        <translation>Erro na info do programa!!!!</translation>
     </message>
     <message>
         <source>Error in zoom-%</source>
@@ -1727,51 +2087,57 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
     </message>
     <message>
         <source>Error info...</source>
-        <translation>Info do erro...</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error loading data, with message:</source>
+        <translation>Erro ao carregar os dados, com a mensagem:</translation>
     </message>
     <message>
         <source>Error loading list!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error saving times</source>
-        <translation>Erro ao guardar tempos</translation>
+        <source>Error reading Drawing with message:</source>
+        <translation>Erro ao ler o desenho com a mensagem:</translation>
+    </message>
+    <message>
+        <source>Error recalculating levels.</source>
+        <translation>Erro ao recalcular os níveis.</translation>
+    </message>
+    <message>
+        <source>Error recalculating workplans.</source>
+        <translation>Erro ao recalcular os planos de trabalho.</translation>
     </message>
     <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error updating Area totals</source>
-        <translation>Erro ao atualizar os totais de área</translation>
+        <source>Error updating report %1
+&#13;Error message: </source>
+        <translation>Erro ao atualizar o relatório %1
+&#13;Mensagem de erro: </translation>
+    </message>
+    <message>
+        <source>Error updating the system reports!
+&#13;
+&#13;%1</source>
+        <translation>Erro ao atualizar os relatórios do sistema!
+&#13;
+&#13;%1</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro!</translation>
     </message>
     <message>
         <source>Error!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro!!!</translation>
     </message>
     <message>
-        <source>Errors Found</source>
-        <translation>Erros encontrados</translation>
-    </message>
-    <message>
-        <source>Errors Found And Corrected</source>
-        <translation>Erros encontrados e corrigidos</translation>
-    </message>
-    <message>
-        <source>Even planning, all</source>
-        <translation>Planeamento uniforme, todos</translation>
-    </message>
-    <message>
-        <source>Even planning, selected</source>
-        <translation>Planeamento uniforme, selecionados</translation>
-    </message>
-    <message>
-        <source>Ex</source>
-        <translation>Exp</translation>
+        <source>Every 14th day</source>
+        <translation>De 14 em 14 dias</translation>
     </message>
     <message>
         <source>Example</source>
@@ -1779,7 +2145,7 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
     </message>
     <message>
         <source>Exclude workplan</source>
-        <translation>Excluir plano de trabalho</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1799,7 +2165,11 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
     </message>
     <message>
         <source>Export...</source>
-        <translation>Exportar...</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported Inspection Result CSV</source>
+        <translation>Resultado da inspeção exportado em CSV</translation>
     </message>
     <message>
         <source>External Drawings</source>
@@ -1814,8 +2184,52 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Facsimile</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Fator</translation>
+    </message>
+    <message>
+        <source>Factor for calculated ceiling objects.</source>
+        <translation>Fator para objetos de teto calculados.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated floor objects.</source>
+        <translation>Fator para objetos de pavimento calculados.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated inventory objects.</source>
+        <translation>Fator para objetos de inventário calculados.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated outdoor objects.</source>
+        <translation>Fator para objetos exteriores calculados.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated supplementary time.</source>
+        <translation>Fator para tempo suplementar calculado.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated wall objects.</source>
+        <translation>Fator para objetos de parede calculados.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated window objects.</source>
+        <translation>Fator para objetos de janela calculados.</translation>
+    </message>
+    <message>
         <source>Factor info</source>
-        <translation>Info de fatores</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factor infomation</source>
+        <translation>Informação de fatores</translation>
+    </message>
+    <message>
+        <source>Factors</source>
+        <translation>Fatores</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -1839,7 +2253,11 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished"></translation>
+        <translation>Falso</translation>
+    </message>
+    <message>
+        <source>Field '%1' not found</source>
+        <translation>Campo '%1' não encontrado</translation>
     </message>
     <message>
         <source>File</source>
@@ -1850,48 +2268,56 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>File Version: </source>
-        <translation>Versão do ficheiro: </translation>
-    </message>
-    <message>
-        <source>Files</source>
-        <translation>Ficheiros</translation>
-    </message>
-    <message>
-        <source>Filesize:</source>
-        <translation>Tamanho do ficheiro:</translation>
-    </message>
-    <message>
-        <source>Filter</source>
-        <translation>Filtro</translation>
-    </message>
-    <message>
         <source>Find</source>
-        <translation>Procurar</translation>
+        <translation>Localizar</translation>
     </message>
     <message>
-        <source>Find 'lazy users'</source>
-        <translation>Procurar 'utilizadores inativos'</translation>
+        <source>Find Customer...</source>
+        <translation>Localizar cliente...</translation>
     </message>
     <message>
-        <source>Find Lazy Users...</source>
-        <translation>Procurar utilizadores inativos...</translation>
+        <source>Find Next</source>
+        <translation>Localizar seguinte</translation>
     </message>
     <message>
-        <source>Finish</source>
+        <source>Finished</source>
         <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Nome próprio</translation>
+    </message>
+    <message>
+        <source>Flat Buttons</source>
+        <translation>Botões planos</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Flo</source>
+        <translation>Pav</translation>
+    </message>
+    <message>
         <source>Floating point division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisão por zero em vírgula flutuante</translation>
     </message>
     <message>
         <source>Floor</source>
         <translation>Pavimento</translation>
+    </message>
+    <message>
+        <source>Floor And Floor Method</source>
+        <translation>Pavimento e método de pavimento</translation>
+    </message>
+    <message>
+        <source>Floor Group</source>
+        <translation>Grupo de pavimentos</translation>
+    </message>
+    <message>
+        <source>Floor Part</source>
+        <translation>Parte do pavimento</translation>
     </message>
     <message>
         <source>Floor Set</source>
@@ -1910,12 +2336,24 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Floor group</source>
+        <translation>Grupo de pavimentos</translation>
+    </message>
+    <message>
+        <source>Floor part</source>
+        <translation>Parte do pavimento</translation>
+    </message>
+    <message>
+        <source>Floor types</source>
+        <translation>Tipos de pavimento</translation>
+    </message>
+    <message>
         <source>Floor_x</source>
         <translation>Pavimento</translation>
     </message>
     <message>
-        <source>Floortype relation to rooms!</source>
-        <translation>Relação do tipo de pavimento com as salas!</translation>
+        <source>Floors</source>
+        <translation>Pisos</translation>
     </message>
     <message>
         <source>Flow Control</source>
@@ -1923,15 +2361,19 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
     </message>
     <message>
         <source>Flr.Sh.</source>
-        <translation>Piso T.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Flr.Sh.+</source>
-        <translation>Piso T.+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Folder</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder Link</source>
+        <translation>Ligação de pasta</translation>
     </message>
     <message>
         <source>Folder do NOT exist !!!</source>
@@ -1942,24 +2384,24 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Folder name</source>
+        <translation>Nome da pasta</translation>
+    </message>
+    <message>
         <source>Font</source>
-        <translation>Tipo de letra</translation>
-    </message>
-    <message>
-        <source>Font Size Change (Planning Sums)</source>
-        <translation>Alterar tamanho do tipo de letra (somas do planeamento)</translation>
-    </message>
-    <message>
-        <source>Font color</source>
-        <translation>Cor do tipo de letra</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>FormFactorInfo</source>
-        <translation>Info de fatores</translation>
+        <source>For period(s)</source>
+        <translation>Para período(s)</translation>
+    </message>
+    <message>
+        <source>For the change to take effect the program must be restarted</source>
+        <translation>Para que a alteração tenha efeito, o programa tem de ser reiniciado</translation>
     </message>
     <message>
         <source>Formula</source>
@@ -1967,15 +2409,11 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
     </message>
     <message>
         <source>Formula...</source>
-        <translation>Fórmula...</translation>
-    </message>
-    <message>
-        <source>Formulas</source>
-        <translation>Fórmulas</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation>Moldura</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame color</source>
@@ -1994,40 +2432,28 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Frame...</source>
-        <translation>Moldura...</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Livre</translation>
-    </message>
-    <message>
-        <source>Free workplan tasks.</source>
-        <translation>Tarefas livres do plano de trabalho.</translation>
-    </message>
-    <message>
-        <source>Free:</source>
-        <translation>Livre:</translation>
+        <source>Free time</source>
+        <translation>Tempo livre</translation>
     </message>
     <message>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Freq.</source>
         <translation>Freq.</translation>
     </message>
     <message>
-        <source>Freq. Profiles/Trim</source>
-        <translation>Perfis de freq./retoque</translation>
+        <source>Freq.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Freq. profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Freqs</source>
-        <translation>Freq.</translation>
+        <source>Freq./pgm.code factor</source>
+        <translation>Fator freq./cód. prog.</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequência</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
@@ -2042,52 +2468,52 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Frequency parting</source>
+        <translation>Repartição da frequência</translation>
+    </message>
+    <message>
         <source>Frequency profile</source>
         <translation>Perfil de frequência</translation>
     </message>
     <message>
-        <source>Frequency profiles for workplans local defined objects/methods</source>
-        <translation>Perfis de frequência para objetos/métodos definidos localmente no plano de trabalho</translation>
+        <source>Frequency texts</source>
+        <translation>Textos de frequência</translation>
     </message>
     <message>
-        <source>Fri</source>
-        <translation>Sex</translation>
+        <source>Frequencyprofile</source>
+        <translation>Perfil de frequência</translation>
+    </message>
+    <message>
+        <source>Frequencyprofiles</source>
+        <translation>Perfis de frequência</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Sexta-feira</translation>
     </message>
     <message>
         <source>From Basismodel:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>From Workplan:</source>
-        <translation>Do plano de trabalho:</translation>
+        <source>From frekvens:</source>
+        <translation>A partir da frequência:</translation>
     </message>
     <message>
-        <source>From current position</source>
-        <translation>A partir da posição atual</translation>
-    </message>
-    <message>
-        <source>From top</source>
-        <translation>Do início</translation>
-    </message>
-    <message>
-        <source>Fuchsia</source>
-        <translation>Fúcsia</translation>
-    </message>
-    <message>
-        <source>Full access - Editable</source>
-        <translation>Acesso total - editável</translation>
+        <source>Ft²/hour</source>
+        <translation>Ft²/hora</translation>
     </message>
     <message>
         <source>Full furnished</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalmente mobilado</translation>
     </message>
     <message>
-        <source>Functions</source>
-        <translation>Funções</translation>
+        <source>Furnish</source>
+        <translation>Mobiliário</translation>
     </message>
     <message>
         <source>Furnish free</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem mobiliário</translation>
     </message>
     <message>
         <source>Furnish level time</source>
@@ -2098,40 +2524,56 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>G%1:  Guest Type %1</source>
-        <translation>G%1:  Tipo de convidado %1</translation>
-    </message>
-    <message>
         <source>G1</source>
-        <translation type="unfinished"></translation>
+        <translation>G1</translation>
     </message>
     <message>
         <source>G2</source>
-        <translation type="unfinished"></translation>
+        <translation>G2</translation>
     </message>
     <message>
         <source>G3</source>
-        <translation type="unfinished"></translation>
+        <translation>G3</translation>
     </message>
     <message>
         <source>General</source>
-        <translation>Geral</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General options</source>
+        <translation>Opções gerais</translation>
     </message>
     <message>
         <source>Get a standard digitizer profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Get default texts</source>
+        <translation>Obter textos padrão</translation>
+    </message>
+    <message>
+        <source>Get the default defined texts.</source>
+        <translation>Obter os textos definidos por padrão.</translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>Global Frequency</source>
+        <translation>Frequência global</translation>
+    </message>
+    <message>
+        <source>Global change</source>
+        <translation>Alteração global</translation>
+    </message>
+    <message>
+        <source>Go to a folder</source>
+        <translation>Ir para uma pasta</translation>
+    </message>
+    <message>
         <source>Graphics properties</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gray</source>
-        <translation>Cinzento</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation>Verde</translation>
     </message>
     <message>
         <source>Grid size %1</source>
@@ -2140,18 +2582,6 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
     <message>
         <source>Grids_x</source>
         <translation>Grelhas</translation>
-    </message>
-    <message>
-        <source>Group</source>
-        <translation>Grupo</translation>
-    </message>
-    <message>
-        <source>Group A</source>
-        <translation>Grupo A</translation>
-    </message>
-    <message>
-        <source>Group B</source>
-        <translation>Grupo B</translation>
     </message>
     <message>
         <source>Group item</source>
@@ -2163,46 +2593,29 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
     </message>
     <message>
         <source>Grouping A</source>
-        <translation>Agrupamento A</translation>
-    </message>
-    <message>
-        <source>Grouping A: %1</source>
-        <translation>Agrupamento A: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Grouping B</source>
-        <translation>Agrupamento B</translation>
-    </message>
-    <message>
-        <source>Grouping B: %1</source>
-        <translation>Agrupamento B: %1</translation>
-    </message>
-    <message>
-        <source>Grp.A</source>
-        <translation>Grp.A</translation>
-    </message>
-    <message>
-        <source>Grp.B</source>
-        <translation>Grp.B</translation>
-    </message>
-    <message>
-        <source>Guest %1</source>
-        <translation>Convidado %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>H</source>
-        <translation>A</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>H+</source>
-        <translation>A+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Has one or more active inspections connected.&#13;
 If this is a copy of the original database, please select "No" to keep inspection files...&#13;
 &#13;
 Should active inspection files be deleted?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem uma ou mais inspeções ativas associadas.&#13;
+Se esta for uma cópia da base de dados original, selecione "Não" para manter os ficheiros de inspeção...&#13;
+&#13;
+Eliminar os ficheiros de inspeção ativos?</translation>
     </message>
     <message>
         <source>Headline Font</source>
@@ -2215,6 +2628,14 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Height (mm)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height based</source>
+        <translation>Baseado na altura</translation>
+    </message>
+    <message>
+        <source>Height based w/time</source>
+        <translation>Baseado na altura c/tempo</translation>
     </message>
     <message>
         <source>Help</source>
@@ -2230,19 +2651,59 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Help Index</source>
-        <translation>Índice da ajuda</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden Inspection</source>
+        <translation>Inspeção oculta</translation>
+    </message>
+    <message>
+        <source>Hide subtype info, when printing floorplan</source>
+        <translation>Ocultar info do subtipo ao imprimir a planta</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation>Sugestão</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Feriados</translation>
     </message>
     <message>
         <source>Horizontal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Hygienic Level</source>
+        <translation>Nível de higiene</translation>
+    </message>
+    <message>
+        <source>Hygienic Levels</source>
+        <translation>Níveis de higiene</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtype</source>
+        <translation>Tipo de sala higiénica</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtypes</source>
+        <translation>Tipos de sala higiénica</translation>
+    </message>
+    <message>
+        <source>Hygienic room type</source>
+        <translation>Tipo de sala higiénica</translation>
+    </message>
+    <message>
         <source>I&amp;mport ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?</source>
+        <translation>Por razões de segurança, pergunto novamente. Todos os dados serão perdidos, tem a certeza de que pretende eliminar?</translation>
     </message>
     <message>
         <source>ID</source>
@@ -2253,10 +2714,6 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ID:</source>
-        <translation>ID:</translation>
-    </message>
-    <message>
         <source>INSTA-800</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2265,12 +2722,32 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>INVENTORY</source>
-        <translation>INVENTÁRIO</translation>
+        <source>ISO Definitions</source>
+        <translation>Definições ISO</translation>
     </message>
     <message>
-        <source>ISO Codes</source>
+        <source>ISO codes</source>
         <translation>Códigos ISO</translation>
+    </message>
+    <message>
+        <source>ISO-Code(s) present</source>
+        <translation>Código(s) ISO existente(s)</translation>
+    </message>
+    <message>
+        <source>ISO-code %1</source>
+        <translation>Código ISO %1</translation>
+    </message>
+    <message>
+        <source>ISO-code names</source>
+        <translation>Nomes de código ISO</translation>
+    </message>
+    <message>
+        <source>Image Folder Link</source>
+        <translation>Ligação da pasta de imagens</translation>
+    </message>
+    <message>
+        <source>Image(s) present</source>
+        <translation>Imagem(ns) existente(s)</translation>
     </message>
     <message>
         <source>Impact Type</source>
@@ -2290,7 +2767,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import Basismodel Object Details</source>
-        <translation>Importar detalhes de objetos do modelo base</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import CAD Options</source>
@@ -2303,6 +2780,14 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Import CAD options</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Paradox Reports</source>
+        <translation>Importar relatórios Paradox</translation>
+    </message>
+    <message>
+        <source>Import Paradox data...</source>
+        <translation>Importar dados Paradox...</translation>
     </message>
     <message>
         <source>Import System Data</source>
@@ -2326,15 +2811,19 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import WorkPlan Object Details</source>
-        <translation>Importar detalhes de objetos do plano de trabalho</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import system data ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Import system sheet...</source>
-        <translation>Importar folha do sistema...</translation>
+        <source>Import...</source>
+        <translation>Importar...</translation>
+    </message>
+    <message>
+        <source>Importing rows from %1</source>
+        <translation>A importar linhas de %1</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -2350,23 +2839,47 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inativo</translation>
+    </message>
+    <message>
+        <source>Inactive level</source>
+        <translation>Nível inativo</translation>
+    </message>
+    <message>
+        <source>Include 'standard' methods</source>
+        <translation>Incluir métodos 'padrão'</translation>
+    </message>
+    <message>
+        <source>Include all the methods</source>
+        <translation>Incluir todos os métodos</translation>
+    </message>
+    <message>
+        <source>Include methods (on create)</source>
+        <translation>Incluir métodos (ao criar)</translation>
     </message>
     <message>
         <source>Include only room groups, rooms and room parts in result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir apenas grupos de salas, salas e partes de salas no resultado.</translation>
     </message>
     <message>
         <source>Include workplan</source>
-        <translation>Incluir plano de trabalho</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Incorrect object header.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Increase/decrease with 1</source>
+        <translation>Aumentar/diminuir 1</translation>
+    </message>
+    <message>
+        <source>Increase/decrease with 10</source>
+        <translation>Aumentar/diminuir 10</translation>
+    </message>
+    <message>
         <source>Index/Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice/número</translation>
     </message>
     <message>
         <source>Information</source>
@@ -2374,7 +2887,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Informação!</translation>
     </message>
     <message>
         <source>Init.</source>
@@ -2389,10 +2902,6 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Initials</source>
-        <translation>Iniciais</translation>
-    </message>
-    <message>
         <source>Input Range</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2401,12 +2910,8 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Input a direct path for a database</source>
-        <translation>Introduzir um caminho direto para uma base de dados</translation>
-    </message>
-    <message>
-        <source>Input path</source>
-        <translation>Introduzir caminho</translation>
+        <source>Input a destination</source>
+        <translation>Indique um destino</translation>
     </message>
     <message>
         <source>Input type</source>
@@ -2417,24 +2922,16 @@ Should active inspection files be deleted?</source>
         <translation>Inserir</translation>
     </message>
     <message>
-        <source>Insert column</source>
-        <translation>Inserir coluna</translation>
-    </message>
-    <message>
-        <source>Insert link</source>
-        <translation>Inserir ligação</translation>
-    </message>
-    <message>
         <source>Insert own formula</source>
-        <translation>Inserir fórmula própria</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Insert result field</source>
-        <translation>Inserir campo de resultado</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Insert row</source>
-        <translation>Inserir linha</translation>
+        <source>Insert the server name, where the Microsoft SQL Server is located.</source>
+        <translation>Indique o nome do servidor onde se encontra o Microsoft SQL Server.</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -2442,11 +2939,15 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inserting rules</source>
-        <translation>Regras de inserção</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inserting... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insp.Clean.</source>
+        <translation>Insp.limp.</translation>
     </message>
     <message>
         <source>Inspect</source>
@@ -2461,16 +2962,48 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inspection Results</source>
+        <translation>Resultados da inspeção</translation>
+    </message>
+    <message>
+        <source>Inspection Results, Accepted/Rejected</source>
+        <translation>Resultados da inspeção, aceite/rejeitada</translation>
+    </message>
+    <message>
+        <source>Inspection cleaning</source>
+        <translation>Inspeção de limpeza</translation>
+    </message>
+    <message>
         <source>Inspection select</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inspection_Cleaning</source>
+        <translation>Inspeção (limpeza)</translation>
+    </message>
+    <message>
+        <source>Inspectionfile Successfully Uploaded</source>
+        <translation>Ficheiro de inspeção carregado com êxito</translation>
+    </message>
+    <message>
+        <source>Inspections</source>
+        <translation>Inspeções</translation>
     </message>
     <message>
         <source>Inspector</source>
         <translation>Inspetor</translation>
     </message>
     <message>
+        <source>Inspectors</source>
+        <translation>Inspetores</translation>
+    </message>
+    <message>
+        <source>Instructions prensent</source>
+        <translation>Instruções existentes</translation>
+    </message>
+    <message>
         <source>Integer overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Excesso de inteiro</translation>
     </message>
     <message>
         <source>Interface</source>
@@ -2478,7 +3011,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Internal id =</source>
-        <translation>ID interno =</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inv</source>
+        <translation>Inv</translation>
     </message>
     <message>
         <source>Inv.</source>
@@ -2494,7 +3031,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Invalid class typecast</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversão de tipo de classe inválida</translation>
     </message>
     <message>
         <source>Invalid data type for '%1'</source>
@@ -2503,6 +3040,10 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Invalid floating point operation</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid name for a database, try another name.</source>
+        <translation>Nome inválido para uma base de dados, experimente outro nome.</translation>
     </message>
     <message>
         <source>Inventory</source>
@@ -2514,19 +3055,19 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Investment</source>
-        <translation>Investimento</translation>
+        <translation>Pesquisa invertida (oposto dos critérios de pesquisa)</translation>
     </message>
     <message>
         <source>Investment...</source>
-        <translation>Investimento...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Investments</source>
-        <translation>Investimentos</translation>
+        <source>Invoice Adress</source>
+        <translation>Morada de faturação</translation>
+    </message>
+    <message>
+        <source>In²/hour</source>
+        <translation>In²/hora</translation>
     </message>
     <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
@@ -2534,40 +3075,32 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Italic</source>
-        <translation>Itálico</translation>
+        <source>Joint pgm.</source>
+        <translation>Prog. conjunto</translation>
+    </message>
+    <message>
+        <source>Kalvora - SQL Server Login</source>
+        <translation>Kalvora - início de sessão no SQL Server</translation>
     </message>
     <message>
         <source>Key Figures</source>
         <translation>Indicadores</translation>
     </message>
     <message>
-        <source>Key Figures:</source>
-        <translation>Indicadores:</translation>
+        <source>Large panes</source>
+        <translation>Vidros grandes</translation>
     </message>
     <message>
-        <source>Key Planning Setup</source>
-        <translation>Configuração do planeamento por chave</translation>
+        <source>Large size windowspanes</source>
+        <translation>Vidros de janela grandes</translation>
     </message>
     <message>
-        <source>Key planning, all</source>
-        <translation>Planeamento por chave, todos</translation>
+        <source>Last known start</source>
+        <translation>Último início conhecido</translation>
     </message>
     <message>
-        <source>Key planning, selected</source>
-        <translation>Planeamento por chave, selecionados</translation>
-    </message>
-    <message>
-        <source>Lan&amp;guage</source>
-        <translation>&amp;Idioma</translation>
-    </message>
-    <message>
-        <source>Last Online</source>
-        <translation>Última vez online</translation>
-    </message>
-    <message>
-        <source>Last changed:</source>
-        <translation>Última alteração:</translation>
+        <source>Last name</source>
+        <translation>Apelido</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -2594,24 +3127,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Esquerda</translation>
     </message>
     <message>
-        <source>Left justify</source>
-        <translation>Alinhar à esquerda</translation>
-    </message>
-    <message>
         <source>Legend</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Length</source>
+        <translation>Comprimento</translation>
+    </message>
+    <message>
         <source>Level</source>
         <translation>Nível</translation>
-    </message>
-    <message>
-        <source>Level %1</source>
-        <translation>Nível %1</translation>
-    </message>
-    <message>
-        <source>Level Data:</source>
-        <translation>Dados do nível:</translation>
     </message>
     <message>
         <source>Level Graphics</source>
@@ -2619,35 +3144,27 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Level Names</source>
-        <translation>Nomes de nível</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Level data</source>
-        <translation>Dados do nível</translation>
+        <source>Level factor</source>
+        <translation>Fator de nível</translation>
     </message>
     <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Level sum with IDX</source>
-        <translation>Soma do nível com IDX</translation>
+        <source>Level:</source>
+        <translation>Nível:</translation>
     </message>
     <message>
-        <source>Level with IDX</source>
-        <translation>Nível com IDX</translation>
+        <source>Levels recalculated.</source>
+        <translation>Níveis recalculados.</translation>
     </message>
     <message>
-        <source>Lime</source>
-        <translation>Lima</translation>
-    </message>
-    <message>
-        <source>Limited access - Readable</source>
-        <translation>Acesso limitado - só leitura</translation>
-    </message>
-    <message>
-        <source>Lines</source>
-        <translation>Linhas</translation>
+        <source>Light</source>
+        <translation>Ligeira</translation>
     </message>
     <message>
         <source>Link References</source>
@@ -2659,35 +3176,55 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Listview</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load from file...</source>
-        <translation>Carregar de ficheiro...</translation>
+        <translation>Vista de lista</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar um perfil de pesquisa rápida guardado anteriormente.</translation>
     </message>
     <message>
         <source>Load previous saved view profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar um perfil de vista guardado anteriormente.</translation>
     </message>
     <message>
         <source>Load search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar lista de pesquisa</translation>
+    </message>
+    <message>
+        <source>Loading users frequency texts...</source>
+        <translation>A carregar os textos de frequência do utilizador...</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation>A carregar...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Loading:</source>
-        <translation>A carregar:</translation>
+        <source>Local Defined</source>
+        <translation>Definida localmente</translation>
+    </message>
+    <message>
+        <source>Local Frequency</source>
+        <translation>Frequência local</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Localização</translation>
+    </message>
+    <message>
+        <source>Locations (Customers)</source>
+        <translation>Locais (clientes)</translation>
     </message>
     <message>
         <source>Lock</source>
         <translation>Bloquear</translation>
+    </message>
+    <message>
+        <source>Lock / unlock change of authentication type</source>
+        <translation>Bloquear / desbloquear a alteração do tipo de autenticação</translation>
+    </message>
+    <message>
+        <source>Lock all costs to current value (do not update automatically)</source>
+        <translation>Bloquear todos os custos no valor atual (não atualizar automaticamente)</translation>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
@@ -2695,7 +3232,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueado</translation>
     </message>
     <message>
         <source>Locked graphics</source>
@@ -2703,7 +3240,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Log info</source>
-        <translation type="unfinished"></translation>
+        <translation>Registo</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Início de sessão:</translation>
+    </message>
+    <message>
+        <source>Long id</source>
+        <translation>ID longo</translation>
     </message>
     <message>
         <source>Machine</source>
@@ -2722,40 +3267,28 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
+        <translation>A copiar os ficheiros de #s# para #d# e a atualizar a base de dados selecionada...</translation>
+    </message>
+    <message>
+        <source>Manual Input</source>
+        <translation>Introdução manual</translation>
+    </message>
+    <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Manually select a user database</source>
-        <translation>Selecionar manualmente uma base de dados de utilizadores</translation>
-    </message>
-    <message>
-        <source>Mark as result field...</source>
-        <translation>Marcar como campo de resultado...</translation>
-    </message>
-    <message>
-        <source>Maroon</source>
-        <translation>Castanho</translation>
-    </message>
-    <message>
         <source>Mask</source>
-        <translation>Máscara</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Mask...</source>
-        <translation>Máscara...</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
+        <source>Match Case</source>
+        <translation>Maiúsculas/minúsculas</translation>
     </message>
     <message>
         <source>Material...</source>
-        <translation>Material...</translation>
-    </message>
-    <message>
-        <source>Materials</source>
-        <translation>Materiais</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Max.</source>
@@ -2770,12 +3303,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Menu</source>
-        <translation>Menu</translation>
+        <source>Message</source>
+        <translation>Mensagem</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Método</translation>
     </message>
     <message>
         <source>Methods</source>
@@ -2787,7 +3320,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Minimum to Maximum (Letters or numbers)</source>
@@ -2802,15 +3335,7 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Missing Autoincrement Index (Repaired)</source>
-        <translation>Índice de autoincremento em falta (reparado)</translation>
-    </message>
-    <message>
-        <source>Missing Autoincrement Index (Unchangeable)</source>
-        <translation>Índice de autoincremento em falta (não alterável)</translation>
-    </message>
-    <message>
-        <source>Mobile phone</source>
+        <source>Mobilephone</source>
         <translation>Telemóvel</translation>
     </message>
     <message>
@@ -2818,16 +3343,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Model Data:</source>
-        <translation>Dados do modelo:</translation>
+        <source>Monday</source>
+        <translation>Segunda-feira</translation>
     </message>
     <message>
-        <source>Model data</source>
-        <translation>Dados do modelo</translation>
+        <source>Monthly</source>
+        <translation>Mensal</translation>
     </message>
     <message>
-        <source>Mon</source>
-        <translation>Seg</translation>
+        <source>Months/year</source>
+        <translation>Meses/ano</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -2843,7 +3368,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>More...</source>
-        <translation>Mais...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mouse over</source>
@@ -2863,7 +3388,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para baixo</translation>
     </message>
     <message>
         <source>Move in front of drawing</source>
@@ -2871,11 +3396,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para cima</translation>
+    </message>
+    <message>
+        <source>Moving Object(s)</source>
+        <translation>Mover objeto(s)</translation>
     </message>
     <message>
         <source>Multiselect</source>
-        <translation>Seleção múltipla</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>NIR Hygiene Profile</source>
@@ -2887,7 +3416,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfis de higiene NIR e info do estado da sala</translation>
     </message>
     <message>
         <source>NIR Impurities</source>
@@ -2898,8 +3427,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR Primary Profile</source>
+        <translation>Perfil NIR primário</translation>
+    </message>
+    <message>
         <source>NIR Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil NIR</translation>
     </message>
     <message>
         <source>NIR Risc Point</source>
@@ -2914,6 +3447,26 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR Secondary Profile</source>
+        <translation>Perfil NIR secundário</translation>
+    </message>
+    <message>
+        <source>NIR Tertiary Profile</source>
+        <translation>Perfil NIR terciário</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NÃO</translation>
+    </message>
+    <message>
+        <source>NOT %1</source>
+        <translation>NÃO %1</translation>
+    </message>
+    <message>
+        <source>NOT %1 - %2</source>
+        <translation>NÃO %1 - %2</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
@@ -2923,11 +3476,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nome:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Navy</source>
-        <translation>Azul-marinho</translation>
+        <source>Names</source>
+        <translation>Nomes</translation>
+    </message>
+    <message>
+        <source>Navn</source>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>New</source>
@@ -2935,71 +3492,87 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>New Data Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Novos dados importados</translation>
+    </message>
+    <message>
+        <source>New Database</source>
+        <translation>Nova base de dados</translation>
     </message>
     <message>
         <source>New Font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>New Sub</source>
+        <translation>Novo sub</translation>
+    </message>
+    <message>
         <source>New area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>New user information</source>
-        <translation>Informações do novo utilizador</translation>
+        <source>New start</source>
+        <translation>Novo início</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguinte</translation>
+    </message>
+    <message>
+        <source>Next %1</source>
+        <translation>Seguinte: %1</translation>
+    </message>
+    <message>
+        <source>Next level</source>
+        <translation>Nível seguinte</translation>
+    </message>
+    <message>
+        <source>Next level    [SHIFT+] Previous selected next level item  (%1)</source>
+        <translation>Nível seguinte    [SHIFT+] Elemento do nível seguinte selecionado antes  (%1)</translation>
     </message>
     <message>
         <source>No</source>
         <translation>Não</translation>
     </message>
     <message>
-        <source>No access</source>
-        <translation>Sem acesso</translation>
+        <source>No Group</source>
+        <translation>Sem grupo</translation>
+    </message>
+    <message>
+        <source>No ISO-Code(s)</source>
+        <translation>Nenhum código ISO</translation>
+    </message>
+    <message>
+        <source>No Image(s)</source>
+        <translation>Nenhuma imagem</translation>
+    </message>
+    <message>
+        <source>No drawing(s)</source>
+        <translation>Nenhum desenho</translation>
     </message>
     <message>
         <source>No inspection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No lazy user(s) were found</source>
-        <translation>Não foram encontrados utilizadores inativos</translation>
+        <source>No plantype</source>
+        <translation>Sem tipo de plano</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Non-Grouped Rooms</source>
-        <translation>Salas não agrupadas</translation>
+        <source>No. of windows</source>
+        <translation>N.º de janelas</translation>
     </message>
     <message>
         <source>None</source>
         <translation>Nenhum</translation>
     </message>
     <message>
-        <source>Nordich short date</source>
-        <translation>Data curta nórdica</translation>
-    </message>
-    <message>
-        <source>Norm</source>
-        <translation>Norma</translation>
-    </message>
-    <message>
-        <source>Norm Time</source>
+        <source>Norm time</source>
         <translation>Tempo normal</translation>
-    </message>
-    <message>
-        <source>Norm.</source>
-        <translation>Norma</translation>
-    </message>
-    <message>
-        <source>Norm:</source>
-        <translation>Norma:</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -3007,31 +3580,35 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Normal furnished</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobilado normal</translation>
     </message>
     <message>
-        <source>Normal-1</source>
-        <translation>Normal-1</translation>
+        <source>Normal met.</source>
+        <translation>Mét. normal</translation>
     </message>
     <message>
-        <source>Normal-2</source>
-        <translation>Normal-2</translation>
+        <source>Normal panes</source>
+        <translation>Vidros normais</translation>
     </message>
     <message>
-        <source>Norwegian long date</source>
-        <translation>Data longa norueguesa</translation>
+        <source>Normal size windowspanes</source>
+        <translation>Vidros de janela normais</translation>
     </message>
     <message>
-        <source>Norwegian short date</source>
-        <translation>Data curta norueguesa</translation>
+        <source>Not Available</source>
+        <translation>Não existe</translation>
     </message>
     <message>
-        <source>Not a cell: %1</source>
-        <translation>Não é uma célula: %1</translation>
+        <source>Not Inspected</source>
+        <translation>Não inspecionada</translation>
     </message>
     <message>
-        <source>Not all commands were succesfully accomplised.</source>
-        <translation>Nem todos os comandos foram executados com êxito.</translation>
+        <source>Not Started</source>
+        <translation>Não iniciada</translation>
+    </message>
+    <message>
+        <source>Not Started, Canceled</source>
+        <translation>Não iniciada, cancelada</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -3042,16 +3619,32 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Not drawn</source>
+        <translation>Não desenhado</translation>
+    </message>
+    <message>
+        <source>Not present</source>
+        <translation>Não existe</translation>
+    </message>
+    <message>
+        <source>Not rounded</source>
+        <translation>Não arredondado</translation>
+    </message>
+    <message>
+        <source>Not shown</source>
+        <translation>Não mostrado</translation>
+    </message>
+    <message>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <source>Number</source>
-        <translation>Número</translation>
+        <source>Nothing</source>
+        <translation>Nada</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>DESLIGADO</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3059,31 +3652,27 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>LIGADO</translation>
     </message>
     <message>
-        <source>OUTDOOR</source>
-        <translation>EXTERIOR</translation>
+        <source>Obj.</source>
+        <translation>Obj.</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto</translation>
     </message>
     <message>
         <source>Object / method</source>
-        <translation>Objeto / método</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Object Details</source>
-        <translation>Detalhes de objetos</translation>
+        <translation>Detalhes do objeto</translation>
     </message>
     <message>
         <source>Object could not be inserted here!</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Object details</source>
-        <translation>Detalhes de objetos</translation>
     </message>
     <message>
         <source>Object name:</source>
@@ -3106,48 +3695,42 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Object-/worktype</source>
-        <translation>Tipo de objeto/trabalho</translation>
-    </message>
-    <message>
-        <source>Object-/worktype:</source>
-        <translation>Tipo de objeto/trabalho:</translation>
-    </message>
-    <message>
-        <source>ObjectType ID between objects and objectsets.</source>
-        <translation>ID do tipo de objeto entre objetos e conjuntos de objetos.</translation>
+        <source>Object-based data representation.</source>
+        <translation>Representação de dados baseada em objetos.</translation>
     </message>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetos</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Desligado</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Olive</source>
-        <translation>Azeitona</translation>
+        <source>One at a time</source>
+        <translation>Um de cada vez (não ao mesmo tempo)</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>Ligado</translation>
-    </message>
-    <message>
-        <source>Online</source>
-        <translation>Online</translation>
-    </message>
-    <message>
-        <source>Only With Time</source>
-        <translation>Só com tempo</translation>
+        <source>One or more plantypes have endcalc corrections factors added.&#13;
+Therefore, this calculation will not result in any useful time and cost data.&#13;
+You can still start this recalculation by pressing the [START]-button again,&#13;
+but please be aware of the variation of the result.&#13;
+&#13;
+Press the [START]-button again to start the recalculation.</source>
+        <translation>Foram adicionados fatores de correção do cálculo final a um ou mais tipos de plano.&#13;
+Por isso, este cálculo não dará dados úteis de tempo e custo.&#13;
+Pode ainda assim iniciar o recálculo premindo novamente o botão [START],&#13;
+mas tenha em conta a variação do resultado.&#13;
+&#13;
+Prima novamente o botão [START] para iniciar o recálculo.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Open Graphics File</source>
@@ -3162,10 +3745,6 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Abrir a base de dados selecionada</translation>
     </message>
     <message>
-        <source>Operation 'Find lazy users' were terminatet.</source>
-        <translation>A operação 'Procurar utilizadores inativos' foi interrompida.</translation>
-    </message>
-    <message>
         <source>Operation not allowed on sorted list</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3174,8 +3753,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Oprettet</source>
+        <translation>Criada</translation>
+    </message>
+    <message>
         <source>Options</source>
-        <translation>Opções</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orig.</source>
+        <translation>Orig.</translation>
+    </message>
+    <message>
+        <source>Originally based on time</source>
+        <translation>Originalmente baseado no tempo</translation>
     </message>
     <message>
         <source>Other</source>
@@ -3190,8 +3781,44 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Outros parâmetros</translation>
     </message>
     <message>
-        <source>Other limitations</source>
-        <translation>Outras limitações</translation>
+        <source>Other Wk.1</source>
+        <translation>Outro trab.1</translation>
+    </message>
+    <message>
+        <source>Other Wk.2</source>
+        <translation>Outro trab.2</translation>
+    </message>
+    <message>
+        <source>Other Wk.3</source>
+        <translation>Outro trab.3</translation>
+    </message>
+    <message>
+        <source>Other connection factors</source>
+        <translation>Outros fatores de ligação</translation>
+    </message>
+    <message>
+        <source>Other customers settings</source>
+        <translation>Definições de outros clientes</translation>
+    </message>
+    <message>
+        <source>Other functions</source>
+        <translation>Outras funções</translation>
+    </message>
+    <message>
+        <source>Other met.</source>
+        <translation>Outros mét.</translation>
+    </message>
+    <message>
+        <source>Other work, t.1</source>
+        <translation>Outro trabalho, t.1</translation>
+    </message>
+    <message>
+        <source>Other work, t.2</source>
+        <translation>Outro trabalho, t.2</translation>
+    </message>
+    <message>
+        <source>Other work, t.3</source>
+        <translation>Outro trabalho, t.3</translation>
     </message>
     <message>
         <source>Other work, type 1</source>
@@ -3204,6 +3831,14 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Other work, type 3</source>
         <translation>Outro trabalho, tipo 3</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Ext</translation>
+    </message>
+    <message>
+        <source>Out.</source>
+        <translation>Ext.</translation>
     </message>
     <message>
         <source>Outdoor</source>
@@ -3223,7 +3858,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Outside (not between)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fora (não entre)</translation>
+    </message>
+    <message>
+        <source>Over %1</source>
+        <translation>Acima de %1</translation>
     </message>
     <message>
         <source>Over:</source>
@@ -3231,23 +3870,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Own</source>
-        <translation>Própria</translation>
+        <translation>Próprio</translation>
     </message>
     <message>
-        <source>Own time/costs</source>
-        <translation>Tempo/custos próprios</translation>
-    </message>
-    <message>
-        <source>Own time:</source>
-        <translation>Tempo próprio:</translation>
-    </message>
-    <message>
-        <source>Own:</source>
-        <translation>Própria:</translation>
-    </message>
-    <message>
-        <source>P%1</source>
-        <translation>P%1</translation>
+        <source>Own [%1]</source>
+        <translation>Próprio [%1]</translation>
     </message>
     <message>
         <source>PDF Files</source>
@@ -3258,56 +3885,60 @@ Please select activity status as grid type for this assignment.</source>
         <translation>PT</translation>
     </message>
     <message>
-        <source>Pack database tabels and remove old indexes</source>
-        <translation>Compactar tabelas da base de dados e remover índices antigos</translation>
+        <source>Pack</source>
+        <translation>Compactar</translation>
     </message>
     <message>
-        <source>Packing tables and updating indexes</source>
-        <translation>A compactar tabelas e a atualizar índices</translation>
+        <source>Pack the marked database</source>
+        <translation>Compactar a base de dados marcada</translation>
     </message>
     <message>
         <source>Pane(L)</source>
-        <translation>Vidro(L)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pane(M)</source>
-        <translation>Vidro(M)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pane(S)</source>
-        <translation>Vidro(S)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter %1</source>
+        <translation>Parâmetro %1</translation>
+    </message>
+    <message>
+        <source>Parameter 1</source>
+        <translation>Parâmetro 1</translation>
+    </message>
+    <message>
+        <source>Parameter 2</source>
+        <translation>Parâmetro 2</translation>
     </message>
     <message>
         <source>Parameter texts and standard values</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Parameter texts and values</source>
-        <translation>Textos e valores dos parâmetros</translation>
-    </message>
-    <message>
         <source>Parameters</source>
-        <translation>Parâmetros</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Partly free workplan tasks.</source>
-        <translation>Tarefas parcialmente livres do plano de trabalho.</translation>
+        <source>Partly assigned to workplans.</source>
+        <translation>Parcialmente atribuído a planos de trabalho.</translation>
     </message>
     <message>
-        <source>Partly planned tasks.</source>
-        <translation>Tarefas parcialmente planeadas.</translation>
+        <source>Password:</source>
+        <translation>Palavra-passe:</translation>
     </message>
     <message>
-        <source>Partly selected tasks.</source>
-        <translation>Tarefas parcialmente selecionadas.</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Palavra-passe</translation>
+        <source>Paste</source>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -3334,16 +3965,8 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Per.1,2+Spring</source>
-        <translation>Per.1,2+limp. geral</translation>
-    </message>
-    <message>
         <source>Percent</source>
-        <translation>Percentagem</translation>
-    </message>
-    <message>
-        <source>Percentage</source>
-        <translation>Percentagem</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Perimeter</source>
@@ -3362,6 +3985,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Período 1</translation>
     </message>
     <message>
+        <source>Period 1 + trim</source>
+        <translation>Período 1 + retoque</translation>
+    </message>
+    <message>
         <source>Period 1 Programs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3370,12 +3997,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Período 1 retoque</translation>
     </message>
     <message>
-        <source>Period 1 trim</source>
-        <translation>Período 1 retoque</translation>
+        <source>Period 1, trim</source>
+        <translation>Período 1, retoque</translation>
     </message>
     <message>
         <source>Period 2</source>
         <translation>Período 2</translation>
+    </message>
+    <message>
+        <source>Period 2 + trim</source>
+        <translation>Período 2 + retoque</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
@@ -3386,12 +4017,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Período 2 retoque</translation>
     </message>
     <message>
-        <source>Period 2 trim</source>
-        <translation>Período 2 retoque</translation>
+        <source>Period 2, trim</source>
+        <translation>Período 2, retoque</translation>
     </message>
     <message>
         <source>Period 3</source>
         <translation>Período 3</translation>
+    </message>
+    <message>
+        <source>Period 3 + trim</source>
+        <translation>Período 3 + retoque</translation>
     </message>
     <message>
         <source>Period 3 Programs</source>
@@ -3402,40 +4037,68 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Período 3 retoque</translation>
     </message>
     <message>
-        <source>Period 3 trim</source>
-        <translation>Período 3 retoque</translation>
+        <source>Period 3, trim</source>
+        <translation>Período 3, retoque</translation>
     </message>
     <message>
         <source>Period Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de período</translation>
+    </message>
+    <message>
+        <source>Period connected factors</source>
+        <translation>Fatores ligados ao período</translation>
+    </message>
+    <message>
+        <source>Period definition</source>
+        <translation>Definição do período</translation>
     </message>
     <message>
         <source>Period factor</source>
-        <translation>Fator do período</translation>
-    </message>
-    <message>
-        <source>Period length</source>
-        <translation>Duração do período</translation>
-    </message>
-    <message>
-        <source>Period type</source>
-        <translation>Tipo de período</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Periode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Periodic
+1</source>
+        <translation>Periódico
+1</translation>
+    </message>
+    <message>
+        <source>Periodic
+2</source>
+        <translation>Periódico
+2</translation>
+    </message>
+    <message>
         <source>Periodic 1</source>
         <translation>Periódico 1</translation>
     </message>
     <message>
-        <source>Periodic 1, 2 &amp;&amp; Spring Cleaning</source>
-        <translation>Periódico 1, 2 &amp;&amp; limpeza geral</translation>
+        <source>Periodic 1 met.</source>
+        <translation>Mét. periódico 1</translation>
     </message>
     <message>
         <source>Periodic 2</source>
         <translation>Periódico 2</translation>
+    </message>
+    <message>
+        <source>Periodic 2 met.</source>
+        <translation>Mét. periódico 2</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 1</source>
+        <translation>Limpeza periódica 1</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 2</source>
+        <translation>Limpeza periódica 2</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning rounds per year</source>
+        <translation>Rondas por ano de limpeza periódica e limpeza geral</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
@@ -3447,19 +4110,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Periodtype</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de período</translation>
     </message>
     <message>
         <source>Permissions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Personnel</source>
-        <translation>Pessoal</translation>
-    </message>
-    <message>
-        <source>Personnel/Groups</source>
-        <translation>Pessoal/grupos</translation>
+        <source>Pers. %-supp.</source>
+        <translation>% supl. pess.</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -3470,10 +4129,6 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pgm</source>
-        <translation>Pgm</translation>
-    </message>
-    <message>
         <source>Pgm.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3482,8 +4137,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Physical Memory Available to Windows:</source>
+        <translation>Memória física disponível para o Windows:</translation>
+    </message>
+    <message>
+        <source>Physical Memory:</source>
+        <translation>Memória física:</translation>
+    </message>
+    <message>
         <source>Physicals characteristics</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictogram</source>
+        <translation>Pictograma</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -3494,44 +4161,36 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Placed first (before grouped rooms)</source>
-        <translation>Colocadas no início (antes das salas agrupadas)</translation>
+        <source>Pl.</source>
+        <translation>Pl.</translation>
     </message>
     <message>
-        <source>Placed last (after grouped rooms)</source>
-        <translation>Colocadas no fim (após as salas agrupadas)</translation>
+        <source>Plan type names</source>
+        <translation>Nomes por tipo de plano</translation>
     </message>
     <message>
-        <source>Plan ID</source>
-        <translation>ID do plano</translation>
+        <source>Plan types</source>
+        <translation>Tipos de plano</translation>
     </message>
     <message>
-        <source>Plan Type %1</source>
-        <translation>Tipo de plano %1</translation>
-    </message>
-    <message>
-        <source>Plan type</source>
+        <source>Plantype</source>
         <translation>Tipo de plano</translation>
     </message>
     <message>
-        <source>Planned tasks.</source>
-        <translation>Tarefas planeadas.</translation>
+        <source>Plantype %1</source>
+        <translation>Tipo de plano %1</translation>
     </message>
     <message>
-        <source>Planning</source>
-        <translation>Planeamento</translation>
+        <source>Plantype Assignment</source>
+        <translation>Atribuição de tipo de plano</translation>
     </message>
     <message>
-        <source>Plantype:</source>
-        <translation>Tipo de plano:</translation>
+        <source>Plantypes: 	%1</source>
+        <translation>Tipos de plano: 	%1</translation>
     </message>
     <message>
-        <source>Please Enter And Verify Password</source>
-        <translation>Introduza e confirme a palavra-passe</translation>
-    </message>
-    <message>
-        <source>Please Enter Current Password</source>
-        <translation>Introduza a palavra-passe atual</translation>
+        <source>Please be aware that you have selected customers that uses different basissets and because most search items (basismodels, serviceprofiles etc.) uses id as a criteria, these may conflict with each other!</source>
+        <translation>Tenha em conta que selecionou clientes que usam conjuntos base diferentes e, como a maioria dos elementos de pesquisa (modelos base, perfis de serviço, etc.) usa o ID como critério, estes podem entrar em conflito!</translation>
     </message>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
@@ -3539,40 +4198,50 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please input the direct path for a database:</source>
-        <translation>Introduza o caminho direto para uma base de dados:</translation>
+        <source>Please note that one or more of the selected customers has one or more active endcalculation factors.</source>
+        <translation>Tenha em conta que um ou mais dos clientes selecionados têm um ou mais fatores de cálculo final ativos.</translation>
     </message>
     <message>
-        <source>Please press the "Repair" button to repair the selected database with your selected options.</source>
-        <translation>Prima o botão "Reparar" para reparar a base de dados selecionada com as opções escolhidas.</translation>
+        <source>Please note that the selected customer has one or more active endcalculation factors.   Click here to enter "End Calculation".</source>
+        <translation>Tenha em conta que o cliente selecionado tem um ou mais fatores de cálculo final ativos.   Clique aqui para abrir o "Cálculo final".</translation>
     </message>
     <message>
-        <source>Please read the result of the repair in this log</source>
-        <translation>Leia o resultado da reparação neste registo</translation>
+        <source>Please note that these changes are global and will affect other Workplans, Rooms, Basis Models and the data that uses these...</source>
+        <translation>Tenha em conta que estas alterações são globais e afetam outros planos de trabalho, salas, modelos base e os dados que os utilizam...</translation>
     </message>
     <message>
         <source>Please reduce the amount to be able to select additional information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduza a quantidade para poder selecionar informação adicional.</translation>
     </message>
     <message>
-        <source>Please select either a user database or a customer database.</source>
-        <translation>Selecione uma base de dados de utilizadores ou uma base de dados de clientes.</translation>
+        <source>Please select a valid database path.</source>
+        <translation>Selecione um caminho de base de dados válido.</translation>
     </message>
     <message>
-        <source>Please select one or more options, that should be checked/corrected during the repair of the customer database.</source>
-        <translation>Selecione uma ou mais opções a verificar/corrigir durante a reparação da base de dados de clientes.</translation>
+        <source>Please wait, while loading
+and expanding data.</source>
+        <translation>Aguarde enquanto os dados
+são carregados e expandidos.</translation>
     </message>
     <message>
-        <source>Please wait, while loading</source>
-        <translation type="unfinished"></translation>
+        <source>Please wait... counting...</source>
+        <translation>Aguarde... a contar...</translation>
     </message>
     <message>
         <source>Position:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Post Adress</source>
+        <translation>Morada postal</translation>
+    </message>
+    <message>
         <source>Preparing data...    Please wait....</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Existe</translation>
     </message>
     <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
@@ -3583,28 +4252,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Preview...</source>
-        <translation>Pré-visualizar...</translation>
+        <source>Previous</source>
+        <translation>Anterior</translation>
     </message>
     <message>
-        <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <source>Previous %1</source>
+        <translation>Anterior: %1</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Print ...</source>
-        <translation>Imprimir ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Print...</source>
-        <translation>Imprimir...</translation>
+        <source>Printed Before Inspection</source>
+        <translation>Impressa antes da inspeção</translation>
+    </message>
+    <message>
+        <source>Printed Inspection Result</source>
+        <translation>Resultado da inspeção impresso</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
@@ -3612,35 +4281,43 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation>Configuração da impressora</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Prioritizing Task(s)</source>
-        <translation>Priorização de tarefa(s)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Priority 1 Task</source>
-        <translation>Tarefa de prioridade 1</translation>
-    </message>
-    <message>
-        <source>Priority 2 Task</source>
-        <translation>Tarefa de prioridade 2</translation>
-    </message>
-    <message>
-        <source>Priority 3 Task</source>
-        <translation>Tarefa de prioridade 3</translation>
+        <source>Problems with the current selected database path.</source>
+        <translation>Problemas com o caminho da base de dados selecionado.</translation>
     </message>
     <message>
         <source>Procentage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Product Version: </source>
-        <translation>Versão do produto: </translation>
+        <source>Prod.Avg.</source>
+        <translation>Prod.méd.</translation>
     </message>
     <message>
-        <source>Production area</source>
-        <translation>Área de produção</translation>
+        <source>Product.</source>
+        <translation>Produt.</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produção</translation>
+    </message>
+    <message>
+        <source>Production, m²/hour</source>
+        <translation>Produção, m²/hora</translation>
+    </message>
+    <message>
+        <source>Production, m²/hour (average daily)</source>
+        <translation>Produção, m²/hora (média diária)</translation>
+    </message>
+    <message>
+        <source>Prof.</source>
+        <translation>Prof.</translation>
     </message>
     <message>
         <source>Professional</source>
@@ -3648,15 +4325,59 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa</translation>
     </message>
     <message>
-        <source>Program key</source>
-        <translation>Chave de programa</translation>
+        <source>Program 1</source>
+        <translation>Programa 1</translation>
     </message>
     <message>
-        <source>Program key - Period length: %1</source>
-        <translation>Chave de programa - duração do período: %1</translation>
+        <source>Program 1, alt.</source>
+        <translation>Programa 1, alt.</translation>
+    </message>
+    <message>
+        <source>Program 1, prioritized</source>
+        <translation>Programa 1, prioritário</translation>
+    </message>
+    <message>
+        <source>Program 1, text</source>
+        <translation>Programa 1, texto</translation>
+    </message>
+    <message>
+        <source>Program 2</source>
+        <translation>Programa 2</translation>
+    </message>
+    <message>
+        <source>Program 2, alt.</source>
+        <translation>Programa 2, alt.</translation>
+    </message>
+    <message>
+        <source>Program 2, prioritized</source>
+        <translation>Programa 2, prioritário</translation>
+    </message>
+    <message>
+        <source>Program 2, text</source>
+        <translation>Programa 2, texto</translation>
+    </message>
+    <message>
+        <source>Program 3</source>
+        <translation>Programa 3</translation>
+    </message>
+    <message>
+        <source>Program 3, alt.</source>
+        <translation>Programa 3, alt.</translation>
+    </message>
+    <message>
+        <source>Program 3, prioritized</source>
+        <translation>Programa 3, prioritário</translation>
+    </message>
+    <message>
+        <source>Program 3, text</source>
+        <translation>Programa 3, texto</translation>
+    </message>
+    <message>
+        <source>Program code</source>
+        <translation>Código de programa</translation>
     </message>
     <message>
         <source>Program type</source>
@@ -3671,36 +4392,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Programcodes</source>
+        <translation>Códigos de programa</translation>
+    </message>
+    <message>
         <source>Progress</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades</translation>
+    </message>
+    <message>
+        <source>Properties...</source>
+        <translation>Propriedades...</translation>
     </message>
     <message>
         <source>Property layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposição das propriedades</translation>
+    </message>
+    <message>
+        <source>Property layout too large</source>
+        <translation>A disposição das propriedades é demasiado grande</translation>
     </message>
     <message>
         <source>Property list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de propriedades</translation>
     </message>
     <message>
         <source>Protocol</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Purple</source>
-        <translation>Roxo</translation>
+        <source>Qual.Insp.</source>
+        <translation>Insp.qual.</translation>
     </message>
     <message>
         <source>Quality</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quality Inspection:</source>
-        <translation>Inspeção de qualidade:</translation>
+        <source>Quality Level</source>
+        <translation>Nível de qualidade</translation>
     </message>
     <message>
         <source>Quality Profile</source>
@@ -3723,6 +4456,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Perfil de qualidade</translation>
     </message>
     <message>
+        <source>Qualityprofiles</source>
+        <translation>Perfis de qualidade</translation>
+    </message>
+    <message>
         <source>Question</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3735,52 +4472,56 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Read</source>
-        <translation>Leitura</translation>
-    </message>
-    <message>
-        <source>Read/Write</source>
-        <translation>Leitura/escrita</translation>
-    </message>
-    <message>
         <source>Reading ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rebuild was not successful.</source>
-        <translation>A reconstrução falhou.</translation>
-    </message>
-    <message>
-        <source>Rebuild was successful.</source>
-        <translation>A reconstrução foi bem-sucedida.</translation>
-    </message>
-    <message>
-        <source>Rebuild:</source>
-        <translation>Reconstrução:</translation>
-    </message>
-    <message>
-        <source>Rebuilding</source>
-        <translation>A reconstruir</translation>
+        <source>Recalc/calibrate several times to make a precise calculation, keeping current values on locked levels.</source>
+        <translation>Recalcular/calibrar várias vezes para um cálculo preciso, mantendo os valores atuais nos níveis bloqueados.</translation>
     </message>
     <message>
         <source>Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalcular</translation>
+    </message>
+    <message>
+        <source>Recalculate   (%1  %2)</source>
+        <translation>Recalcular   (%1  %2)</translation>
+    </message>
+    <message>
+        <source>Recalculate (%1 Customers)</source>
+        <translation>Recalcular (%1 clientes)</translation>
+    </message>
+    <message>
+        <source>Recalculate customer %1/%2</source>
+        <translation>Recalcular cliente %1/%2</translation>
+    </message>
+    <message>
+        <source>Recalculate customer %1/%2 - SKIPPED (Due to non selected plantype)</source>
+        <translation>Recalcular cliente %1/%2 - IGNORADO (nenhum tipo de plano selecionado)</translation>
+    </message>
+    <message>
+        <source>Recalculating 	%1: %2</source>
+        <translation>A recalcular 	%1: %2</translation>
+    </message>
+    <message>
+        <source>Recalculating %1: %2</source>
+        <translation>A recalcular %1: %2</translation>
+    </message>
+    <message>
+        <source>Recalculation loop finished (%1)</source>
+        <translation>Ciclo de recálculo concluído (%1)</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso do recálculo</translation>
     </message>
     <message>
         <source>Recall default</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Recently selected customer databases</source>
-        <translation>Bases de dados de clientes selecionadas recentemente</translation>
-    </message>
-    <message>
-        <source>Red</source>
-        <translation>Vermelho</translation>
+        <source>Reduced</source>
+        <translation>Reduzida</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -3791,8 +4532,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Region</source>
+        <translation>Região</translation>
+    </message>
+    <message>
+        <source>Reintroduce originally endcalculated time for new recalculation.</source>
+        <translation>Repor o tempo originalmente calculado no cálculo final para um novo recálculo.</translation>
+    </message>
+    <message>
         <source>Reject room</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Rejeitada</translation>
     </message>
     <message>
         <source>Rejection Range</source>
@@ -3804,107 +4557,23 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Reload</source>
-        <translation>Recarregar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reload data</source>
-        <translation>Recarregar dados</translation>
+        <source>Reload default values for this option-sheet.</source>
+        <translation>Recarregar os valores padrão desta folha de opções.</translation>
     </message>
     <message>
-        <source>Remain.</source>
-        <translation>Resto</translation>
+        <source>Reload salery related costs on unlocked cost values.</source>
+        <translation>Recarregar os custos salariais nos valores de custo desbloqueados.</translation>
     </message>
     <message>
-        <source>Remark 1</source>
-        <translation>Observação 1</translation>
+        <source>Remember Password</source>
+        <translation>Memorizar palavra-passe</translation>
     </message>
     <message>
-        <source>Remark 2</source>
-        <translation>Observação 2</translation>
-    </message>
-    <message>
-        <source>Remarks/Comments</source>
-        <translation>Observações/comentários</translation>
-    </message>
-    <message>
-        <source>Remove corrupt department owner identifications</source>
-        <translation>Remover identificações de proprietário danificadas dos departamentos</translation>
-    </message>
-    <message>
-        <source>Remove corrupt leveldepartments and connections</source>
-        <translation>Remover departamentos de nível e ligações danificados</translation>
-    </message>
-    <message>
-        <source>Remove corrupt levels</source>
-        <translation>Remover níveis danificados</translation>
-    </message>
-    <message>
-        <source>Remove corrupt work plans and connections</source>
-        <translation>Remover planos de trabalho e ligações danificados</translation>
-    </message>
-    <message>
-        <source>Remove mark result field</source>
-        <translation>Remover a marca de campo de resultado</translation>
-    </message>
-    <message>
-        <source>Removing corrupted levels from db</source>
-        <translation>A remover níveis danificados da base de dados</translation>
-    </message>
-    <message>
-        <source>Removing plan link to Level sum</source>
-        <translation>A remover a ligação do plano à soma do nível</translation>
-    </message>
-    <message>
-        <source>Repair</source>
-        <translation>Reparar</translation>
-    </message>
-    <message>
-        <source>Repair basismodel floor relations</source>
-        <translation>Reparar as relações de pavimento do modelo base</translation>
-    </message>
-    <message>
-        <source>Repair basismodel floor relations    (This option is time-consuming)</source>
-        <translation>Reparar as relações de pavimento do modelo base    (esta opção consome muito tempo)</translation>
-    </message>
-    <message>
-        <source>Repair complete</source>
-        <translation>Reparação concluída</translation>
-    </message>
-    <message>
-        <source>Repair customer database  (Registered customer data)</source>
-        <translation>Reparar base de dados de clientes  (dados de clientes registados)</translation>
-    </message>
-    <message>
-        <source>Repair finished</source>
-        <translation>Reparação concluída</translation>
-    </message>
-    <message>
-        <source>Repair object and objectset relations</source>
-        <translation>Reparar as relações entre objeto e conjunto de objetos</translation>
-    </message>
-    <message>
-        <source>Repair objects and objectsets relation</source>
-        <translation>Reparar a relação entre objetos e conjuntos de objetos</translation>
-    </message>
-    <message>
-        <source>Repair room floor relations</source>
-        <translation>Reparar as relações de pavimento das salas</translation>
-    </message>
-    <message>
-        <source>Repair user database</source>
-        <translation>Reparar base de dados de utilizadores</translation>
-    </message>
-    <message>
-        <source>Repaired AutoInc index</source>
-        <translation>Índice de autoincremento reparado</translation>
-    </message>
-    <message>
-        <source>Repairing</source>
-        <translation>A reparar</translation>
-    </message>
-    <message>
-        <source>Repairing, please wait...</source>
-        <translation>A reparar, aguarde...</translation>
+        <source>Reopened for input</source>
+        <translation>Reaberta para introdução</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -3919,36 +4588,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Report Layouts:</source>
-        <translation>Esquemas de relatórios:</translation>
-    </message>
-    <message>
         <source>Report Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Report layouts</source>
-        <translation>Esquemas de relatórios</translation>
+        <source>Represent.</source>
+        <translation>Repres.</translation>
     </message>
     <message>
         <source>Requirement Definition</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reset "Kalvora" Main Form Placement</source>
-        <translation>Repor a posição da janela principal do "Kalvora"</translation>
-    </message>
-    <message>
-        <source>Reset Password</source>
-        <translation>Repor palavra-passe</translation>
+        <source>Reset</source>
+        <translation>Repor</translation>
     </message>
     <message>
         <source>Reset colors to DXF</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset password</source>
-        <translation>Repor palavra-passe</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -3960,35 +4617,19 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Result</source>
-        <translation>Resultado</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Result field</source>
-        <translation>Campo de resultado</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Result field...</source>
-        <translation>Campo de resultado...</translation>
-    </message>
-    <message>
-        <source>Result fields</source>
-        <translation>Campos de resultado</translation>
-    </message>
-    <message>
-        <source>Result:</source>
-        <translation>Resultado:</translation>
-    </message>
-    <message>
-        <source>Results from Kalvora's Data Repair Tool</source>
-        <translation>Resultados da ferramenta de reparação de dados do Kalvora</translation>
+        <source>Reviewed</source>
+        <translation>Revisto</translation>
     </message>
     <message>
         <source>Right</source>
         <translation>Direita</translation>
-    </message>
-    <message>
-        <source>Right justify</source>
-        <translation>Alinhar à direita</translation>
     </message>
     <message>
         <source>Risc Points</source>
@@ -3999,16 +4640,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Sala</translation>
     </message>
     <message>
-        <source>Room Group</source>
-        <translation type="unfinished"></translation>
+        <source>Room Categories (Basis Models)</source>
+        <translation>Categorias de sala (modelos base)</translation>
     </message>
     <message>
-        <source>Room Grouping/Sorting</source>
-        <translation>Agrupamento/ordenação de salas</translation>
+        <source>Room Group</source>
+        <translation>Grupo de salas</translation>
+    </message>
+    <message>
+        <source>Room Part</source>
+        <translation>Parte da sala</translation>
+    </message>
+    <message>
+        <source>Room amount</source>
+        <translation>Número de salas</translation>
+    </message>
+    <message>
+        <source>Room amount w/time</source>
+        <translation>Número de salas c/tempo</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room group</source>
+        <translation>Grupo de salas</translation>
+    </message>
+    <message>
+        <source>Room group factor</source>
+        <translation>Fator do grupo de salas</translation>
+    </message>
+    <message>
+        <source>Room groups</source>
+        <translation>Grupos de salas</translation>
     </message>
     <message>
         <source>Room info</source>
@@ -4019,12 +4684,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Room part</source>
+        <translation>Parte da sala</translation>
+    </message>
+    <message>
         <source>Room texts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Salas</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rooms could not be made from DXF layer:</source>
@@ -4036,71 +4705,27 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Rooms+</source>
-        <translation>Salas+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rotate cleaningdays left</source>
-        <translation>Rodar dias de limpeza para a esquerda</translation>
+        <source>Round no. and name for period %1 (%2)</source>
+        <translation>N.º e nome da ronda para o período %1 (%2)</translation>
     </message>
     <message>
-        <source>Rotate cleaningdays right</source>
-        <translation>Rodar dias de limpeza para a direita</translation>
+        <source>Round no. and name for period %1 ()</source>
+        <translation>N.º e nome da ronda para o período %1 ()</translation>
     </message>
     <message>
-        <source>Rotate thorough floor left</source>
-        <translation>Rodar pavimento a fundo para a esquerda</translation>
+        <source>Round no. and name for period %1 (UNKNOWN)</source>
+        <translation>N.º e nome da ronda para o período %1 (DESCONHECIDO)</translation>
     </message>
     <message>
-        <source>Rotate thorough floor right</source>
-        <translation>Rodar pavimento a fundo para a direita</translation>
-    </message>
-    <message>
-        <source>Rotate thorough floor/inventory left</source>
-        <translation>Rodar pavimento/inventário a fundo para a esquerda</translation>
-    </message>
-    <message>
-        <source>Rotate thorough floor/inventory right</source>
-        <translation>Rodar pavimento/inventário a fundo para a direita</translation>
-    </message>
-    <message>
-        <source>Rotate thorough inventory left</source>
-        <translation>Rodar inventário a fundo para a esquerda</translation>
-    </message>
-    <message>
-        <source>Rotate thorough inventory right</source>
-        <translation>Rodar inventário a fundo para a direita</translation>
-    </message>
-    <message>
-        <source>Rotation</source>
-        <translation>Rotação</translation>
-    </message>
-    <message>
-        <source>Round</source>
-        <translation>Ronda</translation>
-    </message>
-    <message>
-        <source>Row count</source>
-        <translation>Número de linhas</translation>
-    </message>
-    <message>
-        <source>Row count...</source>
-        <translation>Número de linhas...</translation>
-    </message>
-    <message>
-        <source>Row height</source>
-        <translation>Altura da linha</translation>
-    </message>
-    <message>
-        <source>Row height...</source>
-        <translation>Altura da linha...</translation>
+        <source>Rounding</source>
+        <translation>Arredondamento</translation>
     </message>
     <message>
         <source>Rts input flow control</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Run repair</source>
-        <translation>Executar reparação</translation>
     </message>
     <message>
         <source>Run selection</source>
@@ -4108,55 +4733,43 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>S&amp;elect All</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;elecionar tudo</translation>
     </message>
     <message>
         <source>S/C</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>STOP !</source>
-        <translation>PARE !</translation>
+        <source>SQL Database exchange (*.sde);;All files(*.*) (*)</source>
+        <translation>Troca de base de dados SQL (*.sde);;Todos os ficheiros(*.*) (*)</translation>
     </message>
     <message>
-        <source>SUPPLEMENTARY TIME</source>
-        <translation>TEMPO SUPLEMENTAR</translation>
+        <source>SQL Server Authentication</source>
+        <translation>Autenticação do SQL Server</translation>
     </message>
     <message>
-        <source>Salaries</source>
-        <translation>Salários</translation>
-    </message>
-    <message>
-        <source>Salary</source>
-        <translation>Salário</translation>
+        <source>SUM</source>
+        <translation>SOMA</translation>
     </message>
     <message>
         <source>Salary...</source>
-        <translation>Salário...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sample Taking</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sat</source>
-        <translation>Sáb</translation>
+        <source>Saturday</source>
+        <translation>Sábado</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save   </source>
-        <translation>Guardar   </translation>
-    </message>
-    <message>
-        <source>Save Errors to file</source>
-        <translation>Guardar erros em ficheiro</translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar na ref. rápida</translation>
     </message>
     <message>
         <source>Save all changes to option values.</source>
@@ -4167,24 +4780,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save as system Sheet...</source>
-        <translation>Guardar como folha do sistema...</translation>
-    </message>
-    <message>
         <source>Save category informations.</source>
-        <translation>Guardar as informações da categoria.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save object</source>
-        <translation>Guardar objeto</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar lista de pesquisa</translation>
     </message>
     <message>
-        <source>Save search profile,</source>
-        <translation type="unfinished"></translation>
+        <source>Save search profile,
+to either disc or
+the quick search profile buttons.</source>
+        <translation>Guardar o perfil de pesquisa,
+no disco ou
+nos botões de perfis de pesquisa rápida.</translation>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
@@ -4192,19 +4805,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save to disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar no disco</translation>
     </message>
     <message>
-        <source>Save to disk...</source>
-        <translation>Guardar no disco...</translation>
-    </message>
-    <message>
-        <source>Save to quick ref.</source>
-        <translation type="unfinished"></translation>
+        <source>Save to quick ref. %1</source>
+        <translation>Guardar na ref. rápida %1</translation>
     </message>
     <message>
         <source>Save to view ref. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar na ref. de vista %1</translation>
     </message>
     <message>
         <source>Scale</source>
@@ -4228,19 +4837,31 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar</translation>
     </message>
     <message>
-        <source>Search for PDOXUSRS.LCK files</source>
-        <translation>Procurar ficheiros PDOXUSRS.LCK</translation>
+        <source>Search files (*.seh);;All files (*.*)</source>
+        <translation>Ficheiros de pesquisa (*.seh);;Todos os ficheiros (*.*)</translation>
     </message>
     <message>
-        <source>Search for PDOXUSRS.NET files</source>
-        <translation>Procurar ficheiros PDOXUSRS.NET</translation>
+        <source>Search from</source>
+        <translation>Pesquisar a partir de</translation>
+    </message>
+    <message>
+        <source>Search information</source>
+        <translation>Informação da pesquisa</translation>
     </message>
     <message>
         <source>Search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de pesquisa</translation>
+    </message>
+    <message>
+        <source>Search profile nested too deep</source>
+        <translation>O perfil de pesquisa está aninhado em demasiados níveis</translation>
+    </message>
+    <message>
+        <source>Search profile too large</source>
+        <translation>O perfil de pesquisa é demasiado grande</translation>
     </message>
     <message>
         <source>Search result</source>
@@ -4248,11 +4869,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Search value is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>O valor de pesquisa não é um número</translation>
     </message>
     <message>
-        <source>Searching for Lazy Users.....</source>
-        <translation>A procurar utilizadores inativos.....</translation>
+        <source>Sec.</source>
+        <translation>Seg.</translation>
     </message>
     <message>
         <source>Section layout list</source>
@@ -4276,11 +4897,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Selecionar t&amp;udo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select &amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar &amp;nenhum</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -4295,56 +4916,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select Workplan(s)</source>
-        <translation>Selecionar plano(s) de trabalho</translation>
+        <source>Select a Paradox Database</source>
+        <translation>Selecione uma base de dados Paradox</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select a directory for customers documents</source>
+        <translation>Selecione uma pasta para os documentos do cliente</translation>
+    </message>
+    <message>
+        <source>Select a directory for customers images/pictures</source>
+        <translation>Selecione uma pasta para as imagens do cliente</translation>
+    </message>
+    <message>
         <source>Select a filename format</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select a picture.</source>
-        <translation>Selecionar uma imagem.</translation>
-    </message>
-    <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select all with avalible workplan workpart-time</source>
-        <translation>Selecionar todos com tempo disponível nas partes de trabalho do plano de trabalho</translation>
-    </message>
-    <message>
-        <source>Select all with avalible workplan workparts</source>
-        <translation>Selecionar todos com partes de trabalho disponíveis no plano de trabalho</translation>
+        <translation>Selecionar tudo</translation>
     </message>
     <message>
         <source>Select an object type:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select customer database</source>
-        <translation>Selecionar base de dados de clientes</translation>
-    </message>
-    <message>
-        <source>Select customer database location</source>
-        <translation>Selecionar a localização da base de dados de clientes</translation>
-    </message>
-    <message>
-        <source>Select database</source>
-        <translation>Selecionar base de dados</translation>
-    </message>
-    <message>
-        <source>Select options</source>
-        <translation>Selecionar opções</translation>
+        <source>Select database connection</source>
+        <translation>Selecionar a ligação à base de dados</translation>
     </message>
     <message>
         <source>Select search</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar pesquisa</translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
@@ -4357,22 +4962,6 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Select the rejection values on checkmark(s):</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select user database</source>
-        <translation>Selecionar base de dados de utilizadores</translation>
-    </message>
-    <message>
-        <source>Select user database location</source>
-        <translation>Selecionar a localização da base de dados de utilizadores</translation>
-    </message>
-    <message>
-        <source>Select workplan...</source>
-        <translation>Selecionar plano de trabalho...</translation>
-    </message>
-    <message>
-        <source>Selected Database:</source>
-        <translation>Base de dados selecionada:</translation>
     </message>
     <message>
         <source>Selected Worktype and Cleaning Round</source>
@@ -4391,14 +4980,6 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Selected tasks.</source>
-        <translation>Tarefas selecionadas.</translation>
-    </message>
-    <message>
-        <source>Selected workplan</source>
-        <translation>Plano de trabalho selecionado</translation>
-    </message>
-    <message>
         <source>Selection Points</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4407,48 +4988,80 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Send to Device Server</source>
+        <translation>Enviada para o servidor de dispositivos</translation>
+    </message>
+    <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separated alt. pgm.</source>
+        <translation>Prog. alt. separado</translation>
+    </message>
+    <message>
+        <source>Separated pgm.</source>
+        <translation>Prog. separado</translation>
+    </message>
+    <message>
+        <source>Server name</source>
+        <translation>Nome do servidor</translation>
+    </message>
+    <message>
+        <source>Server name:</source>
+        <translation>Nome do servidor:</translation>
+    </message>
+    <message>
+        <source>Servers</source>
+        <translation>Servidores</translation>
     </message>
     <message>
         <source>Service</source>
         <translation>Serviço</translation>
     </message>
     <message>
+        <source>Service Info</source>
+        <translation>Info de serviço</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de serviço</translation>
+    </message>
+    <message>
+        <source>Service Profile Connection</source>
+        <translation>Ligação ao perfil de serviço</translation>
     </message>
     <message>
         <source>Service Profile Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Service profile</source>
+        <translation>Perfil de serviço</translation>
+    </message>
+    <message>
+        <source>Serviceprofiles</source>
+        <translation>Perfis de serviço</translation>
+    </message>
+    <message>
         <source>Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set all freqs to avg. daily operations</source>
-        <translation>Definir todas as frequências para operações diárias médias</translation>
+        <source>Set All Factors To</source>
+        <translation>Definir todos os fatores para</translation>
     </message>
     <message>
-        <source>Set default values</source>
-        <translation>Definir valores predefinidos</translation>
+        <source>Set Factor To</source>
+        <translation>Definir fator para</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set this time to all other days</source>
-        <translation>Aplicar este tempo a todos os outros dias</translation>
-    </message>
-    <message>
         <source>Settings</source>
-        <translation>Definições</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>Definições...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Several</source>
@@ -4456,31 +5069,23 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Sheet</source>
-        <translation>Folha</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sheets</source>
-        <translation>Folhas</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation>Rondas de turnos</translation>
+        <translation>Mudar rondas</translation>
     </message>
     <message>
-        <source>Shift Work Rounds</source>
-        <translation>Rondas de trabalho por turnos</translation>
+        <source>Short id</source>
+        <translation>ID curto</translation>
     </message>
     <message>
-        <source>Shift work</source>
-        <translation>Trabalho por turnos</translation>
-    </message>
-    <message>
-        <source>Short Description</source>
-        <translation>Descrição breve</translation>
-    </message>
-    <message>
-        <source>Short note</source>
-        <translation>Nota breve</translation>
+        <source>Short name</source>
+        <translation>Nome abreviado</translation>
     </message>
     <message>
         <source>Short/Column Name</source>
@@ -4488,15 +5093,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show Classic Free Time Coloring</source>
-        <translation>Mostrar a coloração clássica do tempo livre</translation>
-    </message>
-    <message>
-        <source>Show Classic Room Time Representation</source>
-        <translation>Mostrar a representação clássica do tempo da sala</translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Show ID</source>
@@ -4507,20 +5104,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show Related Images</source>
+        <translation>Mostrar imagens associadas</translation>
+    </message>
+    <message>
         <source>Show Time/Costs As</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show all tasks</source>
-        <translation>Mostrar todas as tarefas</translation>
-    </message>
-    <message>
-        <source>Show as</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show connected work-/objecttypes</source>
-        <translation>Mostrar tipos de trabalho/objeto ligados</translation>
+        <source>Show as</source>
+        <translation>Mostrar como</translation>
+    </message>
+    <message>
+        <source>Show fixed/paid time</source>
+        <translation>Mostrar tempo fixo/pago</translation>
+    </message>
+    <message>
+        <source>Show free/available time</source>
+        <translation>Mostrar tempo livre/disponível</translation>
     </message>
     <message>
         <source>Show grid</source>
@@ -4532,23 +5137,35 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show only used tasks</source>
-        <translation>Mostrar só as tarefas usadas</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show syncronization folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show text as</source>
+        <translation>Mostrar texto como</translation>
+    </message>
+    <message>
         <source>Show title</source>
-        <translation>Mostrar título</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shown as average daily area and time.</source>
-        <translation>Apresentadas como área e tempo diários médios.</translation>
+        <source>Show trim round ID</source>
+        <translation>Mostrar ID da ronda de retoque</translation>
     </message>
     <message>
-        <source>Shown as total daily area and time.</source>
-        <translation>Apresentadas como área e tempo diários totais.</translation>
+        <source>Show trim text  (taken from customer settings)</source>
+        <translation>Mostrar texto de retoque  (das definições do cliente)</translation>
+    </message>
+    <message>
+        <source>Show used/planned time</source>
+        <translation>Mostrar tempo usado/planeado</translation>
+    </message>
+    <message>
+        <source>Shown as text</source>
+        <translation>Mostrado como texto</translation>
     </message>
     <message>
         <source>Shown data:</source>
@@ -4556,21 +5173,33 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Shown tasks</source>
-        <translation>Tarefas apresentadas</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shown time period</source>
+        <translation>Período de tempo mostrado</translation>
+    </message>
+    <message>
+        <source>Shown trim round</source>
+        <translation>Ronda de retoque mostrada</translation>
     </message>
     <message>
         <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
-        <translation>Ronda de retoque apresentada&#13;
-(utilize [Shift]+botão para selecionar várias)</translation>
+        <translation>Ronda de retoque mostrada&#13;
+(Use [Shift]+botão para selecionar várias)</translation>
     </message>
     <message>
-        <source>Silver</source>
-        <translation>Prateado</translation>
+        <source>Simple</source>
+        <translation>Simples</translation>
     </message>
     <message>
         <source>Simple calculation data, minutes</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simple-based data representation.</source>
+        <translation>Representação de dados simples.</translation>
     </message>
     <message>
         <source>Size</source>
@@ -4581,32 +5210,36 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Skift fra nuværende plantype %1</source>
-        <translation>Mudar do tipo de plano atual %1</translation>
+        <source>Small panes</source>
+        <translation>Vidros pequenos</translation>
     </message>
     <message>
-        <source>Skift plantype</source>
-        <translation>Mudar tipo de plano</translation>
+        <source>Small size windowspanes</source>
+        <translation>Vidros de janela pequenos</translation>
     </message>
     <message>
         <source>Snap to grid</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Spaces</source>
-        <translation>Espaços</translation>
+        <source>Space</source>
+        <translation>Sala</translation>
     </message>
     <message>
-        <source>Special</source>
-        <translation>Especial</translation>
+        <source>Space Group</source>
+        <translation>Grupo de salas</translation>
     </message>
     <message>
-        <source>Special Functions</source>
-        <translation>Funções especiais</translation>
+        <source>Space Part</source>
+        <translation>Parte da sala</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano de amostragem especial (conjunto)</translation>
+    </message>
+    <message>
+        <source>Special trim rounds</source>
+        <translation>Rondas de retoque especiais</translation>
     </message>
     <message>
         <source>Spr.Clean</source>
@@ -4621,52 +5254,72 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Limpeza geral</translation>
     </message>
     <message>
+        <source>Spring clean m.</source>
+        <translation>Limpeza geral m.</translation>
+    </message>
+    <message>
         <source>Spring cleaning</source>
         <translation>Limpeza geral</translation>
     </message>
     <message>
-        <source>Standard</source>
-        <translation>Padrão</translation>
-    </message>
-    <message>
         <source>Standard Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Método padrão</translation>
     </message>
     <message>
-        <source>Standards</source>
-        <translation>Predefinições</translation>
+        <source>Standard informations</source>
+        <translation>Informações padrão</translation>
+    </message>
+    <message>
+        <source>Standard rounded</source>
+        <translation>Arredondamento normal</translation>
+    </message>
+    <message>
+        <source>Standard rounded (min.1)</source>
+        <translation>Arredondamento normal (mín. 1)</translation>
+    </message>
+    <message>
+        <source>Standard work on trim rounds</source>
+        <translation>Trabalho padrão nas rondas de retoque</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
-        <source>Start Time</source>
-        <translation>Tempo de início</translation>
+        <source>Start calculation</source>
+        <translation>Iniciar o cálculo</translation>
     </message>
     <message>
-        <source>Start date</source>
-        <translation>Data de início</translation>
+        <source>Start recalculating</source>
+        <translation>Iniciar o recálculo</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Starting levels recalc.</source>
+        <translation>A iniciar o recálculo dos níveis.</translation>
+    </message>
+    <message>
+        <source>Starting workplan recalc.</source>
+        <translation>A iniciar o recálculo dos planos de trabalho.</translation>
+    </message>
+    <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>State/Country</source>
-        <translation>Região/país</translation>
+        <translation>Distrito/país</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
     </message>
     <message>
         <source>Status</source>
         <translation>Estado</translation>
-    </message>
-    <message>
-        <source>Std.</source>
-        <translation>Pad.</translation>
     </message>
     <message>
         <source>Std.Font</source>
@@ -4681,28 +5334,52 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Stop calculation</source>
+        <translation>Parar o cálculo</translation>
+    </message>
+    <message>
+        <source>Stop recalculating</source>
+        <translation>Parar o recálculo</translation>
+    </message>
+    <message>
         <source>Stratification Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano de estratificação</translation>
     </message>
     <message>
         <source>String list does not allow duplicates</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Subname</source>
+        <translation>Nome adicional</translation>
+    </message>
+    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sum:</source>
-        <translation>Soma:</translation>
+        <source>Sum details, own</source>
+        <translation>Detalhes da soma, próprio</translation>
     </message>
     <message>
-        <source>Sun</source>
-        <translation>Dom</translation>
+        <source>Sum details, total</source>
+        <translation>Detalhes da soma, total</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>Sup</source>
+        <translation>Sup</translation>
     </message>
     <message>
         <source>Supervisor</source>
         <translation>Supervisor</translation>
+    </message>
+    <message>
+        <source>Supervisors</source>
+        <translation>Supervisores</translation>
     </message>
     <message>
         <source>Supp.</source>
@@ -4721,28 +5398,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Swedich long date</source>
-        <translation>Data longa sueca</translation>
+        <source>Switch between periods and time/cost.</source>
+        <translation>Alternar entre períodos e tempo/custo.</translation>
     </message>
     <message>
-        <source>Swedich short date</source>
-        <translation>Data curta sueca</translation>
+        <source>Switch between periods.</source>
+        <translation>Alternar entre períodos.</translation>
     </message>
     <message>
-        <source>Sync action</source>
-        <translation>Ação de sincronização</translation>
+        <source>Symbols</source>
+        <translation>Símbolos</translation>
     </message>
     <message>
         <source>System</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>System Information...</source>
-        <translation>Informações do sistema...</translation>
-    </message>
-    <message>
-        <source>System Settings:</source>
-        <translation>Definições do sistema:</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
@@ -4753,48 +5422,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>System settings</source>
-        <translation>Definições do sistema</translation>
-    </message>
-    <message>
         <source>System sheet</source>
-        <translation>Folha do sistema</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Table cannot be rebuilt.</source>
-        <translation>Não é possível reconstruir a tabela.</translation>
+        <source>Tabs</source>
+        <translation>Separadores</translation>
     </message>
     <message>
-        <source>Table has no structural error.</source>
-        <translation>A tabela não tem erros estruturais.</translation>
+        <source>Taken from the calendar</source>
+        <translation>Obtido do calendário</translation>
     </message>
     <message>
-        <source>Table must be rebuild manually.</source>
-        <translation>A tabela tem de ser reconstruída manualmente.</translation>
-    </message>
-    <message>
-        <source>Tasks partly selected by other workplans.</source>
-        <translation>Tarefas parcialmente selecionadas por outros planos de trabalho.</translation>
-    </message>
-    <message>
-        <source>Tasks selected by other workplans.</source>
-        <translation>Tarefas selecionadas por outros planos de trabalho.</translation>
-    </message>
-    <message>
-        <source>Teal</source>
-        <translation>Azul-petróleo</translation>
+        <source>Taken from the customers settings (worktype).</source>
+        <translation>Obtido das definições do cliente (tipo de trabalho).</translation>
     </message>
     <message>
         <source>Team</source>
         <translation>Equipa</translation>
-    </message>
-    <message>
-        <source>Team/Group Information</source>
-        <translation>Informações de equipa/grupo</translation>
-    </message>
-    <message>
-        <source>Team: [%1] %2</source>
-        <translation>Equipa: [%1] %2</translation>
     </message>
     <message>
         <source>Technical</source>
@@ -4810,15 +5455,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste</translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Texto</translation>
     </message>
     <message>
         <source>Text After:</source>
@@ -4833,29 +5474,85 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Text files (*.txt);;All files (*.*)</source>
-        <translation>Ficheiros de texto (*.txt);;Todos os ficheiros (*.*)</translation>
+        <source>Text after ID:</source>
+        <translation>Texto depois do ID:</translation>
+    </message>
+    <message>
+        <source>Text before ID:</source>
+        <translation>Texto antes do ID:</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Cor do texto</translation>
     </message>
     <message>
         <source>Text layouts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Th. floor</source>
-        <translation>Pavimento a fundo</translation>
+        <source>Texts, long</source>
+        <translation>Textos, longos</translation>
     </message>
     <message>
-        <source>Th. inv.</source>
-        <translation>Inv. a fundo</translation>
+        <source>Texts, partly short</source>
+        <translation>Textos, parcialmente curtos</translation>
+    </message>
+    <message>
+        <source>Texts, short</source>
+        <translation>Textos, curtos</translation>
+    </message>
+    <message>
+        <source>The Buildings</source>
+        <translation>Os edifícios</translation>
+    </message>
+    <message>
+        <source>The Customer</source>
+        <translation>O cliente</translation>
+    </message>
+    <message>
+        <source>The Floors</source>
+        <translation>Os pisos</translation>
     </message>
     <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
-        <translation>O campo de resultado existe nesta folha ou numa das subfolhas!</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The amount of used plan types.</source>
+        <translation>O número de tipos de plano usados.</translation>
+    </message>
+    <message>
+        <source>The application will shut down!
+&#13;
+&#13;Please contact your local system administrator.</source>
+        <translation>A aplicação vai ser encerrada!
+&#13;
+&#13;Contacte o administrador de sistemas local.</translation>
     </message>
     <message>
         <source>The change cannot be undone while data are being stored.&#13;
 Please try again.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the server is not open</source>
+        <translation>A ligação ao servidor não está aberta</translation>
+    </message>
+    <message>
+        <source>The database version is to high. Update the program.</source>
+        <translation>A versão da base de dados é demasiado alta. Atualize o programa.</translation>
+    </message>
+    <message>
+        <source>The destination names no database.</source>
+        <translation>O destino não indica nenhuma base de dados.</translation>
+    </message>
+    <message>
+        <source>The directory #s# containing the database have been copied and can be selected now.</source>
+        <translation>A pasta #s# com a base de dados foi copiada e pode agora ser selecionada.</translation>
+    </message>
+    <message>
+        <source>The directory %1 do not exist, the update cannot continue.</source>
+        <translation>A pasta %1 não existe, a atualização não pode continuar.</translation>
     </message>
     <message>
         <source>The element already exists.</source>
@@ -4866,8 +5563,40 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The following user(s) must log of:</source>
-        <translation>O(s) seguinte(s) utilizador(es) tem de terminar a sessão:</translation>
+        <source>The exchange file %1 does not exist.</source>
+        <translation>O ficheiro de troca %1 não existe.</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be made</source>
+        <translation>Não foi possível criar o ficheiro de troca</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be opened</source>
+        <translation>Não foi possível abrir o ficheiro de troca</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read</source>
+        <translation>Não foi possível ler o ficheiro de troca</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (its list of columns)</source>
+        <translation>Não foi possível ler o ficheiro de troca (a lista de colunas)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (table %1)</source>
+        <translation>Não foi possível ler o ficheiro de troca (tabela %1)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written</source>
+        <translation>Não foi possível escrever o ficheiro de troca</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written: %1</source>
+        <translation>Não foi possível escrever o ficheiro de troca: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a database exchange file.</source>
+        <translation>O ficheiro %1 não é um ficheiro de troca de base de dados.</translation>
     </message>
     <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
@@ -4875,13 +5604,19 @@ Please try again.</source>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>A frequência não é válida. Introduza uma frequência válida.</translation>
     </message>
     <message>
-        <source>The password of the new user is the default password: %1&#13;
-Remember to change it, now or later.</source>
-        <translation>A palavra-passe do novo utilizador é a palavra-passe predefinida: %1&#13;
-Lembre-se de a alterar, agora ou mais tarde.</translation>
+        <source>The job ended with an unknown error.</source>
+        <translation>O trabalho terminou com um erro desconhecido.</translation>
+    </message>
+    <message>
+        <source>The level has no owner</source>
+        <translation>O nível não tem proprietário</translation>
+    </message>
+    <message>
+        <source>The level property %1 has no caption</source>
+        <translation>A propriedade de nível %1 não tem legenda</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -4901,30 +5636,124 @@ Lembre-se de a alterar, agora ou mais tarde.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The program have detected that a user may be log on to the database,&#13;
-please make sure that no other user is log on before continuing.&#13;
-This error could be the result of an earlier unexpected program failure in&#13;
-Kalvora. If that's the case then it is safe to continue.</source>
-        <translation>O programa detetou que um utilizador pode ter sessão iniciada na base de dados,&#13;
-certifique-se de que nenhum outro utilizador tem sessão iniciada antes de continuar.&#13;
-Este erro pode resultar de uma falha inesperada anterior do programa&#13;
-Kalvora. Nesse caso, pode continuar em segurança.</translation>
+        <source>The process has been cancelled!</source>
+        <translation>O processo foi cancelado!</translation>
     </message>
     <message>
-        <source>The repair is finish and there were errors!</source>
-        <translation>A reparação terminou e houve erros!</translation>
+        <source>The program could not connect to the server.
+&#13;Solution: Make sure that the computer is
+&#13;connected to the server and then restart the program.</source>
+        <translation>O programa não conseguiu ligar ao servidor.
+&#13;Solução: Certifique-se de que o computador está
+&#13;ligado ao servidor e reinicie o programa.</translation>
     </message>
     <message>
-        <source>The repair is finish and there were no errors!</source>
-        <translation>A reparação terminou e não houve erros!</translation>
+        <source>The report item tables have no fields FolderID and Name</source>
+        <translation>As tabelas de elementos de relatório não têm os campos FolderID e Name</translation>
     </message>
     <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The search ended with no result; try to narrow the search criteria.
+&#13;One way is to leave one of the criteria empty.</source>
+        <translation>A pesquisa não teve resultados; tente restringir os critérios de pesquisa.
+&#13;Uma forma é deixar um dos critérios vazio.</translation>
+    </message>
+    <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected database can not be renamed!
+&#13;Select another database and try again.</source>
+        <translation>Não é possível mudar o nome da base de dados selecionada!
+&#13;Selecione outra base de dados e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The selected server / database does not exist,
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>O servidor / base de dados selecionado não existe,
+&#13;ou não tem permissão para lhe aceder.
+&#13;
+&#13;Caminho: %1
+&#13;
+&#13;Prima OK para ligar a outra, ou Cancelar para sair!</translation>
+    </message>
+    <message>
+        <source>The selected user database does not exist,
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>A base de dados de utilizadores selecionada não existe,
+&#13;ou não tem permissão para lhe aceder.
+&#13;
+&#13;Caminho: %1
+&#13;
+&#13;Prima OK para ligar a outra, ou Cancelar para sair!</translation>
+    </message>
+    <message>
+        <source>The server cannot be changed when logged on.
+&#13;Log off and click on the change button to chage the server</source>
+        <translation>Não é possível mudar de servidor com a sessão iniciada.
+&#13;Termine a sessão e clique no botão de alteração para mudar de servidor</translation>
+    </message>
+    <message>
+        <source>The source names no database.</source>
+        <translation>A origem não indica nenhuma base de dados.</translation>
+    </message>
+    <message>
+        <source>The source server could not be found.
+&#13;Try to copy a new database</source>
+        <translation>O servidor de origem não foi encontrado.
+&#13;Experimente copiar uma nova base de dados</translation>
+    </message>
+    <message>
+        <source>The stored drawing of %1 bytes is too large</source>
+        <translation>O desenho guardado de %1 bytes é demasiado grande</translation>
+    </message>
+    <message>
+        <source>The sum belongs to no level</source>
+        <translation>A soma não pertence a nenhum nível</translation>
+    </message>
+    <message>
+        <source>The synchronization faild.
+&#13;The changes will not be synchronized with other users and data may be lost
+&#13;Solution: Make sure that the computer is connected to the server and then
+&#13;restart the program.
+&#13;Error message: %1</source>
+        <translation>A sincronização falhou.
+&#13;As alterações não serão sincronizadas com outros utilizadores e podem perder-se dados
+&#13;Solução: Certifique-se de que o computador está ligado ao servidor e
+&#13;reinicie o programa.
+&#13;Mensagem de erro: %1</translation>
+    </message>
+    <message>
+        <source>The synchronization service is not active!
+&#13;It will not be possible to synchronize with other users.
+&#13;
+&#13;The error can occur if the server is not active or the service is not installed on the server.
+&#13;Contact your IT administrator.
+&#13;
+&#13;Error message: %1</source>
+        <translation>O serviço de sincronização não está ativo!
+&#13;Não será possível sincronizar com outros utilizadores.
+&#13;
+&#13;O erro pode ocorrer se o servidor não estiver ativo ou o serviço não estiver instalado no servidor.
+&#13;Contacte o administrador de TI.
+&#13;
+&#13;Mensagem de erro: %1</translation>
+    </message>
+    <message>
+        <source>The update/backup of #s# have failed!</source>
+        <translation>A atualização/cópia de segurança de #s# falhou!</translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -4943,10 +5772,17 @@ this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>There are no user logged on!</source>
+        <translation>Não há nenhum utilizador com sessão iniciada!</translation>
+    </message>
+    <message>
+        <source>There is no user list.</source>
+        <translation>Não existe lista de utilizadores.</translation>
+    </message>
+    <message>
         <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
-        <translation>Não existe uma ligação válida entre o conjunto deste modelo base e o conjunto de objetos!&#13;
-Altere as definições no conjunto base.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>There seams to be some trouble with the "Calendar Profile File".&#13;
@@ -4958,6 +5794,12 @@ Please check settings in System &amp; Database Options.</source>
         <source>There seems to be some problems&#13;
 with deleting current level!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These tables were not imported completely:
+&#13;%1</source>
+        <translation>Estas tabelas não foram totalmente importadas:
+&#13;%1</translation>
     </message>
     <message>
         <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
@@ -4974,24 +5816,68 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Thorough-1</source>
-        <translation>A fundo-1</translation>
+        <source>This will close the program, continue?</source>
+        <translation>O programa será fechado, continuar?</translation>
     </message>
     <message>
-        <source>Thorough-2</source>
-        <translation>A fundo-2</translation>
+        <source>Thorough floor</source>
+        <translation>Pavimento a fundo</translation>
+    </message>
+    <message>
+        <source>Thorough floor and inventory</source>
+        <translation>Pavimento e inventário a fundo</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inv.</source>
+        <translation>Pavimento ou inv. a fundo</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inv., divided</source>
+        <translation>Pavimento ou inv. a fundo, separados</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory</source>
+        <translation>Pavimento ou inventário a fundo</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, devided</source>
+        <translation>Pavimento ou inventário a fundo, separados</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided</source>
+        <translation>Pavimento ou inventário a fundo, separados</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided, symbols</source>
+        <translation>Pavimento ou inventário a fundo, separados, símbolos</translation>
+    </message>
+    <message>
+        <source>Thorough floor+inv.</source>
+        <translation>Pavimento+inv. a fundo</translation>
+    </message>
+    <message>
+        <source>Thorough inv.</source>
+        <translation>Inv. a fundo</translation>
+    </message>
+    <message>
+        <source>Thorough inventory</source>
+        <translation>Inventário a fundo</translation>
+    </message>
+    <message>
+        <source>Thorough met.</source>
+        <translation>Mét. profundo</translation>
     </message>
     <message>
         <source>Thorough_x</source>
         <translation>A fundo</translation>
     </message>
     <message>
-        <source>Thousand and decimal separator</source>
-        <translation>Separador de milhares e decimal</translation>
+        <source>Thursday</source>
+        <translation>Quinta-feira</translation>
     </message>
     <message>
-        <source>Thu</source>
-        <translation>Qui</translation>
+        <source>Tightened</source>
+        <translation>Apertada</translation>
     </message>
     <message>
         <source>Time</source>
@@ -4999,7 +5885,11 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo %1</translation>
+    </message>
+    <message>
+        <source>Time &amp; Cost Details</source>
+        <translation>Detalhes de tempo &amp; custo</translation>
     </message>
     <message>
         <source>Time 1</source>
@@ -5027,47 +5917,47 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time details</source>
-        <translation>Detalhes de tempo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Time per 2 weeks</source>
-        <translation>Tempo por 2 semanas</translation>
+        <source>Time representation</source>
+        <translation>Representação do tempo</translation>
     </message>
     <message>
-        <source>Time per 3 weeks</source>
-        <translation>Tempo por 3 semanas</translation>
+        <source>Time represented.</source>
+        <translation>Tempo representado.</translation>
     </message>
     <message>
-        <source>Time per 4 weeks</source>
-        <translation>Tempo por 4 semanas</translation>
+        <source>Time used: %1</source>
+        <translation>Tempo gasto: %1</translation>
     </message>
     <message>
-        <source>Time per half year</source>
-        <translation>Tempo por semestre</translation>
+        <source>Time/Cost</source>
+        <translation>Tempo/custo</translation>
     </message>
     <message>
-        <source>Time per month</source>
-        <translation>Tempo por mês</translation>
+        <source>Time/Cost details</source>
+        <translation>Detalhes de tempo/custo</translation>
     </message>
     <message>
-        <source>Time per quarter year</source>
-        <translation>Tempo por trimestre</translation>
-    </message>
-    <message>
-        <source>Time per week</source>
-        <translation>Tempo por semana</translation>
-    </message>
-    <message>
-        <source>Time per year</source>
-        <translation>Tempo por ano</translation>
+        <source>Time/day</source>
+        <translation>Tempo/dia</translation>
     </message>
     <message>
         <source>Time/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo/ronda</translation>
+    </message>
+    <message>
+        <source>Time/week</source>
+        <translation>Tempo/semana</translation>
     </message>
     <message>
         <source>Time/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo/ano</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
     </message>
     <message>
         <source>To Basismodel:</source>
@@ -5086,10 +5976,6 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>To Workplan:</source>
-        <translation>Para o plano de trabalho:</translation>
-    </message>
-    <message>
         <source>To back</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5104,23 +5990,27 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Salas elegíveis insuficientes para a amostra, em falta:</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Ferramentas</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation>Superior</translation>
+        <translation>Em cima</translation>
     </message>
     <message>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <source>Total %1</source>
-        <translation>Total %1</translation>
+        <source>Total [%1%2]</source>
+        <translation>Total [%1%2]</translation>
     </message>
     <message>
-        <source>Total:</source>
-        <translation>Total:</translation>
+        <source>Total time used: %1</source>
+        <translation>Tempo total gasto: %1</translation>
     </message>
     <message>
         <source>Totals</source>
@@ -5135,8 +6025,20 @@ Do you want to continue importing the system data?</source>
         <translation>Retoque</translation>
     </message>
     <message>
+        <source>Trim - CAD graphics</source>
+        <translation>Retoque - gráficos CAD</translation>
+    </message>
+    <message>
         <source>Trim Round</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim met.</source>
+        <translation>Mét. retoque</translation>
+    </message>
+    <message>
+        <source>Trim not used ?</source>
+        <translation>Retoque não usado?</translation>
     </message>
     <message>
         <source>Trim rounds</source>
@@ -5147,18 +6049,6 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Trim-1</source>
-        <translation>Retoque-1</translation>
-    </message>
-    <message>
-        <source>Trim-2</source>
-        <translation>Retoque-2</translation>
-    </message>
-    <message>
-        <source>Trim:</source>
-        <translation>Retoque:</translation>
-    </message>
-    <message>
         <source>Trim_x</source>
         <translation>Retoque</translation>
     </message>
@@ -5167,8 +6057,8 @@ Do you want to continue importing the system data?</source>
         <translation>Verdadeiro</translation>
     </message>
     <message>
-        <source>Tue</source>
-        <translation>Ter</translation>
+        <source>Tuesday</source>
+        <translation>Terça-feira</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
@@ -5176,43 +6066,27 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Type</source>
-        <translation>Tipo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Type of scaling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>USER STOPPED THE REPAIR IN PROGRESS....</source>
-        <translation>O UTILIZADOR PAROU A REPARAÇÃO EM CURSO....</translation>
-    </message>
-    <message>
         <source>Unable to write to %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unassign selected 'room(s)'.</source>
-        <translation>Remover a atribuição das 'salas' selecionadas.</translation>
-    </message>
-    <message>
         <source>Unassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Não atribuído</translation>
     </message>
     <message>
         <source>Unassigned work!</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabalho não atribuído!</translation>
     </message>
     <message>
         <source>Under:</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Underlaying, from current position</source>
-        <translation>Subjacentes, a partir da posição atual</translation>
-    </message>
-    <message>
-        <source>Underline</source>
-        <translation>Sublinhado</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -5224,15 +6098,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unit based</source>
-        <translation type="unfinished"></translation>
+        <translation>Baseado na unidade</translation>
     </message>
     <message>
         <source>Unit cost</source>
-        <translation>Custo unitário</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unit time</source>
-        <translation>Tempo unitário</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -5240,27 +6114,83 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ref. desconhecida, não foi possível adicionar</translation>
     </message>
     <message>
-        <source>Unprioritized Task</source>
-        <translation>Tarefa não prioritária</translation>
+        <source>Unlock all costs</source>
+        <translation>Desbloquear todos os custos</translation>
     </message>
     <message>
-        <source>Updating LevelDepartment</source>
-        <translation>A atualizar os departamentos dos níveis</translation>
+        <source>Unlocked</source>
+        <translation>Desbloqueado</translation>
     </message>
     <message>
-        <source>Updating WeekPlanning</source>
-        <translation>A atualizar o planeamento semanal</translation>
+        <source>Unselect all</source>
+        <translation>Desmarcar tudo</translation>
+    </message>
+    <message>
+        <source>Untouched</source>
+        <translation>Intacto</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Não usada</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Update States</source>
+        <translation>Atualizar estados</translation>
+    </message>
+    <message>
+        <source>Updated From File</source>
+        <translation>Atualizada a partir de ficheiro</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Atualizações</translation>
     </message>
     <message>
         <source>Updating data is necessary</source>
-        <translation type="unfinished"></translation>
+        <translation>É necessário atualizar os dados</translation>
     </message>
     <message>
-        <source>Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.</source>
-        <translation>Utilize a pesquisa do Kalvora para encontrar os IDs alterados, procurando '(Check ID)*' no nome.</translation>
+        <source>Upddate database</source>
+        <translation>Atualizar base de dados</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Upgrade the marked database - including a backup of the original data in a sub-directory.</source>
+        <translation>Atualizar a base de dados marcada - incluindo uma cópia de segurança dos dados originais numa subpasta.</translation>
+    </message>
+    <message>
+        <source>Use local</source>
+        <translation>Usar local</translation>
+    </message>
+    <message>
+        <source>Use local defined freq.</source>
+        <translation>Usar freq. definida localmente</translation>
+    </message>
+    <message>
+        <source>Use number (door no.) as primary identification (printing).</source>
+        <translation>Usar o número (n.º de porta) como identificação principal (impressão).</translation>
+    </message>
+    <message>
+        <source>Use the alternative level names</source>
+        <translation>Usar os nomes de nível alternativos</translation>
+    </message>
+    <message>
+        <source>Use the customer related ISO-code names</source>
+        <translation>Usar os nomes de código ISO do cliente</translation>
+    </message>
+    <message>
+        <source>Use the customer related contact names</source>
+        <translation>Usar os nomes de contacto do cliente</translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
@@ -5268,93 +6198,115 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Used</source>
-        <translation>Usado</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Used by:</source>
-        <translation>Usado por:</translation>
+        <source>Used time</source>
+        <translation>Tempo usado</translation>
     </message>
     <message>
-        <source>Used to assign the default work assignment (object-/worktype)
-Left-click to assign and right-click to remove assingment.</source>
-        <translation>Serve para atribuir a atribuição de trabalho predefinida (tipo de objeto/trabalho)
-Clique esquerdo para atribuir e clique direito para remover a atribuição.</translation>
+        <source>Used trim round</source>
+        <translation>Ronda de retoque usada</translation>
     </message>
     <message>
-        <source>User Administration</source>
-        <translation>Administração de utilizadores</translation>
+        <source>Used trim rounds</source>
+        <translation>Rondas de retoque usadas</translation>
+    </message>
+    <message>
+        <source>User Definition 1</source>
+        <translation>Definido pelo utilizador 1</translation>
+    </message>
+    <message>
+        <source>User Definition 10</source>
+        <translation>Definido pelo utilizador 10</translation>
+    </message>
+    <message>
+        <source>User Definition 2</source>
+        <translation>Definido pelo utilizador 2</translation>
+    </message>
+    <message>
+        <source>User Definition 3</source>
+        <translation>Definido pelo utilizador 3</translation>
+    </message>
+    <message>
+        <source>User Definition 4</source>
+        <translation>Definido pelo utilizador 4</translation>
+    </message>
+    <message>
+        <source>User Definition 5</source>
+        <translation>Definido pelo utilizador 5</translation>
+    </message>
+    <message>
+        <source>User Definition 6</source>
+        <translation>Definido pelo utilizador 6</translation>
+    </message>
+    <message>
+        <source>User Definition 7</source>
+        <translation>Definido pelo utilizador 7</translation>
+    </message>
+    <message>
+        <source>User Definition 8</source>
+        <translation>Definido pelo utilizador 8</translation>
+    </message>
+    <message>
+        <source>User Definition 9</source>
+        <translation>Definido pelo utilizador 9</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>ID de utilizador</translation>
+    </message>
+    <message>
+        <source>User break</source>
+        <translation>Interrompido pelo utilizador</translation>
     </message>
     <message>
         <source>User database information file does not exist!</source>
-        <translation>O ficheiro de informações da base de dados de utilizadores não existe!</translation>
+        <translation>O ficheiro de informação da base de dados de utilizadores não existe!</translation>
+    </message>
+    <message>
+        <source>User database management</source>
+        <translation>Gestão da base de dados de utilizadores</translation>
     </message>
     <message>
         <source>User index</source>
-        <translation>Índice do utilizador</translation>
+        <translation>Índice de utilizador</translation>
     </message>
     <message>
         <source>User index exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>O índice de utilizador já existe!</translation>
     </message>
     <message>
         <source>User index:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>User information</source>
-        <translation>Informações do utilizador</translation>
-    </message>
-    <message>
         <source>User is NOT ALLOWED to make changes to data</source>
-        <translation>O utilizador NÃO TEM PERMISSÃO para alterar dados</translation>
-    </message>
-    <message>
-        <source>User-ID</source>
-        <translation>ID de utilizador</translation>
-    </message>
-    <message>
-        <source>Validate and correct programcodes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Users (Department A+B)</source>
+        <translation>Utilizadores (departamento A+B)</translation>
+    </message>
+    <message>
+        <source>Validate and correct programcodes.</source>
+        <translation>Validar e corrigir os códigos de programa.</translation>
+    </message>
+    <message>
         <source>Value</source>
-        <translation>Valor</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Valuta</source>
-        <translation>Moeda</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation>Variável</translation>
-    </message>
-    <message>
-        <source>Verification Successful.</source>
-        <translation>Verificação bem-sucedida.</translation>
-    </message>
-    <message>
-        <source>Verification completed.</source>
-        <translation>Verificação concluída.</translation>
-    </message>
-    <message>
-        <source>Verification could not be completed.</source>
-        <translation>Não foi possível concluir a verificação.</translation>
-    </message>
-    <message>
-        <source>Verification unsuccessful.</source>
-        <translation>A verificação falhou.</translation>
-    </message>
-    <message>
-        <source>Verified Autoincrement Index</source>
-        <translation>Índice de autoincremento verificado</translation>
-    </message>
-    <message>
-        <source>Verify</source>
-        <translation>Confirmar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>View</source>
-        <translation>Ver</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>View Picture</source>
@@ -5366,7 +6318,7 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
     </message>
     <message>
         <source>View selected picture in full size.</source>
-        <translation>Ver a imagem selecionada em tamanho real.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Visibility</source>
@@ -5381,44 +6333,48 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Visual Week(s):</source>
-        <translation>Semana(s) visível(eis):</translation>
+        <source>Visiting Adress</source>
+        <translation>Morada de visita</translation>
     </message>
     <message>
         <source>Vol</source>
-        <translation>Vol</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Vol+</source>
-        <translation>Vol+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WALL</source>
-        <translation>PAREDE</translation>
+        <source>Volume based</source>
+        <translation>Baseado no volume</translation>
     </message>
     <message>
-        <source>WINDOW</source>
-        <translation>JANELA</translation>
+        <source>Volume based w/time</source>
+        <translation>Baseado no volume c/tempo</translation>
+    </message>
+    <message>
+        <source>WP</source>
+        <translation>LJ</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WP%1</source>
-        <translation>PT%1</translation>
+        <source>WP model</source>
+        <translation>Modelo LJ</translation>
     </message>
     <message>
         <source>WS</source>
-        <translation>AP</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>WS+</source>
-        <translation>AP+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Waiting for %1 User(s) to responde..</source>
-        <translation>A aguardar a resposta de %1 utilizador(es)..</translation>
+        <source>Wal</source>
+        <translation>Par</translation>
     </message>
     <message>
         <source>Wall</source>
@@ -5429,32 +6385,40 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Wall space based</source>
+        <translation>Baseado na área de parede</translation>
+    </message>
+    <message>
+        <source>Wall space based w/time</source>
+        <translation>Baseado na área de parede c/tempo</translation>
+    </message>
+    <message>
         <source>Warning</source>
-        <translation>Aviso</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Warning status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Warning!</source>
+        <translation>Aviso!</translation>
+    </message>
+    <message>
         <source>Waste/Dust/Stains</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wed</source>
-        <translation>Qua</translation>
+        <source>Web adress</source>
+        <translation>Endereço web</translation>
     </message>
     <message>
-        <source>Week %1</source>
-        <translation>Semana %1</translation>
+        <source>Wednesday</source>
+        <translation>Quarta-feira</translation>
     </message>
     <message>
-        <source>Week Plan.</source>
-        <translation>Plano sem.</translation>
-    </message>
-    <message>
-        <source>Week Planning</source>
-        <translation>Planeamento semanal</translation>
+        <source>Weekly</source>
+        <translation>Semanal</translation>
     </message>
     <message>
         <source>Weekplan selection</source>
@@ -5462,59 +6426,27 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
     </message>
     <message>
         <source>Weekplanning</source>
-        <translation>Planeamento semanal</translation>
-    </message>
-    <message>
-        <source>Weekplanning and frequencies</source>
-        <translation>Planeamento semanal e frequências</translation>
-    </message>
-    <message>
-        <source>Weekplanning display mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Which levels shall have full, limited or no access to the 'economy area'.</source>
-        <translation>Que níveis devem ter acesso total, limitado ou nenhum à 'área económica'.</translation>
+        <source>Weekplanning display mode</source>
+        <translation>Modo de visualização do planeamento semanal</translation>
     </message>
     <message>
-        <source>Which levels shall have full, limited or no access to the 'quality area'.</source>
-        <translation>Que níveis devem ter acesso total, limitado ou nenhum à 'área da qualidade'.</translation>
+        <source>Weeks/year</source>
+        <translation>Semanas/ano</translation>
     </message>
     <message>
-        <source>Which levels shall have full, limited or no access to the CAD drawings.</source>
-        <translation>Que níveis devem ter acesso total, limitado ou nenhum aos desenhos CAD.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the key figures.</source>
-        <translation>Que níveis devem ter acesso total, limitado ou nenhum aos indicadores.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the leveldata.</source>
-        <translation>Que níveis devem ter acesso total, limitado ou nenhum aos dados dos níveis.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the modeldata.</source>
-        <translation>Que níveis devem ter acesso total, limitado ou nenhum aos dados do modelo.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the report layouts.</source>
-        <translation>Que níveis devem ter acesso total, limitado ou nenhum aos esquemas de relatórios.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the system settings.</source>
-        <translation>Que níveis devem ter acesso total, limitado ou nenhum às definições do sistema.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the work planning.</source>
-        <translation>Que níveis devem ter acesso total, limitado ou nenhum ao planeamento do trabalho.</translation>
+        <source>Which text will appear as header on drawing w/patterns</source>
+        <translation>Que texto aparece como cabeçalho no desenho c/padrões</translation>
     </message>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>White</source>
-        <translation>Branco</translation>
+        <source>Whole Word</source>
+        <translation>Palavra inteira</translation>
     </message>
     <message>
         <source>Width</source>
@@ -5534,15 +6466,19 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
     </message>
     <message>
         <source>WinArea</source>
-        <translation>JanÁrea</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>WinCir.</source>
-        <translation>JanPerím.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Window</source>
         <translation>Janela</translation>
+    </message>
+    <message>
+        <source>Window Polish</source>
+        <translation>Limpeza de janelas</translation>
     </message>
     <message>
         <source>Window Set</source>
@@ -5557,60 +6493,92 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>With/Without Time</source>
-        <translation>Com/sem tempo</translation>
+        <source>Windows Authentication</source>
+        <translation>Autenticação do Windows</translation>
     </message>
     <message>
-        <source>Work Plan</source>
-        <translation>Plano de trabalho</translation>
+        <source>Windows amount</source>
+        <translation>Número de janelas</translation>
     </message>
     <message>
-        <source>Work Planning:</source>
-        <translation>Planeamento do trabalho:</translation>
+        <source>Windows area</source>
+        <translation>Área de janelas</translation>
+    </message>
+    <message>
+        <source>Windows circumference</source>
+        <translation>Perímetro de janelas</translation>
+    </message>
+    <message>
+        <source>Windows frequency work</source>
+        <translation>Trabalho de frequência em janelas</translation>
     </message>
     <message>
         <source>Work Plans</source>
         <translation>Planos de trabalho</translation>
     </message>
     <message>
-        <source>Work planning</source>
-        <translation>Planeamento do trabalho</translation>
+        <source>Work Type</source>
+        <translation>Tipo de trabalho</translation>
     </message>
     <message>
-        <source>Work technical supplementary percentage</source>
-        <translation>Percentagem suplementar técnica de trabalho</translation>
+        <source>Work speed</source>
+        <translation>Ritmo de trabalho</translation>
     </message>
     <message>
         <source>Work type</source>
         <translation>Tipo de trabalho</translation>
     </message>
     <message>
+        <source>Work.Avg.</source>
+        <translation>Trab.méd.</translation>
+    </message>
+    <message>
         <source>WorkType</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Working area</source>
-        <translation>Área de trabalho</translation>
+        <source>Working</source>
+        <translation>De trabalho</translation>
     </message>
     <message>
-        <source>Working...</source>
-        <translation>A trabalhar...</translation>
+        <source>Working Time</source>
+        <translation>Tempo de trabalho</translation>
+    </message>
+    <message>
+        <source>Working area, m²</source>
+        <translation>Área de trabalho, m²</translation>
+    </message>
+    <message>
+        <source>Workplan</source>
+        <translation>Plano de trabalho</translation>
     </message>
     <message>
         <source>Workplan X</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Workplan info</source>
-        <translation>Info do plano de trabalho</translation>
+        <source>Workplan connections</source>
+        <translation>Ligações a planos de trabalho</translation>
     </message>
     <message>
-        <source>Workplans</source>
-        <translation>Planos de trabalho</translation>
+        <source>Workplans recalculated.</source>
+        <translation>Planos de trabalho recalculados.</translation>
+    </message>
+    <message>
+        <source>Workspeed</source>
+        <translation>Ritmo de trabalho</translation>
+    </message>
+    <message>
+        <source>Workspeed </source>
+        <translation>Ritmo de trabalho </translation>
+    </message>
+    <message>
+        <source>Workspeed and Pers. %-supp.</source>
+        <translation>Ritmo de trabalho e % supl. pess.</translation>
     </message>
     <message>
         <source>Workstate</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado do trabalho</translation>
     </message>
     <message>
         <source>Worktype</source>
@@ -5619,14 +6587,6 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
     <message>
         <source>Worktype Filter Selection</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Worktypes and costs</source>
-        <translation>Tipos de trabalho e custos</translation>
-    </message>
-    <message>
-        <source>Worktypes/Costs</source>
-        <translation>Tipos de trabalho/custos</translation>
     </message>
     <message>
         <source>X coordinates</source>
@@ -5638,7 +6598,7 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
     </message>
     <message>
         <source>XXX</source>
-        <translation type="unfinished"></translation>
+        <translation>XXX</translation>
     </message>
     <message>
         <source>Xon/Xoff input flow control</source>
@@ -5649,6 +6609,10 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Xxx</source>
+        <translation>Xxx</translation>
+    </message>
+    <message>
         <source>Y coordinates</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5657,8 +6621,20 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Yellow</source>
-        <translation>Amarelo</translation>
+        <source>YES</source>
+        <translation>SIM</translation>
+    </message>
+    <message>
+        <source>Yd²/hour</source>
+        <translation>Yd²/hora</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Anual</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -5669,6 +6645,16 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You don't have access permissions to change database.
+&#13;Please contact your local database administrator.
+&#13;
+&#13;The application will shut down!</source>
+        <translation>Não tem permissão para mudar de base de dados.
+&#13;Contacte o administrador de bases de dados local.
+&#13;
+&#13;A aplicação vai ser encerrada!</translation>
+    </message>
+    <message>
         <source>You have selected to validate and correct programcodes.&#13;
 This means that all basismodels with a "wrong" (to high) programcode,&#13;
 will be changed to a valid one, and can NOT be set back to the original.&#13;
@@ -5677,54 +6663,77 @@ Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all rooms with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
+Do you still want to continue?</source>
+        <translation>Optou por validar e corrigir os códigos de programa.&#13;
+Isto significa que todas as salas com um código de programa "errado" (demasiado alto)&#13;
+serão alteradas para um válido e NÃO poderão voltar ao original.&#13;
+&#13;
+Pretende mesmo assim continuar?</translation>
+    </message>
+    <message>
         <source>You have selected too many properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionou demasiadas propriedades.</translation>
+    </message>
+    <message>
+        <source>You have to restart the program to get effect of the update.</source>
+        <translation>Tem de reiniciar o programa para que a atualização tenha efeito.</translation>
     </message>
     <message>
         <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
-        <translation>Tem de selecionar ''Mostrar todas'' as tarefas antes&#13;
-de alterar tarefas ou métodos</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Zip-code, City</source>
-        <translation>Código postal, localidade</translation>
+        <source>ZIP code</source>
+        <translation>Código postal</translation>
     </message>
     <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Zz</source>
+        <translation>Zz</translation>
+    </message>
+    <message>
+        <source>[Active Plantype]</source>
+        <translation>[Tipo de plano ativo]</translation>
+    </message>
+    <message>
         <source>[Active]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[All]</source>
-        <translation>[Todos]</translation>
-    </message>
-    <message>
-        <source>[Assistant]</source>
-        <translation>[Assistente]</translation>
+        <source>[Any Value]</source>
+        <translation>[Qualquer valor]</translation>
     </message>
     <message>
         <source>[B]</source>
-        <translation>[B]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Changed]</source>
+        <translation>[Alterado]</translation>
+    </message>
+    <message>
+        <source>[Deleted]</source>
+        <translation>[Eliminado]</translation>
+    </message>
+    <message>
+        <source>[DrawingChanged]</source>
+        <translation>[Desenho alterado]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Group A]</source>
-        <translation>[Grupo A]</translation>
-    </message>
-    <message>
-        <source>[Group B]</source>
-        <translation>[Grupo B]</translation>
-    </message>
-    <message>
         <source>[Hidden]</source>
-        <translation>[Oculto]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Inactive]</source>
@@ -5744,84 +6753,68 @@ de alterar tarefas ou métodos</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[New]</source>
+        <translation>[Novo]</translation>
+    </message>
+    <message>
         <source>[None]</source>
-        <translation>[Nenhum]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Not Available]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Não disponível]</translation>
     </message>
     <message>
         <source>[Not used]</source>
         <translation>[Não usado]</translation>
     </message>
     <message>
-        <source>[P%1: %2]</source>
-        <translation>[P%1: %2]</translation>
-    </message>
-    <message>
-        <source>[PT%1]</source>
-        <translation>[PT%1]</translation>
+        <source>[Objects own data]</source>
+        <translation>[Dados próprios do objeto]</translation>
     </message>
     <message>
         <source>[Per1: method-1]</source>
-        <translation>[Per1: método-1]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Per1: method-2]</source>
-        <translation>[Per1: método-2]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Per2: method-1]</source>
-        <translation>[Per2: método-1]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Per2: method-2]</source>
-        <translation>[Per2: método-2]</translation>
-    </message>
-    <message>
-        <source>[Period Type]</source>
-        <translation>[Tipo de período]</translation>
-    </message>
-    <message>
-        <source>[Plan Type]</source>
-        <translation>[Tipo de plano]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Read]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Leitura]</translation>
     </message>
     <message>
         <source>[Recent used]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Some]</source>
-        <translation>[Alguns]</translation>
+        <source>[Reviewed]</source>
+        <translation>[Revisto]</translation>
     </message>
     <message>
         <source>[Spring: method-1]</source>
-        <translation>[Limp. geral: método-1]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Spring: method-2]</source>
-        <translation>[Limp. geral: método-2]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Standard method]</source>
+        <translation>[Método padrão]</translation>
     </message>
     <message>
         <source>[Standard]</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[Supervisor]</source>
-        <translation>[Supervisor]</translation>
-    </message>
-    <message>
-        <source>[Team]</source>
-        <translation>[Equipa]</translation>
-    </message>
-    <message>
-        <source>[Unassigned Filter]</source>
-        <translation>[Filtro não atribuído]</translation>
     </message>
     <message>
         <source>[Unassigned]</source>
@@ -5829,15 +6822,51 @@ de alterar tarefas ou métodos</translation>
     </message>
     <message>
         <source>[Unknown]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Desconhecido]</translation>
     </message>
     <message>
         <source>[Unlocked]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Unused1]</source>
+        <translation>[Não usado1]</translation>
+    </message>
+    <message>
+        <source>[Unused2]</source>
+        <translation>[Não usado2]</translation>
+    </message>
+    <message>
+        <source>[Unused3]</source>
+        <translation>[Não usado3]</translation>
+    </message>
+    <message>
+        <source>[Unused4]</source>
+        <translation>[Não usado4]</translation>
+    </message>
+    <message>
+        <source>[Unused5]</source>
+        <translation>[Não usado5]</translation>
+    </message>
+    <message>
+        <source>[Unused6]</source>
+        <translation>[Não usado6]</translation>
+    </message>
+    <message>
+        <source>[Unused7]</source>
+        <translation>[Não usado7]</translation>
+    </message>
+    <message>
+        <source>[Unused8]</source>
+        <translation>[Não usado8]</translation>
+    </message>
+    <message>
         <source>[W]</source>
-        <translation>[P]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[X] Use customer related header texts</source>
+        <translation>[X] Usar cabeçalhos do cliente</translation>
     </message>
     <message>
         <source>_CalName_AUT</source>
@@ -6217,7 +7246,7 @@ de alterar tarefas ou métodos</translation>
     </message>
     <message>
         <source>_STD</source>
-        <translation type="unfinished"></translation>
+        <translation>_STD</translation>
     </message>
     <message>
         <source>_ShortID_14thday</source>
@@ -8016,16 +9045,16 @@ de alterar tarefas ou métodos</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>and expanding data.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>changed to</source>
-        <translation>alterado para</translation>
+        <source>calculated during ...</source>
+        <translation>calculada durante ...</translation>
+    </message>
+    <message>
+        <source>cmin.</source>
+        <translation>cmin.</translation>
     </message>
     <message>
         <source>costs</source>
@@ -8036,16 +9065,8 @@ de alterar tarefas ou métodos</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>has Workplan, with IDX</source>
-        <translation>tem plano de trabalho com IDX</translation>
-    </message>
-    <message>
         <source>hour</source>
-        <translation>hora</translation>
-    </message>
-    <message>
-        <source>hrs.</source>
-        <translation>h</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>is not a valid integer value</source>
@@ -8056,10 +9077,6 @@ de alterar tarefas ou métodos</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>min.</source>
-        <translation>min.</translation>
-    </message>
-    <message>
         <source>min/m²</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8068,40 +9085,48 @@ de alterar tarefas ou métodos</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>m²/hour:</source>
-        <translation>m²/hora:</translation>
+        <source>m²/hour</source>
+        <translation>m²/hora</translation>
     </message>
     <message>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>not calculated</source>
+        <translation>não calculada</translation>
+    </message>
+    <message>
+        <source>of this</source>
+        <translation>dos quais</translation>
+    </message>
+    <message>
         <source>page(s)</source>
-        <translation>página(s)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pcs.</source>
+        <translation>unid.</translation>
+    </message>
+    <message>
+        <source>per year</source>
+        <translation>por ano</translation>
     </message>
     <message>
         <source>prioritized</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>referens set to -1</source>
-        <translation>referência definida como -1</translation>
-    </message>
-    <message>
         <source>text</source>
         <translation>texto</translation>
     </message>
     <message>
-        <source>the quick search profile buttons.</source>
-        <translation type="unfinished"></translation>
+        <source>w/o factor</source>
+        <translation>s/fator</translation>
     </message>
     <message>
-        <source>to either disc or</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ver. </source>
-        <translation>ver. </translation>
+        <source>with factor</source>
+        <translation>c/fator</translation>
     </message>
 </context>
 </TS>

@@ -4,8 +4,12 @@
 <context>
     <name>Kalvora</name>
     <message>
-        <source>	Amount: %1	Shifts: %2	Shifts+: %3</source>
-        <translation>	Antal: %1	Skift: %2	Skift+: %3</translation>
+        <source>  Deleting:   %1</source>
+        <translation>  Tar bort:   %1</translation>
+    </message>
+    <message>
+        <source>  Recalculating:   %1</source>
+        <translation>  Beräknar om:   %1</translation>
     </message>
     <message>
         <source> No TabCon Driver found ...</source>
@@ -20,56 +24,60 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> ver.</source>
-        <translation> ver.</translation>
+        <source>"%1" [Included]</source>
+        <translation>"%1" [inkluderad]</translation>
     </message>
     <message>
-        <source>"%1" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.</source>
-        <translation>"%1" är ingen plantyp för den här kunden: ange en plantyp från 0 till 4 som kunden använder.</translation>
+        <source>"%1" [Not Incl.]</source>
+        <translation>"%1" [ej inkl.]</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 Lazy user(s) were found and executed.</source>
-        <translation>%1 inaktiva användare hittades och behandlades.</translation>
+        <source>%1
+&#13;
+&#13;To continue updating reports press Yes, to ignore all errors press Yes To All</source>
+        <translation>%1
+&#13;
+&#13;Tryck på Ja för att fortsätta uppdatera rapporter, eller på Ja till alla för att ignorera alla fel</translation>
     </message>
     <message>
-        <source>%1 department(s) corrected</source>
-        <translation>%1 avdelning(ar) rättade</translation>
+        <source>%1 	 (No Time)</source>
+        <translation>%1 	 (ingen tid)</translation>
     </message>
     <message>
-        <source>%1 m² per hour</source>
-        <translation>%1 m² per timme</translation>
+        <source>%1   (%2/sec.)</source>
+        <translation>%1   (%2/sek.)</translation>
     </message>
     <message>
-        <source>%1 m²/hour</source>
-        <translation>%1 m²/timme</translation>
+        <source>%1   (%2/sec.)      Estimated total time:  %3</source>
+        <translation>%1   (%2/sek.)      Beräknad total tid:  %3</translation>
     </message>
     <message>
-        <source>%1/hour</source>
-        <translation>%1/timme</translation>
+        <source>%1  -  Departments</source>
+        <translation>%1  -  avdelningar</translation>
     </message>
     <message>
-        <source>%1/norm.</source>
-        <translation>%1/norm.</translation>
+        <source>%1  -  Work Plans</source>
+        <translation>%1  -  arbetsplaner</translation>
     </message>
     <message>
-        <source>%1:  (unchanged)</source>
-        <translation>%1:  (oförändrad)</translation>
+        <source>%1 (Amount: %2 Time: %3)</source>
+        <translation>%1 (Antal: %2 Tid: %3)</translation>
     </message>
     <message>
         <source>%1: '%2' is not a valid number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: '%2' är inte ett giltigt tal</translation>
     </message>
     <message>
         <source>%1: '%2' is not known</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: '%2' är okänt</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lägg till</translation>
     </message>
     <message>
         <source>&amp;Add  ...</source>
@@ -85,11 +93,11 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;Kopiera</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;Ta bort</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -117,11 +125,7 @@
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>Klistra &amp;in</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Ångra</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -156,36 +160,76 @@
         <translation>'Period 3'</translation>
     </message>
     <message>
-        <source>(%1) Selected elements</source>
-        <translation>(%1) valda element</translation>
+        <source>( Cleaning Time /</source>
+        <translation>( Städtid /</translation>
     </message>
     <message>
-        <source>(0) Selected elements</source>
-        <translation>(0) valda element</translation>
+        <source>( Inspection /</source>
+        <translation>( Inspektion /</translation>
     </message>
     <message>
-        <source>(Check ID)</source>
-        <translation>(Check ID)</translation>
+        <source>( Machine /</source>
+        <translation>( Maskin /</translation>
     </message>
     <message>
-        <source>(Write down, search, check &amp; correct)</source>
-        <translation>(Anteckna, sök, kontrollera &amp; rätta)</translation>
+        <source>( Other work, t.1 /</source>
+        <translation>( Övrigt arbete, t.1 /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.2 /</source>
+        <translation>( Övrigt arbete, t.2 /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.3 /</source>
+        <translation>( Övrigt arbete, t.3 /</translation>
+    </message>
+    <message>
+        <source>( Outdoor work /</source>
+        <translation>( Utomhusarbete /</translation>
+    </message>
+    <message>
+        <source>( Quality inspec. /</source>
+        <translation>( Kvalitetsinsp. /</translation>
+    </message>
+    <message>
+        <source>( Service Time /</source>
+        <translation>( Servicetid /</translation>
+    </message>
+    <message>
+        <source>( Technical Time /</source>
+        <translation>( Teknisk tid /</translation>
+    </message>
+    <message>
+        <source>( Window clean. /</source>
+        <translation>( Fönsterputs /</translation>
+    </message>
+    <message>
+        <source>(No Time)</source>
+        <translation>(Ingen tid)</translation>
+    </message>
+    <message>
+        <source>(Originally based on time)</source>
+        <translation>(Ursprungligen baserad på tid)</translation>
+    </message>
+    <message>
+        <source>(Some)</source>
+        <translation>(Några)</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation>1 månad</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation>1 vecka</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>2 weeks</source>
-        <translation>2 veckor</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>3 weeks</source>
-        <translation>3 veckor</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>300 dpi</source>
@@ -193,7 +237,7 @@
     </message>
     <message>
         <source>4 weeks</source>
-        <translation>4 veckor</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>400 dpi</source>
@@ -204,8 +248,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&lt; Browse for more ...&gt;</source>
+        <translation>&lt; Bläddra efter fler ...&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; ? &gt;&gt;</source>
+        <translation>&lt;&lt; ? &gt;&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Standardanvändare &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
@@ -220,8 +272,16 @@
         <translation>&lt;&lt; Objektet finns inte! &gt;&gt;</translation>
     </message>
     <message>
-        <source>ALL</source>
-        <translation>ALLA</translation>
+        <source>&lt;Browse for more ...&gt;</source>
+        <translation>&lt;Bläddra efter fler ...&gt;</translation>
+    </message>
+    <message>
+        <source>= Working Area  /  Working Time</source>
+        <translation>= Arbetsyta  /  arbetstid</translation>
+    </message>
+    <message>
+        <source>A database with the same name already exists, try another name.</source>
+        <translation>Det finns redan en databas med samma namn, prova ett annat namn.</translation>
     </message>
     <message>
         <source>AQL</source>
@@ -229,55 +289,47 @@
     </message>
     <message>
         <source>About</source>
-        <translation>Om</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Acc. Levels</source>
-        <translation>Beh.nivåer</translation>
+        <source>About Kalvora</source>
+        <translation>Om Kalvora</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Access Level</source>
-        <translation>Behörighetsnivå</translation>
+        <source>Accepted</source>
+        <translation>Godkänd</translation>
     </message>
     <message>
-        <source>Access Level Definitions</source>
-        <translation>Definition av behörighetsnivåer</translation>
+        <source>Accepted Without Inspection</source>
+        <translation>Godkänd utan inspektion</translation>
     </message>
     <message>
-        <source>Access info:</source>
-        <translation>Behörighetsinfo:</translation>
+        <source>According to the DSF 2451 standard description, the quality profile
+is to low for the current selected hygenic roomtypes hygenic level.</source>
+        <translation>Enligt beskrivningen i standarden DSF 2451 är kvalitetsprofilen
+för låg för hygiennivån hos den valda hygieniska rumstypen.</translation>
     </message>
     <message>
-        <source>Access to online update:	Level 9</source>
-        <translation>Åtkomst till onlineuppdatering:	Nivå 9</translation>
-    </message>
-    <message>
-        <source>Accomplished</source>
-        <translation>Utfört</translation>
-    </message>
-    <message>
-        <source>Accomplished - No colliding id's were found.</source>
-        <translation>Utfört - inga kolliderande id:n hittades.</translation>
-    </message>
-    <message>
-        <source>Action......</source>
-        <translation>Åtgärd......</translation>
+        <source>According to the DSF 2451 standard description, the selected hygenic roomtype
+are better merged with another quality profile.</source>
+        <translation>Enligt beskrivningen i standarden DSF 2451 passar den valda hygieniska rumstypen
+bättre ihop med en annan kvalitetsprofil.</translation>
     </message>
     <message>
         <source>Active</source>
         <translation>Aktiv</translation>
     </message>
     <message>
-        <source>Active %1</source>
-        <translation>Aktiv %1</translation>
+        <source>Active level</source>
+        <translation>Aktiv nivå</translation>
     </message>
     <message>
-        <source>Active end date</source>
-        <translation>Aktivt slutdatum</translation>
+        <source>Active period</source>
+        <translation>Aktiv period</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
@@ -285,7 +337,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation>Lägg till</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
@@ -296,8 +348,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Add changes to the database.</source>
+        <translation>Lägg till ändringarna i databasen.</translation>
+    </message>
+    <message>
         <source>Add method</source>
-        <translation>Lägg till metod</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
@@ -305,11 +361,11 @@
     </message>
     <message>
         <source>Add object</source>
-        <translation>Lägg till objekt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Adding Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägger till rum</translation>
     </message>
     <message>
         <source>Additional Requirement</source>
@@ -336,28 +392,60 @@
         <translation>Alla</translation>
     </message>
     <message>
-        <source>All (*.*)</source>
-        <translation type="unfinished"></translation>
+        <source>All </source>
+        <translation>Alla </translation>
     </message>
     <message>
-        <source>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</source>
-        <translation>Alla (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG-bildfil (*.jpg);;JPEG-bildfil (*.jpeg);;Bitmappar (*.bmp);;Ikoner (*.ico);;Utökade metafiler (*.emf);;Metafiler (*.wmf)</translation>
+        <source>All (*.*)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>All Available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>All available work</source>
-        <translation>Allt tillgängligt arbete</translation>
+        <source>All Periods</source>
+        <translation>Alla perioder</translation>
     </message>
     <message>
-        <source>All avg.</source>
-        <translation>Alla snitt</translation>
+        <source>All Plantypes</source>
+        <translation>Alla plantyper</translation>
+    </message>
+    <message>
+        <source>All assigned to workplans.</source>
+        <translation>Allt tilldelat arbetsplaner.</translation>
+    </message>
+    <message>
+        <source>All data will be lost, are you sure you want to delete?</source>
+        <translation>Alla data går förlorade, är du säker på att du vill ta bort?</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All periods</source>
+        <translation>Alla perioder</translation>
+    </message>
+    <message>
+        <source>All plantypes</source>
+        <translation>Alla plantyper</translation>
+    </message>
+    <message>
+        <source>All worktypes</source>
+        <translation>Alla arbetstyper</translation>
+    </message>
+    <message>
+        <source>Alt. %1</source>
+        <translation>Alt. %1</translation>
+    </message>
+    <message>
+        <source>Alt. Pgm.</source>
+        <translation>Alt. prg.</translation>
+    </message>
+    <message>
+        <source>Alt. program</source>
+        <translation>Alt. program</translation>
     </message>
     <message>
         <source>Alt.:</source>
@@ -376,26 +464,60 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Alternative level names</source>
+        <translation>Alternativa nivånamn</translation>
+    </message>
+    <message>
+        <source>Always round down</source>
+        <translation>Avrunda alltid nedåt</translation>
+    </message>
+    <message>
+        <source>Always round down (min.1)</source>
+        <translation>Avrunda alltid nedåt (min. 1)</translation>
+    </message>
+    <message>
+        <source>Always round up</source>
+        <translation>Avrunda alltid uppåt</translation>
+    </message>
+    <message>
         <source>Amount</source>
         <translation>Antal</translation>
     </message>
     <message>
-        <source>Aqua</source>
-        <translation>Cyan</translation>
+        <source>Amount used</source>
+        <translation>Antal som används</translation>
     </message>
     <message>
-        <source>Are you sure that "Kalvoras" Main Form settings?</source>
-        <translation>Är du säker på att inställningarna för "Kalvora"s huvudfönster ska återställas?</translation>
+        <source>An error occurred while connecting to the data source with the message:
+&#13;%1
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Ett fel uppstod vid anslutning till datakällan med meddelandet:
+&#13;%1
+&#13;Tryck på OK för att ansluta till en annan, eller Avbryt för att avsluta!</translation>
     </message>
     <message>
-        <source>Are you sure that ALL form settings should be deleted from The Registration Database?</source>
-        <translation>Är du säker på att ALLA fönsterinställningar ska raderas ur registret?</translation>
+        <source>An error occurred while connecting to the data source with the message:
+&#13;There is no data interface for this connection type.
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Ett fel uppstod vid anslutning till datakällan med meddelandet:
+&#13;Det finns inget datagränssnitt för denna anslutningstyp.
+&#13;Tryck på OK för att ansluta till en annan, eller Avbryt för att avsluta!</translation>
     </message>
     <message>
-        <source>Are you sure that you want to change workplans plantype&#13;
-from plantype %1 to %2</source>
-        <translation>Är du säker på att du vill byta arbetsplanens plantyp&#13;
-från plantyp %1 till %2</translation>
+        <source>An error occurred while trying to open database:
+&#13;
+&#13;%1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Ett fel uppstod när databasen skulle öppnas:
+&#13;
+&#13;%1
+&#13;
+&#13;Tryck på OK för att ansluta till en annan, eller Avbryt för att avsluta!</translation>
+    </message>
+    <message>
+        <source>And one more time. All data will be lost, are you sure you want to delete?</source>
+        <translation>Nu är det tid för den sista bekräftelsen. Alla data går förlorade, är du säker på att du vill ta bort?</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
@@ -419,23 +541,23 @@ time and/or cost fields, and reset them to the value 0?</source>
     </message>
     <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
-        <translation>Är du säker på att du vill radera det här takelementet?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this floor element?</source>
-        <translation>Är du säker på att du vill radera det här golvelementet?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this group?</source>
-        <translation>Är du säker på att du vill radera den här gruppen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this inventory element?</source>
-        <translation>Är du säker på att du vill radera det här elementet för inventarier?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this method?</source>
-        <translation>Är du säker på att du vill radera den här metoden?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this object</source>
@@ -448,27 +570,29 @@ and its connected elements?</source>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
-        <translation>Är du säker på att du vill radera det här utomhuselementet?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this supplementary time element?</source>
-        <translation>Är du säker på att du vill radera det här tilläggstidselementet?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this undefined element?</source>
-        <translation>Är du säker på att du vill radera det här odefinierade elementet?</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete this user?</source>
-        <translation>Är du säker på att du vill radera den här användaren?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this wall element?</source>
-        <translation>Är du säker på att du vill radera det här väggelementet?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this window element?</source>
-        <translation>Är du säker på att du vill radera det här fönsterelementet?</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to move this object&#13;
+and its connected elements?</source>
+        <translation>Är du säker på att du vill flytta detta objekt&#13;
+och dess kopplade element?</translation>
     </message>
     <message>
         <source>Are you sure you want to create room drawings &#13;
@@ -485,67 +609,79 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected objects?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill ändra arbetstypskopplingen för alla valda objekt?</translation>
     </message>
     <message>
         <source>Area</source>
         <translation>Yta</translation>
     </message>
     <message>
-        <source>Area Planning</source>
-        <translation>Planering av yta</translation>
-    </message>
-    <message>
-        <source>Area Planning / Work Assignment</source>
-        <translation>Planering av yta / tilldelning av arbete</translation>
-    </message>
-    <message>
-        <source>Area and Time columns</source>
-        <translation>Kolumner för yta och tid</translation>
+        <source>Area (%1)</source>
+        <translation>Yta (%1)</translation>
     </message>
     <message>
         <source>Area based</source>
-        <translation type="unfinished"></translation>
+        <translation>Ytbaserad</translation>
     </message>
     <message>
         <source>Area based calculation data, min/m²</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Area brutto</source>
-        <translation>Yta brutto</translation>
-    </message>
-    <message>
-        <source>Area details</source>
-        <translation>Detaljer om yta</translation>
-    </message>
-    <message>
-        <source>Area netto</source>
-        <translation>Yta netto</translation>
+        <source>Area based w/time</source>
+        <translation>Ytbaserad m/tid</translation>
     </message>
     <message>
         <source>Area view</source>
-        <translation>Visning av yta</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Area+</source>
-        <translation>Yta+</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area-based data representation.</source>
+        <translation>Ytbaserad datavisning.</translation>
     </message>
     <message>
         <source>Area/Circumf.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Area:</source>
-        <translation>Yta:</translation>
+        <source>Area/Prod.</source>
+        <translation>Yta/prod.</translation>
     </message>
     <message>
-        <source>Ass. Basis</source>
-        <translation>Tilld. bas</translation>
+        <source>Area/Prod./Avg.</source>
+        <translation>Yta/prod./snitt</translation>
     </message>
     <message>
-        <source>Ass. Trim</source>
-        <translation>Tilld. trim</translation>
+        <source>Area/Product.</source>
+        <translation>Yta/produkt.</translation>
+    </message>
+    <message>
+        <source>Area/Product.(Avg.Daily)</source>
+        <translation>Yta/produkt.(snitt/dag)</translation>
+    </message>
+    <message>
+        <source>Area/Work.</source>
+        <translation>Yta/arb.</translation>
+    </message>
+    <message>
+        <source>Area/Work./Avg.</source>
+        <translation>Yta/arb./snitt</translation>
+    </message>
+    <message>
+        <source>Area/Working</source>
+        <translation>Yta/arbets</translation>
+    </message>
+    <message>
+        <source>Area/Working(Avg.Daily)</source>
+        <translation>Yta/arbets(snitt/dag)</translation>
+    </message>
+    <message>
+        <source>Areabased factor</source>
+        <translation>Ytbaserad faktor</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -560,108 +696,22 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Assign Selected Workplan(s)</source>
-        <translation>Tilldela valda arbetsplaner</translation>
-    </message>
-    <message>
-        <source>Assign To Grouping A</source>
-        <translation>Tilldela till gruppering A</translation>
-    </message>
-    <message>
-        <source>Assign To Grouping B</source>
-        <translation>Tilldela till gruppering B</translation>
-    </message>
-    <message>
-        <source>Assign Work</source>
-        <translation>Tilldela arbete</translation>
-    </message>
-    <message>
-        <source>Assign selected 'room(s)' to active workplan.</source>
-        <translation>Tilldela valda 'rum' till den aktiva arbetsplanen.</translation>
-    </message>
-    <message>
         <source>Assign selected symbol to a room</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Assign to all object-/worktypes</source>
-        <translation>Tilldela till alla objekt-/arbetstyper</translation>
-    </message>
-    <message>
-        <source>Assign work</source>
-        <translation>Tilldela arbete</translation>
-    </message>
-    <message>
-        <source>Assigned / Planned Work</source>
-        <translation>Tilldelat / planerat arbete</translation>
-    </message>
-    <message>
-        <source>Assigned building floors:</source>
-        <translation>Tilldelade byggnadsvåningar:</translation>
-    </message>
-    <message>
-        <source>Assigned buildings:</source>
-        <translation>Tilldelade byggnader:</translation>
-    </message>
-    <message>
-        <source>Assigned cost groups</source>
-        <translation>Tilldelade kostnadsgrupper</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total area:</source>
-        <translation>Tilldelade rums totala yta:</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total circumference:</source>
-        <translation>Tilldelade rums totala omkrets:</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total height:</source>
-        <translation>Tilldelade rums totala höjd:</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total volume:</source>
-        <translation>Tilldelade rums totala volym:</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total wallspace:</source>
-        <translation>Tilldelade rums totala väggyta:</translation>
-    </message>
-    <message>
-        <source>Assigned totally:</source>
-        <translation>Tilldelat totalt:</translation>
-    </message>
-    <message>
-        <source>Assigned with time:</source>
-        <translation>Tilldelat med tid:</translation>
-    </message>
-    <message>
-        <source>Assigned work</source>
-        <translation>Tilldelat arbete</translation>
+        <translation>Tilldela alla objekt-/arbetstyper</translation>
     </message>
     <message>
         <source>Assigned workplans</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Assigned:</source>
-        <translation>Tilldelad:</translation>
-    </message>
-    <message>
         <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
 Left-click to assign and right-click to remove assingment.</source>
-        <translation>Tilldelning av "kostnadsgrupp %1" till vissa typer av arbete (objekt-/arbetstyp).
+        <translation>Tilldelning av "kostnadsgrupp %1" till vissa arbetstyper (objekt-/arbetstyp).
 Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen.</translation>
-    </message>
-    <message>
-        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).&#13;
-Left-click to assign and right-click to remove assingment.</source>
-        <translation>Tilldelning av "kostnadsgrupp %1" till vissa typer av arbete (objekt-/arbetstyp).&#13;
-Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen.</translation>
-    </message>
-    <message>
-        <source>Assignment</source>
-        <translation>Tilldelning</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
@@ -672,8 +722,16 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation>Assistent</translation>
     </message>
     <message>
+        <source>Assistants</source>
+        <translation>Assistenter</translation>
+    </message>
+    <message>
         <source>At most %1 items can be marked.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentication:</source>
+        <translation>Autentisering:</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -681,19 +739,11 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     </message>
     <message>
         <source>Auto create</source>
-        <translation>Skapa automatiskt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto inspect</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Auto sum</source>
-        <translation>Autosumma</translation>
-    </message>
-    <message>
-        <source>Autoincrement Index Found</source>
-        <translation>Hittade autoincrement-index</translation>
     </message>
     <message>
         <source>Automated</source>
@@ -704,56 +754,56 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Average Calc.</source>
-        <translation>Snittberäkning</translation>
+        <source>Available</source>
+        <translation>Finns</translation>
     </message>
     <message>
-        <source>Average daily production area</source>
-        <translation>Genomsnittlig daglig produktionsyta</translation>
+        <source>Average daily costs</source>
+        <translation>Genomsnittliga dagliga kostnader</translation>
     </message>
     <message>
         <source>Average daily time</source>
         <translation>Genomsnittlig daglig tid</translation>
     </message>
     <message>
-        <source>Average daily working area</source>
-        <translation>Genomsnittlig daglig arbetsyta</translation>
+        <source>Average daily working area, m²</source>
+        <translation>Genomsnittlig daglig arbetsyta, m²</translation>
     </message>
     <message>
-        <source>Avg.</source>
-        <translation>Snitt</translation>
+        <source>Avg. production</source>
+        <translation>Genomsn. produktion</translation>
     </message>
     <message>
-        <source>Avg. %1/hour</source>
-        <translation>Snitt %1/timme</translation>
-    </message>
-    <message>
-        <source>Avg. %1/norm.</source>
-        <translation>Snitt %1/norm.</translation>
-    </message>
-    <message>
-        <source>Avg. Active %1</source>
-        <translation>Snitt aktiv %1</translation>
-    </message>
-    <message>
-        <source>Avg. Total %1</source>
-        <translation>Snitt totalt %1</translation>
-    </message>
-    <message>
-        <source>Back color</source>
-        <translation>Bakgrundsfärg</translation>
+        <source>Awaiting results</source>
+        <translation>Inväntar resultat</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakgrundsfärg</translation>
+    </message>
+    <message>
+        <source>Basic round</source>
+        <translation>Grundrunda</translation>
     </message>
     <message>
         <source>Basis</source>
-        <translation>Bas</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basis Model</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis Models</source>
+        <translation>Basmodeller</translation>
+    </message>
+    <message>
+        <source>Basis Set conn.</source>
+        <translation>Koppl. basuppsättning</translation>
+    </message>
+    <message>
+        <source>Basis model</source>
+        <translation>Basmodell</translation>
     </message>
     <message>
         <source>Basis models</source>
@@ -761,19 +811,23 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     </message>
     <message>
         <source>Basis work</source>
-        <translation>Basarbete</translation>
-    </message>
-    <message>
-        <source>Basis/Shift work</source>
-        <translation>Bas-/skiftarbete</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basis/Trim</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Basis:</source>
-        <translation>Bas:</translation>
+        <source>Basismodel area-based data representation.</source>
+        <translation>Basmodellens ytbaserade datavisning.</translation>
+    </message>
+    <message>
+        <source>Basismodel object-based data representation.</source>
+        <translation>Basmodellens objektbaserade datavisning.</translation>
+    </message>
+    <message>
+        <source>Basismodel simple-based data representation.</source>
+        <translation>Basmodellens enkla datavisning.</translation>
     </message>
     <message>
         <source>Basismodels</source>
@@ -788,6 +842,10 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Because the customer have one or more locked levels, the endcalculation will run several times to get the result precise.</source>
+        <translation>Eftersom kunden har en eller flera låsta nivåer körs slutberäkningen flera gånger för att få ett exakt resultat.</translation>
+    </message>
+    <message>
         <source>Behind</source>
         <translation type="unfinished"></translation>
     </message>
@@ -796,40 +854,46 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Bitmappsbilden är ogiltig</translation>
+    </message>
+    <message>
         <source>Bitmaps (*.bmp)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Black</source>
-        <translation>Svart</translation>
-    </message>
-    <message>
         <source>Bldg.</source>
-        <translation>Byggn.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bldg.Sh.</source>
-        <translation>Byggn.Sk.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bldg.Sh.+</source>
-        <translation>Byggn.Sk.+</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Blå</translation>
-    </message>
-    <message>
-        <source>Bold</source>
-        <translation>Fet</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Both basis and trim work</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Both window related parameters used in basismodel&#13;
+and window polish related basismodel.&#13;
+&#13;
+Please be aware that setting this parameter can will influence both calculations.</source>
+        <translation>Fönsterparametrarna används både i basmodellen&#13;
+och i basmodellen för fönsterputs.&#13;
+&#13;
+Observera att denna parameter påverkar båda beräkningarna.</translation>
+    </message>
+    <message>
         <source>Bottom</source>
-        <translation>Nederkant</translation>
+        <translation>Nederst</translation>
+    </message>
+    <message>
+        <source>Branch</source>
+        <translation>Filial</translation>
     </message>
     <message>
         <source>Bring to Front</source>
@@ -837,31 +901,71 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Bläddra...</translation>
-    </message>
-    <message>
-        <source>Building</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Buildings, floors and rooms</source>
-        <translation>Byggnader, våningar och rum</translation>
+        <source>Building</source>
+        <translation>Byggnad</translation>
+    </message>
+    <message>
+        <source>Building Floors</source>
+        <translation>Byggnadsvåningar</translation>
+    </message>
+    <message>
+        <source>Building Group</source>
+        <translation>Byggnadsgrupp</translation>
+    </message>
+    <message>
+        <source>Building Part</source>
+        <translation>Byggnadsdel</translation>
+    </message>
+    <message>
+        <source>Building floor shifts</source>
+        <translation>Våningsbyten</translation>
+    </message>
+    <message>
+        <source>Building floor shifts (+ down)</source>
+        <translation>Våningsbyten (+ ned)</translation>
+    </message>
+    <message>
+        <source>Building floors</source>
+        <translation>Byggnadens våningar</translation>
+    </message>
+    <message>
+        <source>Building group</source>
+        <translation>Byggnadsgrupp</translation>
+    </message>
+    <message>
+        <source>Building part</source>
+        <translation>Byggnadsdel</translation>
+    </message>
+    <message>
+        <source>Building shifts</source>
+        <translation>Byggnadsbyten</translation>
+    </message>
+    <message>
+        <source>Building shifts (+ return)</source>
+        <translation>Byggnadsbyten (+ retur)</translation>
+    </message>
+    <message>
+        <source>Buildings</source>
+        <translation>Byggnader</translation>
+    </message>
+    <message>
+        <source>But switched OFF on level!</source>
+        <translation>Men avstängt på nivån!</translation>
     </message>
     <message>
         <source>Button</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Bypass checking for running application</source>
-        <translation>Hoppa över kontrollen av program som körs</translation>
+        <source>Buttons</source>
+        <translation>Knappar</translation>
     </message>
     <message>
-        <source>CAD Drawing</source>
-        <translation>CAD-ritning</translation>
-    </message>
-    <message>
-        <source>CAD Drawing:</source>
-        <translation>CAD-ritning:</translation>
+        <source>CAD - Gridtype headers</source>
+        <translation>CAD - rubriker för rutnätstyper</translation>
     </message>
     <message>
         <source>CAD Options</source>
@@ -872,32 +976,68 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>CEILING</source>
-        <translation>TAK</translation>
+        <source>Calc. And Draw Details</source>
+        <translation>Beräknings- och ritningsdetaljer</translation>
+    </message>
+    <message>
+        <source>Calculate Accumulated Parameters...</source>
+        <translation>Beräknar ackumulerade parametrar...</translation>
+    </message>
+    <message>
+        <source>Calculate Accumulated Sums... %1/%2</source>
+        <translation>Beräknar ackumulerade summor... %1/%2</translation>
+    </message>
+    <message>
+        <source>Calculate following plantype(s)</source>
+        <translation>Beräkna följande plantyp(er)</translation>
+    </message>
+    <message>
+        <source>Calculate object as area-based</source>
+        <translation>Beräkna objektet efter yta</translation>
     </message>
     <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Beräkning</translation>
+    </message>
+    <message>
+        <source>Calculation - Other</source>
+        <translation>Beräkning - övrigt</translation>
+    </message>
+    <message>
+        <source>Calculation - Production</source>
+        <translation>Beräkning - produktion</translation>
+    </message>
+    <message>
+        <source>Calculation factor</source>
+        <translation>Beräkningsfaktor</translation>
+    </message>
+    <message>
+        <source>Calculation of common area are ...</source>
+        <translation>Beräkning av gemensam yta sker ...</translation>
     </message>
     <message>
         <source>Calculation options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
         <source>Can't insert sheet reference!</source>
-        <translation>Kan inte infoga bladreferens!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
     <message>
-        <source>Cancelx</source>
-        <translation>Avbryt</translation>
+        <source>Cancelled</source>
+        <translation>Avbruten</translation>
     </message>
     <message>
-        <source>Cannot back up the database to %1: %2</source>
-        <translation>Kan inte säkerhetskopiera databasen till %1: %2</translation>
+        <source>Cancelx</source>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Cannot create file "%1". %2</source>
@@ -908,16 +1048,16 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot read %1</source>
-        <translation>Kan inte läsa %1</translation>
+        <source>Cannot write the file. %1</source>
+        <translation>Filen kan inte skrivas. %1</translation>
     </message>
     <message>
-        <source>Cannot write %1</source>
-        <translation>Kan inte skriva %1</translation>
+        <source>Cei</source>
+        <translation>Tak</translation>
     </message>
     <message>
-        <source>Cannot write the file.</source>
-        <translation type="unfinished"></translation>
+        <source>Cei.</source>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>Ceiling</source>
@@ -926,14 +1066,6 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     <message>
         <source>Ceiling Set</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cell place outside the sheet: %1</source>
-        <translation>Cellens plats ligger utanför bladet: %1</translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation>Centrera</translation>
     </message>
     <message>
         <source>Change</source>
@@ -949,23 +1081,23 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     </message>
     <message>
         <source>Change Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt mapp</translation>
     </message>
     <message>
-        <source>Change ISO Codes</source>
-        <translation>Ändra ISO-koder</translation>
+        <source>Change Tabsheet Position to...</source>
+        <translation>Flytta flikarna till...</translation>
     </message>
     <message>
-        <source>Change Password</source>
-        <translation>Byt lösenord</translation>
-    </message>
-    <message>
-        <source>Change Plantype Connection (Be aware)</source>
-        <translation>Byt plantypskoppling (var försiktig)</translation>
+        <source>Change Tabsheet Style to...</source>
+        <translation>Ändra flikarnas stil till...</translation>
     </message>
     <message>
         <source>Change Time Format</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Worktype (On Selected Objects)</source>
+        <translation>Ändra arbetstyp (för valda objekt)</translation>
     </message>
     <message>
         <source>Change Worktype (On Slelected Methods)</source>
@@ -976,24 +1108,20 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change customer database location</source>
+        <translation>Ändra plats för kunddatabasen</translation>
+    </message>
+    <message>
+        <source>Change folder:</source>
+        <translation>Ändringsmapp:</translation>
+    </message>
+    <message>
         <source>Change font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Change font...</source>
-        <translation>Ändra teckensnitt...</translation>
-    </message>
-    <message>
         <source>Change incorrect programcodes?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change names</source>
-        <translation>Ändra namn</translation>
-    </message>
-    <message>
-        <source>Change object relations</source>
-        <translation>Ändra objektrelationer</translation>
+        <translation>Korrigera felaktiga programkoder?</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -1001,43 +1129,37 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     </message>
     <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation>Byt tidsformat (inställningen kan ändras i användarinställningarna)</translation>
-    </message>
-    <message>
-        <source>Change timeformat</source>
-        <translation>Byt tidsformat</translation>
+        <translation>Ändra tidsformat (inställningarna kan ändras i användarinställningarna)</translation>
     </message>
     <message>
         <source>Change to ID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change user database location</source>
+        <translation>Ändra plats för användardatabasen</translation>
+    </message>
+    <message>
         <source>Change...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Changes Made</source>
-        <translation>Gjorda ändringar</translation>
+        <source>Changed</source>
+        <translation>Ändrad</translation>
+    </message>
+    <message>
+        <source>Changes that have influence on the total calulation have been made.&#13;
+Recalculate customer ?</source>
+        <translation>Ändringar som påverkar totalberäkningen har gjorts.&#13;
+Beräkna om kunden?</translation>
     </message>
     <message>
         <source>Changing drawing quality ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Check for Unique indexes</source>
-        <translation>Kontrollera unika index</translation>
-    </message>
-    <message>
-        <source>Check/correct for "Unique indexes" on levels</source>
-        <translation>Kontrollera/rätta "unika index" på nivåer</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Kontrollerar</translation>
-    </message>
-    <message>
-        <source>Checking for unique indexes</source>
-        <translation>Kontrollerar unika index</translation>
+        <source>Character</source>
+        <translation>Tecken</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -1053,19 +1175,31 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     </message>
     <message>
         <source>Circ.</source>
-        <translation>Omkr.</translation>
-    </message>
-    <message>
-        <source>Circ.+</source>
-        <translation>Omkr.+</translation>
-    </message>
-    <message>
-        <source>Circumference based</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Clean.days</source>
-        <translation>Städdagar</translation>
+        <source>Circ.+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circumf.</source>
+        <translation>Omkr.</translation>
+    </message>
+    <message>
+        <source>Circumference</source>
+        <translation>Omkrets</translation>
+    </message>
+    <message>
+        <source>Circumference based</source>
+        <translation>Omkretsbaserad</translation>
+    </message>
+    <message>
+        <source>Circumference based w/time</source>
+        <translation>Omkretsbaserad m/tid</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ort</translation>
     </message>
     <message>
         <source>Cleaning</source>
@@ -1074,6 +1208,14 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     <message>
         <source>Cleaning Round</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning days</source>
+        <translation>Städdagar</translation>
+    </message>
+    <message>
+        <source>Cleaning, Technical, Machine</source>
+        <translation>Städning, teknisk, maskin</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -1092,28 +1234,16 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation>Stäng</translation>
     </message>
     <message>
-        <source>Close the Kalvora</source>
-        <translation>Stäng Kalvora</translation>
-    </message>
-    <message>
         <source>Close the selected digitizer profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cmin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmin.</translation>
     </message>
     <message>
         <source>Code</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Col width</source>
-        <translation>Kolumnbredd</translation>
-    </message>
-    <message>
-        <source>Col width...</source>
-        <translation>Kolumnbredd...</translation>
     </message>
     <message>
         <source>Color</source>
@@ -1128,14 +1258,6 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Column count</source>
-        <translation>Antal kolumner</translation>
-    </message>
-    <message>
-        <source>Column count...</source>
-        <translation>Antal kolumner...</translation>
-    </message>
-    <message>
         <source>Column(s):</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1145,11 +1267,7 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     </message>
     <message>
         <source>Comma count</source>
-        <translation>Antal decimaler</translation>
-    </message>
-    <message>
-        <source>Comma separated files (*.csv);;All files (*.*)</source>
-        <translation>Kommaavgränsade filer (*.csv);;Alla filer (*.*)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Comment</source>
@@ -1160,36 +1278,76 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Comments and notes</source>
+        <translation>Kommentarer och anteckningar</translation>
+    </message>
+    <message>
+        <source>Common area calculation</source>
+        <translation>Beräkning av gemensam yta</translation>
+    </message>
+    <message>
+        <source>Common area is calculated on:</source>
+        <translation>Gemensam yta beräknas på:</translation>
+    </message>
+    <message>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Connected levels:</source>
-        <translation>Kopplade nivåer:</translation>
+        <source>Connection properties</source>
+        <translation>Anslutningsegenskaper</translation>
     </message>
     <message>
-        <source>Connections between basismodel methods and floor.</source>
-        <translation>Kopplingar mellan basmodellens metoder och golv.</translation>
+        <source>Connection:</source>
+        <translation>Anslutning:</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Kopplingar</translation>
+    </message>
+    <message>
+        <source>Consultant</source>
+        <translation>Konsult</translation>
+    </message>
+    <message>
+        <source>Contact %1</source>
+        <translation>Kontakt %1</translation>
+    </message>
+    <message>
+        <source>Contact Data</source>
+        <translation>Kontaktuppgifter</translation>
+    </message>
+    <message>
+        <source>Contact Types</source>
+        <translation>Kontakttyper</translation>
+    </message>
+    <message>
+        <source>Contact names</source>
+        <translation>Kontaktnamn</translation>
+    </message>
+    <message>
+        <source>Contact your product service and restart the program.</source>
+        <translation>Kontakta din produktsupport och starta om programmet.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Innehåll</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copy Object Details From Workplan</source>
-        <translation>Kopiera objektdetaljer från arbetsplan</translation>
-    </message>
-    <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).</source>
-        <translation>Kopiera den valda arbetsplanens objektdetaljer till alla valda arbetsplaner (i den här vyn).</translation>
-    </message>
-    <message>
         <source>Copy all</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera allt</translation>
     </message>
     <message>
         <source>Copy frequencies</source>
@@ -1220,32 +1378,24 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copying database, this may take several minutes.</source>
+        <translation>Kopierar databasen, det kan ta flera minuter.</translation>
+    </message>
+    <message>
         <source>Copying... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigering</translation>
     </message>
     <message>
         <source>Cost</source>
         <translation>Kostnad</translation>
     </message>
     <message>
-        <source>Cost details</source>
-        <translation>Kostnadsdetaljer</translation>
-    </message>
-    <message>
-        <source>Cost groups</source>
-        <translation>Kostnadsgrupper</translation>
-    </message>
-    <message>
-        <source>Cost per hour for current departments "Cost Group %1"</source>
-        <translation>Kostnad per timme för den aktuella avdelningens "kostnadsgrupp %1"</translation>
-    </message>
-    <message>
-        <source>Cost per hour for current workplans "Cost Group %1"</source>
-        <translation>Kostnad per timme för den aktuella arbetsplanens "kostnadsgrupp %1"</translation>
+        <source>Cost per hour for current customers "Cost Group %1"</source>
+        <translation>Kostnad per timme för aktuell kunds "kostnadsgrupp %1"</translation>
     </message>
     <message>
         <source>Cost/hour</source>
@@ -1253,19 +1403,19 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     </message>
     <message>
         <source>Cost/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostnad/runda</translation>
     </message>
     <message>
         <source>Cost/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostnad/år</translation>
     </message>
     <message>
         <source>Costs</source>
         <translation>Kostnader</translation>
     </message>
     <message>
-        <source>Count</source>
-        <translation>Antal</translation>
+        <source>Costs, split on periods, object- and worktype</source>
+        <translation>Kostnader fördelade på perioder, objekt- och arbetstyp</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -1276,16 +1426,32 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Skapa</translation>
+    </message>
+    <message>
+        <source>Create a new database</source>
+        <translation>Skapa en ny databas</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>Skapa mapp</translation>
+    </message>
+    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Created:</source>
-        <translation>Skapad:</translation>
-    </message>
-    <message>
         <source>Creating Rooms from DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating a new folder</source>
+        <translation>Skapar en ny mapp</translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -1297,7 +1463,11 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>Klipp &amp;ut</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curr. factor</source>
+        <translation>Akt. faktor</translation>
     </message>
     <message>
         <source>Current</source>
@@ -1308,20 +1478,28 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Current date</source>
-        <translation>Dagens datum</translation>
+        <source>Current basis model set:</source>
+        <translation>Aktuell basmodelluppsättning:</translation>
     </message>
     <message>
         <source>Current object</source>
-        <translation>Aktuellt objekt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current set:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Current status</source>
+        <translation>Aktuell status</translation>
+    </message>
+    <message>
         <source>Customer</source>
         <translation>Kund</translation>
+    </message>
+    <message>
+        <source>Customer Group</source>
+        <translation>Kundgrupp</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -1332,76 +1510,174 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Customer database information file does not exist!</source>
-        <translation>Kunddatabasens informationsfil finns inte!</translation>
+        <source>Customer Options</source>
+        <translation>Kundinställningar</translation>
     </message>
     <message>
-        <source>Customer related</source>
-        <translation>Kundrelaterad</translation>
+        <source>Customer Part</source>
+        <translation>Kunddel</translation>
+    </message>
+    <message>
+        <source>Customer Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
+[Right-click mouse] Select folder for the cusomer related documents.</source>
+        <translation>Kundens mapp.&#13;
+&#13;
+[Vänsterklick] Öppna mappen för att se filerna i den.&#13;
+[Högerklick] Välj mappen för kundens dokument.</translation>
+    </message>
+    <message>
+        <source>Customer Search</source>
+        <translation>Kundsökning</translation>
+    </message>
+    <message>
+        <source>Customer database information file does not exist!</source>
+        <translation>Informationsfilen för kunddatabasen finns inte!</translation>
+    </message>
+    <message>
+        <source>Customer group</source>
+        <translation>Kundgrupp</translation>
+    </message>
+    <message>
+        <source>Customer part</source>
+        <translation>Kunddel</translation>
+    </message>
+    <message>
+        <source>Customer related ISO-code names</source>
+        <translation>Kundspecifika ISO-kodnamn</translation>
+    </message>
+    <message>
+        <source>Customer related contact names</source>
+        <translation>Kundspecifika kontaktnamn</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Kunder</translation>
+    </message>
+    <message>
+        <source>Customers Image/Photo Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
+[Right-click mouse] Select folder for the customer related images/photos.</source>
+        <translation>Mapp för kundens bilder/foton.&#13;
+&#13;
+[Vänsterklick] Öppna mappen för att se filerna i den.&#13;
+[Högerklick] Välj mappen för kundens bilder/foton.</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Anpassa</translation>
+    </message>
+    <message>
+        <source>Cut not copy a file, try again.</source>
+        <translation>Det gick inte att kopiera en fil, försök igen.</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>DEFAULT SETTINGS</source>
+        <translation>STANDARDINSTÄLLNINGAR</translation>
+    </message>
+    <message>
         <source>DELETING</source>
-        <translation>RADERING</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Danish long date</source>
-        <translation>Dansk lång datum</translation>
-    </message>
-    <message>
-        <source>Danish short date</source>
-        <translation>Dansk kort datum</translation>
+        <source>Daily</source>
+        <translation>Daglig</translation>
     </message>
     <message>
         <source>Data Bits</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Data Repair</source>
-        <translation>Datareparation</translation>
+        <source>Data connection</source>
+        <translation>Dataanslutning</translation>
     </message>
     <message>
-        <source>Database Dates</source>
-        <translation>Databasdatum</translation>
+        <source>Data connection - Select a customer database...</source>
+        <translation>Dataanslutning - välj en kunddatabas...</translation>
     </message>
     <message>
-        <source>Database Repair Tool</source>
-        <translation>Verktyg för databasreparation</translation>
+        <source>Data connection - Select a server...</source>
+        <translation>Dataanslutning - välj en server...</translation>
     </message>
     <message>
-        <source>Date</source>
-        <translation>Datum</translation>
+        <source>Data in directory:
+&#13;#s#
+&#13;
+&#13;is from an older version of Kalvora.
+&#13;The data will be updated to the required version.
+&#13;
+&#13;To prevent any errors from occuring, be sure that you have a backup of this data.
+&#13;Do not continue before you are sure !!
+&#13;
+&#13;Kalvora will also try to create a backup,
+&#13;The backup will be placed in
+&#13;#d#
+&#13;
+&#13;BUT DO NOT USE THIS AS THE ONLY BACKUP !!
+&#13;Brinlow disclaim any responsibility for any data loss
+&#13;due to the update. You are doing these on your own responsibility!
+&#13;
+&#13;THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
+        <translation>Data i mappen:
+&#13;#s#
+&#13;
+&#13;kommer från en äldre version av Kalvora.
+&#13;Data uppdateras till den version som krävs.
+&#13;
+&#13;För att undvika fel ska du se till att du har en säkerhetskopia av dessa data.
+&#13;Fortsätt inte förrän du är säker !!
+&#13;
+&#13;Kalvora försöker också skapa en säkerhetskopia,
+&#13;Säkerhetskopian placeras i
+&#13;#d#
+&#13;
+&#13;MEN ANVÄND INTE DENNA SOM ENDA SÄKERHETSKOPIA !!
+&#13;Brinlow frånsäger sig allt ansvar för dataförlust
+&#13;till följd av uppdateringen. Du gör detta på eget ansvar!
+&#13;
+&#13;SE DÄRFÖR TILL ATT DU HAR EN EGEN SÄKERHETSKOPIA INNAN DU FORTSÄTTER !!</translation>
+    </message>
+    <message>
+        <source>Database management</source>
+        <translation>Databashantering</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation>Databas:</translation>
+    </message>
+    <message>
+        <source>Databases on other servers can't be deleted.</source>
+        <translation>Databaser på andra servrar kan inte tas bort.</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum: #1   Tid: #2   /#3</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation>Dagar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Days per year</source>
+        <source>Days per. year</source>
         <translation>Dagar per år</translation>
-    </message>
-    <message>
-        <source>Decimal number</source>
-        <translation>Decimaltal</translation>
-    </message>
-    <message>
-        <source>Decimal number default</source>
-        <translation>Decimaltal, standard</translation>
     </message>
     <message>
         <source>Decimals</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Default Font List</source>
@@ -1416,64 +1692,32 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Default object-/worktypes</source>
-        <translation>Standardobjekt-/arbetstyper</translation>
+        <source>Default room texts</source>
+        <translation>Standardtexter för rum</translation>
     </message>
     <message>
         <source>Default selected value:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Default work assingment</source>
-        <translation>Standardtilldelning av arbete</translation>
-    </message>
-    <message>
         <source>Default:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Defined On Workplan</source>
-        <translation>Definierat i arbetsplan</translation>
+        <source>Defaults for this page</source>
+        <translation>Standardvärden för denna sida</translation>
     </message>
     <message>
-        <source>Definitions</source>
-        <translation>Definitioner</translation>
+        <source>Defaults to all pages</source>
+        <translation>Standardvärden för alla sidor</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Radera</translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
-        <source>Delete %1 in %2 folder(s)?</source>
-        <translation>Radera %1 i %2 mapp(ar)?</translation>
-    </message>
-    <message>
-        <source>Delete ALL found files</source>
-        <translation>Radera ALLA hittade filer</translation>
-    </message>
-    <message>
-        <source>Delete All Formsettings (Placement etc.)</source>
-        <translation>Radera alla fönsterinställningar (placering m.m.)</translation>
-    </message>
-    <message>
-        <source>Delete connection to picture.</source>
-        <translation>Ta bort kopplingen till bilden.</translation>
-    </message>
-    <message>
-        <source>Delete selected file</source>
-        <translation>Radera vald fil</translation>
-    </message>
-    <message>
-        <source>Delete sheet</source>
-        <translation>Ta bort blad</translation>
-    </message>
-    <message>
-        <source>Delete user</source>
-        <translation>Radera användare</translation>
-    </message>
-    <message>
-        <source>Deleted</source>
-        <translation>Raderad</translation>
+        <source>Delete database(es)</source>
+        <translation>Ta bort databas(er)</translation>
     </message>
     <message>
         <source>Deleting</source>
@@ -1488,12 +1732,48 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Dep. %1</source>
+        <translation>Avd. %1</translation>
+    </message>
+    <message>
         <source>Department</source>
         <translation>Avdelning</translation>
     </message>
     <message>
+        <source>Department %1</source>
+        <translation>Avdelning %1</translation>
+    </message>
+    <message>
         <source>Department Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Val av avdelning</translation>
+    </message>
+    <message>
+        <source>Department adding</source>
+        <translation>Tillägg av avdelning</translation>
+    </message>
+    <message>
+        <source>Department connection</source>
+        <translation>Avdelningskoppling</translation>
+    </message>
+    <message>
+        <source>Department factor</source>
+        <translation>Avdelningsfaktor</translation>
+    </message>
+    <message>
+        <source>Department factors</source>
+        <translation>Avdelningsfaktorer</translation>
+    </message>
+    <message>
+        <source>Department procentage</source>
+        <translation>Avdelningsprocent</translation>
+    </message>
+    <message>
+        <source>Department, Type %1</source>
+        <translation>Avdelning, typ %1</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Avdelningar</translation>
     </message>
     <message>
         <source>Departments, Type %1</source>
@@ -1508,16 +1788,56 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Description:</source>
+        <translation>Beskrivning:</translation>
+    </message>
+    <message>
+        <source>Detail reg.</source>
+        <translation>Detaljreg.</translation>
+    </message>
+    <message>
         <source>Details</source>
         <translation>Detaljer</translation>
     </message>
     <message>
+        <source>Details  [%1 Marked]</source>
+        <translation>Detaljer  [%1 markerade]</translation>
+    </message>
+    <message>
         <source>Dev. options</source>
-        <translation>Utv.-alt.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation>Alternativ för utvecklare</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The chosen Hygienic roomtype differs from the basismodel setting.
+
+Double-click to get the settings from the basismodel.</source>
+        <translation>Observera skillnad !!
+Den valda hygieniska rumstypen skiljer sig från basmodellens inställning.
+
+Dubbelklicka för att hämta inställningarna från basmodellen.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The frequency differs from the serviceprofile setting.</source>
+        <translation>Observera skillnad !!
+Frekvensen skiljer sig från serviceprofilens inställning.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The program differs from the serviceprofile setting.</source>
+        <translation>Observera skillnad !!
+Programmet skiljer sig från serviceprofilens inställning.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The quality profile differs from the serviceprofile setting.</source>
+        <translation>Observera skillnad !!
+Kvalitetsprofilen skiljer sig från serviceprofilens inställning.</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
@@ -1532,6 +1852,14 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Dimensions (Area etc.)</source>
+        <translation>Mått (yta osv.)</translation>
+    </message>
+    <message>
+        <source>Directory or database exists!</source>
+        <translation>Mappen eller databasen finns redan!</translation>
+    </message>
+    <message>
         <source>Display</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1540,30 +1868,30 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do nothing</source>
-        <translation type="unfinished"></translation>
+        <source>Do NOT recalculate locked levels!</source>
+        <translation>Beräkna INTE om låsta nivåer!</translation>
     </message>
     <message>
-        <source>Do std. trimwork</source>
-        <translation>Utför std. trimarbete</translation>
+        <source>Do nothing</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Do you want to change</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to reset password for the current selected user?
-&#13;The password will be %1</source>
-        <translation>Vill du återställa lösenordet för den valda användaren?
-&#13;Lösenordet blir %1</translation>
-    </message>
-    <message>
-        <source>Do you want to start operation 'Find lazy users' ?</source>
-        <translation>Vill du starta åtgärden 'Sök inaktiva användare'?</translation>
+        <source>Do you want to load the settings for short and long frequency &#13;
+descriptions from your standard settings?</source>
+        <translation>Vill du läsa in inställningarna för korta och långa frekvens-&#13;
+beskrivningar från dina standardinställningar?</translation>
     </message>
     <message>
         <source>Dock</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don't include methods</source>
+        <translation>Ta inte med metoder</translation>
     </message>
     <message>
         <source>Don't run selection</source>
@@ -1571,7 +1899,7 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation>Spara inte kategoriuppgifter.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Don't save changes.</source>
@@ -1579,23 +1907,27 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     </message>
     <message>
         <source>Don't save object</source>
-        <translation>Spara inte objekt</translation>
+        <translation>Spara inte objektet</translation>
     </message>
     <message>
         <source>Don't save supplementary time informations.</source>
-        <translation>Spara inte uppgifter om tilläggstid.</translation>
+        <translation>Spara inte uppgifterna om tilläggstid.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Don't use any trim calculation on customer</source>
+        <translation>Använd ingen trimberäkning för kunden</translation>
+    </message>
+    <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbletter hittades i NIR-riskpunktsdata i inspektionen - de tas bort före import!</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Utkast</translation>
     </message>
     <message>
         <source>Drawing</source>
@@ -1614,8 +1946,24 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Drawing related text</source>
+        <translation>Text till ritningen</translation>
+    </message>
+    <message>
+        <source>Drawing(s) present</source>
+        <translation>Ritning(ar) finns</translation>
+    </message>
+    <message>
         <source>Drawing/Legend</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawings</source>
+        <translation>Ritningar</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Ritad</translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
@@ -1631,15 +1979,11 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
-        <translation>FEL! - Kolumnen används redan!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Economy</source>
-        <translation>Ekonomi</translation>
-    </message>
-    <message>
-        <source>Economy:</source>
-        <translation>Ekonomi:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Edit</source>
@@ -1647,7 +1991,7 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     </message>
     <message>
         <source>Edit Sheet</source>
-        <translation>Redigera blad</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Edit object method</source>
@@ -1659,11 +2003,7 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     </message>
     <message>
         <source>Edit sheet</source>
-        <translation>Redigera blad</translation>
-    </message>
-    <message>
-        <source>Empty string</source>
-        <translation>Tom sträng</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enable The Possibility To Change "Input Type"</source>
@@ -1678,16 +2018,36 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>End date</source>
-        <translation>Slutdatum</translation>
+        <source>Endcalculation</source>
+        <translation>Slutberäkning</translation>
     </message>
     <message>
-        <source>Englich long date</source>
-        <translation>Engelsk lång datum</translation>
+        <source>Endcalculation   (%1  %2)  [Active Plantype]</source>
+        <translation>Slutberäkning   (%1  %2)  [aktiv plantyp]</translation>
     </message>
     <message>
-        <source>Englich short date</source>
-        <translation>Engelsk kort datum</translation>
+        <source>Endcalculation factor</source>
+        <translation>Slutberäkningsfaktor</translation>
+    </message>
+    <message>
+        <source>Endcalulation factor exists on this plantype,&#13;
+but it is deactivated.&#13;
+&#13;
+Click mouse to activate this factor again.</source>
+        <translation>Det finns en slutberäkningsfaktor för denna plantyp,&#13;
+men den är avaktiverad.&#13;
+&#13;
+Klicka för att aktivera faktorn igen.</translation>
+    </message>
+    <message>
+        <source>Endcalulation factor exists on this plantype.&#13;
+Click mouse to deactivate this factor.</source>
+        <translation>Det finns en slutberäkningsfaktor för denna plantyp.&#13;
+Klicka för att avaktivera faktorn.</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Avslutad</translation>
     </message>
     <message>
         <source>Enter name</source>
@@ -1695,31 +2055,31 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel</translation>
     </message>
     <message>
-        <source>Error asigning data</source>
-        <translation>Fel vid tilldelning av data</translation>
+        <source>Error accessing data set</source>
+        <translation>Fel vid åtkomst till datamängden</translation>
     </message>
     <message>
-        <source>Error calculate departments times</source>
-        <translation>Fel vid beräkning av avdelningens tider</translation>
-    </message>
-    <message>
-        <source>Error completing job</source>
-        <translation>Fel när jobbet skulle slutföras</translation>
+        <source>Error creating directory!</source>
+        <translation>Fel när mappen skulle skapas!</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid borttagning av alla listor</translation>
     </message>
     <message>
         <source>Error finding Sample levels Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid sökning efter schema för stickprovsnivåer</translation>
     </message>
     <message>
         <source>Error importing.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in ProgramInfo!!!!</source>
+        <translation>Fel i programinfo!!!!</translation>
     </message>
     <message>
         <source>Error in zoom-%</source>
@@ -1727,51 +2087,57 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     </message>
     <message>
         <source>Error info...</source>
-        <translation>Felinfo...</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error loading data, with message:</source>
+        <translation>Fel vid inläsning av data, med meddelandet:</translation>
     </message>
     <message>
         <source>Error loading list!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error saving times</source>
-        <translation>Fel när tider skulle sparas</translation>
+        <source>Error reading Drawing with message:</source>
+        <translation>Fel vid läsning av ritningen med meddelandet:</translation>
+    </message>
+    <message>
+        <source>Error recalculating levels.</source>
+        <translation>Fel vid omberäkning av nivåer.</translation>
+    </message>
+    <message>
+        <source>Error recalculating workplans.</source>
+        <translation>Fel vid omberäkning av arbetsplaner.</translation>
     </message>
     <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error updating Area totals</source>
-        <translation>Fel vid uppdatering av summor för yta</translation>
+        <source>Error updating report %1
+&#13;Error message: </source>
+        <translation>Fel vid uppdatering av rapporten %1
+&#13;Felmeddelande: </translation>
+    </message>
+    <message>
+        <source>Error updating the system reports!
+&#13;
+&#13;%1</source>
+        <translation>Fel vid uppdatering av systemrapporterna!
+&#13;
+&#13;%1</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel!</translation>
     </message>
     <message>
         <source>Error!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel!!!</translation>
     </message>
     <message>
-        <source>Errors Found</source>
-        <translation>Hittade fel</translation>
-    </message>
-    <message>
-        <source>Errors Found And Corrected</source>
-        <translation>Hittade och rättade fel</translation>
-    </message>
-    <message>
-        <source>Even planning, all</source>
-        <translation>Jämn planering, alla</translation>
-    </message>
-    <message>
-        <source>Even planning, selected</source>
-        <translation>Jämn planering, valda</translation>
-    </message>
-    <message>
-        <source>Ex</source>
-        <translation>Exp</translation>
+        <source>Every 14th day</source>
+        <translation>Var 14:e dag</translation>
     </message>
     <message>
         <source>Example</source>
@@ -1779,7 +2145,7 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     </message>
     <message>
         <source>Exclude workplan</source>
-        <translation>Utelämna arbetsplan</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1799,7 +2165,11 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     </message>
     <message>
         <source>Export...</source>
-        <translation>Exportera...</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported Inspection Result CSV</source>
+        <translation>Inspektionsresultat exporterat som CSV</translation>
     </message>
     <message>
         <source>External Drawings</source>
@@ -1814,8 +2184,52 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Facsimile</source>
+        <translation>Telefax</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Faktor</translation>
+    </message>
+    <message>
+        <source>Factor for calculated ceiling objects.</source>
+        <translation>Faktor för beräknade takobjekt.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated floor objects.</source>
+        <translation>Faktor för beräknade golvobjekt.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated inventory objects.</source>
+        <translation>Faktor för beräknade objekt i inventarier.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated outdoor objects.</source>
+        <translation>Faktor för beräknade utomhusobjekt.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated supplementary time.</source>
+        <translation>Faktor för beräknad tilläggstid.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated wall objects.</source>
+        <translation>Faktor för beräknade väggobjekt.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated window objects.</source>
+        <translation>Faktor för beräknade fönsterobjekt.</translation>
+    </message>
+    <message>
         <source>Factor info</source>
-        <translation>Faktorinfo</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factor infomation</source>
+        <translation>Faktorinformation</translation>
+    </message>
+    <message>
+        <source>Factors</source>
+        <translation>Faktorer</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -1839,7 +2253,11 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished"></translation>
+        <translation>Falskt</translation>
+    </message>
+    <message>
+        <source>Field '%1' not found</source>
+        <translation>Fältet '%1' hittades inte</translation>
     </message>
     <message>
         <source>File</source>
@@ -1850,48 +2268,56 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>File Version: </source>
-        <translation>Filversion: </translation>
-    </message>
-    <message>
-        <source>Files</source>
-        <translation>Filer</translation>
-    </message>
-    <message>
-        <source>Filesize:</source>
-        <translation>Filstorlek:</translation>
-    </message>
-    <message>
-        <source>Filter</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
         <source>Find</source>
         <translation>Sök</translation>
     </message>
     <message>
-        <source>Find 'lazy users'</source>
-        <translation>Sök 'inaktiva användare'</translation>
+        <source>Find Customer...</source>
+        <translation>Sök kund...</translation>
     </message>
     <message>
-        <source>Find Lazy Users...</source>
-        <translation>Sök inaktiva användare...</translation>
+        <source>Find Next</source>
+        <translation>Sök nästa</translation>
     </message>
     <message>
-        <source>Finish</source>
-        <translation>Klart</translation>
+        <source>Finished</source>
+        <translation>Klar</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Förnamn</translation>
+    </message>
+    <message>
+        <source>Flat Buttons</source>
+        <translation>Platta knappar</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Flo</source>
+        <translation>Gol</translation>
+    </message>
+    <message>
         <source>Floating point division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Division med noll (flyttal)</translation>
     </message>
     <message>
         <source>Floor</source>
         <translation>Golv</translation>
+    </message>
+    <message>
+        <source>Floor And Floor Method</source>
+        <translation>Golv och golvmetod</translation>
+    </message>
+    <message>
+        <source>Floor Group</source>
+        <translation>Golvgrupp</translation>
+    </message>
+    <message>
+        <source>Floor Part</source>
+        <translation>Golvdel</translation>
     </message>
     <message>
         <source>Floor Set</source>
@@ -1910,12 +2336,24 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Floor group</source>
+        <translation>Golvgrupp</translation>
+    </message>
+    <message>
+        <source>Floor part</source>
+        <translation>Golvdel</translation>
+    </message>
+    <message>
+        <source>Floor types</source>
+        <translation>Golvtyper</translation>
+    </message>
+    <message>
         <source>Floor_x</source>
         <translation>Golv</translation>
     </message>
     <message>
-        <source>Floortype relation to rooms!</source>
-        <translation>Golvtypens relation till rum!</translation>
+        <source>Floors</source>
+        <translation>Våningar</translation>
     </message>
     <message>
         <source>Flow Control</source>
@@ -1923,15 +2361,19 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     </message>
     <message>
         <source>Flr.Sh.</source>
-        <translation>Vån.Sk.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Flr.Sh.+</source>
-        <translation>Vån.Sk.+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Folder</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder Link</source>
+        <translation>Mapplänk</translation>
     </message>
     <message>
         <source>Folder do NOT exist !!!</source>
@@ -1942,24 +2384,24 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Folder name</source>
+        <translation>Mappnamn</translation>
+    </message>
+    <message>
         <source>Font</source>
-        <translation>Teckensnitt</translation>
-    </message>
-    <message>
-        <source>Font Size Change (Planning Sums)</source>
-        <translation>Ändra teckenstorlek (planeringssummor)</translation>
-    </message>
-    <message>
-        <source>Font color</source>
-        <translation>Teckenfärg</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>FormFactorInfo</source>
-        <translation>Faktorinfo</translation>
+        <source>For period(s)</source>
+        <translation>För period(er)</translation>
+    </message>
+    <message>
+        <source>For the change to take effect the program must be restarted</source>
+        <translation>Programmet måste startas om för att ändringen ska gälla</translation>
     </message>
     <message>
         <source>Formula</source>
@@ -1967,15 +2409,11 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     </message>
     <message>
         <source>Formula...</source>
-        <translation>Formel...</translation>
-    </message>
-    <message>
-        <source>Formulas</source>
-        <translation>Formler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation>Ram</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame color</source>
@@ -1994,40 +2432,28 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Frame...</source>
-        <translation>Ram...</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Ledig</translation>
-    </message>
-    <message>
-        <source>Free workplan tasks.</source>
-        <translation>Lediga arbetsplansuppgifter.</translation>
-    </message>
-    <message>
-        <source>Free:</source>
-        <translation>Ledig:</translation>
+        <source>Free time</source>
+        <translation>Ledig tid</translation>
     </message>
     <message>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Freq.</source>
         <translation>Frekv.</translation>
     </message>
     <message>
-        <source>Freq. Profiles/Trim</source>
-        <translation>Frekv.profiler/trim</translation>
+        <source>Freq.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Freq. profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Freqs</source>
-        <translation>Frekv.</translation>
+        <source>Freq./pgm.code factor</source>
+        <translation>Frekv./prg.kod-faktor</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frekvens</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
@@ -2042,52 +2468,52 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Frequency parting</source>
+        <translation>Frekvensuppdelning</translation>
+    </message>
+    <message>
         <source>Frequency profile</source>
         <translation>Frekvensprofil</translation>
     </message>
     <message>
-        <source>Frequency profiles for workplans local defined objects/methods</source>
-        <translation>Frekvensprofiler för arbetsplanens lokalt definierade objekt/metoder</translation>
+        <source>Frequency texts</source>
+        <translation>Frekvenstexter</translation>
     </message>
     <message>
-        <source>Fri</source>
-        <translation>Fre</translation>
+        <source>Frequencyprofile</source>
+        <translation>Frekvensprofil</translation>
+    </message>
+    <message>
+        <source>Frequencyprofiles</source>
+        <translation>Frekvensprofiler</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Fredag</translation>
     </message>
     <message>
         <source>From Basismodel:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>From Workplan:</source>
-        <translation>Från arbetsplan:</translation>
+        <source>From frekvens:</source>
+        <translation>Från frekvens:</translation>
     </message>
     <message>
-        <source>From current position</source>
-        <translation>Från aktuell position</translation>
-    </message>
-    <message>
-        <source>From top</source>
-        <translation>Från början</translation>
-    </message>
-    <message>
-        <source>Fuchsia</source>
-        <translation>Fuchsia</translation>
-    </message>
-    <message>
-        <source>Full access - Editable</source>
-        <translation>Full åtkomst - kan redigeras</translation>
+        <source>Ft²/hour</source>
+        <translation>Ft²/timme</translation>
     </message>
     <message>
         <source>Full furnished</source>
-        <translation type="unfinished"></translation>
+        <translation>Fullt möblerad</translation>
     </message>
     <message>
-        <source>Functions</source>
-        <translation>Funktioner</translation>
+        <source>Furnish</source>
+        <translation>Möblering</translation>
     </message>
     <message>
         <source>Furnish free</source>
-        <translation type="unfinished"></translation>
+        <translation>Omöblerad</translation>
     </message>
     <message>
         <source>Furnish level time</source>
@@ -2098,40 +2524,56 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>G%1:  Guest Type %1</source>
-        <translation>G%1:  Gästtyp %1</translation>
-    </message>
-    <message>
         <source>G1</source>
-        <translation type="unfinished"></translation>
+        <translation>G1</translation>
     </message>
     <message>
         <source>G2</source>
-        <translation type="unfinished"></translation>
+        <translation>G2</translation>
     </message>
     <message>
         <source>G3</source>
-        <translation type="unfinished"></translation>
+        <translation>G3</translation>
     </message>
     <message>
         <source>General</source>
-        <translation>Allmänt</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General options</source>
+        <translation>Allmänna inställningar</translation>
     </message>
     <message>
         <source>Get a standard digitizer profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Get default texts</source>
+        <translation>Hämta standardtexter</translation>
+    </message>
+    <message>
+        <source>Get the default defined texts.</source>
+        <translation>Hämta de standarddefinierade texterna.</translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>Global Frequency</source>
+        <translation>Global frekvens</translation>
+    </message>
+    <message>
+        <source>Global change</source>
+        <translation>Global ändring</translation>
+    </message>
+    <message>
+        <source>Go to a folder</source>
+        <translation>Gå till en mapp</translation>
+    </message>
+    <message>
         <source>Graphics properties</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gray</source>
-        <translation>Grå</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation>Grön</translation>
     </message>
     <message>
         <source>Grid size %1</source>
@@ -2140,18 +2582,6 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     <message>
         <source>Grids_x</source>
         <translation>Rutnät</translation>
-    </message>
-    <message>
-        <source>Group</source>
-        <translation>Grupp</translation>
-    </message>
-    <message>
-        <source>Group A</source>
-        <translation>Grupp A</translation>
-    </message>
-    <message>
-        <source>Group B</source>
-        <translation>Grupp B</translation>
     </message>
     <message>
         <source>Group item</source>
@@ -2163,46 +2593,29 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     </message>
     <message>
         <source>Grouping A</source>
-        <translation>Gruppering A</translation>
-    </message>
-    <message>
-        <source>Grouping A: %1</source>
-        <translation>Gruppering A: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Grouping B</source>
-        <translation>Gruppering B</translation>
-    </message>
-    <message>
-        <source>Grouping B: %1</source>
-        <translation>Gruppering B: %1</translation>
-    </message>
-    <message>
-        <source>Grp.A</source>
-        <translation>Grp.A</translation>
-    </message>
-    <message>
-        <source>Grp.B</source>
-        <translation>Grp.B</translation>
-    </message>
-    <message>
-        <source>Guest %1</source>
-        <translation>Gäst %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>H</source>
-        <translation>H</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>H+</source>
-        <translation>H+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Has one or more active inspections connected.&#13;
 If this is a copy of the original database, please select "No" to keep inspection files...&#13;
 &#13;
 Should active inspection files be deleted?</source>
-        <translation type="unfinished"></translation>
+        <translation>Har en eller flera aktiva inspektioner kopplade.&#13;
+Om detta är en kopia av originaldatabasen, välj "Nej" för att behålla inspektionsfilerna...&#13;
+&#13;
+Ska aktiva inspektionsfiler tas bort?</translation>
     </message>
     <message>
         <source>Headline Font</source>
@@ -2215,6 +2628,14 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Height (mm)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height based</source>
+        <translation>Höjdbaserad</translation>
+    </message>
+    <message>
+        <source>Height based w/time</source>
+        <translation>Höjdbaserad m/tid</translation>
     </message>
     <message>
         <source>Help</source>
@@ -2230,19 +2651,59 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Help Index</source>
-        <translation>Hjälpindex</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden Inspection</source>
+        <translation>Dold inspektion</translation>
+    </message>
+    <message>
+        <source>Hide subtype info, when printing floorplan</source>
+        <translation>Dölj undertypsinfo vid utskrift av planritning</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation>Tips</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Helgdagar</translation>
     </message>
     <message>
         <source>Horizontal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Hours</source>
+        <translation>Timmar</translation>
+    </message>
+    <message>
+        <source>Hygienic Level</source>
+        <translation>Hygiennivå</translation>
+    </message>
+    <message>
+        <source>Hygienic Levels</source>
+        <translation>Hygiennivåer</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtype</source>
+        <translation>Hygienisk rumstyp</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtypes</source>
+        <translation>Hygieniska rumstyper</translation>
+    </message>
+    <message>
+        <source>Hygienic room type</source>
+        <translation>Hygienisk rumstyp</translation>
+    </message>
+    <message>
         <source>I&amp;mport ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?</source>
+        <translation>Av säkerhetsskäl frågar jag igen. Alla data går förlorade, är du säker på att du vill ta bort?</translation>
     </message>
     <message>
         <source>ID</source>
@@ -2253,10 +2714,6 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ID:</source>
-        <translation>ID:</translation>
-    </message>
-    <message>
         <source>INSTA-800</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2265,12 +2722,32 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>INVENTORY</source>
-        <translation>INVENTARIER</translation>
+        <source>ISO Definitions</source>
+        <translation>ISO-definitioner</translation>
     </message>
     <message>
-        <source>ISO Codes</source>
+        <source>ISO codes</source>
         <translation>ISO-koder</translation>
+    </message>
+    <message>
+        <source>ISO-Code(s) present</source>
+        <translation>ISO-kod(er) finns</translation>
+    </message>
+    <message>
+        <source>ISO-code %1</source>
+        <translation>ISO-kod %1</translation>
+    </message>
+    <message>
+        <source>ISO-code names</source>
+        <translation>ISO-kodnamn</translation>
+    </message>
+    <message>
+        <source>Image Folder Link</source>
+        <translation>Mapplänk för bilder</translation>
+    </message>
+    <message>
+        <source>Image(s) present</source>
+        <translation>Bild(er) finns</translation>
     </message>
     <message>
         <source>Impact Type</source>
@@ -2290,7 +2767,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import Basismodel Object Details</source>
-        <translation>Importera basmodellens objektdetaljer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import CAD Options</source>
@@ -2303,6 +2780,14 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Import CAD options</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Paradox Reports</source>
+        <translation>Importera Paradox-rapporter</translation>
+    </message>
+    <message>
+        <source>Import Paradox data...</source>
+        <translation>Importera Paradox-data...</translation>
     </message>
     <message>
         <source>Import System Data</source>
@@ -2326,15 +2811,19 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import WorkPlan Object Details</source>
-        <translation>Importera arbetsplanens objektdetaljer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import system data ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Import system sheet...</source>
-        <translation>Importera systemblad...</translation>
+        <source>Import...</source>
+        <translation>Importera...</translation>
+    </message>
+    <message>
+        <source>Importing rows from %1</source>
+        <translation>Importerar rader från %1</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -2350,23 +2839,47 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Inactive level</source>
+        <translation>Inaktiv nivå</translation>
+    </message>
+    <message>
+        <source>Include 'standard' methods</source>
+        <translation>Ta med 'standard'-metoder</translation>
+    </message>
+    <message>
+        <source>Include all the methods</source>
+        <translation>Ta med alla metoder</translation>
+    </message>
+    <message>
+        <source>Include methods (on create)</source>
+        <translation>Ta med metoder (vid skapande)</translation>
     </message>
     <message>
         <source>Include only room groups, rooms and room parts in result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bara med rumsgrupper, rum och rumsdelar i resultatet.</translation>
     </message>
     <message>
         <source>Include workplan</source>
-        <translation>Ta med arbetsplan</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Incorrect object header.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Increase/decrease with 1</source>
+        <translation>Öka/minska med 1</translation>
+    </message>
+    <message>
+        <source>Increase/decrease with 10</source>
+        <translation>Öka/minska med 10</translation>
+    </message>
+    <message>
         <source>Index/Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Index/nummer</translation>
     </message>
     <message>
         <source>Information</source>
@@ -2374,7 +2887,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Information!</translation>
     </message>
     <message>
         <source>Init.</source>
@@ -2389,10 +2902,6 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Initials</source>
-        <translation>Initialer</translation>
-    </message>
-    <message>
         <source>Input Range</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2401,12 +2910,8 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Input a direct path for a database</source>
-        <translation>Ange en direkt sökväg till en databas</translation>
-    </message>
-    <message>
-        <source>Input path</source>
-        <translation>Ange sökväg</translation>
+        <source>Input a destination</source>
+        <translation>Ange ett mål</translation>
     </message>
     <message>
         <source>Input type</source>
@@ -2417,24 +2922,16 @@ Should active inspection files be deleted?</source>
         <translation>Infoga</translation>
     </message>
     <message>
-        <source>Insert column</source>
-        <translation>Infoga kolumn</translation>
-    </message>
-    <message>
-        <source>Insert link</source>
-        <translation>Infoga länk</translation>
-    </message>
-    <message>
         <source>Insert own formula</source>
-        <translation>Infoga egen formel</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Insert result field</source>
-        <translation>Infoga resultatfält</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Insert row</source>
-        <translation>Infoga rad</translation>
+        <source>Insert the server name, where the Microsoft SQL Server is located.</source>
+        <translation>Ange namnet på servern där Microsoft SQL Server finns.</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -2442,11 +2939,15 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inserting rules</source>
-        <translation>Regler för infogning</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inserting... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insp.Clean.</source>
+        <translation>Insp.städ.</translation>
     </message>
     <message>
         <source>Inspect</source>
@@ -2461,16 +2962,48 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inspection Results</source>
+        <translation>Inspektionsresultat</translation>
+    </message>
+    <message>
+        <source>Inspection Results, Accepted/Rejected</source>
+        <translation>Inspektionsresultat, godkänd/underkänd</translation>
+    </message>
+    <message>
+        <source>Inspection cleaning</source>
+        <translation>Inspektion städning</translation>
+    </message>
+    <message>
         <source>Inspection select</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inspection_Cleaning</source>
+        <translation>Inspektion (städning)</translation>
+    </message>
+    <message>
+        <source>Inspectionfile Successfully Uploaded</source>
+        <translation>Inspektionsfil uppladdad</translation>
+    </message>
+    <message>
+        <source>Inspections</source>
+        <translation>Inspektioner</translation>
     </message>
     <message>
         <source>Inspector</source>
         <translation>Inspektör</translation>
     </message>
     <message>
+        <source>Inspectors</source>
+        <translation>Inspektörer</translation>
+    </message>
+    <message>
+        <source>Instructions prensent</source>
+        <translation>Instruktioner finns</translation>
+    </message>
+    <message>
         <source>Integer overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Heltalsspill</translation>
     </message>
     <message>
         <source>Interface</source>
@@ -2478,7 +3011,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Internal id =</source>
-        <translation>Internt id =</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inv</source>
+        <translation>Inv</translation>
     </message>
     <message>
         <source>Inv.</source>
@@ -2494,7 +3031,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Invalid class typecast</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltig typomvandling av klass</translation>
     </message>
     <message>
         <source>Invalid data type for '%1'</source>
@@ -2503,6 +3040,10 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Invalid floating point operation</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid name for a database, try another name.</source>
+        <translation>Ogiltigt namn på en databas, prova ett annat namn.</translation>
     </message>
     <message>
         <source>Inventory</source>
@@ -2514,19 +3055,19 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Investment</source>
-        <translation>Investering</translation>
+        <translation>Omvänd sökning (motsatsen till sökkriterierna)</translation>
     </message>
     <message>
         <source>Investment...</source>
-        <translation>Investering...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Investments</source>
-        <translation>Investeringar</translation>
+        <source>Invoice Adress</source>
+        <translation>Fakturaadress</translation>
+    </message>
+    <message>
+        <source>In²/hour</source>
+        <translation>In²/timme</translation>
     </message>
     <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
@@ -2534,40 +3075,32 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Italic</source>
-        <translation>Kursiv</translation>
+        <source>Joint pgm.</source>
+        <translation>Gemensamt prg.</translation>
+    </message>
+    <message>
+        <source>Kalvora - SQL Server Login</source>
+        <translation>Kalvora - inloggning på SQL Server</translation>
     </message>
     <message>
         <source>Key Figures</source>
         <translation>Nyckeltal</translation>
     </message>
     <message>
-        <source>Key Figures:</source>
-        <translation>Nyckeltal:</translation>
+        <source>Large panes</source>
+        <translation>Stora rutor</translation>
     </message>
     <message>
-        <source>Key Planning Setup</source>
-        <translation>Inställning av nyckelplanering</translation>
+        <source>Large size windowspanes</source>
+        <translation>Stora fönsterrutor</translation>
     </message>
     <message>
-        <source>Key planning, all</source>
-        <translation>Nyckelplanering, alla</translation>
+        <source>Last known start</source>
+        <translation>Senast kända start</translation>
     </message>
     <message>
-        <source>Key planning, selected</source>
-        <translation>Nyckelplanering, valda</translation>
-    </message>
-    <message>
-        <source>Lan&amp;guage</source>
-        <translation>S&amp;pråk</translation>
-    </message>
-    <message>
-        <source>Last Online</source>
-        <translation>Senast online</translation>
-    </message>
-    <message>
-        <source>Last changed:</source>
-        <translation>Senast ändrad:</translation>
+        <source>Last name</source>
+        <translation>Efternamn</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -2594,24 +3127,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Vänster</translation>
     </message>
     <message>
-        <source>Left justify</source>
-        <translation>Vänsterjustera</translation>
-    </message>
-    <message>
         <source>Legend</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Length</source>
+        <translation>Längd</translation>
+    </message>
+    <message>
         <source>Level</source>
         <translation>Nivå</translation>
-    </message>
-    <message>
-        <source>Level %1</source>
-        <translation>Nivå %1</translation>
-    </message>
-    <message>
-        <source>Level Data:</source>
-        <translation>Nivådata:</translation>
     </message>
     <message>
         <source>Level Graphics</source>
@@ -2619,35 +3144,27 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Level Names</source>
-        <translation>Nivånamn</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Level data</source>
-        <translation>Nivådata</translation>
+        <source>Level factor</source>
+        <translation>Nivåfaktor</translation>
     </message>
     <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Level sum with IDX</source>
-        <translation>Nivåsumma med IDX</translation>
+        <source>Level:</source>
+        <translation>Nivå:</translation>
     </message>
     <message>
-        <source>Level with IDX</source>
-        <translation>Nivå med IDX</translation>
+        <source>Levels recalculated.</source>
+        <translation>Nivåer omberäknade.</translation>
     </message>
     <message>
-        <source>Lime</source>
-        <translation>Limegrön</translation>
-    </message>
-    <message>
-        <source>Limited access - Readable</source>
-        <translation>Begränsad åtkomst - kan läsas</translation>
-    </message>
-    <message>
-        <source>Lines</source>
-        <translation>Linjer</translation>
+        <source>Light</source>
+        <translation>Lätt</translation>
     </message>
     <message>
         <source>Link References</source>
@@ -2659,35 +3176,55 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Listview</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load from file...</source>
-        <translation>Läs in från fil...</translation>
+        <translation>Listvy</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in en tidigare sparad snabbsökprofil.</translation>
     </message>
     <message>
         <source>Load previous saved view profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in en tidigare sparad vyprofil.</translation>
     </message>
     <message>
         <source>Load search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in söklista</translation>
+    </message>
+    <message>
+        <source>Loading users frequency texts...</source>
+        <translation>Läser in användarens frekvenstexter...</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Läser in...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Loading:</source>
-        <translation>Läser in:</translation>
+        <source>Local Defined</source>
+        <translation>Lokalt definierad</translation>
+    </message>
+    <message>
+        <source>Local Frequency</source>
+        <translation>Lokal frekvens</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Plats</translation>
+    </message>
+    <message>
+        <source>Locations (Customers)</source>
+        <translation>Platser (kunder)</translation>
     </message>
     <message>
         <source>Lock</source>
         <translation>Lås</translation>
+    </message>
+    <message>
+        <source>Lock / unlock change of authentication type</source>
+        <translation>Lås / lås upp byte av autentiseringstyp</translation>
+    </message>
+    <message>
+        <source>Lock all costs to current value (do not update automatically)</source>
+        <translation>Lås alla kostnader till aktuellt värde (uppdatera inte automatiskt)</translation>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
@@ -2695,7 +3232,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Låst</translation>
     </message>
     <message>
         <source>Locked graphics</source>
@@ -2703,7 +3240,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Log info</source>
-        <translation type="unfinished"></translation>
+        <translation>Logginfo</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Inloggning:</translation>
+    </message>
+    <message>
+        <source>Long id</source>
+        <translation>Långt id</translation>
     </message>
     <message>
         <source>Machine</source>
@@ -2722,40 +3267,28 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
+        <translation>Kopierar filerna i #s# till #d# och uppdaterar den valda databasen...</translation>
+    </message>
+    <message>
+        <source>Manual Input</source>
+        <translation>Manuell inmatning</translation>
+    </message>
+    <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Manually select a user database</source>
-        <translation>Välj en användardatabas manuellt</translation>
-    </message>
-    <message>
-        <source>Mark as result field...</source>
-        <translation>Markera som resultatfält...</translation>
-    </message>
-    <message>
-        <source>Maroon</source>
-        <translation>Rödbrun</translation>
-    </message>
-    <message>
         <source>Mask</source>
-        <translation>Mask</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Mask...</source>
-        <translation>Mask...</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
+        <source>Match Case</source>
+        <translation>Matcha gemener/versaler</translation>
     </message>
     <message>
         <source>Material...</source>
-        <translation>Material...</translation>
-    </message>
-    <message>
-        <source>Materials</source>
-        <translation>Material</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Max.</source>
@@ -2770,12 +3303,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Menu</source>
-        <translation>Meny</translation>
+        <source>Message</source>
+        <translation>Meddelande</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Metod</translation>
     </message>
     <message>
         <source>Methods</source>
@@ -2787,7 +3320,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Minimum to Maximum (Letters or numbers)</source>
@@ -2802,15 +3335,7 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Missing Autoincrement Index (Repaired)</source>
-        <translation>Autoincrement-index saknas (reparerat)</translation>
-    </message>
-    <message>
-        <source>Missing Autoincrement Index (Unchangeable)</source>
-        <translation>Autoincrement-index saknas (kan inte ändras)</translation>
-    </message>
-    <message>
-        <source>Mobile phone</source>
+        <source>Mobilephone</source>
         <translation>Mobiltelefon</translation>
     </message>
     <message>
@@ -2818,16 +3343,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Model Data:</source>
-        <translation>Modelldata:</translation>
+        <source>Monday</source>
+        <translation>Måndag</translation>
     </message>
     <message>
-        <source>Model data</source>
-        <translation>Modelldata</translation>
+        <source>Monthly</source>
+        <translation>Månadsvis</translation>
     </message>
     <message>
-        <source>Mon</source>
-        <translation>Mån</translation>
+        <source>Months/year</source>
+        <translation>Månader/år</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -2843,7 +3368,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>More...</source>
-        <translation>Mer...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mouse over</source>
@@ -2863,7 +3388,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta ned</translation>
     </message>
     <message>
         <source>Move in front of drawing</source>
@@ -2871,11 +3396,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta upp</translation>
+    </message>
+    <message>
+        <source>Moving Object(s)</source>
+        <translation>Flytt av objekt</translation>
     </message>
     <message>
         <source>Multiselect</source>
-        <translation>Flerval</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>NIR Hygiene Profile</source>
@@ -2887,7 +3416,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygienprofiler och rumsstatusinfo</translation>
     </message>
     <message>
         <source>NIR Impurities</source>
@@ -2898,8 +3427,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR Primary Profile</source>
+        <translation>NIR primär profil</translation>
+    </message>
+    <message>
         <source>NIR Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-profil</translation>
     </message>
     <message>
         <source>NIR Risc Point</source>
@@ -2914,6 +3447,26 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR Secondary Profile</source>
+        <translation>NIR sekundär profil</translation>
+    </message>
+    <message>
+        <source>NIR Tertiary Profile</source>
+        <translation>NIR tertiär profil</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NEJ</translation>
+    </message>
+    <message>
+        <source>NOT %1</source>
+        <translation>INTE %1</translation>
+    </message>
+    <message>
+        <source>NOT %1 - %2</source>
+        <translation>INTE %1 - %2</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Namn</translation>
     </message>
@@ -2923,11 +3476,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Namn:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Navy</source>
-        <translation>Marinblå</translation>
+        <source>Names</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Navn</source>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>New</source>
@@ -2935,71 +3492,87 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>New Data Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Nya data importerade</translation>
+    </message>
+    <message>
+        <source>New Database</source>
+        <translation>Ny databas</translation>
     </message>
     <message>
         <source>New Font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>New Sub</source>
+        <translation>Ny under</translation>
+    </message>
+    <message>
         <source>New area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>New user information</source>
-        <translation>Uppgifter om ny användare</translation>
+        <source>New start</source>
+        <translation>Ny start</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa</translation>
+    </message>
+    <message>
+        <source>Next %1</source>
+        <translation>Nästa %1</translation>
+    </message>
+    <message>
+        <source>Next level</source>
+        <translation>Nästa nivå</translation>
+    </message>
+    <message>
+        <source>Next level    [SHIFT+] Previous selected next level item  (%1)</source>
+        <translation>Nästa nivå    [SHIFT+] Tidigare valt objekt på nästa nivå  (%1)</translation>
     </message>
     <message>
         <source>No</source>
         <translation>Nej</translation>
     </message>
     <message>
-        <source>No access</source>
-        <translation>Ingen åtkomst</translation>
+        <source>No Group</source>
+        <translation>Ingen grupp</translation>
+    </message>
+    <message>
+        <source>No ISO-Code(s)</source>
+        <translation>Ingen ISO-kod(er)</translation>
+    </message>
+    <message>
+        <source>No Image(s)</source>
+        <translation>Inga bilder</translation>
+    </message>
+    <message>
+        <source>No drawing(s)</source>
+        <translation>Ingen ritning(ar)</translation>
     </message>
     <message>
         <source>No inspection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No lazy user(s) were found</source>
-        <translation>Inga inaktiva användare hittades</translation>
+        <source>No plantype</source>
+        <translation>Ingen plantyp</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Non-Grouped Rooms</source>
-        <translation>Ogrupperade rum</translation>
+        <source>No. of windows</source>
+        <translation>Antal fönster</translation>
     </message>
     <message>
         <source>None</source>
         <translation>Ingen</translation>
     </message>
     <message>
-        <source>Nordich short date</source>
-        <translation>Nordisk kort datum</translation>
-    </message>
-    <message>
-        <source>Norm</source>
-        <translation>Norm</translation>
-    </message>
-    <message>
-        <source>Norm Time</source>
+        <source>Norm time</source>
         <translation>Normtid</translation>
-    </message>
-    <message>
-        <source>Norm.</source>
-        <translation>Norm.</translation>
-    </message>
-    <message>
-        <source>Norm:</source>
-        <translation>Norm:</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -3007,31 +3580,35 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Normal furnished</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalt möblerad</translation>
     </message>
     <message>
-        <source>Normal-1</source>
-        <translation>Normal-1</translation>
+        <source>Normal met.</source>
+        <translation>Normal met.</translation>
     </message>
     <message>
-        <source>Normal-2</source>
-        <translation>Normal-2</translation>
+        <source>Normal panes</source>
+        <translation>Normala rutor</translation>
     </message>
     <message>
-        <source>Norwegian long date</source>
-        <translation>Norsk lång datum</translation>
+        <source>Normal size windowspanes</source>
+        <translation>Normala fönsterrutor</translation>
     </message>
     <message>
-        <source>Norwegian short date</source>
-        <translation>Norsk kort datum</translation>
+        <source>Not Available</source>
+        <translation>Finns inte</translation>
     </message>
     <message>
-        <source>Not a cell: %1</source>
-        <translation>Inte en cell: %1</translation>
+        <source>Not Inspected</source>
+        <translation>Ej inspekterad</translation>
     </message>
     <message>
-        <source>Not all commands were succesfully accomplised.</source>
-        <translation>Alla kommandon kunde inte utföras.</translation>
+        <source>Not Started</source>
+        <translation>Ej påbörjad</translation>
+    </message>
+    <message>
+        <source>Not Started, Canceled</source>
+        <translation>Ej påbörjad, avbruten</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -3042,16 +3619,32 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Not drawn</source>
+        <translation>Inte ritad</translation>
+    </message>
+    <message>
+        <source>Not present</source>
+        <translation>Finns inte</translation>
+    </message>
+    <message>
+        <source>Not rounded</source>
+        <translation>Inte avrundat</translation>
+    </message>
+    <message>
+        <source>Not shown</source>
+        <translation>Visas inte</translation>
+    </message>
+    <message>
         <source>Note</source>
         <translation>Anteckning</translation>
     </message>
     <message>
-        <source>Number</source>
-        <translation>Nummer</translation>
+        <source>Nothing</source>
+        <translation>Inget</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>AV</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3059,19 +3652,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>PÅ</translation>
     </message>
     <message>
-        <source>OUTDOOR</source>
-        <translation>UTOMHUS</translation>
+        <source>Obj.</source>
+        <translation>Obj.</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <source>Object / method</source>
-        <translation>Objekt / metod</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Object Details</source>
@@ -3080,10 +3673,6 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Object could not be inserted here!</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Object details</source>
-        <translation>Objektdetaljer</translation>
     </message>
     <message>
         <source>Object name:</source>
@@ -3106,48 +3695,42 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Object-/worktype</source>
-        <translation>Objekt-/arbetstyp</translation>
-    </message>
-    <message>
-        <source>Object-/worktype:</source>
-        <translation>Objekt-/arbetstyp:</translation>
-    </message>
-    <message>
-        <source>ObjectType ID between objects and objectsets.</source>
-        <translation>Objekttyp-id mellan objekt och objektuppsättningar.</translation>
+        <source>Object-based data representation.</source>
+        <translation>Objektbaserad datavisning.</translation>
     </message>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Av</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Olive</source>
-        <translation>Oliv</translation>
+        <source>One at a time</source>
+        <translation>En i taget (inte samtidigt)</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>På</translation>
-    </message>
-    <message>
-        <source>Online</source>
-        <translation>Online</translation>
-    </message>
-    <message>
-        <source>Only With Time</source>
-        <translation>Endast med tid</translation>
+        <source>One or more plantypes have endcalc corrections factors added.&#13;
+Therefore, this calculation will not result in any useful time and cost data.&#13;
+You can still start this recalculation by pressing the [START]-button again,&#13;
+but please be aware of the variation of the result.&#13;
+&#13;
+Press the [START]-button again to start the recalculation.</source>
+        <translation>En eller flera plantyper har fått korrigeringsfaktorer från slutberäkningen.&#13;
+Därför ger denna beräkning inga användbara uppgifter om tid och kostnad.&#13;
+Du kan ändå starta omberäkningen genom att trycka på [START]-knappen igen,&#13;
+men tänk på att resultatet kan variera.&#13;
+&#13;
+Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna</translation>
     </message>
     <message>
         <source>Open Graphics File</source>
@@ -3162,10 +3745,6 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Öppna vald databas</translation>
     </message>
     <message>
-        <source>Operation 'Find lazy users' were terminatet.</source>
-        <translation>Åtgärden 'Sök inaktiva användare' avbröts.</translation>
-    </message>
-    <message>
         <source>Operation not allowed on sorted list</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3174,8 +3753,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Oprettet</source>
+        <translation>Skapad</translation>
+    </message>
+    <message>
         <source>Options</source>
-        <translation>Alternativ</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orig.</source>
+        <translation>Urspr.</translation>
+    </message>
+    <message>
+        <source>Originally based on time</source>
+        <translation>Ursprungligen baserad på tid</translation>
     </message>
     <message>
         <source>Other</source>
@@ -3187,23 +3778,67 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Other Parameters</source>
-        <translation>Andra parametrar</translation>
+        <translation>Övriga parametrar</translation>
     </message>
     <message>
-        <source>Other limitations</source>
-        <translation>Andra begränsningar</translation>
+        <source>Other Wk.1</source>
+        <translation>Övr. arb.1</translation>
+    </message>
+    <message>
+        <source>Other Wk.2</source>
+        <translation>Övr. arb.2</translation>
+    </message>
+    <message>
+        <source>Other Wk.3</source>
+        <translation>Övr. arb.3</translation>
+    </message>
+    <message>
+        <source>Other connection factors</source>
+        <translation>Andra kopplingsfaktorer</translation>
+    </message>
+    <message>
+        <source>Other customers settings</source>
+        <translation>Andra kunders inställningar</translation>
+    </message>
+    <message>
+        <source>Other functions</source>
+        <translation>Andra funktioner</translation>
+    </message>
+    <message>
+        <source>Other met.</source>
+        <translation>Övriga met.</translation>
+    </message>
+    <message>
+        <source>Other work, t.1</source>
+        <translation>Övrigt arbete, t.1</translation>
+    </message>
+    <message>
+        <source>Other work, t.2</source>
+        <translation>Övrigt arbete, t.2</translation>
+    </message>
+    <message>
+        <source>Other work, t.3</source>
+        <translation>Övrigt arbete, t.3</translation>
     </message>
     <message>
         <source>Other work, type 1</source>
-        <translation>Annat arbete, typ 1</translation>
+        <translation>Övrigt arbete, typ 1</translation>
     </message>
     <message>
         <source>Other work, type 2</source>
-        <translation>Annat arbete, typ 2</translation>
+        <translation>Övrigt arbete, typ 2</translation>
     </message>
     <message>
         <source>Other work, type 3</source>
-        <translation>Annat arbete, typ 3</translation>
+        <translation>Övrigt arbete, typ 3</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Ute</translation>
+    </message>
+    <message>
+        <source>Out.</source>
+        <translation>Ute</translation>
     </message>
     <message>
         <source>Outdoor</source>
@@ -3223,7 +3858,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Outside (not between)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utanför (inte mellan)</translation>
+    </message>
+    <message>
+        <source>Over %1</source>
+        <translation>Över %1</translation>
     </message>
     <message>
         <source>Over:</source>
@@ -3234,20 +3873,8 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Egen</translation>
     </message>
     <message>
-        <source>Own time/costs</source>
-        <translation>Egen tid/kostnader</translation>
-    </message>
-    <message>
-        <source>Own time:</source>
-        <translation>Egen tid:</translation>
-    </message>
-    <message>
-        <source>Own:</source>
-        <translation>Egen:</translation>
-    </message>
-    <message>
-        <source>P%1</source>
-        <translation>P%1</translation>
+        <source>Own [%1]</source>
+        <translation>Egen [%1]</translation>
     </message>
     <message>
         <source>PDF Files</source>
@@ -3258,56 +3885,60 @@ Please select activity status as grid type for this assignment.</source>
         <translation>PT</translation>
     </message>
     <message>
-        <source>Pack database tabels and remove old indexes</source>
-        <translation>Packa databastabeller och ta bort gamla index</translation>
+        <source>Pack</source>
+        <translation>Packa</translation>
     </message>
     <message>
-        <source>Packing tables and updating indexes</source>
-        <translation>Packar tabeller och uppdaterar index</translation>
+        <source>Pack the marked database</source>
+        <translation>Packa den markerade databasen</translation>
     </message>
     <message>
         <source>Pane(L)</source>
-        <translation>Ruta(L)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pane(M)</source>
-        <translation>Ruta(M)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pane(S)</source>
-        <translation>Ruta(S)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter %1</source>
+        <translation>Parameter %1</translation>
+    </message>
+    <message>
+        <source>Parameter 1</source>
+        <translation>Parameter 1</translation>
+    </message>
+    <message>
+        <source>Parameter 2</source>
+        <translation>Parameter 2</translation>
     </message>
     <message>
         <source>Parameter texts and standard values</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Parameter texts and values</source>
-        <translation>Parametertexter och -värden</translation>
-    </message>
-    <message>
         <source>Parameters</source>
-        <translation>Parametrar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Partly free workplan tasks.</source>
-        <translation>Delvis lediga arbetsplansuppgifter.</translation>
+        <source>Partly assigned to workplans.</source>
+        <translation>Delvis tilldelad arbetsplaner.</translation>
     </message>
     <message>
-        <source>Partly planned tasks.</source>
-        <translation>Delvis planerade uppgifter.</translation>
+        <source>Password:</source>
+        <translation>Lösenord:</translation>
     </message>
     <message>
-        <source>Partly selected tasks.</source>
-        <translation>Delvis valda uppgifter.</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Lösenord</translation>
+        <source>Paste</source>
+        <translation>Klistra in</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -3334,16 +3965,8 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Per.1,2+Spring</source>
-        <translation>Per.1,2+storst.</translation>
-    </message>
-    <message>
         <source>Percent</source>
-        <translation>Procent</translation>
-    </message>
-    <message>
-        <source>Percentage</source>
-        <translation>Procent</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Perimeter</source>
@@ -3362,6 +3985,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Period 1</translation>
     </message>
     <message>
+        <source>Period 1 + trim</source>
+        <translation>Period 1 + trim</translation>
+    </message>
+    <message>
         <source>Period 1 Programs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3370,12 +3997,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Period 1 trim</translation>
     </message>
     <message>
-        <source>Period 1 trim</source>
-        <translation>Period 1 trim</translation>
+        <source>Period 1, trim</source>
+        <translation>Period 1, trim</translation>
     </message>
     <message>
         <source>Period 2</source>
         <translation>Period 2</translation>
+    </message>
+    <message>
+        <source>Period 2 + trim</source>
+        <translation>Period 2 + trim</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
@@ -3386,12 +4017,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Period 2 trim</translation>
     </message>
     <message>
-        <source>Period 2 trim</source>
-        <translation>Period 2 trim</translation>
+        <source>Period 2, trim</source>
+        <translation>Period 2, trim</translation>
     </message>
     <message>
         <source>Period 3</source>
         <translation>Period 3</translation>
+    </message>
+    <message>
+        <source>Period 3 + trim</source>
+        <translation>Period 3 + trim</translation>
     </message>
     <message>
         <source>Period 3 Programs</source>
@@ -3402,40 +4037,68 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Period 3 trim</translation>
     </message>
     <message>
-        <source>Period 3 trim</source>
-        <translation>Period 3 trim</translation>
+        <source>Period 3, trim</source>
+        <translation>Period 3, trim</translation>
     </message>
     <message>
         <source>Period Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodtyp</translation>
+    </message>
+    <message>
+        <source>Period connected factors</source>
+        <translation>Periodkopplade faktorer</translation>
+    </message>
+    <message>
+        <source>Period definition</source>
+        <translation>Perioddefinition</translation>
     </message>
     <message>
         <source>Period factor</source>
-        <translation>Periodfaktor</translation>
-    </message>
-    <message>
-        <source>Period length</source>
-        <translation>Periodlängd</translation>
-    </message>
-    <message>
-        <source>Period type</source>
-        <translation>Periodtyp</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Periode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Periodic
+1</source>
+        <translation>Periodisk
+1</translation>
+    </message>
+    <message>
+        <source>Periodic
+2</source>
+        <translation>Periodisk
+2</translation>
+    </message>
+    <message>
         <source>Periodic 1</source>
         <translation>Periodisk 1</translation>
     </message>
     <message>
-        <source>Periodic 1, 2 &amp;&amp; Spring Cleaning</source>
-        <translation>Periodisk 1, 2 &amp;&amp; storstädning</translation>
+        <source>Periodic 1 met.</source>
+        <translation>Periodisk 1 met.</translation>
     </message>
     <message>
         <source>Periodic 2</source>
         <translation>Periodisk 2</translation>
+    </message>
+    <message>
+        <source>Periodic 2 met.</source>
+        <translation>Periodisk 2 met.</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 1</source>
+        <translation>Periodisk städning 1</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 2</source>
+        <translation>Periodisk städning 2</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning rounds per year</source>
+        <translation>Rundor per år för periodisk städning och storstädning</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
@@ -3447,19 +4110,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Periodtype</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodtyp</translation>
     </message>
     <message>
         <source>Permissions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Personnel</source>
-        <translation>Personal</translation>
-    </message>
-    <message>
-        <source>Personnel/Groups</source>
-        <translation>Personal/grupper</translation>
+        <source>Pers. %-supp.</source>
+        <translation>Pers. %-tillägg</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -3470,10 +4129,6 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pgm</source>
-        <translation>Pgm</translation>
-    </message>
-    <message>
         <source>Pgm.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3482,8 +4137,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Physical Memory Available to Windows:</source>
+        <translation>Fysiskt minne tillgängligt för Windows:</translation>
+    </message>
+    <message>
+        <source>Physical Memory:</source>
+        <translation>Fysiskt minne:</translation>
+    </message>
+    <message>
         <source>Physicals characteristics</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictogram</source>
+        <translation>Piktogram</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -3494,44 +4161,36 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Placed first (before grouped rooms)</source>
-        <translation>Placerade först (före grupperade rum)</translation>
+        <source>Pl.</source>
+        <translation>Pl.</translation>
     </message>
     <message>
-        <source>Placed last (after grouped rooms)</source>
-        <translation>Placerade sist (efter grupperade rum)</translation>
+        <source>Plan type names</source>
+        <translation>Plantypnamn</translation>
     </message>
     <message>
-        <source>Plan ID</source>
-        <translation>Plan-ID</translation>
+        <source>Plan types</source>
+        <translation>Plantyper</translation>
     </message>
     <message>
-        <source>Plan Type %1</source>
-        <translation>Plantyp %1</translation>
-    </message>
-    <message>
-        <source>Plan type</source>
+        <source>Plantype</source>
         <translation>Plantyp</translation>
     </message>
     <message>
-        <source>Planned tasks.</source>
-        <translation>Planerade uppgifter.</translation>
+        <source>Plantype %1</source>
+        <translation>Plantyp %1</translation>
     </message>
     <message>
-        <source>Planning</source>
-        <translation>Planering</translation>
+        <source>Plantype Assignment</source>
+        <translation>Plantypstilldelning</translation>
     </message>
     <message>
-        <source>Plantype:</source>
-        <translation>Plantyp:</translation>
+        <source>Plantypes: 	%1</source>
+        <translation>Plantyper: 	%1</translation>
     </message>
     <message>
-        <source>Please Enter And Verify Password</source>
-        <translation>Ange och bekräfta lösenordet</translation>
-    </message>
-    <message>
-        <source>Please Enter Current Password</source>
-        <translation>Ange det nuvarande lösenordet</translation>
+        <source>Please be aware that you have selected customers that uses different basissets and because most search items (basismodels, serviceprofiles etc.) uses id as a criteria, these may conflict with each other!</source>
+        <translation>Observera att du har valt kunder som använder olika basuppsättningar, och eftersom de flesta sökobjekt (basmodeller, serviceprofiler osv.) använder id som kriterium kan de komma i konflikt med varandra!</translation>
     </message>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
@@ -3539,40 +4198,50 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please input the direct path for a database:</source>
-        <translation>Ange den direkta sökvägen till en databas:</translation>
+        <source>Please note that one or more of the selected customers has one or more active endcalculation factors.</source>
+        <translation>Observera att en eller flera av de valda kunderna har en eller flera aktiva slutberäkningsfaktorer.</translation>
     </message>
     <message>
-        <source>Please press the "Repair" button to repair the selected database with your selected options.</source>
-        <translation>Tryck på knappen "Reparera" för att reparera den valda databasen med de valda alternativen.</translation>
+        <source>Please note that the selected customer has one or more active endcalculation factors.   Click here to enter "End Calculation".</source>
+        <translation>Observera att den valda kunden har en eller flera aktiva slutberäkningsfaktorer.   Klicka här för att öppna "Slutberäkning".</translation>
     </message>
     <message>
-        <source>Please read the result of the repair in this log</source>
-        <translation>Läs resultatet av reparationen i den här loggen</translation>
+        <source>Please note that these changes are global and will affect other Workplans, Rooms, Basis Models and the data that uses these...</source>
+        <translation>Observera att dessa ändringar är globala och påverkar andra arbetsplaner, rum, basmodeller och de data som använder dem...</translation>
     </message>
     <message>
         <source>Please reduce the amount to be able to select additional information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minska antalet för att kunna välja ytterligare information.</translation>
     </message>
     <message>
-        <source>Please select either a user database or a customer database.</source>
-        <translation>Välj antingen en användardatabas eller en kunddatabas.</translation>
+        <source>Please select a valid database path.</source>
+        <translation>Välj en giltig databassökväg.</translation>
     </message>
     <message>
-        <source>Please select one or more options, that should be checked/corrected during the repair of the customer database.</source>
-        <translation>Välj ett eller flera alternativ som ska kontrolleras/rättas vid reparationen av kunddatabasen.</translation>
+        <source>Please wait, while loading
+and expanding data.</source>
+        <translation>Vänta medan data
+läses in och expanderas.</translation>
     </message>
     <message>
-        <source>Please wait, while loading</source>
-        <translation type="unfinished"></translation>
+        <source>Please wait... counting...</source>
+        <translation>Vänta... räknar...</translation>
     </message>
     <message>
         <source>Position:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Post Adress</source>
+        <translation>Postadress</translation>
+    </message>
+    <message>
         <source>Preparing data...    Please wait....</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Finns</translation>
     </message>
     <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
@@ -3583,28 +4252,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Preview...</source>
-        <translation>Förhandsgranska...</translation>
+        <source>Previous</source>
+        <translation>Föregående</translation>
     </message>
     <message>
-        <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <source>Previous %1</source>
+        <translation>Föregående %1</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation>Skriv ut</translation>
-    </message>
-    <message>
-        <source>Print ...</source>
-        <translation>Skriv ut ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Print...</source>
-        <translation>Skriv ut...</translation>
+        <source>Printed Before Inspection</source>
+        <translation>Utskriven före inspektion</translation>
+    </message>
+    <message>
+        <source>Printed Inspection Result</source>
+        <translation>Inspektionsresultat utskrivet</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
@@ -3612,35 +4281,43 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation>Skrivarinställningar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Prioritizing Task(s)</source>
-        <translation>Prioritering av uppgifter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Priority 1 Task</source>
-        <translation>Prioritet 1-uppgift</translation>
-    </message>
-    <message>
-        <source>Priority 2 Task</source>
-        <translation>Prioritet 2-uppgift</translation>
-    </message>
-    <message>
-        <source>Priority 3 Task</source>
-        <translation>Prioritet 3-uppgift</translation>
+        <source>Problems with the current selected database path.</source>
+        <translation>Problem med den valda databassökvägen.</translation>
     </message>
     <message>
         <source>Procentage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Product Version: </source>
-        <translation>Produktversion: </translation>
+        <source>Prod.Avg.</source>
+        <translation>Prod.snitt</translation>
     </message>
     <message>
-        <source>Production area</source>
-        <translation>Produktionsyta</translation>
+        <source>Product.</source>
+        <translation>Produkt.</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produktion</translation>
+    </message>
+    <message>
+        <source>Production, m²/hour</source>
+        <translation>Produktion, m²/timme</translation>
+    </message>
+    <message>
+        <source>Production, m²/hour (average daily)</source>
+        <translation>Produktion, m²/timme (dagligt snitt)</translation>
+    </message>
+    <message>
+        <source>Prof.</source>
+        <translation>Prof.</translation>
     </message>
     <message>
         <source>Professional</source>
@@ -3648,15 +4325,59 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Program</translation>
     </message>
     <message>
-        <source>Program key</source>
-        <translation>Programnyckel</translation>
+        <source>Program 1</source>
+        <translation>Program 1</translation>
     </message>
     <message>
-        <source>Program key - Period length: %1</source>
-        <translation>Programnyckel - periodlängd: %1</translation>
+        <source>Program 1, alt.</source>
+        <translation>Program 1, alt.</translation>
+    </message>
+    <message>
+        <source>Program 1, prioritized</source>
+        <translation>Program 1, prioriterat</translation>
+    </message>
+    <message>
+        <source>Program 1, text</source>
+        <translation>Program 1, text</translation>
+    </message>
+    <message>
+        <source>Program 2</source>
+        <translation>Program 2</translation>
+    </message>
+    <message>
+        <source>Program 2, alt.</source>
+        <translation>Program 2, alt.</translation>
+    </message>
+    <message>
+        <source>Program 2, prioritized</source>
+        <translation>Program 2, prioriterat</translation>
+    </message>
+    <message>
+        <source>Program 2, text</source>
+        <translation>Program 2, text</translation>
+    </message>
+    <message>
+        <source>Program 3</source>
+        <translation>Program 3</translation>
+    </message>
+    <message>
+        <source>Program 3, alt.</source>
+        <translation>Program 3, alt.</translation>
+    </message>
+    <message>
+        <source>Program 3, prioritized</source>
+        <translation>Program 3, prioriterat</translation>
+    </message>
+    <message>
+        <source>Program 3, text</source>
+        <translation>Program 3, text</translation>
+    </message>
+    <message>
+        <source>Program code</source>
+        <translation>Programkod</translation>
     </message>
     <message>
         <source>Program type</source>
@@ -3671,36 +4392,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Programcodes</source>
+        <translation>Programkoder</translation>
+    </message>
+    <message>
         <source>Progress</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Egenskaper</translation>
+    </message>
+    <message>
+        <source>Properties...</source>
+        <translation>Egenskaper...</translation>
     </message>
     <message>
         <source>Property layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Egenskapslayout</translation>
+    </message>
+    <message>
+        <source>Property layout too large</source>
+        <translation>Egenskapslayouten är för stor</translation>
     </message>
     <message>
         <source>Property list</source>
-        <translation type="unfinished"></translation>
+        <translation>Egenskapslista</translation>
     </message>
     <message>
         <source>Protocol</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Purple</source>
-        <translation>Lila</translation>
+        <source>Qual.Insp.</source>
+        <translation>Kval.insp.</translation>
     </message>
     <message>
         <source>Quality</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quality Inspection:</source>
-        <translation>Kvalitetsinspektion:</translation>
+        <source>Quality Level</source>
+        <translation>Kvalitetsnivå</translation>
     </message>
     <message>
         <source>Quality Profile</source>
@@ -3723,6 +4456,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Kvalitetsprofil</translation>
     </message>
     <message>
+        <source>Qualityprofiles</source>
+        <translation>Kvalitetsprofiler</translation>
+    </message>
+    <message>
         <source>Question</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3735,52 +4472,56 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Read</source>
-        <translation>Läsa</translation>
-    </message>
-    <message>
-        <source>Read/Write</source>
-        <translation>Läsa/skriva</translation>
-    </message>
-    <message>
         <source>Reading ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rebuild was not successful.</source>
-        <translation>Ombyggnaden misslyckades.</translation>
-    </message>
-    <message>
-        <source>Rebuild was successful.</source>
-        <translation>Ombyggnaden lyckades.</translation>
-    </message>
-    <message>
-        <source>Rebuild:</source>
-        <translation>Återuppbyggnad:</translation>
-    </message>
-    <message>
-        <source>Rebuilding</source>
-        <translation>Bygger om</translation>
+        <source>Recalc/calibrate several times to make a precise calculation, keeping current values on locked levels.</source>
+        <translation>Beräkna om/kalibrera flera gånger för en exakt beräkning och behåll aktuella värden på låsta nivåer.</translation>
     </message>
     <message>
         <source>Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Beräkna om</translation>
+    </message>
+    <message>
+        <source>Recalculate   (%1  %2)</source>
+        <translation>Beräkna om   (%1  %2)</translation>
+    </message>
+    <message>
+        <source>Recalculate (%1 Customers)</source>
+        <translation>Beräkna om (%1 kunder)</translation>
+    </message>
+    <message>
+        <source>Recalculate customer %1/%2</source>
+        <translation>Beräkna om kund %1/%2</translation>
+    </message>
+    <message>
+        <source>Recalculate customer %1/%2 - SKIPPED (Due to non selected plantype)</source>
+        <translation>Beräkna om kund %1/%2 - HOPPADES ÖVER (ingen plantyp vald)</translation>
+    </message>
+    <message>
+        <source>Recalculating 	%1: %2</source>
+        <translation>Beräknar om 	%1: %2</translation>
+    </message>
+    <message>
+        <source>Recalculating %1: %2</source>
+        <translation>Beräknar om %1: %2</translation>
+    </message>
+    <message>
+        <source>Recalculation loop finished (%1)</source>
+        <translation>Omberäkningsslinga avslutad (%1)</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
-        <translation type="unfinished"></translation>
+        <translation>Förloppsinfo för omberäkning</translation>
     </message>
     <message>
         <source>Recall default</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Recently selected customer databases</source>
-        <translation>Senast valda kunddatabaser</translation>
-    </message>
-    <message>
-        <source>Red</source>
-        <translation>Röd</translation>
+        <source>Reduced</source>
+        <translation>Reducerad</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -3791,8 +4532,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Reintroduce originally endcalculated time for new recalculation.</source>
+        <translation>Återinför den ursprungligen slutberäknade tiden för en ny omberäkning.</translation>
+    </message>
+    <message>
         <source>Reject room</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Underkänd</translation>
     </message>
     <message>
         <source>Rejection Range</source>
@@ -3804,107 +4557,23 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Reload</source>
-        <translation>Läs in igen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reload data</source>
-        <translation>Läs in data igen</translation>
+        <source>Reload default values for this option-sheet.</source>
+        <translation>Läs in standardvärdena för detta inställningsblad igen.</translation>
     </message>
     <message>
-        <source>Remain.</source>
-        <translation>Rest</translation>
+        <source>Reload salery related costs on unlocked cost values.</source>
+        <translation>Läs in lönerelaterade kostnader på olåsta kostnadsvärden igen.</translation>
     </message>
     <message>
-        <source>Remark 1</source>
-        <translation>Anmärkning 1</translation>
+        <source>Remember Password</source>
+        <translation>Kom ihåg lösenordet</translation>
     </message>
     <message>
-        <source>Remark 2</source>
-        <translation>Anmärkning 2</translation>
-    </message>
-    <message>
-        <source>Remarks/Comments</source>
-        <translation>Anmärkningar/kommentarer</translation>
-    </message>
-    <message>
-        <source>Remove corrupt department owner identifications</source>
-        <translation>Ta bort skadade ägar-id:n för avdelningar</translation>
-    </message>
-    <message>
-        <source>Remove corrupt leveldepartments and connections</source>
-        <translation>Ta bort skadade nivåavdelningar och kopplingar</translation>
-    </message>
-    <message>
-        <source>Remove corrupt levels</source>
-        <translation>Ta bort skadade nivåer</translation>
-    </message>
-    <message>
-        <source>Remove corrupt work plans and connections</source>
-        <translation>Ta bort skadade arbetsplaner och kopplingar</translation>
-    </message>
-    <message>
-        <source>Remove mark result field</source>
-        <translation>Ta bort markering som resultatfält</translation>
-    </message>
-    <message>
-        <source>Removing corrupted levels from db</source>
-        <translation>Tar bort skadade nivåer från databasen</translation>
-    </message>
-    <message>
-        <source>Removing plan link to Level sum</source>
-        <translation>Tar bort planens koppling till nivåsumman</translation>
-    </message>
-    <message>
-        <source>Repair</source>
-        <translation>Reparera</translation>
-    </message>
-    <message>
-        <source>Repair basismodel floor relations</source>
-        <translation>Reparera basmodellens golvrelationer</translation>
-    </message>
-    <message>
-        <source>Repair basismodel floor relations    (This option is time-consuming)</source>
-        <translation>Reparera basmodellens golvrelationer    (det här alternativet är tidskrävande)</translation>
-    </message>
-    <message>
-        <source>Repair complete</source>
-        <translation>Reparationen är klar</translation>
-    </message>
-    <message>
-        <source>Repair customer database  (Registered customer data)</source>
-        <translation>Reparera kunddatabas  (registrerade kunddata)</translation>
-    </message>
-    <message>
-        <source>Repair finished</source>
-        <translation>Reparationen är klar</translation>
-    </message>
-    <message>
-        <source>Repair object and objectset relations</source>
-        <translation>Reparera relationer mellan objekt och objektuppsättningar</translation>
-    </message>
-    <message>
-        <source>Repair objects and objectsets relation</source>
-        <translation>Reparera relationen mellan objekt och objektuppsättningar</translation>
-    </message>
-    <message>
-        <source>Repair room floor relations</source>
-        <translation>Reparera rummens golvrelationer</translation>
-    </message>
-    <message>
-        <source>Repair user database</source>
-        <translation>Reparera användardatabas</translation>
-    </message>
-    <message>
-        <source>Repaired AutoInc index</source>
-        <translation>Reparerat autoinc-index</translation>
-    </message>
-    <message>
-        <source>Repairing</source>
-        <translation>Reparerar</translation>
-    </message>
-    <message>
-        <source>Repairing, please wait...</source>
-        <translation>Reparerar, vänta...</translation>
+        <source>Reopened for input</source>
+        <translation>Återöppnad för inmatning</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -3919,36 +4588,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Report Layouts:</source>
-        <translation>Rapportlayouter:</translation>
-    </message>
-    <message>
         <source>Report Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Report layouts</source>
-        <translation>Rapportlayouter</translation>
+        <source>Represent.</source>
+        <translation>Repres.</translation>
     </message>
     <message>
         <source>Requirement Definition</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reset "Kalvora" Main Form Placement</source>
-        <translation>Återställ placeringen av "Kalvora"s huvudfönster</translation>
-    </message>
-    <message>
-        <source>Reset Password</source>
-        <translation>Återställ lösenord</translation>
+        <source>Reset</source>
+        <translation>Återställ</translation>
     </message>
     <message>
         <source>Reset colors to DXF</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset password</source>
-        <translation>Återställ lösenord</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -3960,35 +4617,19 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Result</source>
-        <translation>Resultat</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Result field</source>
-        <translation>Resultatfält</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Result field...</source>
-        <translation>Resultatfält...</translation>
-    </message>
-    <message>
-        <source>Result fields</source>
-        <translation>Resultatfält</translation>
-    </message>
-    <message>
-        <source>Result:</source>
-        <translation>Resultat:</translation>
-    </message>
-    <message>
-        <source>Results from Kalvora's Data Repair Tool</source>
-        <translation>Resultat från Kalvoras verktyg för datareparation</translation>
+        <source>Reviewed</source>
+        <translation>Granskad</translation>
     </message>
     <message>
         <source>Right</source>
         <translation>Höger</translation>
-    </message>
-    <message>
-        <source>Right justify</source>
-        <translation>Högerjustera</translation>
     </message>
     <message>
         <source>Risc Points</source>
@@ -3999,16 +4640,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Rum</translation>
     </message>
     <message>
-        <source>Room Group</source>
-        <translation type="unfinished"></translation>
+        <source>Room Categories (Basis Models)</source>
+        <translation>Rumskategorier (basmodeller)</translation>
     </message>
     <message>
-        <source>Room Grouping/Sorting</source>
-        <translation>Gruppering/sortering av rum</translation>
+        <source>Room Group</source>
+        <translation>Rumsgrupp</translation>
+    </message>
+    <message>
+        <source>Room Part</source>
+        <translation>Rumsdel</translation>
+    </message>
+    <message>
+        <source>Room amount</source>
+        <translation>Antal rum</translation>
+    </message>
+    <message>
+        <source>Room amount w/time</source>
+        <translation>Antal rum m/tid</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room group</source>
+        <translation>Rumsgrupp</translation>
+    </message>
+    <message>
+        <source>Room group factor</source>
+        <translation>Rumsgruppsfaktor</translation>
+    </message>
+    <message>
+        <source>Room groups</source>
+        <translation>Rumsgrupper</translation>
     </message>
     <message>
         <source>Room info</source>
@@ -4019,12 +4684,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Room part</source>
+        <translation>Rumsdel</translation>
+    </message>
+    <message>
         <source>Room texts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Rum</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rooms could not be made from DXF layer:</source>
@@ -4036,71 +4705,27 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Rooms+</source>
-        <translation>Rum+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rotate cleaningdays left</source>
-        <translation>Rotera städdagar åt vänster</translation>
+        <source>Round no. and name for period %1 (%2)</source>
+        <translation>Rundnr och namn för period %1 (%2)</translation>
     </message>
     <message>
-        <source>Rotate cleaningdays right</source>
-        <translation>Rotera städdagar åt höger</translation>
+        <source>Round no. and name for period %1 ()</source>
+        <translation>Rundnr och namn för period %1 ()</translation>
     </message>
     <message>
-        <source>Rotate thorough floor left</source>
-        <translation>Rotera grundligt golv åt vänster</translation>
+        <source>Round no. and name for period %1 (UNKNOWN)</source>
+        <translation>Rundnr och namn för period %1 (OKÄND)</translation>
     </message>
     <message>
-        <source>Rotate thorough floor right</source>
-        <translation>Rotera grundligt golv åt höger</translation>
-    </message>
-    <message>
-        <source>Rotate thorough floor/inventory left</source>
-        <translation>Rotera grundligt golv/inventarier åt vänster</translation>
-    </message>
-    <message>
-        <source>Rotate thorough floor/inventory right</source>
-        <translation>Rotera grundligt golv/inventarier åt höger</translation>
-    </message>
-    <message>
-        <source>Rotate thorough inventory left</source>
-        <translation>Rotera grundligt inventarier åt vänster</translation>
-    </message>
-    <message>
-        <source>Rotate thorough inventory right</source>
-        <translation>Rotera grundligt inventarier åt höger</translation>
-    </message>
-    <message>
-        <source>Rotation</source>
-        <translation>Rotation</translation>
-    </message>
-    <message>
-        <source>Round</source>
-        <translation>Runda</translation>
-    </message>
-    <message>
-        <source>Row count</source>
-        <translation>Antal rader</translation>
-    </message>
-    <message>
-        <source>Row count...</source>
-        <translation>Antal rader...</translation>
-    </message>
-    <message>
-        <source>Row height</source>
-        <translation>Radhöjd</translation>
-    </message>
-    <message>
-        <source>Row height...</source>
-        <translation>Radhöjd...</translation>
+        <source>Rounding</source>
+        <translation>Avrundning</translation>
     </message>
     <message>
         <source>Rts input flow control</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Run repair</source>
-        <translation>Kör reparation</translation>
     </message>
     <message>
         <source>Run selection</source>
@@ -4108,55 +4733,43 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>S&amp;elect All</source>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;älj alla</translation>
     </message>
     <message>
         <source>S/C</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>STOP !</source>
-        <translation>STOPP !</translation>
+        <source>SQL Database exchange (*.sde);;All files(*.*) (*)</source>
+        <translation>SQL-databasutbyte (*.sde);;Alla filer(*.*) (*)</translation>
     </message>
     <message>
-        <source>SUPPLEMENTARY TIME</source>
-        <translation>TILLÄGGSTID</translation>
+        <source>SQL Server Authentication</source>
+        <translation>SQL Server-autentisering</translation>
     </message>
     <message>
-        <source>Salaries</source>
-        <translation>Löner</translation>
-    </message>
-    <message>
-        <source>Salary</source>
-        <translation>Lön</translation>
+        <source>SUM</source>
+        <translation>SUMMA</translation>
     </message>
     <message>
         <source>Salary...</source>
-        <translation>Lön...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sample Taking</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sat</source>
-        <translation>Lör</translation>
+        <source>Saturday</source>
+        <translation>Lördag</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save   </source>
-        <translation>Spara   </translation>
-    </message>
-    <message>
-        <source>Save Errors to file</source>
-        <translation>Spara fel till fil</translation>
+        <translation>Spara</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara i snabbref.</translation>
     </message>
     <message>
         <source>Save all changes to option values.</source>
@@ -4167,44 +4780,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save as system Sheet...</source>
-        <translation>Spara som systemblad...</translation>
-    </message>
-    <message>
         <source>Save category informations.</source>
-        <translation>Spara kategoriuppgifter.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save object</source>
-        <translation>Spara objekt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara söklista</translation>
     </message>
     <message>
-        <source>Save search profile,</source>
-        <translation type="unfinished"></translation>
+        <source>Save search profile,
+to either disc or
+the quick search profile buttons.</source>
+        <translation>Spara sökprofilen,
+på disk eller
+på knapparna för snabbsökprofiler.</translation>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation>Spara uppgifter om tilläggstid.</translation>
+        <translation>Spara uppgifterna om tilläggstid.</translation>
     </message>
     <message>
         <source>Save to disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara på disk</translation>
     </message>
     <message>
-        <source>Save to disk...</source>
-        <translation>Spara på disk...</translation>
-    </message>
-    <message>
-        <source>Save to quick ref.</source>
-        <translation type="unfinished"></translation>
+        <source>Save to quick ref. %1</source>
+        <translation>Spara i snabbref. %1</translation>
     </message>
     <message>
         <source>Save to view ref. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara i vyref. %1</translation>
     </message>
     <message>
         <source>Scale</source>
@@ -4228,19 +4837,31 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök</translation>
     </message>
     <message>
-        <source>Search for PDOXUSRS.LCK files</source>
-        <translation>Sök efter PDOXUSRS.LCK-filer</translation>
+        <source>Search files (*.seh);;All files (*.*)</source>
+        <translation>Sökfiler (*.seh);;Alla filer (*.*)</translation>
     </message>
     <message>
-        <source>Search for PDOXUSRS.NET files</source>
-        <translation>Sök efter PDOXUSRS.NET-filer</translation>
+        <source>Search from</source>
+        <translation>Sök från</translation>
+    </message>
+    <message>
+        <source>Search information</source>
+        <translation>Sökinformation</translation>
     </message>
     <message>
         <source>Search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Söklista</translation>
+    </message>
+    <message>
+        <source>Search profile nested too deep</source>
+        <translation>Sökprofilen är för djupt nästlad</translation>
+    </message>
+    <message>
+        <source>Search profile too large</source>
+        <translation>Sökprofilen är för stor</translation>
     </message>
     <message>
         <source>Search result</source>
@@ -4248,11 +4869,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Search value is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Sökvärdet är inte ett tal</translation>
     </message>
     <message>
-        <source>Searching for Lazy Users.....</source>
-        <translation>Söker efter inaktiva användare.....</translation>
+        <source>Sec.</source>
+        <translation>Sek.</translation>
     </message>
     <message>
         <source>Section layout list</source>
@@ -4276,11 +4897,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Markera &amp;alla</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select &amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj &amp;inga</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -4295,56 +4916,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select Workplan(s)</source>
-        <translation>Välj arbetsplaner</translation>
+        <source>Select a Paradox Database</source>
+        <translation>Välj en Paradox-databas</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select a directory for customers documents</source>
+        <translation>Välj en mapp för kundens dokument</translation>
+    </message>
+    <message>
+        <source>Select a directory for customers images/pictures</source>
+        <translation>Välj en mapp för kundens bilder</translation>
+    </message>
+    <message>
         <source>Select a filename format</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select a picture.</source>
-        <translation>Välj en bild.</translation>
-    </message>
-    <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select all with avalible workplan workpart-time</source>
-        <translation>Välj alla med ledig tid i arbetsplanens arbetsdelar</translation>
-    </message>
-    <message>
-        <source>Select all with avalible workplan workparts</source>
-        <translation>Välj alla med lediga arbetsdelar i arbetsplanen</translation>
+        <translation>Välj alla</translation>
     </message>
     <message>
         <source>Select an object type:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select customer database</source>
-        <translation>Välj kunddatabas</translation>
-    </message>
-    <message>
-        <source>Select customer database location</source>
-        <translation>Välj kunddatabasens plats</translation>
-    </message>
-    <message>
-        <source>Select database</source>
-        <translation>Välj databas</translation>
-    </message>
-    <message>
-        <source>Select options</source>
-        <translation>Välj alternativ</translation>
+        <source>Select database connection</source>
+        <translation>Välj databasanslutning</translation>
     </message>
     <message>
         <source>Select search</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj sökning</translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
@@ -4357,22 +4962,6 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Select the rejection values on checkmark(s):</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select user database</source>
-        <translation>Välj användardatabas</translation>
-    </message>
-    <message>
-        <source>Select user database location</source>
-        <translation>Välj användardatabasens plats</translation>
-    </message>
-    <message>
-        <source>Select workplan...</source>
-        <translation>Välj arbetsplan...</translation>
-    </message>
-    <message>
-        <source>Selected Database:</source>
-        <translation>Vald databas:</translation>
     </message>
     <message>
         <source>Selected Worktype and Cleaning Round</source>
@@ -4391,14 +4980,6 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Selected tasks.</source>
-        <translation>Valda uppgifter.</translation>
-    </message>
-    <message>
-        <source>Selected workplan</source>
-        <translation>Vald arbetsplan</translation>
-    </message>
-    <message>
         <source>Selection Points</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4407,48 +4988,80 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Send to Device Server</source>
+        <translation>Skickad till enhetsserver</translation>
+    </message>
+    <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separated alt. pgm.</source>
+        <translation>Separat alt. prg.</translation>
+    </message>
+    <message>
+        <source>Separated pgm.</source>
+        <translation>Separat prg.</translation>
+    </message>
+    <message>
+        <source>Server name</source>
+        <translation>Servernamn</translation>
+    </message>
+    <message>
+        <source>Server name:</source>
+        <translation>Servernamn:</translation>
+    </message>
+    <message>
+        <source>Servers</source>
+        <translation>Servrar</translation>
     </message>
     <message>
         <source>Service</source>
         <translation>Service</translation>
     </message>
     <message>
+        <source>Service Info</source>
+        <translation>Serviceinfo</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviceprofil</translation>
+    </message>
+    <message>
+        <source>Service Profile Connection</source>
+        <translation>Koppling till serviceprofil</translation>
     </message>
     <message>
         <source>Service Profile Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Service profile</source>
+        <translation>Serviceprofil</translation>
+    </message>
+    <message>
+        <source>Serviceprofiles</source>
+        <translation>Serviceprofiler</translation>
+    </message>
+    <message>
         <source>Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set all freqs to avg. daily operations</source>
-        <translation>Sätt alla frekvenser till snitt dagliga moment</translation>
+        <source>Set All Factors To</source>
+        <translation>Sätt alla faktorer till</translation>
     </message>
     <message>
-        <source>Set default values</source>
-        <translation>Ange standardvärden</translation>
+        <source>Set Factor To</source>
+        <translation>Sätt faktor till</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set this time to all other days</source>
-        <translation>Sätt den här tiden på alla andra dagar</translation>
-    </message>
-    <message>
         <source>Settings</source>
-        <translation>Inställningar</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>Inställningar...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Several</source>
@@ -4456,31 +5069,23 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Sheet</source>
-        <translation>Blad</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sheets</source>
-        <translation>Blad</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation>Skiftrundor</translation>
+        <translation>Byt rundor</translation>
     </message>
     <message>
-        <source>Shift Work Rounds</source>
-        <translation>Rundor i skiftarbete</translation>
+        <source>Short id</source>
+        <translation>Kort id</translation>
     </message>
     <message>
-        <source>Shift work</source>
-        <translation>Skiftarbete</translation>
-    </message>
-    <message>
-        <source>Short Description</source>
-        <translation>Kort beskrivning</translation>
-    </message>
-    <message>
-        <source>Short note</source>
-        <translation>Kort anteckning</translation>
+        <source>Short name</source>
+        <translation>Kortnamn</translation>
     </message>
     <message>
         <source>Short/Column Name</source>
@@ -4488,15 +5093,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show Classic Free Time Coloring</source>
-        <translation>Visa klassisk färgning av ledig tid</translation>
-    </message>
-    <message>
-        <source>Show Classic Room Time Representation</source>
-        <translation>Visa klassisk visning av rumstid</translation>
+        <translation>Visa</translation>
     </message>
     <message>
         <source>Show ID</source>
@@ -4507,20 +5104,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show Related Images</source>
+        <translation>Visa kopplade bilder</translation>
+    </message>
+    <message>
         <source>Show Time/Costs As</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show all tasks</source>
-        <translation>Visa alla uppgifter</translation>
-    </message>
-    <message>
-        <source>Show as</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show connected work-/objecttypes</source>
-        <translation>Visa kopplade arbets-/objekttyper</translation>
+        <source>Show as</source>
+        <translation>Visa som</translation>
+    </message>
+    <message>
+        <source>Show fixed/paid time</source>
+        <translation>Visa fast/betald tid</translation>
+    </message>
+    <message>
+        <source>Show free/available time</source>
+        <translation>Visa ledig/tillgänglig tid</translation>
     </message>
     <message>
         <source>Show grid</source>
@@ -4532,23 +5137,35 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show only used tasks</source>
-        <translation>Visa endast använda uppgifter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show syncronization folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show text as</source>
+        <translation>Visa text som</translation>
+    </message>
+    <message>
         <source>Show title</source>
-        <translation>Visa rubrik</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shown as average daily area and time.</source>
-        <translation>Visas som genomsnittlig daglig yta och tid.</translation>
+        <source>Show trim round ID</source>
+        <translation>Visa trimrunde-ID</translation>
     </message>
     <message>
-        <source>Shown as total daily area and time.</source>
-        <translation>Visas som total daglig yta och tid.</translation>
+        <source>Show trim text  (taken from customer settings)</source>
+        <translation>Visa trimtext  (från kundens inställningar)</translation>
+    </message>
+    <message>
+        <source>Show used/planned time</source>
+        <translation>Visa använd/planerad tid</translation>
+    </message>
+    <message>
+        <source>Shown as text</source>
+        <translation>Visas som text</translation>
     </message>
     <message>
         <source>Shown data:</source>
@@ -4556,21 +5173,33 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Shown tasks</source>
-        <translation>Visade uppgifter</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shown time period</source>
+        <translation>Visad tidsperiod</translation>
+    </message>
+    <message>
+        <source>Shown trim round</source>
+        <translation>Visad trimrunda</translation>
     </message>
     <message>
         <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
         <translation>Visad trimrunda&#13;
-(använd [Skift]+knapp för att välja flera)</translation>
+(Använd [Skift]+knapp för att välja flera)</translation>
     </message>
     <message>
-        <source>Silver</source>
-        <translation>Silver</translation>
+        <source>Simple</source>
+        <translation>Enkel</translation>
     </message>
     <message>
         <source>Simple calculation data, minutes</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simple-based data representation.</source>
+        <translation>Enkel datavisning.</translation>
     </message>
     <message>
         <source>Size</source>
@@ -4581,36 +5210,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Skift fra nuværende plantype %1</source>
-        <translation>Byt från nuvarande plantyp %1</translation>
+        <source>Small panes</source>
+        <translation>Små rutor</translation>
     </message>
     <message>
-        <source>Skift plantype</source>
-        <translation>Byt plantyp</translation>
+        <source>Small size windowspanes</source>
+        <translation>Små fönsterrutor</translation>
     </message>
     <message>
         <source>Snap to grid</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Spaces</source>
-        <translation>Utrymmen</translation>
+        <source>Space</source>
+        <translation>Rum</translation>
     </message>
     <message>
-        <source>Special</source>
-        <translation>Special</translation>
+        <source>Space Group</source>
+        <translation>Rumsgrupp</translation>
     </message>
     <message>
-        <source>Special Functions</source>
-        <translation>Specialfunktioner</translation>
+        <source>Space Part</source>
+        <translation>Rumsdel</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
-        <translation type="unfinished"></translation>
+        <translation>Särskild stickprovsplan (gemensam)</translation>
+    </message>
+    <message>
+        <source>Special trim rounds</source>
+        <translation>Särskilda trimrundor</translation>
     </message>
     <message>
         <source>Spr.Clean</source>
-        <translation>Storst.</translation>
+        <translation>Storstädn.</translation>
     </message>
     <message>
         <source>Spring</source>
@@ -4621,52 +5254,72 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Storstädning</translation>
     </message>
     <message>
+        <source>Spring clean m.</source>
+        <translation>Storstädning m.</translation>
+    </message>
+    <message>
         <source>Spring cleaning</source>
         <translation>Storstädning</translation>
     </message>
     <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
         <source>Standard Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardmetod</translation>
     </message>
     <message>
-        <source>Standards</source>
-        <translation>Standarder</translation>
+        <source>Standard informations</source>
+        <translation>Standarduppgifter</translation>
+    </message>
+    <message>
+        <source>Standard rounded</source>
+        <translation>Standardavrundat</translation>
+    </message>
+    <message>
+        <source>Standard rounded (min.1)</source>
+        <translation>Standardavrundat (min. 1)</translation>
+    </message>
+    <message>
+        <source>Standard work on trim rounds</source>
+        <translation>Standardarbete på trimrundor</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Starta</translation>
     </message>
     <message>
-        <source>Start Time</source>
-        <translation>Starttid</translation>
+        <source>Start calculation</source>
+        <translation>Starta beräkning</translation>
     </message>
     <message>
-        <source>Start date</source>
-        <translation>Startdatum</translation>
+        <source>Start recalculating</source>
+        <translation>Starta omberäkning</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Starting levels recalc.</source>
+        <translation>Startar omberäkning av nivåer.</translation>
+    </message>
+    <message>
+        <source>Starting workplan recalc.</source>
+        <translation>Startar omberäkning av arbetsplaner.</translation>
+    </message>
+    <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>State/Country</source>
-        <translation>Region/land</translation>
+        <translation>Län/land</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Status</source>
         <translation>Status</translation>
-    </message>
-    <message>
-        <source>Std.</source>
-        <translation>Std.</translation>
     </message>
     <message>
         <source>Std.Font</source>
@@ -4681,27 +5334,51 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Stop calculation</source>
+        <translation>Stoppa beräkning</translation>
+    </message>
+    <message>
+        <source>Stop recalculating</source>
+        <translation>Stoppa omberäkning</translation>
+    </message>
+    <message>
         <source>Stratification Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Stratifieringsplan</translation>
     </message>
     <message>
         <source>String list does not allow duplicates</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Subname</source>
+        <translation>Undernamn</translation>
+    </message>
+    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sum:</source>
-        <translation>Summa:</translation>
+        <source>Sum details, own</source>
+        <translation>Summadetaljer, egen</translation>
     </message>
     <message>
-        <source>Sun</source>
-        <translation>Sön</translation>
+        <source>Sum details, total</source>
+        <translation>Summadetaljer, totalt</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Söndag</translation>
+    </message>
+    <message>
+        <source>Sup</source>
+        <translation>Till</translation>
     </message>
     <message>
         <source>Supervisor</source>
+        <translation>Arbetsledare</translation>
+    </message>
+    <message>
+        <source>Supervisors</source>
         <translation>Arbetsledare</translation>
     </message>
     <message>
@@ -4721,28 +5398,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Swedich long date</source>
-        <translation>Svensk lång datum</translation>
+        <source>Switch between periods and time/cost.</source>
+        <translation>Växla mellan perioder och tid/kostnad.</translation>
     </message>
     <message>
-        <source>Swedich short date</source>
-        <translation>Svensk kort datum</translation>
+        <source>Switch between periods.</source>
+        <translation>Växla mellan perioder.</translation>
     </message>
     <message>
-        <source>Sync action</source>
-        <translation>Synkåtgärd</translation>
+        <source>Symbols</source>
+        <translation>Symboler</translation>
     </message>
     <message>
         <source>System</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>System Information...</source>
-        <translation>Systeminformation...</translation>
-    </message>
-    <message>
-        <source>System Settings:</source>
-        <translation>Systeminställningar:</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
@@ -4753,48 +5422,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>System settings</source>
-        <translation>Systeminställningar</translation>
-    </message>
-    <message>
         <source>System sheet</source>
-        <translation>Systemblad</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Table cannot be rebuilt.</source>
-        <translation>Tabellen kan inte byggas om.</translation>
+        <source>Tabs</source>
+        <translation>Flikar</translation>
     </message>
     <message>
-        <source>Table has no structural error.</source>
-        <translation>Tabellen har inga strukturfel.</translation>
+        <source>Taken from the calendar</source>
+        <translation>Hämtat från kalendern</translation>
     </message>
     <message>
-        <source>Table must be rebuild manually.</source>
-        <translation>Tabellen måste byggas om manuellt.</translation>
-    </message>
-    <message>
-        <source>Tasks partly selected by other workplans.</source>
-        <translation>Uppgifter delvis valda av andra arbetsplaner.</translation>
-    </message>
-    <message>
-        <source>Tasks selected by other workplans.</source>
-        <translation>Uppgifter valda av andra arbetsplaner.</translation>
-    </message>
-    <message>
-        <source>Teal</source>
-        <translation>Blågrön</translation>
+        <source>Taken from the customers settings (worktype).</source>
+        <translation>Hämtat från kundens inställningar (arbetstyp).</translation>
     </message>
     <message>
         <source>Team</source>
         <translation>Team</translation>
-    </message>
-    <message>
-        <source>Team/Group Information</source>
-        <translation>Team-/gruppinformation</translation>
-    </message>
-    <message>
-        <source>Team: [%1] %2</source>
-        <translation>Team: [%1] %2</translation>
     </message>
     <message>
         <source>Technical</source>
@@ -4810,15 +5455,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Text</translation>
     </message>
     <message>
         <source>Text After:</source>
@@ -4833,29 +5474,85 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Text files (*.txt);;All files (*.*)</source>
-        <translation>Textfiler (*.txt);;Alla filer (*.*)</translation>
+        <source>Text after ID:</source>
+        <translation>Text efter ID:</translation>
+    </message>
+    <message>
+        <source>Text before ID:</source>
+        <translation>Text före ID:</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Textfärg</translation>
     </message>
     <message>
         <source>Text layouts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Th. floor</source>
-        <translation>Grdl. golv</translation>
+        <source>Texts, long</source>
+        <translation>Texter, långa</translation>
     </message>
     <message>
-        <source>Th. inv.</source>
-        <translation>Grdl. inv.</translation>
+        <source>Texts, partly short</source>
+        <translation>Texter, delvis korta</translation>
+    </message>
+    <message>
+        <source>Texts, short</source>
+        <translation>Texter, korta</translation>
+    </message>
+    <message>
+        <source>The Buildings</source>
+        <translation>Byggnaderna</translation>
+    </message>
+    <message>
+        <source>The Customer</source>
+        <translation>Kunden</translation>
+    </message>
+    <message>
+        <source>The Floors</source>
+        <translation>Våningarna</translation>
     </message>
     <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
-        <translation>Resultatfältet finns på det här bladet eller på ett av underbladen!</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The amount of used plan types.</source>
+        <translation>Antalet plantyper som används.</translation>
+    </message>
+    <message>
+        <source>The application will shut down!
+&#13;
+&#13;Please contact your local system administrator.</source>
+        <translation>Programmet stängs!
+&#13;
+&#13;Kontakta din lokala systemadministratör.</translation>
     </message>
     <message>
         <source>The change cannot be undone while data are being stored.&#13;
 Please try again.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the server is not open</source>
+        <translation>Anslutningen till servern är inte öppen</translation>
+    </message>
+    <message>
+        <source>The database version is to high. Update the program.</source>
+        <translation>Databasversionen är för hög. Uppdatera programmet.</translation>
+    </message>
+    <message>
+        <source>The destination names no database.</source>
+        <translation>Målet anger ingen databas.</translation>
+    </message>
+    <message>
+        <source>The directory #s# containing the database have been copied and can be selected now.</source>
+        <translation>Mappen #s# med databasen har kopierats och kan väljas nu.</translation>
+    </message>
+    <message>
+        <source>The directory %1 do not exist, the update cannot continue.</source>
+        <translation>Mappen %1 finns inte, uppdateringen kan inte fortsätta.</translation>
     </message>
     <message>
         <source>The element already exists.</source>
@@ -4866,8 +5563,40 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The following user(s) must log of:</source>
-        <translation>Följande användare måste logga ut:</translation>
+        <source>The exchange file %1 does not exist.</source>
+        <translation>Utbytesfilen %1 finns inte.</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be made</source>
+        <translation>Utbytesfilen kunde inte skapas</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be opened</source>
+        <translation>Utbytesfilen kunde inte öppnas</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read</source>
+        <translation>Utbytesfilen kunde inte läsas</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (its list of columns)</source>
+        <translation>Utbytesfilen kunde inte läsas (dess kolumnlista)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (table %1)</source>
+        <translation>Utbytesfilen kunde inte läsas (tabell %1)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written</source>
+        <translation>Utbytesfilen kunde inte skrivas</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written: %1</source>
+        <translation>Utbytesfilen kunde inte skrivas: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a database exchange file.</source>
+        <translation>Filen %1 är ingen utbytesfil för databaser.</translation>
     </message>
     <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
@@ -4875,13 +5604,19 @@ Please try again.</source>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvensen är ogiltig. Ange en giltig frekvens.</translation>
     </message>
     <message>
-        <source>The password of the new user is the default password: %1&#13;
-Remember to change it, now or later.</source>
-        <translation>Den nya användarens lösenord är standardlösenordet: %1&#13;
-Kom ihåg att byta det, nu eller senare.</translation>
+        <source>The job ended with an unknown error.</source>
+        <translation>Jobbet avslutades med ett okänt fel.</translation>
+    </message>
+    <message>
+        <source>The level has no owner</source>
+        <translation>Nivån har ingen ägare</translation>
+    </message>
+    <message>
+        <source>The level property %1 has no caption</source>
+        <translation>Nivåegenskapen %1 saknar rubrik</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -4901,30 +5636,124 @@ Kom ihåg att byta det, nu eller senare.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The program have detected that a user may be log on to the database,&#13;
-please make sure that no other user is log on before continuing.&#13;
-This error could be the result of an earlier unexpected program failure in&#13;
-Kalvora. If that's the case then it is safe to continue.</source>
-        <translation>Programmet har upptäckt att en användare kan vara inloggad i databasen,&#13;
-se till att ingen annan användare är inloggad innan du fortsätter.&#13;
-Felet kan bero på ett tidigare oväntat programfel i&#13;
-Kalvora. I så fall kan du fortsätta utan risk.</translation>
+        <source>The process has been cancelled!</source>
+        <translation>Processen har avbrutits!</translation>
     </message>
     <message>
-        <source>The repair is finish and there were errors!</source>
-        <translation>Reparationen är klar och det fanns fel!</translation>
+        <source>The program could not connect to the server.
+&#13;Solution: Make sure that the computer is
+&#13;connected to the server and then restart the program.</source>
+        <translation>Programmet kunde inte ansluta till servern.
+&#13;Lösning: Kontrollera att datorn är
+	ransluten till servern och starta sedan om programmet.</translation>
     </message>
     <message>
-        <source>The repair is finish and there were no errors!</source>
-        <translation>Reparationen är klar och det fanns inga fel!</translation>
+        <source>The report item tables have no fields FolderID and Name</source>
+        <translation>Tabellerna över rapportobjekt saknar fälten FolderID och Name</translation>
     </message>
     <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The search ended with no result; try to narrow the search criteria.
+&#13;One way is to leave one of the criteria empty.</source>
+        <translation>Sökningen gav inget resultat; försök att begränsa sökkriterierna.
+&#13;Ett sätt är att lämna ett av kriterierna tomt.</translation>
+    </message>
+    <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected database can not be renamed!
+&#13;Select another database and try again.</source>
+        <translation>Den valda databasen kan inte byta namn!
+&#13;Välj en annan databas och försök igen.</translation>
+    </message>
+    <message>
+        <source>The selected server / database does not exist,
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Den valda servern / databasen finns inte,
+&#13;eller så har du inte behörighet till den.
+&#13;
+&#13;Sökväg: %1
+&#13;
+&#13;Tryck på OK för att ansluta till en annan, eller Avbryt för att avsluta!</translation>
+    </message>
+    <message>
+        <source>The selected user database does not exist,
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Den valda användardatabasen finns inte,
+&#13;eller så har du inte behörighet till den.
+&#13;
+&#13;Sökväg: %1
+&#13;
+&#13;Tryck på OK för att ansluta till en annan, eller Avbryt för att avsluta!</translation>
+    </message>
+    <message>
+        <source>The server cannot be changed when logged on.
+&#13;Log off and click on the change button to chage the server</source>
+        <translation>Servern kan inte bytas när du är inloggad.
+&#13;Logga ut och klicka på ändringsknappen för att byta server</translation>
+    </message>
+    <message>
+        <source>The source names no database.</source>
+        <translation>Källan anger ingen databas.</translation>
+    </message>
+    <message>
+        <source>The source server could not be found.
+&#13;Try to copy a new database</source>
+        <translation>Källservern hittades inte.
+&#13;Försök kopiera en ny databas</translation>
+    </message>
+    <message>
+        <source>The stored drawing of %1 bytes is too large</source>
+        <translation>Den sparade ritningen på %1 byte är för stor</translation>
+    </message>
+    <message>
+        <source>The sum belongs to no level</source>
+        <translation>Summan hör inte till någon nivå</translation>
+    </message>
+    <message>
+        <source>The synchronization faild.
+&#13;The changes will not be synchronized with other users and data may be lost
+&#13;Solution: Make sure that the computer is connected to the server and then
+&#13;restart the program.
+&#13;Error message: %1</source>
+        <translation>Synkroniseringen misslyckades.
+&#13;Ändringarna synkroniseras inte med andra användare och data kan gå förlorade
+&#13;Lösning: Kontrollera att datorn är ansluten till servern och
+&#13;starta sedan om programmet.
+&#13;Felmeddelande: %1</translation>
+    </message>
+    <message>
+        <source>The synchronization service is not active!
+&#13;It will not be possible to synchronize with other users.
+&#13;
+&#13;The error can occur if the server is not active or the service is not installed on the server.
+&#13;Contact your IT administrator.
+&#13;
+&#13;Error message: %1</source>
+        <translation>Synkroniseringstjänsten är inte aktiv!
+&#13;Det går inte att synkronisera med andra användare.
+&#13;
+&#13;Felet kan uppstå om servern inte är aktiv eller om tjänsten inte är installerad på servern.
+&#13;Kontakta din IT-administratör.
+&#13;
+&#13;Felmeddelande: %1</translation>
+    </message>
+    <message>
+        <source>The update/backup of #s# have failed!</source>
+        <translation>Uppdateringen/säkerhetskopieringen av #s# misslyckades!</translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -4943,10 +5772,17 @@ this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>There are no user logged on!</source>
+        <translation>Ingen användare är inloggad!</translation>
+    </message>
+    <message>
+        <source>There is no user list.</source>
+        <translation>Det finns ingen användarlista.</translation>
+    </message>
+    <message>
         <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
-        <translation>Det finns ingen giltig koppling mellan basmodellens uppsättning och objektuppsättningen!&#13;
-Ändra inställningarna i basuppsättningen.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>There seams to be some trouble with the "Calendar Profile File".&#13;
@@ -4958,6 +5794,12 @@ Please check settings in System &amp; Database Options.</source>
         <source>There seems to be some problems&#13;
 with deleting current level!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These tables were not imported completely:
+&#13;%1</source>
+        <translation>Dessa tabeller importerades inte helt:
+&#13;%1</translation>
     </message>
     <message>
         <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
@@ -4974,24 +5816,68 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Thorough-1</source>
-        <translation>Grundlig-1</translation>
+        <source>This will close the program, continue?</source>
+        <translation>Programmet stängs, vill du fortsätta?</translation>
     </message>
     <message>
-        <source>Thorough-2</source>
-        <translation>Grundlig-2</translation>
+        <source>Thorough floor</source>
+        <translation>Golv grundligt</translation>
+    </message>
+    <message>
+        <source>Thorough floor and inventory</source>
+        <translation>Golv och inventarier grundligt</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inv.</source>
+        <translation>Golv eller inv. grundligt</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inv., divided</source>
+        <translation>Golv eller inv. grundligt, uppdelat</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory</source>
+        <translation>Golv eller inventarier grundligt</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, devided</source>
+        <translation>Golv eller inventarier grundligt, uppdelat</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided</source>
+        <translation>Golv eller inventarier grundligt, uppdelat</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided, symbols</source>
+        <translation>Golv eller inventarier grundligt, uppdelat, symboler</translation>
+    </message>
+    <message>
+        <source>Thorough floor+inv.</source>
+        <translation>Golv+inv. grundligt</translation>
+    </message>
+    <message>
+        <source>Thorough inv.</source>
+        <translation>Inv. grundligt</translation>
+    </message>
+    <message>
+        <source>Thorough inventory</source>
+        <translation>Inventarier grundligt</translation>
+    </message>
+    <message>
+        <source>Thorough met.</source>
+        <translation>Grundlig met.</translation>
     </message>
     <message>
         <source>Thorough_x</source>
         <translation>Grundlig</translation>
     </message>
     <message>
-        <source>Thousand and decimal separator</source>
-        <translation>Tusen- och decimalavgränsare</translation>
+        <source>Thursday</source>
+        <translation>Torsdag</translation>
     </message>
     <message>
-        <source>Thu</source>
-        <translation>Tor</translation>
+        <source>Tightened</source>
+        <translation>Skärpt</translation>
     </message>
     <message>
         <source>Time</source>
@@ -4999,7 +5885,11 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid %1</translation>
+    </message>
+    <message>
+        <source>Time &amp; Cost Details</source>
+        <translation>Detaljer om tid &amp; kostnad</translation>
     </message>
     <message>
         <source>Time 1</source>
@@ -5027,47 +5917,47 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time details</source>
-        <translation>Tidsdetaljer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Time per 2 weeks</source>
-        <translation>Tid per 2 veckor</translation>
+        <source>Time representation</source>
+        <translation>Tidsrepresentation</translation>
     </message>
     <message>
-        <source>Time per 3 weeks</source>
-        <translation>Tid per 3 veckor</translation>
+        <source>Time represented.</source>
+        <translation>Tid representerad.</translation>
     </message>
     <message>
-        <source>Time per 4 weeks</source>
-        <translation>Tid per 4 veckor</translation>
+        <source>Time used: %1</source>
+        <translation>Använd tid: %1</translation>
     </message>
     <message>
-        <source>Time per half year</source>
-        <translation>Tid per halvår</translation>
+        <source>Time/Cost</source>
+        <translation>Tid/kostnad</translation>
     </message>
     <message>
-        <source>Time per month</source>
-        <translation>Tid per månad</translation>
+        <source>Time/Cost details</source>
+        <translation>Detaljer tid/kostnad</translation>
     </message>
     <message>
-        <source>Time per quarter year</source>
-        <translation>Tid per kvartal</translation>
-    </message>
-    <message>
-        <source>Time per week</source>
-        <translation>Tid per vecka</translation>
-    </message>
-    <message>
-        <source>Time per year</source>
-        <translation>Tid per år</translation>
+        <source>Time/day</source>
+        <translation>Tid/dag</translation>
     </message>
     <message>
         <source>Time/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid/runda</translation>
+    </message>
+    <message>
+        <source>Time/week</source>
+        <translation>Tid/vecka</translation>
     </message>
     <message>
         <source>Time/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid/år</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>To Basismodel:</source>
@@ -5086,10 +5976,6 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>To Workplan:</source>
-        <translation>Till arbetsplan:</translation>
-    </message>
-    <message>
         <source>To back</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5104,23 +5990,27 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
-        <translation type="unfinished"></translation>
+        <translation>För få lämpliga rum för stickprovet, saknas:</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Verktyg</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation>Överkant</translation>
+        <translation>Överst</translation>
     </message>
     <message>
         <source>Total</source>
         <translation>Totalt</translation>
     </message>
     <message>
-        <source>Total %1</source>
-        <translation>Totalt %1</translation>
+        <source>Total [%1%2]</source>
+        <translation>Totalt [%1%2]</translation>
     </message>
     <message>
-        <source>Total:</source>
-        <translation>Totalt:</translation>
+        <source>Total time used: %1</source>
+        <translation>Total tid använd: %1</translation>
     </message>
     <message>
         <source>Totals</source>
@@ -5135,8 +6025,20 @@ Do you want to continue importing the system data?</source>
         <translation>Trim</translation>
     </message>
     <message>
+        <source>Trim - CAD graphics</source>
+        <translation>Trim - CAD-grafik</translation>
+    </message>
+    <message>
         <source>Trim Round</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim met.</source>
+        <translation>Trim met.</translation>
+    </message>
+    <message>
+        <source>Trim not used ?</source>
+        <translation>Trim används inte?</translation>
     </message>
     <message>
         <source>Trim rounds</source>
@@ -5147,18 +6049,6 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Trim-1</source>
-        <translation>Trim-1</translation>
-    </message>
-    <message>
-        <source>Trim-2</source>
-        <translation>Trim-2</translation>
-    </message>
-    <message>
-        <source>Trim:</source>
-        <translation>Trim:</translation>
-    </message>
-    <message>
         <source>Trim_x</source>
         <translation>Trim</translation>
     </message>
@@ -5167,8 +6057,8 @@ Do you want to continue importing the system data?</source>
         <translation>Sant</translation>
     </message>
     <message>
-        <source>Tue</source>
-        <translation>Tis</translation>
+        <source>Tuesday</source>
+        <translation>Tisdag</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
@@ -5176,43 +6066,27 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Type</source>
-        <translation>Typ</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Type of scaling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>USER STOPPED THE REPAIR IN PROGRESS....</source>
-        <translation>ANVÄNDAREN STOPPADE DEN PÅGÅENDE REPARATIONEN....</translation>
-    </message>
-    <message>
         <source>Unable to write to %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unassign selected 'room(s)'.</source>
-        <translation>Ta bort tilldelningen av valda 'rum'.</translation>
-    </message>
-    <message>
         <source>Unassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Ej tilldelad</translation>
     </message>
     <message>
         <source>Unassigned work!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ej tilldelat arbete!</translation>
     </message>
     <message>
         <source>Under:</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Underlaying, from current position</source>
-        <translation>Underliggande, från aktuell position</translation>
-    </message>
-    <message>
-        <source>Underline</source>
-        <translation>Understruken</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -5224,15 +6098,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unit based</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhetsbaserad</translation>
     </message>
     <message>
         <source>Unit cost</source>
-        <translation>Enhetskostnad</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unit time</source>
-        <translation>Enhetstid</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -5240,27 +6114,83 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
-        <translation type="unfinished"></translation>
+        <translation>Okänd ref., kunde inte läggas till</translation>
     </message>
     <message>
-        <source>Unprioritized Task</source>
-        <translation>Ej prioriterad uppgift</translation>
+        <source>Unlock all costs</source>
+        <translation>Lås upp alla kostnader</translation>
     </message>
     <message>
-        <source>Updating LevelDepartment</source>
-        <translation>Uppdaterar nivåernas avdelningar</translation>
+        <source>Unlocked</source>
+        <translation>Olåst</translation>
     </message>
     <message>
-        <source>Updating WeekPlanning</source>
-        <translation>Uppdaterar veckoplanering</translation>
+        <source>Unselect all</source>
+        <translation>Avmarkera alla</translation>
+    </message>
+    <message>
+        <source>Untouched</source>
+        <translation>Orörd</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Oanvänd</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Uppdatera</translation>
+    </message>
+    <message>
+        <source>Update States</source>
+        <translation>Uppdatera status</translation>
+    </message>
+    <message>
+        <source>Updated From File</source>
+        <translation>Uppdaterad från fil</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Uppdateringar</translation>
     </message>
     <message>
         <source>Updating data is necessary</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatering av data krävs</translation>
     </message>
     <message>
-        <source>Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.</source>
-        <translation>Använd Kalvoras sökfunktion för att hitta ändrade id:n genom att söka efter '(Check ID)*' i namnet.</translation>
+        <source>Upddate database</source>
+        <translation>Uppdatera databas</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Uppgradera</translation>
+    </message>
+    <message>
+        <source>Upgrade the marked database - including a backup of the original data in a sub-directory.</source>
+        <translation>Uppgradera den markerade databasen - med en säkerhetskopia av originaldata i en undermapp.</translation>
+    </message>
+    <message>
+        <source>Use local</source>
+        <translation>Använd lokal</translation>
+    </message>
+    <message>
+        <source>Use local defined freq.</source>
+        <translation>Använd lokalt definierad frekv.</translation>
+    </message>
+    <message>
+        <source>Use number (door no.) as primary identification (printing).</source>
+        <translation>Använd nummer (dörrnr) som primär identifiering (utskrift).</translation>
+    </message>
+    <message>
+        <source>Use the alternative level names</source>
+        <translation>Använd de alternativa nivånamnen</translation>
+    </message>
+    <message>
+        <source>Use the customer related ISO-code names</source>
+        <translation>Använd de kundspecifika ISO-kodnamnen</translation>
+    </message>
+    <message>
+        <source>Use the customer related contact names</source>
+        <translation>Använd de kundspecifika kontaktnamnen</translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
@@ -5268,25 +6198,75 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Used</source>
-        <translation>Använd</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Used by:</source>
-        <translation>Används av:</translation>
+        <source>Used time</source>
+        <translation>Använd tid</translation>
     </message>
     <message>
-        <source>Used to assign the default work assignment (object-/worktype)
-Left-click to assign and right-click to remove assingment.</source>
-        <translation>Används för att tilldela standardtilldelningen av arbete (objekt-/arbetstyp)
-Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen.</translation>
+        <source>Used trim round</source>
+        <translation>Använd trimrunda</translation>
     </message>
     <message>
-        <source>User Administration</source>
-        <translation>Användaradministration</translation>
+        <source>Used trim rounds</source>
+        <translation>Använda trimrundor</translation>
+    </message>
+    <message>
+        <source>User Definition 1</source>
+        <translation>Användardefinierad 1</translation>
+    </message>
+    <message>
+        <source>User Definition 10</source>
+        <translation>Användardefinierad 10</translation>
+    </message>
+    <message>
+        <source>User Definition 2</source>
+        <translation>Användardefinierad 2</translation>
+    </message>
+    <message>
+        <source>User Definition 3</source>
+        <translation>Användardefinierad 3</translation>
+    </message>
+    <message>
+        <source>User Definition 4</source>
+        <translation>Användardefinierad 4</translation>
+    </message>
+    <message>
+        <source>User Definition 5</source>
+        <translation>Användardefinierad 5</translation>
+    </message>
+    <message>
+        <source>User Definition 6</source>
+        <translation>Användardefinierad 6</translation>
+    </message>
+    <message>
+        <source>User Definition 7</source>
+        <translation>Användardefinierad 7</translation>
+    </message>
+    <message>
+        <source>User Definition 8</source>
+        <translation>Användardefinierad 8</translation>
+    </message>
+    <message>
+        <source>User Definition 9</source>
+        <translation>Användardefinierad 9</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>Användar-ID</translation>
+    </message>
+    <message>
+        <source>User break</source>
+        <translation>Avbrutet av användaren</translation>
     </message>
     <message>
         <source>User database information file does not exist!</source>
-        <translation>Användardatabasens informationsfil finns inte!</translation>
+        <translation>Informationsfilen för användardatabasen finns inte!</translation>
+    </message>
+    <message>
+        <source>User database management</source>
+        <translation>Hantering av användardatabas</translation>
     </message>
     <message>
         <source>User index</source>
@@ -5294,67 +6274,39 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     </message>
     <message>
         <source>User index exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Användarindexet finns redan!</translation>
     </message>
     <message>
         <source>User index:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>User information</source>
-        <translation>Användaruppgifter</translation>
-    </message>
-    <message>
         <source>User is NOT ALLOWED to make changes to data</source>
-        <translation>Användaren har INTE BEHÖRIGHET att ändra data</translation>
-    </message>
-    <message>
-        <source>User-ID</source>
-        <translation>Användar-ID</translation>
-    </message>
-    <message>
-        <source>Validate and correct programcodes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Users (Department A+B)</source>
+        <translation>Användare (avdelning A+B)</translation>
+    </message>
+    <message>
+        <source>Validate and correct programcodes.</source>
+        <translation>Validera och korrigera programkoder.</translation>
+    </message>
+    <message>
         <source>Value</source>
-        <translation>Värde</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Valuta</source>
-        <translation>Valuta</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation>Variabel</translation>
-    </message>
-    <message>
-        <source>Verification Successful.</source>
-        <translation>Kontrollen lyckades.</translation>
-    </message>
-    <message>
-        <source>Verification completed.</source>
-        <translation>Kontrollen är klar.</translation>
-    </message>
-    <message>
-        <source>Verification could not be completed.</source>
-        <translation>Kontrollen kunde inte slutföras.</translation>
-    </message>
-    <message>
-        <source>Verification unsuccessful.</source>
-        <translation>Kontrollen misslyckades.</translation>
-    </message>
-    <message>
-        <source>Verified Autoincrement Index</source>
-        <translation>Kontrollerat autoincrement-index</translation>
-    </message>
-    <message>
-        <source>Verify</source>
-        <translation>Bekräfta</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>View</source>
-        <translation>Visa</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>View Picture</source>
@@ -5366,7 +6318,7 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     </message>
     <message>
         <source>View selected picture in full size.</source>
-        <translation>Visa den valda bilden i full storlek.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Visibility</source>
@@ -5381,44 +6333,48 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Visual Week(s):</source>
-        <translation>Visade veckor:</translation>
+        <source>Visiting Adress</source>
+        <translation>Besöksadress</translation>
     </message>
     <message>
         <source>Vol</source>
-        <translation>Vol</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Vol+</source>
-        <translation>Vol+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WALL</source>
-        <translation>VÄGG</translation>
+        <source>Volume based</source>
+        <translation>Volymbaserad</translation>
     </message>
     <message>
-        <source>WINDOW</source>
-        <translation>FÖNSTER</translation>
+        <source>Volume based w/time</source>
+        <translation>Volymbaserad m/tid</translation>
+    </message>
+    <message>
+        <source>WP</source>
+        <translation>FP</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WP%1</source>
-        <translation>AP%1</translation>
+        <source>WP model</source>
+        <translation>FP-modell</translation>
     </message>
     <message>
         <source>WS</source>
-        <translation>VY</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>WS+</source>
-        <translation>VY+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Waiting for %1 User(s) to responde..</source>
-        <translation>Väntar på svar från %1 användare..</translation>
+        <source>Wal</source>
+        <translation>Väg</translation>
     </message>
     <message>
         <source>Wall</source>
@@ -5429,32 +6385,40 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Wall space based</source>
+        <translation>Väggytebaserad</translation>
+    </message>
+    <message>
+        <source>Wall space based w/time</source>
+        <translation>Väggytebaserad m/tid</translation>
+    </message>
+    <message>
         <source>Warning</source>
-        <translation>Varning</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Warning status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Warning!</source>
+        <translation>Varning!</translation>
+    </message>
+    <message>
         <source>Waste/Dust/Stains</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wed</source>
-        <translation>Ons</translation>
+        <source>Web adress</source>
+        <translation>Webbadress</translation>
     </message>
     <message>
-        <source>Week %1</source>
-        <translation>Vecka %1</translation>
+        <source>Wednesday</source>
+        <translation>Onsdag</translation>
     </message>
     <message>
-        <source>Week Plan.</source>
-        <translation>Veckoplan.</translation>
-    </message>
-    <message>
-        <source>Week Planning</source>
-        <translation>Veckoplanering</translation>
+        <source>Weekly</source>
+        <translation>Veckovis</translation>
     </message>
     <message>
         <source>Weekplan selection</source>
@@ -5462,59 +6426,27 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     </message>
     <message>
         <source>Weekplanning</source>
-        <translation>Veckoplanering</translation>
-    </message>
-    <message>
-        <source>Weekplanning and frequencies</source>
-        <translation>Veckoplanering och frekvenser</translation>
-    </message>
-    <message>
-        <source>Weekplanning display mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Which levels shall have full, limited or no access to the 'economy area'.</source>
-        <translation>Vilka nivåer ska ha full, begränsad eller ingen åtkomst till 'ekonomiområdet'.</translation>
+        <source>Weekplanning display mode</source>
+        <translation>Visning av veckoplanering</translation>
     </message>
     <message>
-        <source>Which levels shall have full, limited or no access to the 'quality area'.</source>
-        <translation>Vilka nivåer ska ha full, begränsad eller ingen åtkomst till 'kvalitetsområdet'.</translation>
+        <source>Weeks/year</source>
+        <translation>Veckor/år</translation>
     </message>
     <message>
-        <source>Which levels shall have full, limited or no access to the CAD drawings.</source>
-        <translation>Vilka nivåer ska ha full, begränsad eller ingen åtkomst till CAD-ritningarna.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the key figures.</source>
-        <translation>Vilka nivåer ska ha full, begränsad eller ingen åtkomst till nyckeltalen.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the leveldata.</source>
-        <translation>Vilka nivåer ska ha full, begränsad eller ingen åtkomst till nivådata.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the modeldata.</source>
-        <translation>Vilka nivåer ska ha full, begränsad eller ingen åtkomst till modelldata.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the report layouts.</source>
-        <translation>Vilka nivåer ska ha full, begränsad eller ingen åtkomst till rapportlayouterna.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the system settings.</source>
-        <translation>Vilka nivåer ska ha full, begränsad eller ingen åtkomst till systeminställningarna.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the work planning.</source>
-        <translation>Vilka nivåer ska ha full, begränsad eller ingen åtkomst till arbetsplaneringen.</translation>
+        <source>Which text will appear as header on drawing w/patterns</source>
+        <translation>Vilken text visas som rubrik på ritning m/mönster</translation>
     </message>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>White</source>
-        <translation>Vit</translation>
+        <source>Whole Word</source>
+        <translation>Helt ord</translation>
     </message>
     <message>
         <source>Width</source>
@@ -5530,19 +6462,23 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     </message>
     <message>
         <source>Win.</source>
-        <translation>Fön.</translation>
+        <translation>Fönst.</translation>
     </message>
     <message>
         <source>WinArea</source>
-        <translation>FönYta</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>WinCir.</source>
-        <translation>FönOmkr.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Window</source>
         <translation>Fönster</translation>
+    </message>
+    <message>
+        <source>Window Polish</source>
+        <translation>Fönsterputs</translation>
     </message>
     <message>
         <source>Window Set</source>
@@ -5550,67 +6486,99 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     </message>
     <message>
         <source>Window cleaning</source>
-        <translation>Fönsterputsning</translation>
+        <translation>Fönsterputs</translation>
     </message>
     <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>With/Without Time</source>
-        <translation>Med/utan tid</translation>
+        <source>Windows Authentication</source>
+        <translation>Windows-autentisering</translation>
     </message>
     <message>
-        <source>Work Plan</source>
-        <translation>Arbetsplan</translation>
+        <source>Windows amount</source>
+        <translation>Antal fönster</translation>
     </message>
     <message>
-        <source>Work Planning:</source>
-        <translation>Arbetsplanering:</translation>
+        <source>Windows area</source>
+        <translation>Fönsteryta</translation>
+    </message>
+    <message>
+        <source>Windows circumference</source>
+        <translation>Fönsteromkrets</translation>
+    </message>
+    <message>
+        <source>Windows frequency work</source>
+        <translation>Frekvensarbete på fönster</translation>
     </message>
     <message>
         <source>Work Plans</source>
         <translation>Arbetsplaner</translation>
     </message>
     <message>
-        <source>Work planning</source>
-        <translation>Arbetsplanering</translation>
+        <source>Work Type</source>
+        <translation>Arbetstyp</translation>
     </message>
     <message>
-        <source>Work technical supplementary percentage</source>
-        <translation>Arbetstekniskt tilläggsprocent</translation>
+        <source>Work speed</source>
+        <translation>Arbetstakt</translation>
     </message>
     <message>
         <source>Work type</source>
         <translation>Arbetstyp</translation>
     </message>
     <message>
+        <source>Work.Avg.</source>
+        <translation>Arb.snitt</translation>
+    </message>
+    <message>
         <source>WorkType</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Working area</source>
-        <translation>Arbetsyta</translation>
+        <source>Working</source>
+        <translation>Arbets</translation>
     </message>
     <message>
-        <source>Working...</source>
-        <translation>Arbetar...</translation>
+        <source>Working Time</source>
+        <translation>Arbetstid</translation>
+    </message>
+    <message>
+        <source>Working area, m²</source>
+        <translation>Arbetsyta, m²</translation>
+    </message>
+    <message>
+        <source>Workplan</source>
+        <translation>Arbetsplan</translation>
     </message>
     <message>
         <source>Workplan X</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Workplan info</source>
-        <translation>Arbetsplansinfo</translation>
+        <source>Workplan connections</source>
+        <translation>Kopplingar till arbetsplaner</translation>
     </message>
     <message>
-        <source>Workplans</source>
-        <translation>Arbetsplaner</translation>
+        <source>Workplans recalculated.</source>
+        <translation>Arbetsplaner omberäknade.</translation>
+    </message>
+    <message>
+        <source>Workspeed</source>
+        <translation>Arbetstakt</translation>
+    </message>
+    <message>
+        <source>Workspeed </source>
+        <translation>Arbetstakt </translation>
+    </message>
+    <message>
+        <source>Workspeed and Pers. %-supp.</source>
+        <translation>Arbetstakt och pers. %-tillägg</translation>
     </message>
     <message>
         <source>Workstate</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbetsstatus</translation>
     </message>
     <message>
         <source>Worktype</source>
@@ -5619,14 +6587,6 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     <message>
         <source>Worktype Filter Selection</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Worktypes and costs</source>
-        <translation>Arbetstyper och kostnader</translation>
-    </message>
-    <message>
-        <source>Worktypes/Costs</source>
-        <translation>Arbetstyper/kostnader</translation>
     </message>
     <message>
         <source>X coordinates</source>
@@ -5638,7 +6598,7 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     </message>
     <message>
         <source>XXX</source>
-        <translation type="unfinished"></translation>
+        <translation>XXX</translation>
     </message>
     <message>
         <source>Xon/Xoff input flow control</source>
@@ -5649,6 +6609,10 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Xxx</source>
+        <translation>Xxx</translation>
+    </message>
+    <message>
         <source>Y coordinates</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5657,8 +6621,20 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Yellow</source>
-        <translation>Gul</translation>
+        <source>YES</source>
+        <translation>JA</translation>
+    </message>
+    <message>
+        <source>Yd²/hour</source>
+        <translation>Yd²/timme</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>År</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Årsvis</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -5669,6 +6645,16 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You don't have access permissions to change database.
+&#13;Please contact your local database administrator.
+&#13;
+&#13;The application will shut down!</source>
+        <translation>Du har inte behörighet att byta databas.
+&#13;Kontakta din lokala databasadministratör.
+&#13;
+&#13;Programmet stängs!</translation>
+    </message>
+    <message>
         <source>You have selected to validate and correct programcodes.&#13;
 This means that all basismodels with a "wrong" (to high) programcode,&#13;
 will be changed to a valid one, and can NOT be set back to the original.&#13;
@@ -5677,54 +6663,77 @@ Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all rooms with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
+Do you still want to continue?</source>
+        <translation>Du har valt att validera och korrigera programkoder.&#13;
+Det innebär att alla rum med en "felaktig" (för hög) programkod&#13;
+ändras till en giltig och INTE kan återställas till den ursprungliga.&#13;
+&#13;
+Vill du ändå fortsätta?</translation>
+    </message>
+    <message>
         <source>You have selected too many properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har valt för många egenskaper.</translation>
+    </message>
+    <message>
+        <source>You have to restart the program to get effect of the update.</source>
+        <translation>Du måste starta om programmet för att uppdateringen ska gälla.</translation>
     </message>
     <message>
         <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
-        <translation>Du måste välja ''Visa alla'' uppgifter innan&#13;
-du ändrar uppgifter eller metoder</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Zip-code, City</source>
-        <translation>Postnr, ort</translation>
+        <source>ZIP code</source>
+        <translation>Postnummer</translation>
     </message>
     <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Zz</source>
+        <translation>Zz</translation>
+    </message>
+    <message>
+        <source>[Active Plantype]</source>
+        <translation>[Aktiv plantyp]</translation>
+    </message>
+    <message>
         <source>[Active]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[All]</source>
-        <translation>[Alla]</translation>
-    </message>
-    <message>
-        <source>[Assistant]</source>
-        <translation>[Assistent]</translation>
+        <source>[Any Value]</source>
+        <translation>[Valfritt värde]</translation>
     </message>
     <message>
         <source>[B]</source>
-        <translation>[B]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Changed]</source>
+        <translation>[Ändrad]</translation>
+    </message>
+    <message>
+        <source>[Deleted]</source>
+        <translation>[Borttagen]</translation>
+    </message>
+    <message>
+        <source>[DrawingChanged]</source>
+        <translation>[Ritning ändrad]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Group A]</source>
-        <translation>[Grupp A]</translation>
-    </message>
-    <message>
-        <source>[Group B]</source>
-        <translation>[Grupp B]</translation>
-    </message>
-    <message>
         <source>[Hidden]</source>
-        <translation>[Dold]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Inactive]</source>
@@ -5744,84 +6753,68 @@ du ändrar uppgifter eller metoder</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[New]</source>
+        <translation>[Ny]</translation>
+    </message>
+    <message>
         <source>[None]</source>
-        <translation>[Ingen]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Not Available]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Inte tillgänglig]</translation>
     </message>
     <message>
         <source>[Not used]</source>
         <translation>[Används inte]</translation>
     </message>
     <message>
-        <source>[P%1: %2]</source>
-        <translation>[P%1: %2]</translation>
-    </message>
-    <message>
-        <source>[PT%1]</source>
-        <translation>[PT%1]</translation>
+        <source>[Objects own data]</source>
+        <translation>[Objektets egna data]</translation>
     </message>
     <message>
         <source>[Per1: method-1]</source>
-        <translation>[Per1: metod-1]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Per1: method-2]</source>
-        <translation>[Per1: metod-2]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Per2: method-1]</source>
-        <translation>[Per2: metod-1]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Per2: method-2]</source>
-        <translation>[Per2: metod-2]</translation>
-    </message>
-    <message>
-        <source>[Period Type]</source>
-        <translation>[Periodtyp]</translation>
-    </message>
-    <message>
-        <source>[Plan Type]</source>
-        <translation>[Plantyp]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Read]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Läs]</translation>
     </message>
     <message>
         <source>[Recent used]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Some]</source>
-        <translation>[Några]</translation>
+        <source>[Reviewed]</source>
+        <translation>[Granskad]</translation>
     </message>
     <message>
         <source>[Spring: method-1]</source>
-        <translation>[Storst.: metod-1]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Spring: method-2]</source>
-        <translation>[Storst.: metod-2]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Standard method]</source>
+        <translation>[Standardmetod]</translation>
     </message>
     <message>
         <source>[Standard]</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[Supervisor]</source>
-        <translation>[Arbetsledare]</translation>
-    </message>
-    <message>
-        <source>[Team]</source>
-        <translation>[Team]</translation>
-    </message>
-    <message>
-        <source>[Unassigned Filter]</source>
-        <translation>[Filter ej tilldelat]</translation>
     </message>
     <message>
         <source>[Unassigned]</source>
@@ -5829,15 +6822,51 @@ du ändrar uppgifter eller metoder</translation>
     </message>
     <message>
         <source>[Unknown]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Okänd]</translation>
     </message>
     <message>
         <source>[Unlocked]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Unused1]</source>
+        <translation>[Oanvänd1]</translation>
+    </message>
+    <message>
+        <source>[Unused2]</source>
+        <translation>[Oanvänd2]</translation>
+    </message>
+    <message>
+        <source>[Unused3]</source>
+        <translation>[Oanvänd3]</translation>
+    </message>
+    <message>
+        <source>[Unused4]</source>
+        <translation>[Oanvänd4]</translation>
+    </message>
+    <message>
+        <source>[Unused5]</source>
+        <translation>[Oanvänd5]</translation>
+    </message>
+    <message>
+        <source>[Unused6]</source>
+        <translation>[Oanvänd6]</translation>
+    </message>
+    <message>
+        <source>[Unused7]</source>
+        <translation>[Oanvänd7]</translation>
+    </message>
+    <message>
+        <source>[Unused8]</source>
+        <translation>[Oanvänd8]</translation>
+    </message>
+    <message>
         <source>[W]</source>
-        <translation>[A]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[X] Use customer related header texts</source>
+        <translation>[X] Använd kundspecifika rubriker</translation>
     </message>
     <message>
         <source>_CalName_AUT</source>
@@ -6217,7 +7246,7 @@ du ändrar uppgifter eller metoder</translation>
     </message>
     <message>
         <source>_STD</source>
-        <translation type="unfinished"></translation>
+        <translation>_STD</translation>
     </message>
     <message>
         <source>_ShortID_14thday</source>
@@ -8016,16 +9045,16 @@ du ändrar uppgifter eller metoder</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>and expanding data.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>changed to</source>
-        <translation>ändrat till</translation>
+        <source>calculated during ...</source>
+        <translation>beräknas under ...</translation>
+    </message>
+    <message>
+        <source>cmin.</source>
+        <translation>cmin.</translation>
     </message>
     <message>
         <source>costs</source>
@@ -8036,16 +9065,8 @@ du ändrar uppgifter eller metoder</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>has Workplan, with IDX</source>
-        <translation>har arbetsplan med IDX</translation>
-    </message>
-    <message>
         <source>hour</source>
-        <translation>timme</translation>
-    </message>
-    <message>
-        <source>hrs.</source>
-        <translation>tim.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>is not a valid integer value</source>
@@ -8056,10 +9077,6 @@ du ändrar uppgifter eller metoder</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>min.</source>
-        <translation>min.</translation>
-    </message>
-    <message>
         <source>min/m²</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8068,40 +9085,48 @@ du ändrar uppgifter eller metoder</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>m²/hour:</source>
-        <translation>m²/timme:</translation>
+        <source>m²/hour</source>
+        <translation>m²/timme</translation>
     </message>
     <message>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>not calculated</source>
+        <translation>beräknas inte</translation>
+    </message>
+    <message>
+        <source>of this</source>
+        <translation>varav</translation>
+    </message>
+    <message>
         <source>page(s)</source>
-        <translation>sida/sidor</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pcs.</source>
+        <translation>st.</translation>
+    </message>
+    <message>
+        <source>per year</source>
+        <translation>per år</translation>
     </message>
     <message>
         <source>prioritized</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>referens set to -1</source>
-        <translation>referens satt till -1</translation>
-    </message>
-    <message>
         <source>text</source>
         <translation>text</translation>
     </message>
     <message>
-        <source>the quick search profile buttons.</source>
-        <translation type="unfinished"></translation>
+        <source>w/o factor</source>
+        <translation>u/faktor</translation>
     </message>
     <message>
-        <source>to either disc or</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ver. </source>
-        <translation>ver. </translation>
+        <source>with factor</source>
+        <translation>m/faktor</translation>
     </message>
 </context>
 </TS>

@@ -4,8 +4,12 @@
 <context>
     <name>Kalvora</name>
     <message>
-        <source>	Amount: %1	Shifts: %2	Shifts+: %3</source>
-        <translation>	Antal: %1	Skift: %2	Skift+: %3</translation>
+        <source>  Deleting:   %1</source>
+        <translation>  Sletter:   %1</translation>
+    </message>
+    <message>
+        <source>  Recalculating:   %1</source>
+        <translation>  Genberegner:   %1</translation>
     </message>
     <message>
         <source> No TabCon Driver found ...</source>
@@ -20,56 +24,60 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> ver.</source>
-        <translation> ver.</translation>
+        <source>"%1" [Included]</source>
+        <translation>"%1" [medtaget]</translation>
     </message>
     <message>
-        <source>"%1" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.</source>
-        <translation>"%1" er ikke en plantype for denne kunde: angiv en plantype fra 0 til 4, som kunden bruger.</translation>
+        <source>"%1" [Not Incl.]</source>
+        <translation>"%1" [ikke medt.]</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 Lazy user(s) were found and executed.</source>
-        <translation>%1 inaktive bruger(e) blev fundet og behandlet.</translation>
+        <source>%1
+&#13;
+&#13;To continue updating reports press Yes, to ignore all errors press Yes To All</source>
+        <translation>%1
+&#13;
+&#13;Tryk på Ja for at fortsætte opdateringen af rapporter, eller på Ja til alle for at ignorere alle fejl</translation>
     </message>
     <message>
-        <source>%1 department(s) corrected</source>
-        <translation>%1 afdeling(er) rettet</translation>
+        <source>%1 	 (No Time)</source>
+        <translation>%1 	 (ingen tid)</translation>
     </message>
     <message>
-        <source>%1 m² per hour</source>
-        <translation>%1 m² pr. time</translation>
+        <source>%1   (%2/sec.)</source>
+        <translation>%1   (%2/sek.)</translation>
     </message>
     <message>
-        <source>%1 m²/hour</source>
-        <translation>%1 m²/time</translation>
+        <source>%1   (%2/sec.)      Estimated total time:  %3</source>
+        <translation>%1   (%2/sek.)      Anslået samlet tid:  %3</translation>
     </message>
     <message>
-        <source>%1/hour</source>
-        <translation>%1/time</translation>
+        <source>%1  -  Departments</source>
+        <translation>%1  -  afdelinger</translation>
     </message>
     <message>
-        <source>%1/norm.</source>
-        <translation>%1/norm.</translation>
+        <source>%1  -  Work Plans</source>
+        <translation>%1  -  arbejdsplaner</translation>
     </message>
     <message>
-        <source>%1:  (unchanged)</source>
-        <translation>%1:  (uændret)</translation>
+        <source>%1 (Amount: %2 Time: %3)</source>
+        <translation>%1 (Antal: %2 Tid: %3)</translation>
     </message>
     <message>
         <source>%1: '%2' is not a valid number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: '%2' er ikke et gyldigt tal</translation>
     </message>
     <message>
         <source>%1: '%2' is not known</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: '%2' er ukendt</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tilføj</translation>
     </message>
     <message>
         <source>&amp;Add  ...</source>
@@ -85,11 +93,11 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;Kopiér</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>S&amp;let</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -117,11 +125,7 @@
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>&amp;Indsæt</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Fortryd</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -156,36 +160,76 @@
         <translation>'Periode 3'</translation>
     </message>
     <message>
-        <source>(%1) Selected elements</source>
-        <translation>(%1) valgte elementer</translation>
+        <source>( Cleaning Time /</source>
+        <translation>( Rengøringstid /</translation>
     </message>
     <message>
-        <source>(0) Selected elements</source>
-        <translation>(0) valgte elementer</translation>
+        <source>( Inspection /</source>
+        <translation>( Inspektion /</translation>
     </message>
     <message>
-        <source>(Check ID)</source>
-        <translation>(Check ID)</translation>
+        <source>( Machine /</source>
+        <translation>( Maskine /</translation>
     </message>
     <message>
-        <source>(Write down, search, check &amp; correct)</source>
-        <translation>(Notér, søg, kontrollér &amp; ret)</translation>
+        <source>( Other work, t.1 /</source>
+        <translation>( Andet arbejde, t.1 /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.2 /</source>
+        <translation>( Andet arbejde, t.2 /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.3 /</source>
+        <translation>( Andet arbejde, t.3 /</translation>
+    </message>
+    <message>
+        <source>( Outdoor work /</source>
+        <translation>( Udendørsarbejde /</translation>
+    </message>
+    <message>
+        <source>( Quality inspec. /</source>
+        <translation>( Kvalitetsinsp. /</translation>
+    </message>
+    <message>
+        <source>( Service Time /</source>
+        <translation>( Servicetid /</translation>
+    </message>
+    <message>
+        <source>( Technical Time /</source>
+        <translation>( Teknisk tid /</translation>
+    </message>
+    <message>
+        <source>( Window clean. /</source>
+        <translation>( Vinduespuds. /</translation>
+    </message>
+    <message>
+        <source>(No Time)</source>
+        <translation>(Ingen tid)</translation>
+    </message>
+    <message>
+        <source>(Originally based on time)</source>
+        <translation>(Oprindeligt baseret på tid)</translation>
+    </message>
+    <message>
+        <source>(Some)</source>
+        <translation>(Nogle)</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation>1 måned</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation>1 uge</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>2 weeks</source>
-        <translation>2 uger</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>3 weeks</source>
-        <translation>3 uger</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>300 dpi</source>
@@ -193,7 +237,7 @@
     </message>
     <message>
         <source>4 weeks</source>
-        <translation>4 uger</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>400 dpi</source>
@@ -204,8 +248,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&lt; Browse for more ...&gt;</source>
+        <translation>&lt; Gennemse for flere ...&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; ? &gt;&gt;</source>
+        <translation>&lt;&lt; ? &gt;&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Standardbruger &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
@@ -220,8 +272,16 @@
         <translation>&lt;&lt; Objektet findes ikke! &gt;&gt;</translation>
     </message>
     <message>
-        <source>ALL</source>
-        <translation>ALLE</translation>
+        <source>&lt;Browse for more ...&gt;</source>
+        <translation>&lt;Gennemse for flere ...&gt;</translation>
+    </message>
+    <message>
+        <source>= Working Area  /  Working Time</source>
+        <translation>= Arbejdsareal  /  arbejdstid</translation>
+    </message>
+    <message>
+        <source>A database with the same name already exists, try another name.</source>
+        <translation>Der findes allerede en database med samme navn, prøv et andet navn.</translation>
     </message>
     <message>
         <source>AQL</source>
@@ -229,55 +289,47 @@
     </message>
     <message>
         <source>About</source>
-        <translation>Om</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Acc. Levels</source>
-        <translation>Adg.niveauer</translation>
+        <source>About Kalvora</source>
+        <translation>Om Kalvora</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Access Level</source>
-        <translation>Adgangsniveau</translation>
+        <source>Accepted</source>
+        <translation>Godkendt</translation>
     </message>
     <message>
-        <source>Access Level Definitions</source>
-        <translation>Definition af adgangsniveauer</translation>
+        <source>Accepted Without Inspection</source>
+        <translation>Godkendt uden inspektion</translation>
     </message>
     <message>
-        <source>Access info:</source>
-        <translation>Adgangsinfo:</translation>
+        <source>According to the DSF 2451 standard description, the quality profile
+is to low for the current selected hygenic roomtypes hygenic level.</source>
+        <translation>Ifølge beskrivelsen i standarden DSF 2451 er kvalitetsprofilen
+for lav til hygiejneniveauet for den valgte hygiejniske rumtype.</translation>
     </message>
     <message>
-        <source>Access to online update:	Level 9</source>
-        <translation>Adgang til onlineopdatering:	Niveau 9</translation>
-    </message>
-    <message>
-        <source>Accomplished</source>
-        <translation>Udført</translation>
-    </message>
-    <message>
-        <source>Accomplished - No colliding id's were found.</source>
-        <translation>Udført - der blev ikke fundet sammenfaldende id'er.</translation>
-    </message>
-    <message>
-        <source>Action......</source>
-        <translation>Handling......</translation>
+        <source>According to the DSF 2451 standard description, the selected hygenic roomtype
+are better merged with another quality profile.</source>
+        <translation>Ifølge beskrivelsen i standarden DSF 2451 passer den valgte hygiejniske rumtype
+bedre sammen med en anden kvalitetsprofil.</translation>
     </message>
     <message>
         <source>Active</source>
         <translation>Aktiv</translation>
     </message>
     <message>
-        <source>Active %1</source>
-        <translation>Aktiv %1</translation>
+        <source>Active level</source>
+        <translation>Aktivt niveau</translation>
     </message>
     <message>
-        <source>Active end date</source>
-        <translation>Aktiv slutdato</translation>
+        <source>Active period</source>
+        <translation>Aktiv periode</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
@@ -285,7 +337,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation>Tilføj</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
@@ -296,8 +348,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Add changes to the database.</source>
+        <translation>Føj ændringerne til databasen.</translation>
+    </message>
+    <message>
         <source>Add method</source>
-        <translation>Tilføj metode</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
@@ -305,11 +361,11 @@
     </message>
     <message>
         <source>Add object</source>
-        <translation>Tilføj objekt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Adding Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføjer rum</translation>
     </message>
     <message>
         <source>Additional Requirement</source>
@@ -336,28 +392,60 @@
         <translation>Alle</translation>
     </message>
     <message>
-        <source>All (*.*)</source>
-        <translation type="unfinished"></translation>
+        <source>All </source>
+        <translation>Alle </translation>
     </message>
     <message>
-        <source>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</source>
-        <translation>Alle (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG-billedfil (*.jpg);;JPEG-billedfil (*.jpeg);;Bitmaps (*.bmp);;Ikoner (*.ico);;Udvidede metafiler (*.emf);;Metafiler (*.wmf)</translation>
+        <source>All (*.*)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>All Available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>All available work</source>
-        <translation>Alt tilgængeligt arbejde</translation>
+        <source>All Periods</source>
+        <translation>Alle perioder</translation>
     </message>
     <message>
-        <source>All avg.</source>
-        <translation>Alle gns.</translation>
+        <source>All Plantypes</source>
+        <translation>Alle plantyper</translation>
+    </message>
+    <message>
+        <source>All assigned to workplans.</source>
+        <translation>Alt tildelt arbejdsplaner.</translation>
+    </message>
+    <message>
+        <source>All data will be lost, are you sure you want to delete?</source>
+        <translation>Alle data går tabt, er du sikker på, at du vil slette?</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All periods</source>
+        <translation>Alle perioder</translation>
+    </message>
+    <message>
+        <source>All plantypes</source>
+        <translation>Alle plantyper</translation>
+    </message>
+    <message>
+        <source>All worktypes</source>
+        <translation>Alle arbejdstyper</translation>
+    </message>
+    <message>
+        <source>Alt. %1</source>
+        <translation>Alt. %1</translation>
+    </message>
+    <message>
+        <source>Alt. Pgm.</source>
+        <translation>Alt. prg.</translation>
+    </message>
+    <message>
+        <source>Alt. program</source>
+        <translation>Alt. program</translation>
     </message>
     <message>
         <source>Alt.:</source>
@@ -376,26 +464,60 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Alternative level names</source>
+        <translation>Alternative niveaunavne</translation>
+    </message>
+    <message>
+        <source>Always round down</source>
+        <translation>Rund altid ned</translation>
+    </message>
+    <message>
+        <source>Always round down (min.1)</source>
+        <translation>Rund altid ned (min. 1)</translation>
+    </message>
+    <message>
+        <source>Always round up</source>
+        <translation>Rund altid op</translation>
+    </message>
+    <message>
         <source>Amount</source>
         <translation>Antal</translation>
     </message>
     <message>
-        <source>Aqua</source>
-        <translation>Cyan</translation>
+        <source>Amount used</source>
+        <translation>Antal i brug</translation>
     </message>
     <message>
-        <source>Are you sure that "Kalvoras" Main Form settings?</source>
-        <translation>Er du sikker på, at indstillingerne for "Kalvora"s hovedvindue skal nulstilles?</translation>
+        <source>An error occurred while connecting to the data source with the message:
+&#13;%1
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Der opstod en fejl under forbindelsen til datakilden med meddelelsen:
+&#13;%1
+&#13;Tryk på OK for at forbinde til en anden, eller Annuller for at afslutte!</translation>
     </message>
     <message>
-        <source>Are you sure that ALL form settings should be deleted from The Registration Database?</source>
-        <translation>Er du sikker på, at ALLE vinduesindstillinger skal slettes fra registreringsdatabasen?</translation>
+        <source>An error occurred while connecting to the data source with the message:
+&#13;There is no data interface for this connection type.
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Der opstod en fejl under forbindelsen til datakilden med meddelelsen:
+&#13;Der er ingen datagrænseflade til denne forbindelsestype.
+&#13;Tryk på OK for at forbinde til en anden, eller Annuller for at afslutte!</translation>
     </message>
     <message>
-        <source>Are you sure that you want to change workplans plantype&#13;
-from plantype %1 to %2</source>
-        <translation>Er du sikker på, at du vil skifte arbejdsplanens plantype&#13;
-fra plantype %1 til %2</translation>
+        <source>An error occurred while trying to open database:
+&#13;
+&#13;%1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Der opstod en fejl under forsøget på at åbne databasen:
+&#13;
+&#13;%1
+&#13;
+&#13;Tryk på OK for at forbinde til en anden, eller Annuller for at afslutte!</translation>
+    </message>
+    <message>
+        <source>And one more time. All data will be lost, are you sure you want to delete?</source>
+        <translation>Tid til den sidste bekræftelse. Alle data går tabt, er du sikker på, at du vil slette?</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
@@ -419,23 +541,23 @@ time and/or cost fields, and reset them to the value 0?</source>
     </message>
     <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
-        <translation>Er du sikker på, at du vil slette dette loftelement?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this floor element?</source>
-        <translation>Er du sikker på, at du vil slette dette gulvelement?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this group?</source>
-        <translation>Er du sikker på, at du vil slette denne gruppe?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this inventory element?</source>
-        <translation>Er du sikker på, at du vil slette dette inventarelement?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this method?</source>
-        <translation>Er du sikker på, at du vil slette denne metode?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this object</source>
@@ -448,27 +570,29 @@ and its connected elements?</source>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
-        <translation>Er du sikker på, at du vil slette dette udendørselement?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this supplementary time element?</source>
-        <translation>Er du sikker på, at du vil slette dette tillægstidselement?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this undefined element?</source>
-        <translation>Er du sikker på, at du vil slette dette udefinerede element?</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete this user?</source>
-        <translation>Er du sikker på, at du vil slette denne bruger?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this wall element?</source>
-        <translation>Er du sikker på, at du vil slette dette vægelement?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this window element?</source>
-        <translation>Er du sikker på, at du vil slette dette vindueselement?</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to move this object&#13;
+and its connected elements?</source>
+        <translation>Er du sikker på, at du vil flytte dette objekt&#13;
+og dets tilknyttede elementer?</translation>
     </message>
     <message>
         <source>Are you sure you want to create room drawings &#13;
@@ -485,67 +609,79 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected objects?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil ændre arbejdstypetilknytningen for alle valgte objekter?</translation>
     </message>
     <message>
         <source>Area</source>
         <translation>Areal</translation>
     </message>
     <message>
-        <source>Area Planning</source>
-        <translation>Arealplanlægning</translation>
-    </message>
-    <message>
-        <source>Area Planning / Work Assignment</source>
-        <translation>Arealplanlægning / tildeling af arbejde</translation>
-    </message>
-    <message>
-        <source>Area and Time columns</source>
-        <translation>Kolonner for areal og tid</translation>
+        <source>Area (%1)</source>
+        <translation>Areal (%1)</translation>
     </message>
     <message>
         <source>Area based</source>
-        <translation type="unfinished"></translation>
+        <translation>Arealbaseret</translation>
     </message>
     <message>
         <source>Area based calculation data, min/m²</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Area brutto</source>
-        <translation>Areal brutto</translation>
-    </message>
-    <message>
-        <source>Area details</source>
-        <translation>Arealdetaljer</translation>
-    </message>
-    <message>
-        <source>Area netto</source>
-        <translation>Areal netto</translation>
+        <source>Area based w/time</source>
+        <translation>Arealbaseret m/tid</translation>
     </message>
     <message>
         <source>Area view</source>
-        <translation>Arealvisning</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Area+</source>
-        <translation>Areal+</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area-based data representation.</source>
+        <translation>Arealbaseret datavisning.</translation>
     </message>
     <message>
         <source>Area/Circumf.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Area:</source>
-        <translation>Areal:</translation>
+        <source>Area/Prod.</source>
+        <translation>Areal/prod.</translation>
     </message>
     <message>
-        <source>Ass. Basis</source>
-        <translation>Tild. basis</translation>
+        <source>Area/Prod./Avg.</source>
+        <translation>Areal/prod./gns.</translation>
     </message>
     <message>
-        <source>Ass. Trim</source>
-        <translation>Tild. trim</translation>
+        <source>Area/Product.</source>
+        <translation>Areal/produkt.</translation>
+    </message>
+    <message>
+        <source>Area/Product.(Avg.Daily)</source>
+        <translation>Areal/produkt.(gns. dagl.)</translation>
+    </message>
+    <message>
+        <source>Area/Work.</source>
+        <translation>Areal/arb.</translation>
+    </message>
+    <message>
+        <source>Area/Work./Avg.</source>
+        <translation>Areal/arb./gns.</translation>
+    </message>
+    <message>
+        <source>Area/Working</source>
+        <translation>Areal/arbejds</translation>
+    </message>
+    <message>
+        <source>Area/Working(Avg.Daily)</source>
+        <translation>Areal/arbejds(gns. dagl.)</translation>
+    </message>
+    <message>
+        <source>Areabased factor</source>
+        <translation>Arealbaseret faktor</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -560,26 +696,6 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Assign Selected Workplan(s)</source>
-        <translation>Tildel valgte arbejdsplan(er)</translation>
-    </message>
-    <message>
-        <source>Assign To Grouping A</source>
-        <translation>Tildel til gruppering A</translation>
-    </message>
-    <message>
-        <source>Assign To Grouping B</source>
-        <translation>Tildel til gruppering B</translation>
-    </message>
-    <message>
-        <source>Assign Work</source>
-        <translation>Tildel arbejde</translation>
-    </message>
-    <message>
-        <source>Assign selected 'room(s)' to active workplan.</source>
-        <translation>Tildel valgte 'rum' til den aktive arbejdsplan.</translation>
-    </message>
-    <message>
         <source>Assign selected symbol to a room</source>
         <translation type="unfinished"></translation>
     </message>
@@ -588,80 +704,14 @@ from DXF layer:</source>
         <translation>Tildel til alle objekt-/arbejdstyper</translation>
     </message>
     <message>
-        <source>Assign work</source>
-        <translation>Tildel arbejde</translation>
-    </message>
-    <message>
-        <source>Assigned / Planned Work</source>
-        <translation>Tildelt / planlagt arbejde</translation>
-    </message>
-    <message>
-        <source>Assigned building floors:</source>
-        <translation>Tildelte bygningsetager:</translation>
-    </message>
-    <message>
-        <source>Assigned buildings:</source>
-        <translation>Tildelte bygninger:</translation>
-    </message>
-    <message>
-        <source>Assigned cost groups</source>
-        <translation>Tildelte omkostningsgrupper</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total area:</source>
-        <translation>Tildelte rums samlede areal:</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total circumference:</source>
-        <translation>Tildelte rums samlede omkreds:</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total height:</source>
-        <translation>Tildelte rums samlede højde:</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total volume:</source>
-        <translation>Tildelte rums samlede volumen:</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total wallspace:</source>
-        <translation>Tildelte rums samlede vægareal:</translation>
-    </message>
-    <message>
-        <source>Assigned totally:</source>
-        <translation>Tildelt i alt:</translation>
-    </message>
-    <message>
-        <source>Assigned with time:</source>
-        <translation>Tildelt med tid:</translation>
-    </message>
-    <message>
-        <source>Assigned work</source>
-        <translation>Tildelt arbejde</translation>
-    </message>
-    <message>
         <source>Assigned workplans</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Assigned:</source>
-        <translation>Tildelt:</translation>
-    </message>
-    <message>
         <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
 Left-click to assign and right-click to remove assingment.</source>
-        <translation>Tildeling af "omkostningsgruppe %1" til bestemte typer arbejde (objekt-/arbejdstype).
+        <translation>Tildeling af "omkostningsgruppe %1" til bestemte arbejdstyper (objekt-/arbejdstype).
 Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation>
-    </message>
-    <message>
-        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).&#13;
-Left-click to assign and right-click to remove assingment.</source>
-        <translation>Tildeling af "omkostningsgruppe %1" til bestemte typer arbejde (objekt-/arbejdstype).&#13;
-Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation>
-    </message>
-    <message>
-        <source>Assignment</source>
-        <translation>Tildeling</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
@@ -672,8 +722,16 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
         <translation>Assistent</translation>
     </message>
     <message>
+        <source>Assistants</source>
+        <translation>Assistenter</translation>
+    </message>
+    <message>
         <source>At most %1 items can be marked.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentication:</source>
+        <translation>Godkendelse:</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -681,19 +739,11 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     </message>
     <message>
         <source>Auto create</source>
-        <translation>Opret automatisk</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto inspect</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Auto sum</source>
-        <translation>Autosum</translation>
-    </message>
-    <message>
-        <source>Autoincrement Index Found</source>
-        <translation>Fundne autoincrement-indeks</translation>
     </message>
     <message>
         <source>Automated</source>
@@ -704,56 +754,56 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Average Calc.</source>
-        <translation>Gns. beregning</translation>
+        <source>Available</source>
+        <translation>Findes</translation>
     </message>
     <message>
-        <source>Average daily production area</source>
-        <translation>Gennemsnitligt dagligt produktionsareal</translation>
+        <source>Average daily costs</source>
+        <translation>Gennemsnitlige daglige omkostninger</translation>
     </message>
     <message>
         <source>Average daily time</source>
         <translation>Gennemsnitlig daglig tid</translation>
     </message>
     <message>
-        <source>Average daily working area</source>
-        <translation>Gennemsnitligt dagligt arbejdsareal</translation>
+        <source>Average daily working area, m²</source>
+        <translation>Gennemsnitligt dagligt arbejdsareal, m²</translation>
     </message>
     <message>
-        <source>Avg.</source>
-        <translation>Gns.</translation>
+        <source>Avg. production</source>
+        <translation>Gns. produktion</translation>
     </message>
     <message>
-        <source>Avg. %1/hour</source>
-        <translation>Gns. %1/time</translation>
-    </message>
-    <message>
-        <source>Avg. %1/norm.</source>
-        <translation>Gns. %1/norm.</translation>
-    </message>
-    <message>
-        <source>Avg. Active %1</source>
-        <translation>Gns. aktiv %1</translation>
-    </message>
-    <message>
-        <source>Avg. Total %1</source>
-        <translation>Gns. i alt %1</translation>
-    </message>
-    <message>
-        <source>Back color</source>
-        <translation>Baggrundsfarve</translation>
+        <source>Awaiting results</source>
+        <translation>Afventer resultater</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Baggrundsfarve</translation>
+    </message>
+    <message>
+        <source>Basic round</source>
+        <translation>Grundrunde</translation>
     </message>
     <message>
         <source>Basis</source>
-        <translation>Basis</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basis Model</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis Models</source>
+        <translation>Basismodeller</translation>
+    </message>
+    <message>
+        <source>Basis Set conn.</source>
+        <translation>Tilkn. basissæt</translation>
+    </message>
+    <message>
+        <source>Basis model</source>
+        <translation>Basismodel</translation>
     </message>
     <message>
         <source>Basis models</source>
@@ -761,19 +811,23 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     </message>
     <message>
         <source>Basis work</source>
-        <translation>Basisarbejde</translation>
-    </message>
-    <message>
-        <source>Basis/Shift work</source>
-        <translation>Basis-/skiftarbejde</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basis/Trim</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Basis:</source>
-        <translation>Basis:</translation>
+        <source>Basismodel area-based data representation.</source>
+        <translation>Basismodellens arealbaserede datavisning.</translation>
+    </message>
+    <message>
+        <source>Basismodel object-based data representation.</source>
+        <translation>Basismodellens objektbaserede datavisning.</translation>
+    </message>
+    <message>
+        <source>Basismodel simple-based data representation.</source>
+        <translation>Basismodellens enkle datavisning.</translation>
     </message>
     <message>
         <source>Basismodels</source>
@@ -788,6 +842,10 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Because the customer have one or more locked levels, the endcalculation will run several times to get the result precise.</source>
+        <translation>Da kunden har et eller flere låste niveauer, køres slutberegningen flere gange for at få et præcist resultat.</translation>
+    </message>
+    <message>
         <source>Behind</source>
         <translation type="unfinished"></translation>
     </message>
@@ -796,40 +854,46 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Bitmapbilledet er ugyldigt</translation>
+    </message>
+    <message>
         <source>Bitmaps (*.bmp)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Black</source>
-        <translation>Sort</translation>
-    </message>
-    <message>
         <source>Bldg.</source>
-        <translation>Byg.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bldg.Sh.</source>
-        <translation>Byg.Sk.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bldg.Sh.+</source>
-        <translation>Byg.Sk.+</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Blå</translation>
-    </message>
-    <message>
-        <source>Bold</source>
-        <translation>Fed</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Both basis and trim work</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Both window related parameters used in basismodel&#13;
+and window polish related basismodel.&#13;
+&#13;
+Please be aware that setting this parameter can will influence both calculations.</source>
+        <translation>Vinduesparametrene bruges både i basismodellen&#13;
+og i basismodellen for vinduespolering.&#13;
+&#13;
+Vær opmærksom på, at denne parameter påvirker begge beregninger.</translation>
+    </message>
+    <message>
         <source>Bottom</source>
-        <translation>Bund</translation>
+        <translation>Nederst</translation>
+    </message>
+    <message>
+        <source>Branch</source>
+        <translation>Filial</translation>
     </message>
     <message>
         <source>Bring to Front</source>
@@ -837,31 +901,71 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Gennemse...</translation>
-    </message>
-    <message>
-        <source>Building</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Buildings, floors and rooms</source>
-        <translation>Bygninger, etager og rum</translation>
+        <source>Building</source>
+        <translation>Bygning</translation>
+    </message>
+    <message>
+        <source>Building Floors</source>
+        <translation>Bygningsetager</translation>
+    </message>
+    <message>
+        <source>Building Group</source>
+        <translation>Bygningsgruppe</translation>
+    </message>
+    <message>
+        <source>Building Part</source>
+        <translation>Bygningsdel</translation>
+    </message>
+    <message>
+        <source>Building floor shifts</source>
+        <translation>Etageskift</translation>
+    </message>
+    <message>
+        <source>Building floor shifts (+ down)</source>
+        <translation>Etageskift (+ ned)</translation>
+    </message>
+    <message>
+        <source>Building floors</source>
+        <translation>Bygningens etager</translation>
+    </message>
+    <message>
+        <source>Building group</source>
+        <translation>Bygningsgruppe</translation>
+    </message>
+    <message>
+        <source>Building part</source>
+        <translation>Bygningsdel</translation>
+    </message>
+    <message>
+        <source>Building shifts</source>
+        <translation>Bygningsskift</translation>
+    </message>
+    <message>
+        <source>Building shifts (+ return)</source>
+        <translation>Bygningsskift (+ retur)</translation>
+    </message>
+    <message>
+        <source>Buildings</source>
+        <translation>Bygninger</translation>
+    </message>
+    <message>
+        <source>But switched OFF on level!</source>
+        <translation>Men slået FRA på niveauet!</translation>
     </message>
     <message>
         <source>Button</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Bypass checking for running application</source>
-        <translation>Spring kontrollen af kørende program over</translation>
+        <source>Buttons</source>
+        <translation>Knapper</translation>
     </message>
     <message>
-        <source>CAD Drawing</source>
-        <translation>CAD-tegning</translation>
-    </message>
-    <message>
-        <source>CAD Drawing:</source>
-        <translation>CAD-tegning:</translation>
+        <source>CAD - Gridtype headers</source>
+        <translation>CAD - overskrifter for gittertyper</translation>
     </message>
     <message>
         <source>CAD Options</source>
@@ -872,32 +976,68 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>CEILING</source>
-        <translation>LOFT</translation>
+        <source>Calc. And Draw Details</source>
+        <translation>Beregnings- og tegningsdetaljer</translation>
+    </message>
+    <message>
+        <source>Calculate Accumulated Parameters...</source>
+        <translation>Beregner akkumulerede parametre...</translation>
+    </message>
+    <message>
+        <source>Calculate Accumulated Sums... %1/%2</source>
+        <translation>Beregner akkumulerede summer... %1/%2</translation>
+    </message>
+    <message>
+        <source>Calculate following plantype(s)</source>
+        <translation>Beregn følgende plantype(r)</translation>
+    </message>
+    <message>
+        <source>Calculate object as area-based</source>
+        <translation>Beregn objektet arealbaseret</translation>
     </message>
     <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Beregning</translation>
+    </message>
+    <message>
+        <source>Calculation - Other</source>
+        <translation>Beregning - andet</translation>
+    </message>
+    <message>
+        <source>Calculation - Production</source>
+        <translation>Beregning - produktion</translation>
+    </message>
+    <message>
+        <source>Calculation factor</source>
+        <translation>Beregningsfaktor</translation>
+    </message>
+    <message>
+        <source>Calculation of common area are ...</source>
+        <translation>Beregning af fællesareal sker ...</translation>
     </message>
     <message>
         <source>Calculation options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
         <source>Can't insert sheet reference!</source>
-        <translation>Kan ikke indsætte arkreference!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Annuller</translation>
     </message>
     <message>
-        <source>Cancelx</source>
-        <translation>Annuller</translation>
+        <source>Cancelled</source>
+        <translation>Annulleret</translation>
     </message>
     <message>
-        <source>Cannot back up the database to %1: %2</source>
-        <translation>Kan ikke sikkerhedskopiere databasen til %1: %2</translation>
+        <source>Cancelx</source>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Cannot create file "%1". %2</source>
@@ -908,16 +1048,16 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot read %1</source>
-        <translation>Kan ikke læse %1</translation>
+        <source>Cannot write the file. %1</source>
+        <translation>Filen kan ikke skrives. %1</translation>
     </message>
     <message>
-        <source>Cannot write %1</source>
-        <translation>Kan ikke skrive %1</translation>
+        <source>Cei</source>
+        <translation>Loft</translation>
     </message>
     <message>
-        <source>Cannot write the file.</source>
-        <translation type="unfinished"></translation>
+        <source>Cei.</source>
+        <translation>Loft</translation>
     </message>
     <message>
         <source>Ceiling</source>
@@ -926,14 +1066,6 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     <message>
         <source>Ceiling Set</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cell place outside the sheet: %1</source>
-        <translation>Cellens placering ligger uden for arket: %1</translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation>Centrér</translation>
     </message>
     <message>
         <source>Change</source>
@@ -949,23 +1081,23 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     </message>
     <message>
         <source>Change Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift mappe</translation>
     </message>
     <message>
-        <source>Change ISO Codes</source>
-        <translation>Skift ISO-koder</translation>
+        <source>Change Tabsheet Position to...</source>
+        <translation>Flyt fanerne til...</translation>
     </message>
     <message>
-        <source>Change Password</source>
-        <translation>Skift adgangskode</translation>
-    </message>
-    <message>
-        <source>Change Plantype Connection (Be aware)</source>
-        <translation>Skift plantypeforbindelse (vær opmærksom)</translation>
+        <source>Change Tabsheet Style to...</source>
+        <translation>Skift fanernes udseende til...</translation>
     </message>
     <message>
         <source>Change Time Format</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Worktype (On Selected Objects)</source>
+        <translation>Skift arbejdstype (på valgte objekter)</translation>
     </message>
     <message>
         <source>Change Worktype (On Slelected Methods)</source>
@@ -976,24 +1108,20 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change customer database location</source>
+        <translation>Skift placering af kundedatabasen</translation>
+    </message>
+    <message>
+        <source>Change folder:</source>
+        <translation>Ændringsmappe:</translation>
+    </message>
+    <message>
         <source>Change font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Change font...</source>
-        <translation>Skift skrifttype...</translation>
-    </message>
-    <message>
         <source>Change incorrect programcodes?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change names</source>
-        <translation>Skift navne</translation>
-    </message>
-    <message>
-        <source>Change object relations</source>
-        <translation>Skift objektrelationer</translation>
+        <translation>Ret forkerte programkoder?</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -1001,43 +1129,37 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     </message>
     <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation>Skift tidsformat (indstillingen kan ændres i brugerindstillingerne)</translation>
-    </message>
-    <message>
-        <source>Change timeformat</source>
-        <translation>Skift tidsformat</translation>
+        <translation>Skift tidsformat (indstillingerne kan ændres i brugerindstillingerne)</translation>
     </message>
     <message>
         <source>Change to ID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change user database location</source>
+        <translation>Skift placering af brugerdatabasen</translation>
+    </message>
+    <message>
         <source>Change...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Changes Made</source>
-        <translation>Foretagne ændringer</translation>
+        <source>Changed</source>
+        <translation>Ændret</translation>
+    </message>
+    <message>
+        <source>Changes that have influence on the total calulation have been made.&#13;
+Recalculate customer ?</source>
+        <translation>Der er foretaget ændringer, som påvirker den samlede beregning.&#13;
+Genberegn kunde?</translation>
     </message>
     <message>
         <source>Changing drawing quality ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Check for Unique indexes</source>
-        <translation>Kontrollér entydige indeks</translation>
-    </message>
-    <message>
-        <source>Check/correct for "Unique indexes" on levels</source>
-        <translation>Kontrollér/ret "entydige indeks" på niveauer</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Kontrollerer</translation>
-    </message>
-    <message>
-        <source>Checking for unique indexes</source>
-        <translation>Kontrollerer entydige indeks</translation>
+        <source>Character</source>
+        <translation>Tegn</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -1053,19 +1175,31 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     </message>
     <message>
         <source>Circ.</source>
-        <translation>Omkr.</translation>
-    </message>
-    <message>
-        <source>Circ.+</source>
-        <translation>Omkr.+</translation>
-    </message>
-    <message>
-        <source>Circumference based</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Clean.days</source>
-        <translation>Reng.dage</translation>
+        <source>Circ.+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circumf.</source>
+        <translation>Omkr.</translation>
+    </message>
+    <message>
+        <source>Circumference</source>
+        <translation>Omkreds</translation>
+    </message>
+    <message>
+        <source>Circumference based</source>
+        <translation>Omkredsbaseret</translation>
+    </message>
+    <message>
+        <source>Circumference based w/time</source>
+        <translation>Omkredsbaseret m/tid</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>By</translation>
     </message>
     <message>
         <source>Cleaning</source>
@@ -1074,6 +1208,14 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     <message>
         <source>Cleaning Round</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning days</source>
+        <translation>Rengøringsdage</translation>
+    </message>
+    <message>
+        <source>Cleaning, Technical, Machine</source>
+        <translation>Rengøring, teknisk, maskine</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -1092,28 +1234,16 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
         <translation>Luk</translation>
     </message>
     <message>
-        <source>Close the Kalvora</source>
-        <translation>Luk Kalvora</translation>
-    </message>
-    <message>
         <source>Close the selected digitizer profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cmin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmin.</translation>
     </message>
     <message>
         <source>Code</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Col width</source>
-        <translation>Kolonnebredde</translation>
-    </message>
-    <message>
-        <source>Col width...</source>
-        <translation>Kolonnebredde...</translation>
     </message>
     <message>
         <source>Color</source>
@@ -1128,14 +1258,6 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Column count</source>
-        <translation>Antal kolonner</translation>
-    </message>
-    <message>
-        <source>Column count...</source>
-        <translation>Antal kolonner...</translation>
-    </message>
-    <message>
         <source>Column(s):</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1145,11 +1267,7 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     </message>
     <message>
         <source>Comma count</source>
-        <translation>Antal decimaler</translation>
-    </message>
-    <message>
-        <source>Comma separated files (*.csv);;All files (*.*)</source>
-        <translation>Kommaseparerede filer (*.csv);;Alle filer (*.*)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Comment</source>
@@ -1160,36 +1278,76 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Comments and notes</source>
+        <translation>Kommentarer og noter</translation>
+    </message>
+    <message>
+        <source>Common area calculation</source>
+        <translation>Beregning af fællesareal</translation>
+    </message>
+    <message>
+        <source>Common area is calculated on:</source>
+        <translation>Fællesareal beregnes på:</translation>
+    </message>
+    <message>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Connected levels:</source>
-        <translation>Tilknyttede niveauer:</translation>
+        <source>Connection properties</source>
+        <translation>Forbindelsesegenskaber</translation>
     </message>
     <message>
-        <source>Connections between basismodel methods and floor.</source>
-        <translation>Forbindelser mellem basismodellens metoder og gulv.</translation>
+        <source>Connection:</source>
+        <translation>Forbindelse:</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Tilknytninger</translation>
+    </message>
+    <message>
+        <source>Consultant</source>
+        <translation>Konsulent</translation>
+    </message>
+    <message>
+        <source>Contact %1</source>
+        <translation>Kontakt %1</translation>
+    </message>
+    <message>
+        <source>Contact Data</source>
+        <translation>Kontaktdata</translation>
+    </message>
+    <message>
+        <source>Contact Types</source>
+        <translation>Kontakttyper</translation>
+    </message>
+    <message>
+        <source>Contact names</source>
+        <translation>Kontaktnavne</translation>
+    </message>
+    <message>
+        <source>Contact your product service and restart the program.</source>
+        <translation>Kontakt din produktsupport, og genstart programmet.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Indhold</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiér</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copy Object Details From Workplan</source>
-        <translation>Kopiér objektdetaljer fra arbejdsplan</translation>
-    </message>
-    <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).</source>
-        <translation>Kopiér den valgte arbejdsplans objektdetaljer til alle valgte arbejdsplaner (i denne visning).</translation>
-    </message>
-    <message>
         <source>Copy all</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér alt</translation>
     </message>
     <message>
         <source>Copy frequencies</source>
@@ -1220,32 +1378,24 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copying database, this may take several minutes.</source>
+        <translation>Kopierer databasen, det kan tage flere minutter.</translation>
+    </message>
+    <message>
         <source>Copying... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektion</translation>
     </message>
     <message>
         <source>Cost</source>
         <translation>Omkostning</translation>
     </message>
     <message>
-        <source>Cost details</source>
-        <translation>Omkostningsdetaljer</translation>
-    </message>
-    <message>
-        <source>Cost groups</source>
-        <translation>Omkostningsgrupper</translation>
-    </message>
-    <message>
-        <source>Cost per hour for current departments "Cost Group %1"</source>
-        <translation>Omkostning pr. time for den aktuelle afdelings "omkostningsgruppe %1"</translation>
-    </message>
-    <message>
-        <source>Cost per hour for current workplans "Cost Group %1"</source>
-        <translation>Omkostning pr. time for den aktuelle arbejdsplans "omkostningsgruppe %1"</translation>
+        <source>Cost per hour for current customers "Cost Group %1"</source>
+        <translation>Omkostning pr. time for den aktuelle kundes "omkostningsgruppe %1"</translation>
     </message>
     <message>
         <source>Cost/hour</source>
@@ -1253,19 +1403,19 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     </message>
     <message>
         <source>Cost/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkostning/runde</translation>
     </message>
     <message>
         <source>Cost/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkostning/år</translation>
     </message>
     <message>
         <source>Costs</source>
         <translation>Omkostninger</translation>
     </message>
     <message>
-        <source>Count</source>
-        <translation>Antal</translation>
+        <source>Costs, split on periods, object- and worktype</source>
+        <translation>Omkostninger fordelt på perioder, objekt- og arbejdstype</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -1276,16 +1426,32 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Opret</translation>
+    </message>
+    <message>
+        <source>Create a new database</source>
+        <translation>Opret en ny database</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>Opret mappe</translation>
+    </message>
+    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Created:</source>
-        <translation>Oprettet:</translation>
-    </message>
-    <message>
         <source>Creating Rooms from DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating a new folder</source>
+        <translation>Opretter en ny mappe</translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -1297,7 +1463,11 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>Kli&amp;p</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curr. factor</source>
+        <translation>Akt. faktor</translation>
     </message>
     <message>
         <source>Current</source>
@@ -1308,20 +1478,28 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Current date</source>
-        <translation>Dags dato</translation>
+        <source>Current basis model set:</source>
+        <translation>Aktuelt basismodelsæt:</translation>
     </message>
     <message>
         <source>Current object</source>
-        <translation>Aktuelt objekt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current set:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Current status</source>
+        <translation>Aktuel status</translation>
+    </message>
+    <message>
         <source>Customer</source>
         <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Customer Group</source>
+        <translation>Kundegruppe</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -1332,76 +1510,174 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Customer database information file does not exist!</source>
-        <translation>Kundedatabasens informationsfil findes ikke!</translation>
+        <source>Customer Options</source>
+        <translation>Kundeindstillinger</translation>
     </message>
     <message>
-        <source>Customer related</source>
-        <translation>Kunderelateret</translation>
+        <source>Customer Part</source>
+        <translation>Kundedel</translation>
+    </message>
+    <message>
+        <source>Customer Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
+[Right-click mouse] Select folder for the cusomer related documents.</source>
+        <translation>Kundens mappe.&#13;
+&#13;
+[Venstreklik] Åbn mappen for at se filerne i den.&#13;
+[Højreklik] Vælg mappen til kundens dokumenter.</translation>
+    </message>
+    <message>
+        <source>Customer Search</source>
+        <translation>Kundesøgning</translation>
+    </message>
+    <message>
+        <source>Customer database information file does not exist!</source>
+        <translation>Informationsfilen for kundedatabasen findes ikke!</translation>
+    </message>
+    <message>
+        <source>Customer group</source>
+        <translation>Kundegruppe</translation>
+    </message>
+    <message>
+        <source>Customer part</source>
+        <translation>Kundedel</translation>
+    </message>
+    <message>
+        <source>Customer related ISO-code names</source>
+        <translation>Kundespecifikke ISO-kodenavne</translation>
+    </message>
+    <message>
+        <source>Customer related contact names</source>
+        <translation>Kundespecifikke kontaktnavne</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Kunder</translation>
+    </message>
+    <message>
+        <source>Customers Image/Photo Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
+[Right-click mouse] Select folder for the customer related images/photos.</source>
+        <translation>Mappe til kundens billeder/fotos.&#13;
+&#13;
+[Venstreklik] Åbn mappen for at se filerne i den.&#13;
+[Højreklik] Vælg mappen til kundens billeder/fotos.</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Tilpas</translation>
+    </message>
+    <message>
+        <source>Cut not copy a file, try again.</source>
+        <translation>Kunne ikke kopiere en fil, prøv igen.</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>DEFAULT SETTINGS</source>
+        <translation>STANDARDINDSTILLINGER</translation>
+    </message>
+    <message>
         <source>DELETING</source>
-        <translation>SLETNING</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Danish long date</source>
-        <translation>Dansk lang dato</translation>
-    </message>
-    <message>
-        <source>Danish short date</source>
-        <translation>Dansk kort dato</translation>
+        <source>Daily</source>
+        <translation>Daglig</translation>
     </message>
     <message>
         <source>Data Bits</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Data Repair</source>
-        <translation>Datareparation</translation>
+        <source>Data connection</source>
+        <translation>Dataforbindelse</translation>
     </message>
     <message>
-        <source>Database Dates</source>
-        <translation>Databasedatoer</translation>
+        <source>Data connection - Select a customer database...</source>
+        <translation>Dataforbindelse - vælg en kundedatabase...</translation>
     </message>
     <message>
-        <source>Database Repair Tool</source>
-        <translation>Databasereparationsværktøj</translation>
+        <source>Data connection - Select a server...</source>
+        <translation>Dataforbindelse - vælg en server...</translation>
     </message>
     <message>
-        <source>Date</source>
-        <translation>Dato</translation>
+        <source>Data in directory:
+&#13;#s#
+&#13;
+&#13;is from an older version of Kalvora.
+&#13;The data will be updated to the required version.
+&#13;
+&#13;To prevent any errors from occuring, be sure that you have a backup of this data.
+&#13;Do not continue before you are sure !!
+&#13;
+&#13;Kalvora will also try to create a backup,
+&#13;The backup will be placed in
+&#13;#d#
+&#13;
+&#13;BUT DO NOT USE THIS AS THE ONLY BACKUP !!
+&#13;Brinlow disclaim any responsibility for any data loss
+&#13;due to the update. You are doing these on your own responsibility!
+&#13;
+&#13;THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
+        <translation>Data i mappen:
+&#13;#s#
+&#13;
+&#13;er fra en ældre version af Kalvora.
+&#13;Data opdateres til den krævede version.
+&#13;
+&#13;For at undgå fejl skal du sikre dig, at du har en sikkerhedskopi af disse data.
+&#13;Fortsæt ikke, før du er sikker !!
+&#13;
+&#13;Kalvora forsøger også at lave en sikkerhedskopi,
+&#13;Sikkerhedskopien placeres i
+&#13;#d#
+&#13;
+&#13;MEN BRUG IKKE DENNE SOM DEN ENESTE SIKKERHEDSKOPI !!
+&#13;Brinlow fraskriver sig ethvert ansvar for datatab
+&#13;som følge af opdateringen. Du gør dette på eget ansvar!
+&#13;
+&#13;SØRG DERFOR FOR AT HAVE DIN EGEN SIKKERHEDSKOPI, FØR DU FORTSÆTTER !!</translation>
+    </message>
+    <message>
+        <source>Database management</source>
+        <translation>Databasestyring</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation>Database:</translation>
+    </message>
+    <message>
+        <source>Databases on other servers can't be deleted.</source>
+        <translation>Databaser på andre servere kan ikke slettes.</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dato: #1   Tid: #2   /#3</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation>Dage</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Days per year</source>
+        <source>Days per. year</source>
         <translation>Dage pr. år</translation>
-    </message>
-    <message>
-        <source>Decimal number</source>
-        <translation>Decimaltal</translation>
-    </message>
-    <message>
-        <source>Decimal number default</source>
-        <translation>Decimaltal, standard</translation>
     </message>
     <message>
         <source>Decimals</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Default Font List</source>
@@ -1416,64 +1692,32 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Default object-/worktypes</source>
-        <translation>Standardobjekt-/arbejdstyper</translation>
+        <source>Default room texts</source>
+        <translation>Standardtekster for rum</translation>
     </message>
     <message>
         <source>Default selected value:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Default work assingment</source>
-        <translation>Standardtildeling af arbejde</translation>
-    </message>
-    <message>
         <source>Default:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Defined On Workplan</source>
-        <translation>Defineret i arbejdsplan</translation>
+        <source>Defaults for this page</source>
+        <translation>Standardværdier for denne side</translation>
     </message>
     <message>
-        <source>Definitions</source>
-        <translation>Definitioner</translation>
+        <source>Defaults to all pages</source>
+        <translation>Standardværdier for alle sider</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>Slet</translation>
     </message>
     <message>
-        <source>Delete %1 in %2 folder(s)?</source>
-        <translation>Slet %1 i %2 mappe(r)?</translation>
-    </message>
-    <message>
-        <source>Delete ALL found files</source>
-        <translation>Slet ALLE fundne filer</translation>
-    </message>
-    <message>
-        <source>Delete All Formsettings (Placement etc.)</source>
-        <translation>Slet alle vinduesindstillinger (placering osv.)</translation>
-    </message>
-    <message>
-        <source>Delete connection to picture.</source>
-        <translation>Slet forbindelsen til billedet.</translation>
-    </message>
-    <message>
-        <source>Delete selected file</source>
-        <translation>Slet valgt fil</translation>
-    </message>
-    <message>
-        <source>Delete sheet</source>
-        <translation>Slet ark</translation>
-    </message>
-    <message>
-        <source>Delete user</source>
-        <translation>Slet bruger</translation>
-    </message>
-    <message>
-        <source>Deleted</source>
-        <translation>Slettet</translation>
+        <source>Delete database(es)</source>
+        <translation>Slet database(r)</translation>
     </message>
     <message>
         <source>Deleting</source>
@@ -1488,12 +1732,48 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Dep. %1</source>
+        <translation>Afd. %1</translation>
+    </message>
+    <message>
         <source>Department</source>
         <translation>Afdeling</translation>
     </message>
     <message>
+        <source>Department %1</source>
+        <translation>Afdeling %1</translation>
+    </message>
+    <message>
         <source>Department Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Valg af afdeling</translation>
+    </message>
+    <message>
+        <source>Department adding</source>
+        <translation>Tilføjelse af afdeling</translation>
+    </message>
+    <message>
+        <source>Department connection</source>
+        <translation>Afdelingstilknytning</translation>
+    </message>
+    <message>
+        <source>Department factor</source>
+        <translation>Afdelingsfaktor</translation>
+    </message>
+    <message>
+        <source>Department factors</source>
+        <translation>Afdelingsfaktorer</translation>
+    </message>
+    <message>
+        <source>Department procentage</source>
+        <translation>Afdelingsprocent</translation>
+    </message>
+    <message>
+        <source>Department, Type %1</source>
+        <translation>Afdeling, type %1</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Afdelinger</translation>
     </message>
     <message>
         <source>Departments, Type %1</source>
@@ -1508,16 +1788,56 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Description:</source>
+        <translation>Beskrivelse:</translation>
+    </message>
+    <message>
+        <source>Detail reg.</source>
+        <translation>Detailreg.</translation>
+    </message>
+    <message>
         <source>Details</source>
         <translation>Detaljer</translation>
     </message>
     <message>
+        <source>Details  [%1 Marked]</source>
+        <translation>Detaljer  [%1 markeret]</translation>
+    </message>
+    <message>
         <source>Dev. options</source>
-        <translation>Udv.-indst.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation>Indstillinger for udviklere</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The chosen Hygienic roomtype differs from the basismodel setting.
+
+Double-click to get the settings from the basismodel.</source>
+        <translation>Bemærk forskel !!
+Den valgte hygiejniske rumtype afviger fra basismodellens indstilling.
+
+Dobbeltklik for at hente indstillingerne fra basismodellen.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The frequency differs from the serviceprofile setting.</source>
+        <translation>Bemærk forskel !!
+Frekvensen afviger fra serviceprofilens indstilling.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The program differs from the serviceprofile setting.</source>
+        <translation>Bemærk forskel !!
+Programmet afviger fra serviceprofilens indstilling.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The quality profile differs from the serviceprofile setting.</source>
+        <translation>Bemærk forskel !!
+Kvalitetsprofilen afviger fra serviceprofilens indstilling.</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
@@ -1532,6 +1852,14 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Dimensions (Area etc.)</source>
+        <translation>Dimensioner (areal osv.)</translation>
+    </message>
+    <message>
+        <source>Directory or database exists!</source>
+        <translation>Mappen eller databasen findes allerede!</translation>
+    </message>
+    <message>
         <source>Display</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1540,30 +1868,30 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do nothing</source>
-        <translation type="unfinished"></translation>
+        <source>Do NOT recalculate locked levels!</source>
+        <translation>Genberegn IKKE låste niveauer!</translation>
     </message>
     <message>
-        <source>Do std. trimwork</source>
-        <translation>Udfør std. trimarbejde</translation>
+        <source>Do nothing</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Do you want to change</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to reset password for the current selected user?
-&#13;The password will be %1</source>
-        <translation>Vil du nulstille adgangskoden for den valgte bruger?
-&#13;Adgangskoden bliver %1</translation>
-    </message>
-    <message>
-        <source>Do you want to start operation 'Find lazy users' ?</source>
-        <translation>Vil du starte handlingen 'Find inaktive brugere'?</translation>
+        <source>Do you want to load the settings for short and long frequency &#13;
+descriptions from your standard settings?</source>
+        <translation>Vil du indlæse indstillingerne for korte og lange frekvens-&#13;
+beskrivelser fra dine standardindstillinger?</translation>
     </message>
     <message>
         <source>Dock</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don't include methods</source>
+        <translation>Medtag ikke metoder</translation>
     </message>
     <message>
         <source>Don't run selection</source>
@@ -1571,7 +1899,7 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation>Gem ikke kategorioplysninger.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Don't save changes.</source>
@@ -1579,23 +1907,27 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     </message>
     <message>
         <source>Don't save object</source>
-        <translation>Gem ikke objekt</translation>
+        <translation>Gem ikke objektet</translation>
     </message>
     <message>
         <source>Don't save supplementary time informations.</source>
-        <translation>Gem ikke oplysninger om tillægstid.</translation>
+        <translation>Gem ikke oplysningerne om tillægstid.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Don't use any trim calculation on customer</source>
+        <translation>Brug ingen trimberegning på kunden</translation>
+    </message>
+    <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er fundet dubletter i NIR-risikopunktdata i inspektionen - de slettes før import!</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Kladde</translation>
     </message>
     <message>
         <source>Drawing</source>
@@ -1614,8 +1946,24 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Drawing related text</source>
+        <translation>Tekst til tegningen</translation>
+    </message>
+    <message>
+        <source>Drawing(s) present</source>
+        <translation>Tegning(er) findes</translation>
+    </message>
+    <message>
         <source>Drawing/Legend</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawings</source>
+        <translation>Tegninger</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Tegnet</translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
@@ -1631,23 +1979,19 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
-        <translation>FEJL! - Kolonnen er allerede brugt!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Economy</source>
-        <translation>Økonomi</translation>
-    </message>
-    <message>
-        <source>Economy:</source>
-        <translation>Økonomi:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation>Redigér</translation>
+        <translation>Rediger</translation>
     </message>
     <message>
         <source>Edit Sheet</source>
-        <translation>Redigér ark</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Edit object method</source>
@@ -1659,11 +2003,7 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     </message>
     <message>
         <source>Edit sheet</source>
-        <translation>Redigér ark</translation>
-    </message>
-    <message>
-        <source>Empty string</source>
-        <translation>Tom streng</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enable The Possibility To Change "Input Type"</source>
@@ -1678,16 +2018,36 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>End date</source>
-        <translation>Slutdato</translation>
+        <source>Endcalculation</source>
+        <translation>Slutberegning</translation>
     </message>
     <message>
-        <source>Englich long date</source>
-        <translation>Engelsk lang dato</translation>
+        <source>Endcalculation   (%1  %2)  [Active Plantype]</source>
+        <translation>Slutberegning   (%1  %2)  [aktiv plantype]</translation>
     </message>
     <message>
-        <source>Englich short date</source>
-        <translation>Engelsk kort dato</translation>
+        <source>Endcalculation factor</source>
+        <translation>Slutberegningsfaktor</translation>
+    </message>
+    <message>
+        <source>Endcalulation factor exists on this plantype,&#13;
+but it is deactivated.&#13;
+&#13;
+Click mouse to activate this factor again.</source>
+        <translation>Der findes en slutberegningsfaktor på denne plantype,&#13;
+men den er deaktiveret.&#13;
+&#13;
+Klik for at aktivere faktoren igen.</translation>
+    </message>
+    <message>
+        <source>Endcalulation factor exists on this plantype.&#13;
+Click mouse to deactivate this factor.</source>
+        <translation>Der findes en slutberegningsfaktor på denne plantype.&#13;
+Klik for at deaktivere faktoren.</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Afsluttet</translation>
     </message>
     <message>
         <source>Enter name</source>
@@ -1695,31 +2055,31 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl</translation>
     </message>
     <message>
-        <source>Error asigning data</source>
-        <translation>Fejl ved tildeling af data</translation>
+        <source>Error accessing data set</source>
+        <translation>Fejl ved adgang til datasættet</translation>
     </message>
     <message>
-        <source>Error calculate departments times</source>
-        <translation>Fejl ved beregning af afdelingens tider</translation>
-    </message>
-    <message>
-        <source>Error completing job</source>
-        <translation>Fejl ved afslutning af jobbet</translation>
+        <source>Error creating directory!</source>
+        <translation>Fejl ved oprettelse af mappe!</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved nedlæggelse af alle lister</translation>
     </message>
     <message>
         <source>Error finding Sample levels Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved søgning efter skema for stikprøveniveauer</translation>
     </message>
     <message>
         <source>Error importing.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in ProgramInfo!!!!</source>
+        <translation>Fejl i programinfo!!!!</translation>
     </message>
     <message>
         <source>Error in zoom-%</source>
@@ -1727,51 +2087,57 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     </message>
     <message>
         <source>Error info...</source>
-        <translation>Fejlinfo...</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error loading data, with message:</source>
+        <translation>Fejl ved indlæsning af data, med meddelelsen:</translation>
     </message>
     <message>
         <source>Error loading list!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error saving times</source>
-        <translation>Fejl ved lagring af tider</translation>
+        <source>Error reading Drawing with message:</source>
+        <translation>Fejl ved læsning af tegningen med meddelelsen:</translation>
+    </message>
+    <message>
+        <source>Error recalculating levels.</source>
+        <translation>Fejl ved genberegning af niveauer.</translation>
+    </message>
+    <message>
+        <source>Error recalculating workplans.</source>
+        <translation>Fejl ved genberegning af arbejdsplaner.</translation>
     </message>
     <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error updating Area totals</source>
-        <translation>Fejl ved opdatering af arealtotaler</translation>
+        <source>Error updating report %1
+&#13;Error message: </source>
+        <translation>Fejl ved opdatering af rapporten %1
+&#13;Fejlmeddelelse: </translation>
+    </message>
+    <message>
+        <source>Error updating the system reports!
+&#13;
+&#13;%1</source>
+        <translation>Fejl ved opdatering af systemrapporterne!
+&#13;
+&#13;%1</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl!</translation>
     </message>
     <message>
         <source>Error!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl!!!</translation>
     </message>
     <message>
-        <source>Errors Found</source>
-        <translation>Fundne fejl</translation>
-    </message>
-    <message>
-        <source>Errors Found And Corrected</source>
-        <translation>Fundne og rettede fejl</translation>
-    </message>
-    <message>
-        <source>Even planning, all</source>
-        <translation>Jævn planlægning, alle</translation>
-    </message>
-    <message>
-        <source>Even planning, selected</source>
-        <translation>Jævn planlægning, valgte</translation>
-    </message>
-    <message>
-        <source>Ex</source>
-        <translation>Eks</translation>
+        <source>Every 14th day</source>
+        <translation>Hver 14. dag</translation>
     </message>
     <message>
         <source>Example</source>
@@ -1779,7 +2145,7 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     </message>
     <message>
         <source>Exclude workplan</source>
-        <translation>Udelad arbejdsplan</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1799,7 +2165,11 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     </message>
     <message>
         <source>Export...</source>
-        <translation>Eksportér...</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported Inspection Result CSV</source>
+        <translation>Inspektionsresultat eksporteret som CSV</translation>
     </message>
     <message>
         <source>External Drawings</source>
@@ -1814,8 +2184,52 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Facsimile</source>
+        <translation>Telefax</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Faktor</translation>
+    </message>
+    <message>
+        <source>Factor for calculated ceiling objects.</source>
+        <translation>Faktor for beregnede loftobjekter.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated floor objects.</source>
+        <translation>Faktor for beregnede gulvobjekter.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated inventory objects.</source>
+        <translation>Faktor for beregnede inventarobjekter.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated outdoor objects.</source>
+        <translation>Faktor for beregnede udendørsobjekter.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated supplementary time.</source>
+        <translation>Faktor for beregnet tillægstid.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated wall objects.</source>
+        <translation>Faktor for beregnede vægobjekter.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated window objects.</source>
+        <translation>Faktor for beregnede vindueobjekter.</translation>
+    </message>
+    <message>
         <source>Factor info</source>
-        <translation>Faktorinfo</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factor infomation</source>
+        <translation>Faktoroplysninger</translation>
+    </message>
+    <message>
+        <source>Factors</source>
+        <translation>Faktorer</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -1839,7 +2253,11 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsk</translation>
+    </message>
+    <message>
+        <source>Field '%1' not found</source>
+        <translation>Feltet '%1' blev ikke fundet</translation>
     </message>
     <message>
         <source>File</source>
@@ -1850,48 +2268,56 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>File Version: </source>
-        <translation>Filversion: </translation>
-    </message>
-    <message>
-        <source>Files</source>
-        <translation>Filer</translation>
-    </message>
-    <message>
-        <source>Filesize:</source>
-        <translation>Filstørrelse:</translation>
-    </message>
-    <message>
-        <source>Filter</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
         <source>Find</source>
-        <translation>Søg</translation>
+        <translation>Find</translation>
     </message>
     <message>
-        <source>Find 'lazy users'</source>
-        <translation>Find 'inaktive brugere'</translation>
+        <source>Find Customer...</source>
+        <translation>Find kunde...</translation>
     </message>
     <message>
-        <source>Find Lazy Users...</source>
-        <translation>Find inaktive brugere...</translation>
+        <source>Find Next</source>
+        <translation>Find næste</translation>
     </message>
     <message>
-        <source>Finish</source>
-        <translation>Afsluttet</translation>
+        <source>Finished</source>
+        <translation>Færdig</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Fornavn</translation>
+    </message>
+    <message>
+        <source>Flat Buttons</source>
+        <translation>Flade knapper</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Flo</source>
+        <translation>Gul</translation>
+    </message>
+    <message>
         <source>Floating point division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Division med nul (flydende tal)</translation>
     </message>
     <message>
         <source>Floor</source>
         <translation>Gulv</translation>
+    </message>
+    <message>
+        <source>Floor And Floor Method</source>
+        <translation>Gulv og gulvmetode</translation>
+    </message>
+    <message>
+        <source>Floor Group</source>
+        <translation>Gulvgruppe</translation>
+    </message>
+    <message>
+        <source>Floor Part</source>
+        <translation>Gulvdel</translation>
     </message>
     <message>
         <source>Floor Set</source>
@@ -1910,12 +2336,24 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Floor group</source>
+        <translation>Gulvgruppe</translation>
+    </message>
+    <message>
+        <source>Floor part</source>
+        <translation>Gulvdel</translation>
+    </message>
+    <message>
+        <source>Floor types</source>
+        <translation>Gulvtyper</translation>
+    </message>
+    <message>
         <source>Floor_x</source>
         <translation>Gulv</translation>
     </message>
     <message>
-        <source>Floortype relation to rooms!</source>
-        <translation>Gulvtypens relation til rum!</translation>
+        <source>Floors</source>
+        <translation>Etager</translation>
     </message>
     <message>
         <source>Flow Control</source>
@@ -1923,15 +2361,19 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     </message>
     <message>
         <source>Flr.Sh.</source>
-        <translation>Et.Sk.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Flr.Sh.+</source>
-        <translation>Et.Sk.+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Folder</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder Link</source>
+        <translation>Mappelink</translation>
     </message>
     <message>
         <source>Folder do NOT exist !!!</source>
@@ -1942,24 +2384,24 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Folder name</source>
+        <translation>Mappenavn</translation>
+    </message>
+    <message>
         <source>Font</source>
-        <translation>Skrifttype</translation>
-    </message>
-    <message>
-        <source>Font Size Change (Planning Sums)</source>
-        <translation>Skift skriftstørrelse (planlægningssummer)</translation>
-    </message>
-    <message>
-        <source>Font color</source>
-        <translation>Skriftfarve</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>FormFactorInfo</source>
-        <translation>Faktorinfo</translation>
+        <source>For period(s)</source>
+        <translation>For periode(r)</translation>
+    </message>
+    <message>
+        <source>For the change to take effect the program must be restarted</source>
+        <translation>Programmet skal genstartes, før ændringen får virkning</translation>
     </message>
     <message>
         <source>Formula</source>
@@ -1967,15 +2409,11 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     </message>
     <message>
         <source>Formula...</source>
-        <translation>Formel...</translation>
-    </message>
-    <message>
-        <source>Formulas</source>
-        <translation>Formler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation>Ramme</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame color</source>
@@ -1994,40 +2432,28 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Frame...</source>
-        <translation>Ramme...</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Ledig</translation>
-    </message>
-    <message>
-        <source>Free workplan tasks.</source>
-        <translation>Ledige arbejdsplanopgaver.</translation>
-    </message>
-    <message>
-        <source>Free:</source>
-        <translation>Ledig:</translation>
+        <source>Free time</source>
+        <translation>Ledig tid</translation>
     </message>
     <message>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Freq.</source>
         <translation>Frekv.</translation>
     </message>
     <message>
-        <source>Freq. Profiles/Trim</source>
-        <translation>Frekv.profiler/trim</translation>
+        <source>Freq.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Freq. profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Freqs</source>
-        <translation>Frekv.</translation>
+        <source>Freq./pgm.code factor</source>
+        <translation>Frekv./prg.kode-faktor</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frekvens</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
@@ -2042,52 +2468,52 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Frequency parting</source>
+        <translation>Frekvensopdeling</translation>
+    </message>
+    <message>
         <source>Frequency profile</source>
         <translation>Frekvensprofil</translation>
     </message>
     <message>
-        <source>Frequency profiles for workplans local defined objects/methods</source>
-        <translation>Frekvensprofiler for arbejdsplanens lokalt definerede objekter/metoder</translation>
+        <source>Frequency texts</source>
+        <translation>Frekvenstekster</translation>
     </message>
     <message>
-        <source>Fri</source>
-        <translation>Fre</translation>
+        <source>Frequencyprofile</source>
+        <translation>Frekvensprofil</translation>
+    </message>
+    <message>
+        <source>Frequencyprofiles</source>
+        <translation>Frekvensprofiler</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Fredag</translation>
     </message>
     <message>
         <source>From Basismodel:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>From Workplan:</source>
-        <translation>Fra arbejdsplan:</translation>
+        <source>From frekvens:</source>
+        <translation>Fra frekvens:</translation>
     </message>
     <message>
-        <source>From current position</source>
-        <translation>Fra aktuel position</translation>
-    </message>
-    <message>
-        <source>From top</source>
-        <translation>Fra toppen</translation>
-    </message>
-    <message>
-        <source>Fuchsia</source>
-        <translation>Fuchsia</translation>
-    </message>
-    <message>
-        <source>Full access - Editable</source>
-        <translation>Fuld adgang - kan redigeres</translation>
+        <source>Ft²/hour</source>
+        <translation>Ft²/time</translation>
     </message>
     <message>
         <source>Full furnished</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuldt møbleret</translation>
     </message>
     <message>
-        <source>Functions</source>
-        <translation>Funktioner</translation>
+        <source>Furnish</source>
+        <translation>Møblering</translation>
     </message>
     <message>
         <source>Furnish free</source>
-        <translation type="unfinished"></translation>
+        <translation>Umøbleret</translation>
     </message>
     <message>
         <source>Furnish level time</source>
@@ -2098,40 +2524,56 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>G%1:  Guest Type %1</source>
-        <translation>G%1:  Gæstetype %1</translation>
-    </message>
-    <message>
         <source>G1</source>
-        <translation type="unfinished"></translation>
+        <translation>G1</translation>
     </message>
     <message>
         <source>G2</source>
-        <translation type="unfinished"></translation>
+        <translation>G2</translation>
     </message>
     <message>
         <source>G3</source>
-        <translation type="unfinished"></translation>
+        <translation>G3</translation>
     </message>
     <message>
         <source>General</source>
-        <translation>Generelt</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General options</source>
+        <translation>Generelle indstillinger</translation>
     </message>
     <message>
         <source>Get a standard digitizer profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Get default texts</source>
+        <translation>Hent standardtekster</translation>
+    </message>
+    <message>
+        <source>Get the default defined texts.</source>
+        <translation>Hent de standarddefinerede tekster.</translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>Global Frequency</source>
+        <translation>Global frekvens</translation>
+    </message>
+    <message>
+        <source>Global change</source>
+        <translation>Global ændring</translation>
+    </message>
+    <message>
+        <source>Go to a folder</source>
+        <translation>Gå til en mappe</translation>
+    </message>
+    <message>
         <source>Graphics properties</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gray</source>
-        <translation>Grå</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation>Grøn</translation>
     </message>
     <message>
         <source>Grid size %1</source>
@@ -2140,18 +2582,6 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     <message>
         <source>Grids_x</source>
         <translation>Gitre</translation>
-    </message>
-    <message>
-        <source>Group</source>
-        <translation>Gruppe</translation>
-    </message>
-    <message>
-        <source>Group A</source>
-        <translation>Gruppe A</translation>
-    </message>
-    <message>
-        <source>Group B</source>
-        <translation>Gruppe B</translation>
     </message>
     <message>
         <source>Group item</source>
@@ -2163,46 +2593,29 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     </message>
     <message>
         <source>Grouping A</source>
-        <translation>Gruppering A</translation>
-    </message>
-    <message>
-        <source>Grouping A: %1</source>
-        <translation>Gruppering A: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Grouping B</source>
-        <translation>Gruppering B</translation>
-    </message>
-    <message>
-        <source>Grouping B: %1</source>
-        <translation>Gruppering B: %1</translation>
-    </message>
-    <message>
-        <source>Grp.A</source>
-        <translation>Grp.A</translation>
-    </message>
-    <message>
-        <source>Grp.B</source>
-        <translation>Grp.B</translation>
-    </message>
-    <message>
-        <source>Guest %1</source>
-        <translation>Gæst %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>H</source>
-        <translation>H</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>H+</source>
-        <translation>H+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Has one or more active inspections connected.&#13;
 If this is a copy of the original database, please select "No" to keep inspection files...&#13;
 &#13;
 Should active inspection files be deleted?</source>
-        <translation type="unfinished"></translation>
+        <translation>Har en eller flere aktive inspektioner tilknyttet.&#13;
+Hvis dette er en kopi af den oprindelige database, så vælg "Nej" for at beholde inspektionsfilerne...&#13;
+&#13;
+Skal aktive inspektionsfiler slettes?</translation>
     </message>
     <message>
         <source>Headline Font</source>
@@ -2215,6 +2628,14 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Height (mm)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height based</source>
+        <translation>Højdebaseret</translation>
+    </message>
+    <message>
+        <source>Height based w/time</source>
+        <translation>Højdebaseret m/tid</translation>
     </message>
     <message>
         <source>Help</source>
@@ -2230,19 +2651,59 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Help Index</source>
-        <translation>Hjælpeindeks</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden Inspection</source>
+        <translation>Skjult inspektion</translation>
+    </message>
+    <message>
+        <source>Hide subtype info, when printing floorplan</source>
+        <translation>Skjul undertypeinfo ved udskrift af plantegning</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation>Tip</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Ferie/helligdage</translation>
     </message>
     <message>
         <source>Horizontal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Hours</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Hygienic Level</source>
+        <translation>Hygiejneniveau</translation>
+    </message>
+    <message>
+        <source>Hygienic Levels</source>
+        <translation>Hygiejneniveauer</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtype</source>
+        <translation>Hygiejnisk rumtype</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtypes</source>
+        <translation>Hygiejniske rumtyper</translation>
+    </message>
+    <message>
+        <source>Hygienic room type</source>
+        <translation>Hygiejnisk rumtype</translation>
+    </message>
+    <message>
         <source>I&amp;mport ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?</source>
+        <translation>Af sikkerhedshensyn spørger jeg igen. Alle data går tabt, er du sikker på, at du vil slette?</translation>
     </message>
     <message>
         <source>ID</source>
@@ -2253,10 +2714,6 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ID:</source>
-        <translation>ID:</translation>
-    </message>
-    <message>
         <source>INSTA-800</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2265,12 +2722,32 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>INVENTORY</source>
-        <translation>INVENTAR</translation>
+        <source>ISO Definitions</source>
+        <translation>ISO-definitioner</translation>
     </message>
     <message>
-        <source>ISO Codes</source>
+        <source>ISO codes</source>
         <translation>ISO-koder</translation>
+    </message>
+    <message>
+        <source>ISO-Code(s) present</source>
+        <translation>ISO-kode(r) findes</translation>
+    </message>
+    <message>
+        <source>ISO-code %1</source>
+        <translation>ISO-kode %1</translation>
+    </message>
+    <message>
+        <source>ISO-code names</source>
+        <translation>ISO-kodenavne</translation>
+    </message>
+    <message>
+        <source>Image Folder Link</source>
+        <translation>Mappelink til billeder</translation>
+    </message>
+    <message>
+        <source>Image(s) present</source>
+        <translation>Billede(r) findes</translation>
     </message>
     <message>
         <source>Impact Type</source>
@@ -2290,7 +2767,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import Basismodel Object Details</source>
-        <translation>Importér basismodellens objektdetaljer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import CAD Options</source>
@@ -2303,6 +2780,14 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Import CAD options</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Paradox Reports</source>
+        <translation>Importér Paradox-rapporter</translation>
+    </message>
+    <message>
+        <source>Import Paradox data...</source>
+        <translation>Importér Paradox-data...</translation>
     </message>
     <message>
         <source>Import System Data</source>
@@ -2326,15 +2811,19 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import WorkPlan Object Details</source>
-        <translation>Importér arbejdsplanens objektdetaljer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import system data ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Import system sheet...</source>
-        <translation>Importér systemark...</translation>
+        <source>Import...</source>
+        <translation>Importér...</translation>
+    </message>
+    <message>
+        <source>Importing rows from %1</source>
+        <translation>Importerer rækker fra %1</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -2350,23 +2839,47 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Inactive level</source>
+        <translation>Inaktivt niveau</translation>
+    </message>
+    <message>
+        <source>Include 'standard' methods</source>
+        <translation>Medtag 'standard'-metoder</translation>
+    </message>
+    <message>
+        <source>Include all the methods</source>
+        <translation>Medtag alle metoder</translation>
+    </message>
+    <message>
+        <source>Include methods (on create)</source>
+        <translation>Medtag metoder (ved oprettelse)</translation>
     </message>
     <message>
         <source>Include only room groups, rooms and room parts in result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Medtag kun rumgrupper, rum og rumdele i resultatet.</translation>
     </message>
     <message>
         <source>Include workplan</source>
-        <translation>Medtag arbejdsplan</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Incorrect object header.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Increase/decrease with 1</source>
+        <translation>Øg/mindsk med 1</translation>
+    </message>
+    <message>
+        <source>Increase/decrease with 10</source>
+        <translation>Øg/mindsk med 10</translation>
+    </message>
+    <message>
         <source>Index/Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks/nummer</translation>
     </message>
     <message>
         <source>Information</source>
@@ -2374,7 +2887,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Information!</translation>
     </message>
     <message>
         <source>Init.</source>
@@ -2389,10 +2902,6 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Initials</source>
-        <translation>Initialer</translation>
-    </message>
-    <message>
         <source>Input Range</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2401,12 +2910,8 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Input a direct path for a database</source>
-        <translation>Angiv en direkte sti til en database</translation>
-    </message>
-    <message>
-        <source>Input path</source>
-        <translation>Angiv sti</translation>
+        <source>Input a destination</source>
+        <translation>Angiv en destination</translation>
     </message>
     <message>
         <source>Input type</source>
@@ -2417,24 +2922,16 @@ Should active inspection files be deleted?</source>
         <translation>Indsæt</translation>
     </message>
     <message>
-        <source>Insert column</source>
-        <translation>Indsæt kolonne</translation>
-    </message>
-    <message>
-        <source>Insert link</source>
-        <translation>Indsæt kæde</translation>
-    </message>
-    <message>
         <source>Insert own formula</source>
-        <translation>Indsæt egen formel</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Insert result field</source>
-        <translation>Indsæt resultatfelt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Insert row</source>
-        <translation>Indsæt række</translation>
+        <source>Insert the server name, where the Microsoft SQL Server is located.</source>
+        <translation>Angiv navnet på den server, hvor Microsoft SQL Server er placeret.</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -2442,11 +2939,15 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inserting rules</source>
-        <translation>Regler for indsættelse</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inserting... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insp.Clean.</source>
+        <translation>Insp.reng.</translation>
     </message>
     <message>
         <source>Inspect</source>
@@ -2461,16 +2962,48 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inspection Results</source>
+        <translation>Inspektionsresultater</translation>
+    </message>
+    <message>
+        <source>Inspection Results, Accepted/Rejected</source>
+        <translation>Inspektionsresultater, godkendt/afvist</translation>
+    </message>
+    <message>
+        <source>Inspection cleaning</source>
+        <translation>Inspektion rengøring</translation>
+    </message>
+    <message>
         <source>Inspection select</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inspection_Cleaning</source>
+        <translation>Inspektion (rengøring)</translation>
+    </message>
+    <message>
+        <source>Inspectionfile Successfully Uploaded</source>
+        <translation>Inspektionsfil uploadet</translation>
+    </message>
+    <message>
+        <source>Inspections</source>
+        <translation>Inspektioner</translation>
     </message>
     <message>
         <source>Inspector</source>
         <translation>Inspektør</translation>
     </message>
     <message>
+        <source>Inspectors</source>
+        <translation>Inspektører</translation>
+    </message>
+    <message>
+        <source>Instructions prensent</source>
+        <translation>Instruktioner findes</translation>
+    </message>
+    <message>
         <source>Integer overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Heltalsoverløb</translation>
     </message>
     <message>
         <source>Interface</source>
@@ -2478,7 +3011,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Internal id =</source>
-        <translation>Intern id =</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inv</source>
+        <translation>Inv</translation>
     </message>
     <message>
         <source>Inv.</source>
@@ -2494,7 +3031,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Invalid class typecast</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig typekonvertering af klasse</translation>
     </message>
     <message>
         <source>Invalid data type for '%1'</source>
@@ -2503,6 +3040,10 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Invalid floating point operation</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid name for a database, try another name.</source>
+        <translation>Ugyldigt navn til en database, prøv et andet navn.</translation>
     </message>
     <message>
         <source>Inventory</source>
@@ -2514,19 +3055,19 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Investment</source>
-        <translation>Investering</translation>
+        <translation>Omvendt søgning (det modsatte af søgekriterierne)</translation>
     </message>
     <message>
         <source>Investment...</source>
-        <translation>Investering...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Investments</source>
-        <translation>Investeringer</translation>
+        <source>Invoice Adress</source>
+        <translation>Fakturaadresse</translation>
+    </message>
+    <message>
+        <source>In²/hour</source>
+        <translation>In²/time</translation>
     </message>
     <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
@@ -2534,40 +3075,32 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Italic</source>
-        <translation>Kursiv</translation>
+        <source>Joint pgm.</source>
+        <translation>Fælles prg.</translation>
+    </message>
+    <message>
+        <source>Kalvora - SQL Server Login</source>
+        <translation>Kalvora - SQL Server-logon</translation>
     </message>
     <message>
         <source>Key Figures</source>
         <translation>Nøgletal</translation>
     </message>
     <message>
-        <source>Key Figures:</source>
-        <translation>Nøgletal:</translation>
+        <source>Large panes</source>
+        <translation>Store ruder</translation>
     </message>
     <message>
-        <source>Key Planning Setup</source>
-        <translation>Opsætning af nøgleplanlægning</translation>
+        <source>Large size windowspanes</source>
+        <translation>Store vinduesruder</translation>
     </message>
     <message>
-        <source>Key planning, all</source>
-        <translation>Nøgleplanlægning, alle</translation>
+        <source>Last known start</source>
+        <translation>Sidst kendte start</translation>
     </message>
     <message>
-        <source>Key planning, selected</source>
-        <translation>Nøgleplanlægning, valgte</translation>
-    </message>
-    <message>
-        <source>Lan&amp;guage</source>
-        <translation>&amp;Sprog</translation>
-    </message>
-    <message>
-        <source>Last Online</source>
-        <translation>Senest online</translation>
-    </message>
-    <message>
-        <source>Last changed:</source>
-        <translation>Senest ændret:</translation>
+        <source>Last name</source>
+        <translation>Efternavn</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -2594,24 +3127,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Venstre</translation>
     </message>
     <message>
-        <source>Left justify</source>
-        <translation>Venstrejustér</translation>
-    </message>
-    <message>
         <source>Legend</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Length</source>
+        <translation>Længde</translation>
+    </message>
+    <message>
         <source>Level</source>
         <translation>Niveau</translation>
-    </message>
-    <message>
-        <source>Level %1</source>
-        <translation>Niveau %1</translation>
-    </message>
-    <message>
-        <source>Level Data:</source>
-        <translation>Niveaudata:</translation>
     </message>
     <message>
         <source>Level Graphics</source>
@@ -2619,35 +3144,27 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Level Names</source>
-        <translation>Niveaunavne</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Level data</source>
-        <translation>Niveaudata</translation>
+        <source>Level factor</source>
+        <translation>Niveaufaktor</translation>
     </message>
     <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Level sum with IDX</source>
-        <translation>Niveausum med IDX</translation>
+        <source>Level:</source>
+        <translation>Niveau:</translation>
     </message>
     <message>
-        <source>Level with IDX</source>
-        <translation>Niveau med IDX</translation>
+        <source>Levels recalculated.</source>
+        <translation>Niveauer genberegnet.</translation>
     </message>
     <message>
-        <source>Lime</source>
-        <translation>Limegrøn</translation>
-    </message>
-    <message>
-        <source>Limited access - Readable</source>
-        <translation>Begrænset adgang - kan læses</translation>
-    </message>
-    <message>
-        <source>Lines</source>
-        <translation>Linjer</translation>
+        <source>Light</source>
+        <translation>Let</translation>
     </message>
     <message>
         <source>Link References</source>
@@ -2659,35 +3176,55 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Listview</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load from file...</source>
-        <translation>Indlæs fra fil...</translation>
+        <translation>Listevisning</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs en tidligere gemt hurtigsøgeprofil.</translation>
     </message>
     <message>
         <source>Load previous saved view profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs en tidligere gemt visningsprofil.</translation>
     </message>
     <message>
         <source>Load search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs søgeliste</translation>
+    </message>
+    <message>
+        <source>Loading users frequency texts...</source>
+        <translation>Indlæser brugerens frekvenstekster...</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Indlæser...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Loading:</source>
-        <translation>Indlæser:</translation>
+        <source>Local Defined</source>
+        <translation>Lokalt defineret</translation>
+    </message>
+    <message>
+        <source>Local Frequency</source>
+        <translation>Lokal frekvens</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Placering</translation>
+    </message>
+    <message>
+        <source>Locations (Customers)</source>
+        <translation>Lokationer (kunder)</translation>
     </message>
     <message>
         <source>Lock</source>
         <translation>Lås</translation>
+    </message>
+    <message>
+        <source>Lock / unlock change of authentication type</source>
+        <translation>Lås / lås op for skift af godkendelsestype</translation>
+    </message>
+    <message>
+        <source>Lock all costs to current value (do not update automatically)</source>
+        <translation>Lås alle omkostninger til den aktuelle værdi (opdater ikke automatisk)</translation>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
@@ -2695,7 +3232,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Låst</translation>
     </message>
     <message>
         <source>Locked graphics</source>
@@ -2703,7 +3240,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Log info</source>
-        <translation type="unfinished"></translation>
+        <translation>Loginfo</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Logon:</translation>
+    </message>
+    <message>
+        <source>Long id</source>
+        <translation>Lang id</translation>
     </message>
     <message>
         <source>Machine</source>
@@ -2722,40 +3267,28 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
+        <translation>Kopierer filerne i #s# til #d# og opdaterer den valgte database...</translation>
+    </message>
+    <message>
+        <source>Manual Input</source>
+        <translation>Manuel indtastning</translation>
+    </message>
+    <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Manually select a user database</source>
-        <translation>Vælg en brugerdatabase manuelt</translation>
-    </message>
-    <message>
-        <source>Mark as result field...</source>
-        <translation>Markér som resultatfelt...</translation>
-    </message>
-    <message>
-        <source>Maroon</source>
-        <translation>Rødbrun</translation>
-    </message>
-    <message>
         <source>Mask</source>
-        <translation>Maske</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Mask...</source>
-        <translation>Maske...</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Materiale</translation>
+        <source>Match Case</source>
+        <translation>Forskel på store og små bogstaver</translation>
     </message>
     <message>
         <source>Material...</source>
-        <translation>Materiale...</translation>
-    </message>
-    <message>
-        <source>Materials</source>
-        <translation>Materialer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Max.</source>
@@ -2770,12 +3303,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Menu</source>
-        <translation>Menu</translation>
+        <source>Message</source>
+        <translation>Meddelelse</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Metode</translation>
     </message>
     <message>
         <source>Methods</source>
@@ -2787,7 +3320,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Minimum to Maximum (Letters or numbers)</source>
@@ -2802,15 +3335,7 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Missing Autoincrement Index (Repaired)</source>
-        <translation>Manglende autoincrement-indeks (repareret)</translation>
-    </message>
-    <message>
-        <source>Missing Autoincrement Index (Unchangeable)</source>
-        <translation>Manglende autoincrement-indeks (kan ikke ændres)</translation>
-    </message>
-    <message>
-        <source>Mobile phone</source>
+        <source>Mobilephone</source>
         <translation>Mobiltelefon</translation>
     </message>
     <message>
@@ -2818,16 +3343,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Model Data:</source>
-        <translation>Modeldata:</translation>
+        <source>Monday</source>
+        <translation>Mandag</translation>
     </message>
     <message>
-        <source>Model data</source>
-        <translation>Modeldata</translation>
+        <source>Monthly</source>
+        <translation>Månedlig</translation>
     </message>
     <message>
-        <source>Mon</source>
-        <translation>Man</translation>
+        <source>Months/year</source>
+        <translation>Måneder/år</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -2843,7 +3368,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>More...</source>
-        <translation>Mere...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mouse over</source>
@@ -2863,7 +3388,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt ned</translation>
     </message>
     <message>
         <source>Move in front of drawing</source>
@@ -2871,11 +3396,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt op</translation>
+    </message>
+    <message>
+        <source>Moving Object(s)</source>
+        <translation>Flytning af objekt(er)</translation>
     </message>
     <message>
         <source>Multiselect</source>
-        <translation>Flervalg</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>NIR Hygiene Profile</source>
@@ -2887,7 +3416,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygiejneprofiler og rumstatusinfo</translation>
     </message>
     <message>
         <source>NIR Impurities</source>
@@ -2898,8 +3427,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR Primary Profile</source>
+        <translation>NIR primær profil</translation>
+    </message>
+    <message>
         <source>NIR Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-profil</translation>
     </message>
     <message>
         <source>NIR Risc Point</source>
@@ -2914,6 +3447,26 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR Secondary Profile</source>
+        <translation>NIR sekundær profil</translation>
+    </message>
+    <message>
+        <source>NIR Tertiary Profile</source>
+        <translation>NIR tertiær profil</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NEJ</translation>
+    </message>
+    <message>
+        <source>NOT %1</source>
+        <translation>IKKE %1</translation>
+    </message>
+    <message>
+        <source>NOT %1 - %2</source>
+        <translation>IKKE %1 - %2</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Navn</translation>
     </message>
@@ -2923,11 +3476,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Navn:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Navy</source>
-        <translation>Marineblå</translation>
+        <source>Names</source>
+        <translation>Navne</translation>
+    </message>
+    <message>
+        <source>Navn</source>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>New</source>
@@ -2935,71 +3492,87 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>New Data Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Nye data importeret</translation>
+    </message>
+    <message>
+        <source>New Database</source>
+        <translation>Ny database</translation>
     </message>
     <message>
         <source>New Font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>New Sub</source>
+        <translation>Ny under</translation>
+    </message>
+    <message>
         <source>New area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>New user information</source>
-        <translation>Oplysninger om ny bruger</translation>
+        <source>New start</source>
+        <translation>Ny start</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste</translation>
+    </message>
+    <message>
+        <source>Next %1</source>
+        <translation>Næste %1</translation>
+    </message>
+    <message>
+        <source>Next level</source>
+        <translation>Næste niveau</translation>
+    </message>
+    <message>
+        <source>Next level    [SHIFT+] Previous selected next level item  (%1)</source>
+        <translation>Næste niveau    [SHIFT+] Tidligere valgt element på næste niveau  (%1)</translation>
     </message>
     <message>
         <source>No</source>
         <translation>Nej</translation>
     </message>
     <message>
-        <source>No access</source>
-        <translation>Ingen adgang</translation>
+        <source>No Group</source>
+        <translation>Ingen gruppe</translation>
+    </message>
+    <message>
+        <source>No ISO-Code(s)</source>
+        <translation>Ingen ISO-kode(r)</translation>
+    </message>
+    <message>
+        <source>No Image(s)</source>
+        <translation>Ingen billeder</translation>
+    </message>
+    <message>
+        <source>No drawing(s)</source>
+        <translation>Ingen tegning(er)</translation>
     </message>
     <message>
         <source>No inspection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No lazy user(s) were found</source>
-        <translation>Der blev ikke fundet inaktive brugere</translation>
+        <source>No plantype</source>
+        <translation>Ingen plantype</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Non-Grouped Rooms</source>
-        <translation>Ikke-grupperede rum</translation>
+        <source>No. of windows</source>
+        <translation>Antal vinduer</translation>
     </message>
     <message>
         <source>None</source>
         <translation>Ingen</translation>
     </message>
     <message>
-        <source>Nordich short date</source>
-        <translation>Nordisk kort dato</translation>
-    </message>
-    <message>
-        <source>Norm</source>
-        <translation>Norm</translation>
-    </message>
-    <message>
-        <source>Norm Time</source>
+        <source>Norm time</source>
         <translation>Normtid</translation>
-    </message>
-    <message>
-        <source>Norm.</source>
-        <translation>Norm.</translation>
-    </message>
-    <message>
-        <source>Norm:</source>
-        <translation>Norm:</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -3007,31 +3580,35 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Normal furnished</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalt møbleret</translation>
     </message>
     <message>
-        <source>Normal-1</source>
-        <translation>Normal-1</translation>
+        <source>Normal met.</source>
+        <translation>Normal met.</translation>
     </message>
     <message>
-        <source>Normal-2</source>
-        <translation>Normal-2</translation>
+        <source>Normal panes</source>
+        <translation>Normale ruder</translation>
     </message>
     <message>
-        <source>Norwegian long date</source>
-        <translation>Norsk lang dato</translation>
+        <source>Normal size windowspanes</source>
+        <translation>Normale vinduesruder</translation>
     </message>
     <message>
-        <source>Norwegian short date</source>
-        <translation>Norsk kort dato</translation>
+        <source>Not Available</source>
+        <translation>Findes ikke</translation>
     </message>
     <message>
-        <source>Not a cell: %1</source>
-        <translation>Ikke en celle: %1</translation>
+        <source>Not Inspected</source>
+        <translation>Ikke inspiceret</translation>
     </message>
     <message>
-        <source>Not all commands were succesfully accomplised.</source>
-        <translation>Ikke alle kommandoer blev udført.</translation>
+        <source>Not Started</source>
+        <translation>Ikke startet</translation>
+    </message>
+    <message>
+        <source>Not Started, Canceled</source>
+        <translation>Ikke startet, annulleret</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -3042,16 +3619,32 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Not drawn</source>
+        <translation>Ikke tegnet</translation>
+    </message>
+    <message>
+        <source>Not present</source>
+        <translation>Findes ikke</translation>
+    </message>
+    <message>
+        <source>Not rounded</source>
+        <translation>Ikke afrundet</translation>
+    </message>
+    <message>
+        <source>Not shown</source>
+        <translation>Vises ikke</translation>
+    </message>
+    <message>
         <source>Note</source>
         <translation>Note</translation>
     </message>
     <message>
-        <source>Number</source>
-        <translation>Nummer</translation>
+        <source>Nothing</source>
+        <translation>Intet</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>FRA</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3059,19 +3652,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>TIL</translation>
     </message>
     <message>
-        <source>OUTDOOR</source>
-        <translation>UDENDØRS</translation>
+        <source>Obj.</source>
+        <translation>Obj.</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <source>Object / method</source>
-        <translation>Objekt / metode</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Object Details</source>
@@ -3080,10 +3673,6 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Object could not be inserted here!</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Object details</source>
-        <translation>Objektdetaljer</translation>
     </message>
     <message>
         <source>Object name:</source>
@@ -3106,48 +3695,42 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Object-/worktype</source>
-        <translation>Objekt-/arbejdstype</translation>
-    </message>
-    <message>
-        <source>Object-/worktype:</source>
-        <translation>Objekt-/arbejdstype:</translation>
-    </message>
-    <message>
-        <source>ObjectType ID between objects and objectsets.</source>
-        <translation>Objekttype-id mellem objekter og objektsæt.</translation>
+        <source>Object-based data representation.</source>
+        <translation>Objektbaseret datavisning.</translation>
     </message>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekter</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Fra</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Olive</source>
-        <translation>Oliven</translation>
+        <source>One at a time</source>
+        <translation>Én ad gangen (ikke samtidig)</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>Til</translation>
-    </message>
-    <message>
-        <source>Online</source>
-        <translation>Online</translation>
-    </message>
-    <message>
-        <source>Only With Time</source>
-        <translation>Kun med tid</translation>
+        <source>One or more plantypes have endcalc corrections factors added.&#13;
+Therefore, this calculation will not result in any useful time and cost data.&#13;
+You can still start this recalculation by pressing the [START]-button again,&#13;
+but please be aware of the variation of the result.&#13;
+&#13;
+Press the [START]-button again to start the recalculation.</source>
+        <translation>En eller flere plantyper har fået tilføjet korrektionsfaktorer fra slutberegningen.&#13;
+Derfor giver denne beregning ingen brugbare data om tid og omkostning.&#13;
+Du kan stadig starte genberegningen ved at trykke på [START]-knappen igen,&#13;
+men vær opmærksom på, at resultatet kan variere.&#13;
+&#13;
+Tryk på [START]-knappen igen for at starte genberegningen.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn</translation>
     </message>
     <message>
         <source>Open Graphics File</source>
@@ -3159,11 +3742,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Open selected database</source>
-        <translation>Åbn valgt database</translation>
-    </message>
-    <message>
-        <source>Operation 'Find lazy users' were terminatet.</source>
-        <translation>Handlingen 'Find inaktive brugere' blev afbrudt.</translation>
+        <translation>Åbn den valgte database</translation>
     </message>
     <message>
         <source>Operation not allowed on sorted list</source>
@@ -3174,8 +3753,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Oprettet</source>
+        <translation>Oprettet</translation>
+    </message>
+    <message>
         <source>Options</source>
-        <translation>Indstillinger</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orig.</source>
+        <translation>Oprind.</translation>
+    </message>
+    <message>
+        <source>Originally based on time</source>
+        <translation>Oprindeligt baseret på tid</translation>
     </message>
     <message>
         <source>Other</source>
@@ -3190,8 +3781,44 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Andre parametre</translation>
     </message>
     <message>
-        <source>Other limitations</source>
-        <translation>Andre begrænsninger</translation>
+        <source>Other Wk.1</source>
+        <translation>Andet arb.1</translation>
+    </message>
+    <message>
+        <source>Other Wk.2</source>
+        <translation>Andet arb.2</translation>
+    </message>
+    <message>
+        <source>Other Wk.3</source>
+        <translation>Andet arb.3</translation>
+    </message>
+    <message>
+        <source>Other connection factors</source>
+        <translation>Andre tilknytningsfaktorer</translation>
+    </message>
+    <message>
+        <source>Other customers settings</source>
+        <translation>Andre kunders indstillinger</translation>
+    </message>
+    <message>
+        <source>Other functions</source>
+        <translation>Andre funktioner</translation>
+    </message>
+    <message>
+        <source>Other met.</source>
+        <translation>Andre met.</translation>
+    </message>
+    <message>
+        <source>Other work, t.1</source>
+        <translation>Andet arbejde, t.1</translation>
+    </message>
+    <message>
+        <source>Other work, t.2</source>
+        <translation>Andet arbejde, t.2</translation>
+    </message>
+    <message>
+        <source>Other work, t.3</source>
+        <translation>Andet arbejde, t.3</translation>
     </message>
     <message>
         <source>Other work, type 1</source>
@@ -3204,6 +3831,14 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Other work, type 3</source>
         <translation>Andet arbejde, type 3</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Ude</translation>
+    </message>
+    <message>
+        <source>Out.</source>
+        <translation>Ude</translation>
     </message>
     <message>
         <source>Outdoor</source>
@@ -3223,7 +3858,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Outside (not between)</source>
-        <translation type="unfinished"></translation>
+        <translation>Udenfor (ikke mellem)</translation>
+    </message>
+    <message>
+        <source>Over %1</source>
+        <translation>Over %1</translation>
     </message>
     <message>
         <source>Over:</source>
@@ -3234,20 +3873,8 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Egen</translation>
     </message>
     <message>
-        <source>Own time/costs</source>
-        <translation>Egen tid/omkostninger</translation>
-    </message>
-    <message>
-        <source>Own time:</source>
-        <translation>Egen tid:</translation>
-    </message>
-    <message>
-        <source>Own:</source>
-        <translation>Egen:</translation>
-    </message>
-    <message>
-        <source>P%1</source>
-        <translation>P%1</translation>
+        <source>Own [%1]</source>
+        <translation>Egen [%1]</translation>
     </message>
     <message>
         <source>PDF Files</source>
@@ -3258,56 +3885,60 @@ Please select activity status as grid type for this assignment.</source>
         <translation>PT</translation>
     </message>
     <message>
-        <source>Pack database tabels and remove old indexes</source>
-        <translation>Pak databasetabeller og fjern gamle indeks</translation>
+        <source>Pack</source>
+        <translation>Pak</translation>
     </message>
     <message>
-        <source>Packing tables and updating indexes</source>
-        <translation>Pakker tabeller og opdaterer indeks</translation>
+        <source>Pack the marked database</source>
+        <translation>Pak den markerede database</translation>
     </message>
     <message>
         <source>Pane(L)</source>
-        <translation>Rude(L)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pane(M)</source>
-        <translation>Rude(M)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pane(S)</source>
-        <translation>Rude(S)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter %1</source>
+        <translation>Parameter %1</translation>
+    </message>
+    <message>
+        <source>Parameter 1</source>
+        <translation>Parameter 1</translation>
+    </message>
+    <message>
+        <source>Parameter 2</source>
+        <translation>Parameter 2</translation>
     </message>
     <message>
         <source>Parameter texts and standard values</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Parameter texts and values</source>
-        <translation>Parametertekster og -værdier</translation>
-    </message>
-    <message>
         <source>Parameters</source>
-        <translation>Parametre</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Partly free workplan tasks.</source>
-        <translation>Delvist ledige arbejdsplanopgaver.</translation>
+        <source>Partly assigned to workplans.</source>
+        <translation>Delvis tildelt arbejdsplaner.</translation>
     </message>
     <message>
-        <source>Partly planned tasks.</source>
-        <translation>Delvist planlagte opgaver.</translation>
+        <source>Password:</source>
+        <translation>Adgangskode:</translation>
     </message>
     <message>
-        <source>Partly selected tasks.</source>
-        <translation>Delvist valgte opgaver.</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Adgangskode</translation>
+        <source>Paste</source>
+        <translation>Indsæt</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -3334,16 +3965,8 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Per.1,2+Spring</source>
-        <translation>Per.1,2+hovedr.</translation>
-    </message>
-    <message>
         <source>Percent</source>
-        <translation>Procent</translation>
-    </message>
-    <message>
-        <source>Percentage</source>
-        <translation>Procent</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Perimeter</source>
@@ -3362,6 +3985,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Periode 1</translation>
     </message>
     <message>
+        <source>Period 1 + trim</source>
+        <translation>Periode 1 + trim</translation>
+    </message>
+    <message>
         <source>Period 1 Programs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3370,12 +3997,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Periode 1 trim</translation>
     </message>
     <message>
-        <source>Period 1 trim</source>
-        <translation>Periode 1 trim</translation>
+        <source>Period 1, trim</source>
+        <translation>Periode 1, trim</translation>
     </message>
     <message>
         <source>Period 2</source>
         <translation>Periode 2</translation>
+    </message>
+    <message>
+        <source>Period 2 + trim</source>
+        <translation>Periode 2 + trim</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
@@ -3386,12 +4017,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Periode 2 trim</translation>
     </message>
     <message>
-        <source>Period 2 trim</source>
-        <translation>Periode 2 trim</translation>
+        <source>Period 2, trim</source>
+        <translation>Periode 2, trim</translation>
     </message>
     <message>
         <source>Period 3</source>
         <translation>Periode 3</translation>
+    </message>
+    <message>
+        <source>Period 3 + trim</source>
+        <translation>Periode 3 + trim</translation>
     </message>
     <message>
         <source>Period 3 Programs</source>
@@ -3402,40 +4037,68 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Periode 3 trim</translation>
     </message>
     <message>
-        <source>Period 3 trim</source>
-        <translation>Periode 3 trim</translation>
+        <source>Period 3, trim</source>
+        <translation>Periode 3, trim</translation>
     </message>
     <message>
         <source>Period Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodetype</translation>
+    </message>
+    <message>
+        <source>Period connected factors</source>
+        <translation>Periodetilknyttede faktorer</translation>
+    </message>
+    <message>
+        <source>Period definition</source>
+        <translation>Periodedefinition</translation>
     </message>
     <message>
         <source>Period factor</source>
-        <translation>Periodefaktor</translation>
-    </message>
-    <message>
-        <source>Period length</source>
-        <translation>Periodelængde</translation>
-    </message>
-    <message>
-        <source>Period type</source>
-        <translation>Periodetype</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Periode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Periodic
+1</source>
+        <translation>Periodisk
+1</translation>
+    </message>
+    <message>
+        <source>Periodic
+2</source>
+        <translation>Periodisk
+2</translation>
+    </message>
+    <message>
         <source>Periodic 1</source>
         <translation>Periodisk 1</translation>
     </message>
     <message>
-        <source>Periodic 1, 2 &amp;&amp; Spring Cleaning</source>
-        <translation>Periodisk 1, 2 &amp;&amp; hovedrengøring</translation>
+        <source>Periodic 1 met.</source>
+        <translation>Periodisk 1 met.</translation>
     </message>
     <message>
         <source>Periodic 2</source>
         <translation>Periodisk 2</translation>
+    </message>
+    <message>
+        <source>Periodic 2 met.</source>
+        <translation>Periodisk 2 met.</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 1</source>
+        <translation>Periodisk rengøring 1</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 2</source>
+        <translation>Periodisk rengøring 2</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning rounds per year</source>
+        <translation>Runder pr. år for periodisk rengøring og hovedrengøring</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
@@ -3447,19 +4110,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Periodtype</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodetype</translation>
     </message>
     <message>
         <source>Permissions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Personnel</source>
-        <translation>Personale</translation>
-    </message>
-    <message>
-        <source>Personnel/Groups</source>
-        <translation>Personale/grupper</translation>
+        <source>Pers. %-supp.</source>
+        <translation>Pers. %-tillæg</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -3470,10 +4129,6 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pgm</source>
-        <translation>Pgm</translation>
-    </message>
-    <message>
         <source>Pgm.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3482,8 +4137,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Physical Memory Available to Windows:</source>
+        <translation>Fysisk hukommelse til rådighed for Windows:</translation>
+    </message>
+    <message>
+        <source>Physical Memory:</source>
+        <translation>Fysisk hukommelse:</translation>
+    </message>
+    <message>
         <source>Physicals characteristics</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictogram</source>
+        <translation>Piktogram</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -3494,44 +4161,36 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Placed first (before grouped rooms)</source>
-        <translation>Placeret først (før grupperede rum)</translation>
+        <source>Pl.</source>
+        <translation>Pl.</translation>
     </message>
     <message>
-        <source>Placed last (after grouped rooms)</source>
-        <translation>Placeret sidst (efter grupperede rum)</translation>
+        <source>Plan type names</source>
+        <translation>Plantypenavne</translation>
     </message>
     <message>
-        <source>Plan ID</source>
-        <translation>Plan-ID</translation>
+        <source>Plan types</source>
+        <translation>Plantyper</translation>
     </message>
     <message>
-        <source>Plan Type %1</source>
-        <translation>Plantype %1</translation>
-    </message>
-    <message>
-        <source>Plan type</source>
+        <source>Plantype</source>
         <translation>Plantype</translation>
     </message>
     <message>
-        <source>Planned tasks.</source>
-        <translation>Planlagte opgaver.</translation>
+        <source>Plantype %1</source>
+        <translation>Plantype %1</translation>
     </message>
     <message>
-        <source>Planning</source>
-        <translation>Planlægning</translation>
+        <source>Plantype Assignment</source>
+        <translation>Plantypetildeling</translation>
     </message>
     <message>
-        <source>Plantype:</source>
-        <translation>Plantype:</translation>
+        <source>Plantypes: 	%1</source>
+        <translation>Plantyper: 	%1</translation>
     </message>
     <message>
-        <source>Please Enter And Verify Password</source>
-        <translation>Angiv og bekræft adgangskoden</translation>
-    </message>
-    <message>
-        <source>Please Enter Current Password</source>
-        <translation>Angiv den nuværende adgangskode</translation>
+        <source>Please be aware that you have selected customers that uses different basissets and because most search items (basismodels, serviceprofiles etc.) uses id as a criteria, these may conflict with each other!</source>
+        <translation>Bemærk, at du har valgt kunder, der bruger forskellige basissæt, og da de fleste søgeelementer (basismodeller, serviceprofiler osv.) bruger id som kriterium, kan de komme i konflikt med hinanden!</translation>
     </message>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
@@ -3539,40 +4198,50 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please input the direct path for a database:</source>
-        <translation>Angiv den direkte sti til en database:</translation>
+        <source>Please note that one or more of the selected customers has one or more active endcalculation factors.</source>
+        <translation>Bemærk, at en eller flere af de valgte kunder har en eller flere aktive slutberegningsfaktorer.</translation>
     </message>
     <message>
-        <source>Please press the "Repair" button to repair the selected database with your selected options.</source>
-        <translation>Tryk på knappen "Reparér" for at reparere den valgte database med de valgte indstillinger.</translation>
+        <source>Please note that the selected customer has one or more active endcalculation factors.   Click here to enter "End Calculation".</source>
+        <translation>Bemærk, at den valgte kunde har en eller flere aktive slutberegningsfaktorer.   Klik her for at åbne "Slutberegning".</translation>
     </message>
     <message>
-        <source>Please read the result of the repair in this log</source>
-        <translation>Læs resultatet af reparationen i denne log</translation>
+        <source>Please note that these changes are global and will affect other Workplans, Rooms, Basis Models and the data that uses these...</source>
+        <translation>Bemærk, at disse ændringer er globale og påvirker andre arbejdsplaner, rum, basismodeller og de data, der bruger dem...</translation>
     </message>
     <message>
         <source>Please reduce the amount to be able to select additional information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducer antallet for at kunne vælge yderligere oplysninger.</translation>
     </message>
     <message>
-        <source>Please select either a user database or a customer database.</source>
-        <translation>Vælg enten en brugerdatabase eller en kundedatabase.</translation>
+        <source>Please select a valid database path.</source>
+        <translation>Vælg en gyldig databasesti.</translation>
     </message>
     <message>
-        <source>Please select one or more options, that should be checked/corrected during the repair of the customer database.</source>
-        <translation>Vælg en eller flere indstillinger, der skal kontrolleres/rettes under reparationen af kundedatabasen.</translation>
+        <source>Please wait, while loading
+and expanding data.</source>
+        <translation>Vent venligst, mens data
+indlæses og udfoldes.</translation>
     </message>
     <message>
-        <source>Please wait, while loading</source>
-        <translation type="unfinished"></translation>
+        <source>Please wait... counting...</source>
+        <translation>Vent venligst... tæller...</translation>
     </message>
     <message>
         <source>Position:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Post Adress</source>
+        <translation>Postadresse</translation>
+    </message>
+    <message>
         <source>Preparing data...    Please wait....</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Findes</translation>
     </message>
     <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
@@ -3583,28 +4252,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Preview...</source>
-        <translation>Vis udskrift...</translation>
+        <source>Previous</source>
+        <translation>Forrige</translation>
     </message>
     <message>
-        <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <source>Previous %1</source>
+        <translation>Forrige %1</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation>Udskriv</translation>
-    </message>
-    <message>
-        <source>Print ...</source>
-        <translation>Udskriv ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Print...</source>
-        <translation>Udskriv...</translation>
+        <source>Printed Before Inspection</source>
+        <translation>Udskrevet før inspektion</translation>
+    </message>
+    <message>
+        <source>Printed Inspection Result</source>
+        <translation>Inspektionsresultat udskrevet</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
@@ -3612,35 +4281,43 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation>Printeropsætning</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Prioritizing Task(s)</source>
-        <translation>Prioritering af opgave(r)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Priority 1 Task</source>
-        <translation>Prioritet 1-opgave</translation>
-    </message>
-    <message>
-        <source>Priority 2 Task</source>
-        <translation>Prioritet 2-opgave</translation>
-    </message>
-    <message>
-        <source>Priority 3 Task</source>
-        <translation>Prioritet 3-opgave</translation>
+        <source>Problems with the current selected database path.</source>
+        <translation>Problemer med den aktuelt valgte databasesti.</translation>
     </message>
     <message>
         <source>Procentage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Product Version: </source>
-        <translation>Produktversion: </translation>
+        <source>Prod.Avg.</source>
+        <translation>Prod.gns.</translation>
     </message>
     <message>
-        <source>Production area</source>
-        <translation>Produktionsareal</translation>
+        <source>Product.</source>
+        <translation>Produkt.</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produktion</translation>
+    </message>
+    <message>
+        <source>Production, m²/hour</source>
+        <translation>Produktion, m²/time</translation>
+    </message>
+    <message>
+        <source>Production, m²/hour (average daily)</source>
+        <translation>Produktion, m²/time (gennemsnit pr. dag)</translation>
+    </message>
+    <message>
+        <source>Prof.</source>
+        <translation>Prof.</translation>
     </message>
     <message>
         <source>Professional</source>
@@ -3648,15 +4325,59 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Program</translation>
     </message>
     <message>
-        <source>Program key</source>
-        <translation>Programnøgle</translation>
+        <source>Program 1</source>
+        <translation>Program 1</translation>
     </message>
     <message>
-        <source>Program key - Period length: %1</source>
-        <translation>Programnøgle - periodelængde: %1</translation>
+        <source>Program 1, alt.</source>
+        <translation>Program 1, alt.</translation>
+    </message>
+    <message>
+        <source>Program 1, prioritized</source>
+        <translation>Program 1, prioriteret</translation>
+    </message>
+    <message>
+        <source>Program 1, text</source>
+        <translation>Program 1, tekst</translation>
+    </message>
+    <message>
+        <source>Program 2</source>
+        <translation>Program 2</translation>
+    </message>
+    <message>
+        <source>Program 2, alt.</source>
+        <translation>Program 2, alt.</translation>
+    </message>
+    <message>
+        <source>Program 2, prioritized</source>
+        <translation>Program 2, prioriteret</translation>
+    </message>
+    <message>
+        <source>Program 2, text</source>
+        <translation>Program 2, tekst</translation>
+    </message>
+    <message>
+        <source>Program 3</source>
+        <translation>Program 3</translation>
+    </message>
+    <message>
+        <source>Program 3, alt.</source>
+        <translation>Program 3, alt.</translation>
+    </message>
+    <message>
+        <source>Program 3, prioritized</source>
+        <translation>Program 3, prioriteret</translation>
+    </message>
+    <message>
+        <source>Program 3, text</source>
+        <translation>Program 3, tekst</translation>
+    </message>
+    <message>
+        <source>Program code</source>
+        <translation>Programkode</translation>
     </message>
     <message>
         <source>Program type</source>
@@ -3671,36 +4392,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Programcodes</source>
+        <translation>Programkoder</translation>
+    </message>
+    <message>
         <source>Progress</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Egenskaber</translation>
+    </message>
+    <message>
+        <source>Properties...</source>
+        <translation>Egenskaber...</translation>
     </message>
     <message>
         <source>Property layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Egenskabslayout</translation>
+    </message>
+    <message>
+        <source>Property layout too large</source>
+        <translation>Egenskabslayoutet er for stort</translation>
     </message>
     <message>
         <source>Property list</source>
-        <translation type="unfinished"></translation>
+        <translation>Egenskabsliste</translation>
     </message>
     <message>
         <source>Protocol</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Purple</source>
-        <translation>Lilla</translation>
+        <source>Qual.Insp.</source>
+        <translation>Kval.insp.</translation>
     </message>
     <message>
         <source>Quality</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quality Inspection:</source>
-        <translation>Kvalitetsinspektion:</translation>
+        <source>Quality Level</source>
+        <translation>Kvalitetsniveau</translation>
     </message>
     <message>
         <source>Quality Profile</source>
@@ -3723,6 +4456,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Kvalitetsprofil</translation>
     </message>
     <message>
+        <source>Qualityprofiles</source>
+        <translation>Kvalitetsprofiler</translation>
+    </message>
+    <message>
         <source>Question</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3735,52 +4472,56 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Read</source>
-        <translation>Læs</translation>
-    </message>
-    <message>
-        <source>Read/Write</source>
-        <translation>Læs/skriv</translation>
-    </message>
-    <message>
         <source>Reading ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rebuild was not successful.</source>
-        <translation>Genopbygningen mislykkedes.</translation>
-    </message>
-    <message>
-        <source>Rebuild was successful.</source>
-        <translation>Genopbygningen lykkedes.</translation>
-    </message>
-    <message>
-        <source>Rebuild:</source>
-        <translation>Genopbygning:</translation>
-    </message>
-    <message>
-        <source>Rebuilding</source>
-        <translation>Genopbygger</translation>
+        <source>Recalc/calibrate several times to make a precise calculation, keeping current values on locked levels.</source>
+        <translation>Genberegn/kalibrer flere gange for at opnå en præcis beregning og behold de aktuelle værdier på låste niveauer.</translation>
     </message>
     <message>
         <source>Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Genberegn</translation>
+    </message>
+    <message>
+        <source>Recalculate   (%1  %2)</source>
+        <translation>Genberegn   (%1  %2)</translation>
+    </message>
+    <message>
+        <source>Recalculate (%1 Customers)</source>
+        <translation>Genberegn (%1 kunder)</translation>
+    </message>
+    <message>
+        <source>Recalculate customer %1/%2</source>
+        <translation>Genberegn kunde %1/%2</translation>
+    </message>
+    <message>
+        <source>Recalculate customer %1/%2 - SKIPPED (Due to non selected plantype)</source>
+        <translation>Genberegn kunde %1/%2 - SPRUNGET OVER (ingen plantype valgt)</translation>
+    </message>
+    <message>
+        <source>Recalculating 	%1: %2</source>
+        <translation>Genberegner 	%1: %2</translation>
+    </message>
+    <message>
+        <source>Recalculating %1: %2</source>
+        <translation>Genberegner %1: %2</translation>
+    </message>
+    <message>
+        <source>Recalculation loop finished (%1)</source>
+        <translation>Genberegningsløkke afsluttet (%1)</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
-        <translation type="unfinished"></translation>
+        <translation>Status for genberegning</translation>
     </message>
     <message>
         <source>Recall default</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Recently selected customer databases</source>
-        <translation>Senest valgte kundedatabaser</translation>
-    </message>
-    <message>
-        <source>Red</source>
-        <translation>Rød</translation>
+        <source>Reduced</source>
+        <translation>Reduceret</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -3791,8 +4532,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Reintroduce originally endcalculated time for new recalculation.</source>
+        <translation>Genindsæt den oprindeligt slutberegnede tid til en ny genberegning.</translation>
+    </message>
+    <message>
         <source>Reject room</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Afvist</translation>
     </message>
     <message>
         <source>Rejection Range</source>
@@ -3804,107 +4557,23 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Reload</source>
-        <translation>Genindlæs</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reload data</source>
-        <translation>Genindlæs data</translation>
+        <source>Reload default values for this option-sheet.</source>
+        <translation>Genindlæs standardværdierne for dette indstillingsark.</translation>
     </message>
     <message>
-        <source>Remain.</source>
-        <translation>Rest</translation>
+        <source>Reload salery related costs on unlocked cost values.</source>
+        <translation>Genindlæs lønrelaterede omkostninger på ulåste omkostningsværdier.</translation>
     </message>
     <message>
-        <source>Remark 1</source>
-        <translation>Bemærkning 1</translation>
+        <source>Remember Password</source>
+        <translation>Husk adgangskode</translation>
     </message>
     <message>
-        <source>Remark 2</source>
-        <translation>Bemærkning 2</translation>
-    </message>
-    <message>
-        <source>Remarks/Comments</source>
-        <translation>Bemærkninger/kommentarer</translation>
-    </message>
-    <message>
-        <source>Remove corrupt department owner identifications</source>
-        <translation>Fjern beskadigede ejer-id'er for afdelinger</translation>
-    </message>
-    <message>
-        <source>Remove corrupt leveldepartments and connections</source>
-        <translation>Fjern beskadigede niveauafdelinger og forbindelser</translation>
-    </message>
-    <message>
-        <source>Remove corrupt levels</source>
-        <translation>Fjern beskadigede niveauer</translation>
-    </message>
-    <message>
-        <source>Remove corrupt work plans and connections</source>
-        <translation>Fjern beskadigede arbejdsplaner og forbindelser</translation>
-    </message>
-    <message>
-        <source>Remove mark result field</source>
-        <translation>Fjern markering som resultatfelt</translation>
-    </message>
-    <message>
-        <source>Removing corrupted levels from db</source>
-        <translation>Fjerner beskadigede niveauer fra databasen</translation>
-    </message>
-    <message>
-        <source>Removing plan link to Level sum</source>
-        <translation>Fjerner planens kobling til niveausummen</translation>
-    </message>
-    <message>
-        <source>Repair</source>
-        <translation>Reparér</translation>
-    </message>
-    <message>
-        <source>Repair basismodel floor relations</source>
-        <translation>Reparér basismodellens gulvrelationer</translation>
-    </message>
-    <message>
-        <source>Repair basismodel floor relations    (This option is time-consuming)</source>
-        <translation>Reparér basismodellens gulvrelationer    (denne indstilling er tidskrævende)</translation>
-    </message>
-    <message>
-        <source>Repair complete</source>
-        <translation>Reparationen er afsluttet</translation>
-    </message>
-    <message>
-        <source>Repair customer database  (Registered customer data)</source>
-        <translation>Reparér kundedatabase  (registrerede kundedata)</translation>
-    </message>
-    <message>
-        <source>Repair finished</source>
-        <translation>Reparation afsluttet</translation>
-    </message>
-    <message>
-        <source>Repair object and objectset relations</source>
-        <translation>Reparér relationer mellem objekter og objektsæt</translation>
-    </message>
-    <message>
-        <source>Repair objects and objectsets relation</source>
-        <translation>Reparér relationen mellem objekter og objektsæt</translation>
-    </message>
-    <message>
-        <source>Repair room floor relations</source>
-        <translation>Reparér rummenes gulvrelationer</translation>
-    </message>
-    <message>
-        <source>Repair user database</source>
-        <translation>Reparér brugerdatabase</translation>
-    </message>
-    <message>
-        <source>Repaired AutoInc index</source>
-        <translation>Repareret autoinc-indeks</translation>
-    </message>
-    <message>
-        <source>Repairing</source>
-        <translation>Reparerer</translation>
-    </message>
-    <message>
-        <source>Repairing, please wait...</source>
-        <translation>Reparerer, vent venligst...</translation>
+        <source>Reopened for input</source>
+        <translation>Genåbnet til indtastning</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -3919,36 +4588,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Report Layouts:</source>
-        <translation>Rapportlayout:</translation>
-    </message>
-    <message>
         <source>Report Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Report layouts</source>
-        <translation>Rapportlayout</translation>
+        <source>Represent.</source>
+        <translation>Repræs.</translation>
     </message>
     <message>
         <source>Requirement Definition</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reset "Kalvora" Main Form Placement</source>
-        <translation>Nulstil placeringen af "Kalvora"s hovedvindue</translation>
-    </message>
-    <message>
-        <source>Reset Password</source>
-        <translation>Nulstil adgangskode</translation>
+        <source>Reset</source>
+        <translation>Nulstil</translation>
     </message>
     <message>
         <source>Reset colors to DXF</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset password</source>
-        <translation>Nulstil adgangskode</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -3960,35 +4617,19 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Result</source>
-        <translation>Resultat</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Result field</source>
-        <translation>Resultatfelt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Result field...</source>
-        <translation>Resultatfelt...</translation>
-    </message>
-    <message>
-        <source>Result fields</source>
-        <translation>Resultatfelter</translation>
-    </message>
-    <message>
-        <source>Result:</source>
-        <translation>Resultat:</translation>
-    </message>
-    <message>
-        <source>Results from Kalvora's Data Repair Tool</source>
-        <translation>Resultater fra Kalvoras datareparationsværktøj</translation>
+        <source>Reviewed</source>
+        <translation>Gennemgået</translation>
     </message>
     <message>
         <source>Right</source>
         <translation>Højre</translation>
-    </message>
-    <message>
-        <source>Right justify</source>
-        <translation>Højrejustér</translation>
     </message>
     <message>
         <source>Risc Points</source>
@@ -3999,16 +4640,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Rum</translation>
     </message>
     <message>
-        <source>Room Group</source>
-        <translation type="unfinished"></translation>
+        <source>Room Categories (Basis Models)</source>
+        <translation>Rumkategorier (basismodeller)</translation>
     </message>
     <message>
-        <source>Room Grouping/Sorting</source>
-        <translation>Gruppering/sortering af rum</translation>
+        <source>Room Group</source>
+        <translation>Rumgruppe</translation>
+    </message>
+    <message>
+        <source>Room Part</source>
+        <translation>Rumdel</translation>
+    </message>
+    <message>
+        <source>Room amount</source>
+        <translation>Antal rum</translation>
+    </message>
+    <message>
+        <source>Room amount w/time</source>
+        <translation>Antal rum m/tid</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room group</source>
+        <translation>Rumgruppe</translation>
+    </message>
+    <message>
+        <source>Room group factor</source>
+        <translation>Rumgruppefaktor</translation>
+    </message>
+    <message>
+        <source>Room groups</source>
+        <translation>Rumgrupper</translation>
     </message>
     <message>
         <source>Room info</source>
@@ -4019,12 +4684,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Room part</source>
+        <translation>Rumdel</translation>
+    </message>
+    <message>
         <source>Room texts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Rum</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rooms could not be made from DXF layer:</source>
@@ -4036,71 +4705,27 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Rooms+</source>
-        <translation>Rum+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rotate cleaningdays left</source>
-        <translation>Rotér rengøringsdage til venstre</translation>
+        <source>Round no. and name for period %1 (%2)</source>
+        <translation>Rundenr. og navn for periode %1 (%2)</translation>
     </message>
     <message>
-        <source>Rotate cleaningdays right</source>
-        <translation>Rotér rengøringsdage til højre</translation>
+        <source>Round no. and name for period %1 ()</source>
+        <translation>Rundenr. og navn for periode %1 ()</translation>
     </message>
     <message>
-        <source>Rotate thorough floor left</source>
-        <translation>Rotér grundig gulv til venstre</translation>
+        <source>Round no. and name for period %1 (UNKNOWN)</source>
+        <translation>Rundenr. og navn for periode %1 (UKENDT)</translation>
     </message>
     <message>
-        <source>Rotate thorough floor right</source>
-        <translation>Rotér grundig gulv til højre</translation>
-    </message>
-    <message>
-        <source>Rotate thorough floor/inventory left</source>
-        <translation>Rotér grundig gulv/inventar til venstre</translation>
-    </message>
-    <message>
-        <source>Rotate thorough floor/inventory right</source>
-        <translation>Rotér grundig gulv/inventar til højre</translation>
-    </message>
-    <message>
-        <source>Rotate thorough inventory left</source>
-        <translation>Rotér grundig inventar til venstre</translation>
-    </message>
-    <message>
-        <source>Rotate thorough inventory right</source>
-        <translation>Rotér grundig inventar til højre</translation>
-    </message>
-    <message>
-        <source>Rotation</source>
-        <translation>Rotation</translation>
-    </message>
-    <message>
-        <source>Round</source>
-        <translation>Runde</translation>
-    </message>
-    <message>
-        <source>Row count</source>
-        <translation>Antal rækker</translation>
-    </message>
-    <message>
-        <source>Row count...</source>
-        <translation>Antal rækker...</translation>
-    </message>
-    <message>
-        <source>Row height</source>
-        <translation>Rækkehøjde</translation>
-    </message>
-    <message>
-        <source>Row height...</source>
-        <translation>Rækkehøjde...</translation>
+        <source>Rounding</source>
+        <translation>Afrunding</translation>
     </message>
     <message>
         <source>Rts input flow control</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Run repair</source>
-        <translation>Kør reparation</translation>
     </message>
     <message>
         <source>Run selection</source>
@@ -4108,55 +4733,43 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>S&amp;elect All</source>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;ælg alle</translation>
     </message>
     <message>
         <source>S/C</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>STOP !</source>
-        <translation>STOP !</translation>
+        <source>SQL Database exchange (*.sde);;All files(*.*) (*)</source>
+        <translation>SQL-databaseudveksling (*.sde);;Alle filer(*.*) (*)</translation>
     </message>
     <message>
-        <source>SUPPLEMENTARY TIME</source>
-        <translation>TILLÆGSTID</translation>
+        <source>SQL Server Authentication</source>
+        <translation>SQL Server-godkendelse</translation>
     </message>
     <message>
-        <source>Salaries</source>
-        <translation>Lønninger</translation>
-    </message>
-    <message>
-        <source>Salary</source>
-        <translation>Løn</translation>
+        <source>SUM</source>
+        <translation>SUM</translation>
     </message>
     <message>
         <source>Salary...</source>
-        <translation>Løn...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sample Taking</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sat</source>
-        <translation>Lør</translation>
+        <source>Saturday</source>
+        <translation>Lørdag</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save   </source>
-        <translation>Gem   </translation>
-    </message>
-    <message>
-        <source>Save Errors to file</source>
-        <translation>Gem fejl i fil</translation>
+        <translation>Gem</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem i hurtigref.</translation>
     </message>
     <message>
         <source>Save all changes to option values.</source>
@@ -4167,44 +4780,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save as system Sheet...</source>
-        <translation>Gem som systemark...</translation>
-    </message>
-    <message>
         <source>Save category informations.</source>
-        <translation>Gem kategorioplysninger.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save object</source>
-        <translation>Gem objekt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem søgeliste</translation>
     </message>
     <message>
-        <source>Save search profile,</source>
-        <translation type="unfinished"></translation>
+        <source>Save search profile,
+to either disc or
+the quick search profile buttons.</source>
+        <translation>Gem søgeprofilen,
+på disk eller
+på knapperne til hurtigsøgeprofiler.</translation>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation>Gem oplysninger om tillægstid.</translation>
+        <translation>Gem oplysningerne om tillægstid.</translation>
     </message>
     <message>
         <source>Save to disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem på disk</translation>
     </message>
     <message>
-        <source>Save to disk...</source>
-        <translation>Gem på disk...</translation>
-    </message>
-    <message>
-        <source>Save to quick ref.</source>
-        <translation type="unfinished"></translation>
+        <source>Save to quick ref. %1</source>
+        <translation>Gem i hurtigref. %1</translation>
     </message>
     <message>
         <source>Save to view ref. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem i visningsref. %1</translation>
     </message>
     <message>
         <source>Scale</source>
@@ -4228,19 +4837,31 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Søg</translation>
     </message>
     <message>
-        <source>Search for PDOXUSRS.LCK files</source>
-        <translation>Søg efter PDOXUSRS.LCK-filer</translation>
+        <source>Search files (*.seh);;All files (*.*)</source>
+        <translation>Søgefiler (*.seh);;Alle filer (*.*)</translation>
     </message>
     <message>
-        <source>Search for PDOXUSRS.NET files</source>
-        <translation>Søg efter PDOXUSRS.NET-filer</translation>
+        <source>Search from</source>
+        <translation>Søg fra</translation>
+    </message>
+    <message>
+        <source>Search information</source>
+        <translation>Søgeinformation</translation>
     </message>
     <message>
         <source>Search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Søgeliste</translation>
+    </message>
+    <message>
+        <source>Search profile nested too deep</source>
+        <translation>Søgeprofilen er indlejret for dybt</translation>
+    </message>
+    <message>
+        <source>Search profile too large</source>
+        <translation>Søgeprofilen er for stor</translation>
     </message>
     <message>
         <source>Search result</source>
@@ -4248,11 +4869,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Search value is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Søgeværdien er ikke et tal</translation>
     </message>
     <message>
-        <source>Searching for Lazy Users.....</source>
-        <translation>Søger efter inaktive brugere.....</translation>
+        <source>Sec.</source>
+        <translation>Sek.</translation>
     </message>
     <message>
         <source>Section layout list</source>
@@ -4276,11 +4897,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Vælg &amp;alle</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select &amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg &amp;ingen</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -4295,56 +4916,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select Workplan(s)</source>
-        <translation>Vælg arbejdsplan(er)</translation>
+        <source>Select a Paradox Database</source>
+        <translation>Vælg en Paradox-database</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select a directory for customers documents</source>
+        <translation>Vælg en mappe til kundens dokumenter</translation>
+    </message>
+    <message>
+        <source>Select a directory for customers images/pictures</source>
+        <translation>Vælg en mappe til kundens billeder</translation>
+    </message>
+    <message>
         <source>Select a filename format</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select a picture.</source>
-        <translation>Vælg et billede.</translation>
-    </message>
-    <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select all with avalible workplan workpart-time</source>
-        <translation>Vælg alle med ledig tid i arbejdsplanens arbejdsdele</translation>
-    </message>
-    <message>
-        <source>Select all with avalible workplan workparts</source>
-        <translation>Vælg alle med ledige arbejdsdele i arbejdsplanen</translation>
+        <translation>Vælg alle</translation>
     </message>
     <message>
         <source>Select an object type:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select customer database</source>
-        <translation>Vælg kundedatabase</translation>
-    </message>
-    <message>
-        <source>Select customer database location</source>
-        <translation>Vælg kundedatabasens placering</translation>
-    </message>
-    <message>
-        <source>Select database</source>
-        <translation>Vælg database</translation>
-    </message>
-    <message>
-        <source>Select options</source>
-        <translation>Vælg indstillinger</translation>
+        <source>Select database connection</source>
+        <translation>Vælg databaseforbindelse</translation>
     </message>
     <message>
         <source>Select search</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg søgning</translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
@@ -4357,22 +4962,6 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Select the rejection values on checkmark(s):</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select user database</source>
-        <translation>Vælg brugerdatabase</translation>
-    </message>
-    <message>
-        <source>Select user database location</source>
-        <translation>Vælg brugerdatabasens placering</translation>
-    </message>
-    <message>
-        <source>Select workplan...</source>
-        <translation>Vælg arbejdsplan...</translation>
-    </message>
-    <message>
-        <source>Selected Database:</source>
-        <translation>Valgt database:</translation>
     </message>
     <message>
         <source>Selected Worktype and Cleaning Round</source>
@@ -4391,14 +4980,6 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Selected tasks.</source>
-        <translation>Valgte opgaver.</translation>
-    </message>
-    <message>
-        <source>Selected workplan</source>
-        <translation>Valgt arbejdsplan</translation>
-    </message>
-    <message>
         <source>Selection Points</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4407,48 +4988,80 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Send to Device Server</source>
+        <translation>Sendt til enhedsserver</translation>
+    </message>
+    <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separated alt. pgm.</source>
+        <translation>Separat alt. prg.</translation>
+    </message>
+    <message>
+        <source>Separated pgm.</source>
+        <translation>Separat prg.</translation>
+    </message>
+    <message>
+        <source>Server name</source>
+        <translation>Servernavn</translation>
+    </message>
+    <message>
+        <source>Server name:</source>
+        <translation>Servernavn:</translation>
+    </message>
+    <message>
+        <source>Servers</source>
+        <translation>Servere</translation>
     </message>
     <message>
         <source>Service</source>
         <translation>Service</translation>
     </message>
     <message>
+        <source>Service Info</source>
+        <translation>Serviceinfo</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviceprofil</translation>
+    </message>
+    <message>
+        <source>Service Profile Connection</source>
+        <translation>Tilknytning til serviceprofil</translation>
     </message>
     <message>
         <source>Service Profile Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Service profile</source>
+        <translation>Serviceprofil</translation>
+    </message>
+    <message>
+        <source>Serviceprofiles</source>
+        <translation>Serviceprofiler</translation>
+    </message>
+    <message>
         <source>Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set all freqs to avg. daily operations</source>
-        <translation>Sæt alle frekvenser til gns. daglige operationer</translation>
+        <source>Set All Factors To</source>
+        <translation>Sæt alle faktorer til</translation>
     </message>
     <message>
-        <source>Set default values</source>
-        <translation>Angiv standardværdier</translation>
+        <source>Set Factor To</source>
+        <translation>Sæt faktor til</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set this time to all other days</source>
-        <translation>Sæt denne tid på alle andre dage</translation>
-    </message>
-    <message>
         <source>Settings</source>
-        <translation>Indstillinger</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>Indstillinger...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Several</source>
@@ -4456,31 +5069,23 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Sheet</source>
-        <translation>Ark</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sheets</source>
-        <translation>Ark</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation>Skiftrunder</translation>
+        <translation>Skift runder</translation>
     </message>
     <message>
-        <source>Shift Work Rounds</source>
-        <translation>Runder i skiftarbejde</translation>
+        <source>Short id</source>
+        <translation>Kort id</translation>
     </message>
     <message>
-        <source>Shift work</source>
-        <translation>Skiftarbejde</translation>
-    </message>
-    <message>
-        <source>Short Description</source>
-        <translation>Kort beskrivelse</translation>
-    </message>
-    <message>
-        <source>Short note</source>
-        <translation>Kort note</translation>
+        <source>Short name</source>
+        <translation>Kort navn</translation>
     </message>
     <message>
         <source>Short/Column Name</source>
@@ -4488,15 +5093,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show Classic Free Time Coloring</source>
-        <translation>Vis klassisk farvning af ledig tid</translation>
-    </message>
-    <message>
-        <source>Show Classic Room Time Representation</source>
-        <translation>Vis klassisk visning af rumtid</translation>
+        <translation>Vis</translation>
     </message>
     <message>
         <source>Show ID</source>
@@ -4507,20 +5104,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show Related Images</source>
+        <translation>Vis tilknyttede billeder</translation>
+    </message>
+    <message>
         <source>Show Time/Costs As</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show all tasks</source>
-        <translation>Vis alle opgaver</translation>
-    </message>
-    <message>
-        <source>Show as</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show connected work-/objecttypes</source>
-        <translation>Vis tilknyttede arbejds-/objekttyper</translation>
+        <source>Show as</source>
+        <translation>Vis som</translation>
+    </message>
+    <message>
+        <source>Show fixed/paid time</source>
+        <translation>Vis fast/betalt tid</translation>
+    </message>
+    <message>
+        <source>Show free/available time</source>
+        <translation>Vis ledig/disponibel tid</translation>
     </message>
     <message>
         <source>Show grid</source>
@@ -4532,23 +5137,35 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show only used tasks</source>
-        <translation>Vis kun brugte opgaver</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show syncronization folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show text as</source>
+        <translation>Vis tekst som</translation>
+    </message>
+    <message>
         <source>Show title</source>
-        <translation>Vis titel</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shown as average daily area and time.</source>
-        <translation>Vises som gennemsnitligt dagligt areal og tid.</translation>
+        <source>Show trim round ID</source>
+        <translation>Vis trimrunde-ID</translation>
     </message>
     <message>
-        <source>Shown as total daily area and time.</source>
-        <translation>Vises som samlet dagligt areal og tid.</translation>
+        <source>Show trim text  (taken from customer settings)</source>
+        <translation>Vis trimtekst  (fra kundens indstillinger)</translation>
+    </message>
+    <message>
+        <source>Show used/planned time</source>
+        <translation>Vis brugt/planlagt tid</translation>
+    </message>
+    <message>
+        <source>Shown as text</source>
+        <translation>Vises som tekst</translation>
     </message>
     <message>
         <source>Shown data:</source>
@@ -4556,21 +5173,33 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Shown tasks</source>
-        <translation>Viste opgaver</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shown time period</source>
+        <translation>Vist tidsperiode</translation>
+    </message>
+    <message>
+        <source>Shown trim round</source>
+        <translation>Vist trimrunde</translation>
     </message>
     <message>
         <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
         <translation>Vist trimrunde&#13;
-(brug [Shift]+knap for at vælge flere)</translation>
+(Brug [Skift]+knap for at vælge flere)</translation>
     </message>
     <message>
-        <source>Silver</source>
-        <translation>Sølv</translation>
+        <source>Simple</source>
+        <translation>Enkel</translation>
     </message>
     <message>
         <source>Simple calculation data, minutes</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simple-based data representation.</source>
+        <translation>Enkel datavisning.</translation>
     </message>
     <message>
         <source>Size</source>
@@ -4581,36 +5210,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Skift fra nuværende plantype %1</source>
-        <translation>Skift fra nuværende plantype %1</translation>
+        <source>Small panes</source>
+        <translation>Små ruder</translation>
     </message>
     <message>
-        <source>Skift plantype</source>
-        <translation>Skift plantype</translation>
+        <source>Small size windowspanes</source>
+        <translation>Små vinduesruder</translation>
     </message>
     <message>
         <source>Snap to grid</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Spaces</source>
+        <source>Space</source>
         <translation>Rum</translation>
     </message>
     <message>
-        <source>Special</source>
-        <translation>Speciel</translation>
+        <source>Space Group</source>
+        <translation>Rumgruppe</translation>
     </message>
     <message>
-        <source>Special Functions</source>
-        <translation>Specialfunktioner</translation>
+        <source>Space Part</source>
+        <translation>Rumdel</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
-        <translation type="unfinished"></translation>
+        <translation>Særlig stikprøveplan (fælles)</translation>
+    </message>
+    <message>
+        <source>Special trim rounds</source>
+        <translation>Særlige trimrunder</translation>
     </message>
     <message>
         <source>Spr.Clean</source>
-        <translation>Hovedr.</translation>
+        <translation>Hovedreng.</translation>
     </message>
     <message>
         <source>Spring</source>
@@ -4621,52 +5254,72 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Hovedrengøring</translation>
     </message>
     <message>
+        <source>Spring clean m.</source>
+        <translation>Hovedrengøring m.</translation>
+    </message>
+    <message>
         <source>Spring cleaning</source>
         <translation>Hovedrengøring</translation>
     </message>
     <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
         <source>Standard Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardmetode</translation>
     </message>
     <message>
-        <source>Standards</source>
-        <translation>Standarder</translation>
+        <source>Standard informations</source>
+        <translation>Standardoplysninger</translation>
+    </message>
+    <message>
+        <source>Standard rounded</source>
+        <translation>Standardafrundet</translation>
+    </message>
+    <message>
+        <source>Standard rounded (min.1)</source>
+        <translation>Standardafrundet (min. 1)</translation>
+    </message>
+    <message>
+        <source>Standard work on trim rounds</source>
+        <translation>Standardarbejde på trimrunder</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
-        <source>Start Time</source>
-        <translation>Starttid</translation>
+        <source>Start calculation</source>
+        <translation>Start beregning</translation>
     </message>
     <message>
-        <source>Start date</source>
-        <translation>Startdato</translation>
+        <source>Start recalculating</source>
+        <translation>Start genberegning</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Starting levels recalc.</source>
+        <translation>Starter genberegning af niveauer.</translation>
+    </message>
+    <message>
+        <source>Starting workplan recalc.</source>
+        <translation>Starter genberegning af arbejdsplaner.</translation>
+    </message>
+    <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>State/Country</source>
         <translation>Region/land</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>Status</translation>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
     </message>
     <message>
-        <source>Std.</source>
-        <translation>Std.</translation>
+        <source>Status</source>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Std.Font</source>
@@ -4681,28 +5334,52 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Stop calculation</source>
+        <translation>Stop beregning</translation>
+    </message>
+    <message>
+        <source>Stop recalculating</source>
+        <translation>Stop genberegning</translation>
+    </message>
+    <message>
         <source>Stratification Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Stratificeringsplan</translation>
     </message>
     <message>
         <source>String list does not allow duplicates</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Subname</source>
+        <translation>Undernavn</translation>
+    </message>
+    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sum:</source>
-        <translation>Sum:</translation>
+        <source>Sum details, own</source>
+        <translation>Sumdetaljer, egen</translation>
     </message>
     <message>
-        <source>Sun</source>
-        <translation>Søn</translation>
+        <source>Sum details, total</source>
+        <translation>Sumdetaljer, i alt</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Søndag</translation>
+    </message>
+    <message>
+        <source>Sup</source>
+        <translation>Till</translation>
     </message>
     <message>
         <source>Supervisor</source>
         <translation>Arbejdsleder</translation>
+    </message>
+    <message>
+        <source>Supervisors</source>
+        <translation>Arbejdsledere</translation>
     </message>
     <message>
         <source>Supp.</source>
@@ -4721,28 +5398,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Swedich long date</source>
-        <translation>Svensk lang dato</translation>
+        <source>Switch between periods and time/cost.</source>
+        <translation>Skift mellem perioder og tid/omkostning.</translation>
     </message>
     <message>
-        <source>Swedich short date</source>
-        <translation>Svensk kort dato</translation>
+        <source>Switch between periods.</source>
+        <translation>Skift mellem perioder.</translation>
     </message>
     <message>
-        <source>Sync action</source>
-        <translation>Synkroniseringshandling</translation>
+        <source>Symbols</source>
+        <translation>Symboler</translation>
     </message>
     <message>
         <source>System</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>System Information...</source>
-        <translation>Systeminformation...</translation>
-    </message>
-    <message>
-        <source>System Settings:</source>
-        <translation>Systemindstillinger:</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
@@ -4753,48 +5422,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>System settings</source>
-        <translation>Systemindstillinger</translation>
-    </message>
-    <message>
         <source>System sheet</source>
-        <translation>Systemark</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Table cannot be rebuilt.</source>
-        <translation>Tabellen kan ikke genopbygges.</translation>
+        <source>Tabs</source>
+        <translation>Faner</translation>
     </message>
     <message>
-        <source>Table has no structural error.</source>
-        <translation>Tabellen har ingen strukturfejl.</translation>
+        <source>Taken from the calendar</source>
+        <translation>Hentet fra kalenderen</translation>
     </message>
     <message>
-        <source>Table must be rebuild manually.</source>
-        <translation>Tabellen skal genopbygges manuelt.</translation>
-    </message>
-    <message>
-        <source>Tasks partly selected by other workplans.</source>
-        <translation>Opgaver delvist valgt af andre arbejdsplaner.</translation>
-    </message>
-    <message>
-        <source>Tasks selected by other workplans.</source>
-        <translation>Opgaver valgt af andre arbejdsplaner.</translation>
-    </message>
-    <message>
-        <source>Teal</source>
-        <translation>Blågrøn</translation>
+        <source>Taken from the customers settings (worktype).</source>
+        <translation>Hentet fra kundens indstillinger (arbejdstype).</translation>
     </message>
     <message>
         <source>Team</source>
         <translation>Team</translation>
-    </message>
-    <message>
-        <source>Team/Group Information</source>
-        <translation>Team-/gruppeoplysninger</translation>
-    </message>
-    <message>
-        <source>Team: [%1] %2</source>
-        <translation>Team: [%1] %2</translation>
     </message>
     <message>
         <source>Technical</source>
@@ -4810,15 +5455,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Tekst</translation>
     </message>
     <message>
         <source>Text After:</source>
@@ -4833,29 +5474,85 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Text files (*.txt);;All files (*.*)</source>
-        <translation>Tekstfiler (*.txt);;Alle filer (*.*)</translation>
+        <source>Text after ID:</source>
+        <translation>Tekst efter ID:</translation>
+    </message>
+    <message>
+        <source>Text before ID:</source>
+        <translation>Tekst før ID:</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Tekstfarve</translation>
     </message>
     <message>
         <source>Text layouts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Th. floor</source>
-        <translation>Grd. gulv</translation>
+        <source>Texts, long</source>
+        <translation>Tekster, lange</translation>
     </message>
     <message>
-        <source>Th. inv.</source>
-        <translation>Grd. inv.</translation>
+        <source>Texts, partly short</source>
+        <translation>Tekster, delvis korte</translation>
+    </message>
+    <message>
+        <source>Texts, short</source>
+        <translation>Tekster, korte</translation>
+    </message>
+    <message>
+        <source>The Buildings</source>
+        <translation>Bygningerne</translation>
+    </message>
+    <message>
+        <source>The Customer</source>
+        <translation>Kunden</translation>
+    </message>
+    <message>
+        <source>The Floors</source>
+        <translation>Etagerne</translation>
     </message>
     <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
-        <translation>Resultatfeltet findes på dette ark eller på et af underarkene!</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The amount of used plan types.</source>
+        <translation>Antallet af plantyper i brug.</translation>
+    </message>
+    <message>
+        <source>The application will shut down!
+&#13;
+&#13;Please contact your local system administrator.</source>
+        <translation>Programmet lukkes!
+&#13;
+&#13;Kontakt din lokale systemadministrator.</translation>
     </message>
     <message>
         <source>The change cannot be undone while data are being stored.&#13;
 Please try again.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the server is not open</source>
+        <translation>Forbindelsen til serveren er ikke åben</translation>
+    </message>
+    <message>
+        <source>The database version is to high. Update the program.</source>
+        <translation>Databaseversionen er for høj. Opdater programmet.</translation>
+    </message>
+    <message>
+        <source>The destination names no database.</source>
+        <translation>Destinationen angiver ingen database.</translation>
+    </message>
+    <message>
+        <source>The directory #s# containing the database have been copied and can be selected now.</source>
+        <translation>Mappen #s# med databasen er kopieret og kan nu vælges.</translation>
+    </message>
+    <message>
+        <source>The directory %1 do not exist, the update cannot continue.</source>
+        <translation>Mappen %1 findes ikke, opdateringen kan ikke fortsætte.</translation>
     </message>
     <message>
         <source>The element already exists.</source>
@@ -4866,8 +5563,40 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The following user(s) must log of:</source>
-        <translation>Følgende bruger(e) skal logge af:</translation>
+        <source>The exchange file %1 does not exist.</source>
+        <translation>Udvekslingsfilen %1 findes ikke.</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be made</source>
+        <translation>Udvekslingsfilen kunne ikke oprettes</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be opened</source>
+        <translation>Udvekslingsfilen kunne ikke åbnes</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read</source>
+        <translation>Udvekslingsfilen kunne ikke læses</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (its list of columns)</source>
+        <translation>Udvekslingsfilen kunne ikke læses (dens kolonneliste)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (table %1)</source>
+        <translation>Udvekslingsfilen kunne ikke læses (tabel %1)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written</source>
+        <translation>Udvekslingsfilen kunne ikke skrives</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written: %1</source>
+        <translation>Udvekslingsfilen kunne ikke skrives: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a database exchange file.</source>
+        <translation>Filen %1 er ikke en databaseudvekslingsfil.</translation>
     </message>
     <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
@@ -4875,13 +5604,19 @@ Please try again.</source>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvensen er ugyldig. Angiv en gyldig frekvens.</translation>
     </message>
     <message>
-        <source>The password of the new user is the default password: %1&#13;
-Remember to change it, now or later.</source>
-        <translation>Den nye brugers adgangskode er standardadgangskoden: %1&#13;
-Husk at skifte den, nu eller senere.</translation>
+        <source>The job ended with an unknown error.</source>
+        <translation>Jobbet sluttede med en ukendt fejl.</translation>
+    </message>
+    <message>
+        <source>The level has no owner</source>
+        <translation>Niveauet har ingen ejer</translation>
+    </message>
+    <message>
+        <source>The level property %1 has no caption</source>
+        <translation>Niveauegenskaben %1 har ingen overskrift</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -4901,30 +5636,124 @@ Husk at skifte den, nu eller senere.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The program have detected that a user may be log on to the database,&#13;
-please make sure that no other user is log on before continuing.&#13;
-This error could be the result of an earlier unexpected program failure in&#13;
-Kalvora. If that's the case then it is safe to continue.</source>
-        <translation>Programmet har registreret, at en bruger muligvis er logget på databasen,&#13;
-sørg for, at ingen anden bruger er logget på, før du fortsætter.&#13;
-Fejlen kan skyldes et tidligere uventet programnedbrud i&#13;
-Kalvora. I så fald kan du roligt fortsætte.</translation>
+        <source>The process has been cancelled!</source>
+        <translation>Processen er annulleret!</translation>
     </message>
     <message>
-        <source>The repair is finish and there were errors!</source>
-        <translation>Reparationen er afsluttet, og der var fejl!</translation>
+        <source>The program could not connect to the server.
+&#13;Solution: Make sure that the computer is
+&#13;connected to the server and then restart the program.</source>
+        <translation>Programmet kunne ikke forbinde til serveren.
+&#13;Løsning: Kontrollér, at computeren er
+&#13;forbundet til serveren, og genstart derefter programmet.</translation>
     </message>
     <message>
-        <source>The repair is finish and there were no errors!</source>
-        <translation>Reparationen er afsluttet, og der var ingen fejl!</translation>
+        <source>The report item tables have no fields FolderID and Name</source>
+        <translation>Tabellerne over rapportelementer har ingen felter FolderID og Name</translation>
     </message>
     <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The search ended with no result; try to narrow the search criteria.
+&#13;One way is to leave one of the criteria empty.</source>
+        <translation>Søgningen gav intet resultat; prøv at indsnævre søgekriterierne.
+&#13;Det kan fx gøres ved at lade et af kriterierne være tomt.</translation>
+    </message>
+    <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected database can not be renamed!
+&#13;Select another database and try again.</source>
+        <translation>Den valgte database kan ikke omdøbes!
+&#13;Vælg en anden database, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>The selected server / database does not exist,
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Den valgte server / database findes ikke,
+&#13;eller du har ikke adgang til den.
+&#13;
+&#13;Sti: %1
+&#13;
+&#13;Tryk på OK for at forbinde til en anden, eller Annuller for at afslutte!</translation>
+    </message>
+    <message>
+        <source>The selected user database does not exist,
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Den valgte brugerdatabase findes ikke,
+&#13;eller du har ikke adgang til den.
+&#13;
+&#13;Sti: %1
+&#13;
+&#13;Tryk på OK for at forbinde til en anden, eller Annuller for at afslutte!</translation>
+    </message>
+    <message>
+        <source>The server cannot be changed when logged on.
+&#13;Log off and click on the change button to chage the server</source>
+        <translation>Serveren kan ikke skiftes, mens du er logget på.
+&#13;Log af, og klik på skift-knappen for at skifte server</translation>
+    </message>
+    <message>
+        <source>The source names no database.</source>
+        <translation>Kilden angiver ingen database.</translation>
+    </message>
+    <message>
+        <source>The source server could not be found.
+&#13;Try to copy a new database</source>
+        <translation>Kildeserveren blev ikke fundet.
+&#13;Prøv at kopiere en ny database</translation>
+    </message>
+    <message>
+        <source>The stored drawing of %1 bytes is too large</source>
+        <translation>Den gemte tegning på %1 byte er for stor</translation>
+    </message>
+    <message>
+        <source>The sum belongs to no level</source>
+        <translation>Summen hører ikke til noget niveau</translation>
+    </message>
+    <message>
+        <source>The synchronization faild.
+&#13;The changes will not be synchronized with other users and data may be lost
+&#13;Solution: Make sure that the computer is connected to the server and then
+&#13;restart the program.
+&#13;Error message: %1</source>
+        <translation>Synkroniseringen mislykkedes.
+&#13;Ændringerne synkroniseres ikke med andre brugere, og data kan gå tabt
+&#13;Løsning: Kontrollér, at computeren er forbundet til serveren, og
+&#13;genstart derefter programmet.
+&#13;Fejlmeddelelse: %1</translation>
+    </message>
+    <message>
+        <source>The synchronization service is not active!
+&#13;It will not be possible to synchronize with other users.
+&#13;
+&#13;The error can occur if the server is not active or the service is not installed on the server.
+&#13;Contact your IT administrator.
+&#13;
+&#13;Error message: %1</source>
+        <translation>Synkroniseringstjenesten er ikke aktiv!
+&#13;Det vil ikke være muligt at synkronisere med andre brugere.
+&#13;
+&#13;Fejlen kan opstå, hvis serveren ikke er aktiv, eller tjenesten ikke er installeret på serveren.
+&#13;Kontakt din IT-administrator.
+&#13;
+&#13;Fejlmeddelelse: %1</translation>
+    </message>
+    <message>
+        <source>The update/backup of #s# have failed!</source>
+        <translation>Opdateringen/sikkerhedskopieringen af #s# mislykkedes!</translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -4943,10 +5772,17 @@ this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>There are no user logged on!</source>
+        <translation>Der er ingen bruger logget på!</translation>
+    </message>
+    <message>
+        <source>There is no user list.</source>
+        <translation>Der er ingen brugerliste.</translation>
+    </message>
+    <message>
         <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
-        <translation>Der er ingen gyldig forbindelse mellem basismodellens sæt og objektsættet!&#13;
-Ret indstillingerne i basissættet.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>There seams to be some trouble with the "Calendar Profile File".&#13;
@@ -4958,6 +5794,12 @@ Please check settings in System &amp; Database Options.</source>
         <source>There seems to be some problems&#13;
 with deleting current level!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These tables were not imported completely:
+&#13;%1</source>
+        <translation>Disse tabeller blev ikke importeret helt:
+&#13;%1</translation>
     </message>
     <message>
         <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
@@ -4974,24 +5816,68 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Thorough-1</source>
-        <translation>Grundig-1</translation>
+        <source>This will close the program, continue?</source>
+        <translation>Programmet lukkes, vil du fortsætte?</translation>
     </message>
     <message>
-        <source>Thorough-2</source>
-        <translation>Grundig-2</translation>
+        <source>Thorough floor</source>
+        <translation>Gulv grundigt</translation>
+    </message>
+    <message>
+        <source>Thorough floor and inventory</source>
+        <translation>Gulv og inventar grundigt</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inv.</source>
+        <translation>Gulv eller inv. grundigt</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inv., divided</source>
+        <translation>Gulv eller inv. grundigt, opdelt</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory</source>
+        <translation>Gulv eller inventar grundigt</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, devided</source>
+        <translation>Gulv eller inventar grundigt, opdelt</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided</source>
+        <translation>Gulv eller inventar grundigt, opdelt</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided, symbols</source>
+        <translation>Gulv eller inventar grundigt, opdelt, symboler</translation>
+    </message>
+    <message>
+        <source>Thorough floor+inv.</source>
+        <translation>Gulv+inv. grundigt</translation>
+    </message>
+    <message>
+        <source>Thorough inv.</source>
+        <translation>Inv. grundigt</translation>
+    </message>
+    <message>
+        <source>Thorough inventory</source>
+        <translation>Inventar grundigt</translation>
+    </message>
+    <message>
+        <source>Thorough met.</source>
+        <translation>Grundig met.</translation>
     </message>
     <message>
         <source>Thorough_x</source>
         <translation>Grundig</translation>
     </message>
     <message>
-        <source>Thousand and decimal separator</source>
-        <translation>Tusind- og decimalseparator</translation>
+        <source>Thursday</source>
+        <translation>Torsdag</translation>
     </message>
     <message>
-        <source>Thu</source>
-        <translation>Tor</translation>
+        <source>Tightened</source>
+        <translation>Skærpet</translation>
     </message>
     <message>
         <source>Time</source>
@@ -4999,7 +5885,11 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid %1</translation>
+    </message>
+    <message>
+        <source>Time &amp; Cost Details</source>
+        <translation>Detaljer om tid &amp; omkostninger</translation>
     </message>
     <message>
         <source>Time 1</source>
@@ -5027,47 +5917,47 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time details</source>
-        <translation>Tidsdetaljer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Time per 2 weeks</source>
-        <translation>Tid pr. 2 uger</translation>
+        <source>Time representation</source>
+        <translation>Tidsrepræsentation</translation>
     </message>
     <message>
-        <source>Time per 3 weeks</source>
-        <translation>Tid pr. 3 uger</translation>
+        <source>Time represented.</source>
+        <translation>Tid repræsenteret.</translation>
     </message>
     <message>
-        <source>Time per 4 weeks</source>
-        <translation>Tid pr. 4 uger</translation>
+        <source>Time used: %1</source>
+        <translation>Tid brugt: %1</translation>
     </message>
     <message>
-        <source>Time per half year</source>
-        <translation>Tid pr. halvår</translation>
+        <source>Time/Cost</source>
+        <translation>Tid/omkostning</translation>
     </message>
     <message>
-        <source>Time per month</source>
-        <translation>Tid pr. måned</translation>
+        <source>Time/Cost details</source>
+        <translation>Tid/omkostning-detaljer</translation>
     </message>
     <message>
-        <source>Time per quarter year</source>
-        <translation>Tid pr. kvartal</translation>
-    </message>
-    <message>
-        <source>Time per week</source>
-        <translation>Tid pr. uge</translation>
-    </message>
-    <message>
-        <source>Time per year</source>
-        <translation>Tid pr. år</translation>
+        <source>Time/day</source>
+        <translation>Tid/dag</translation>
     </message>
     <message>
         <source>Time/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid/runde</translation>
+    </message>
+    <message>
+        <source>Time/week</source>
+        <translation>Tid/uge</translation>
     </message>
     <message>
         <source>Time/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid/år</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>To Basismodel:</source>
@@ -5086,10 +5976,6 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>To Workplan:</source>
-        <translation>Til arbejdsplan:</translation>
-    </message>
-    <message>
         <source>To back</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5104,23 +5990,27 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
-        <translation type="unfinished"></translation>
+        <translation>For få egnede rum til stikprøven, mangler:</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Funktioner</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation>Top</translation>
+        <translation>Øverst</translation>
     </message>
     <message>
         <source>Total</source>
         <translation>I alt</translation>
     </message>
     <message>
-        <source>Total %1</source>
-        <translation>I alt %1</translation>
+        <source>Total [%1%2]</source>
+        <translation>I alt [%1%2]</translation>
     </message>
     <message>
-        <source>Total:</source>
-        <translation>I alt:</translation>
+        <source>Total time used: %1</source>
+        <translation>Samlet tid brugt: %1</translation>
     </message>
     <message>
         <source>Totals</source>
@@ -5135,8 +6025,20 @@ Do you want to continue importing the system data?</source>
         <translation>Trim</translation>
     </message>
     <message>
+        <source>Trim - CAD graphics</source>
+        <translation>Trim - CAD-grafik</translation>
+    </message>
+    <message>
         <source>Trim Round</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim met.</source>
+        <translation>Trim met.</translation>
+    </message>
+    <message>
+        <source>Trim not used ?</source>
+        <translation>Trim ikke brugt?</translation>
     </message>
     <message>
         <source>Trim rounds</source>
@@ -5147,18 +6049,6 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Trim-1</source>
-        <translation>Trim-1</translation>
-    </message>
-    <message>
-        <source>Trim-2</source>
-        <translation>Trim-2</translation>
-    </message>
-    <message>
-        <source>Trim:</source>
-        <translation>Trim:</translation>
-    </message>
-    <message>
         <source>Trim_x</source>
         <translation>Trim</translation>
     </message>
@@ -5167,8 +6057,8 @@ Do you want to continue importing the system data?</source>
         <translation>Sand</translation>
     </message>
     <message>
-        <source>Tue</source>
-        <translation>Tir</translation>
+        <source>Tuesday</source>
+        <translation>Tirsdag</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
@@ -5176,43 +6066,27 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Type</source>
-        <translation>Type</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Type of scaling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>USER STOPPED THE REPAIR IN PROGRESS....</source>
-        <translation>BRUGEREN STANDSEDE DEN IGANGVÆRENDE REPARATION....</translation>
-    </message>
-    <message>
         <source>Unable to write to %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unassign selected 'room(s)'.</source>
-        <translation>Fjern tildelingen af valgte 'rum'.</translation>
-    </message>
-    <message>
         <source>Unassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke tildelt</translation>
     </message>
     <message>
         <source>Unassigned work!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke-tildelt arbejde!</translation>
     </message>
     <message>
         <source>Under:</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Underlaying, from current position</source>
-        <translation>Underliggende, fra aktuel position</translation>
-    </message>
-    <message>
-        <source>Underline</source>
-        <translation>Understreget</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -5224,15 +6098,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unit based</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhedsbaseret</translation>
     </message>
     <message>
         <source>Unit cost</source>
-        <translation>Enhedsomkostning</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unit time</source>
-        <translation>Enhedstid</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -5240,27 +6114,83 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukendt ref., kunne ikke tilføjes</translation>
     </message>
     <message>
-        <source>Unprioritized Task</source>
-        <translation>Ikke-prioriteret opgave</translation>
+        <source>Unlock all costs</source>
+        <translation>Lås alle omkostninger op</translation>
     </message>
     <message>
-        <source>Updating LevelDepartment</source>
-        <translation>Opdaterer niveauernes afdelinger</translation>
+        <source>Unlocked</source>
+        <translation>Ulåst</translation>
     </message>
     <message>
-        <source>Updating WeekPlanning</source>
-        <translation>Opdaterer ugeplanlægning</translation>
+        <source>Unselect all</source>
+        <translation>Fravælg alle</translation>
+    </message>
+    <message>
+        <source>Untouched</source>
+        <translation>Uberørt</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Ubrugt</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Opdater</translation>
+    </message>
+    <message>
+        <source>Update States</source>
+        <translation>Opdater statusser</translation>
+    </message>
+    <message>
+        <source>Updated From File</source>
+        <translation>Opdateret fra fil</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Opdateringer</translation>
     </message>
     <message>
         <source>Updating data is necessary</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdatering af data er nødvendig</translation>
     </message>
     <message>
-        <source>Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.</source>
-        <translation>Brug Kalvoras søgefunktion til at finde ændrede id'er ved at søge efter '(Check ID)*' i navnet.</translation>
+        <source>Upddate database</source>
+        <translation>Opdater database</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Opgrader</translation>
+    </message>
+    <message>
+        <source>Upgrade the marked database - including a backup of the original data in a sub-directory.</source>
+        <translation>Opgrader den markerede database - med en sikkerhedskopi af de oprindelige data i en undermappe.</translation>
+    </message>
+    <message>
+        <source>Use local</source>
+        <translation>Brug lokal</translation>
+    </message>
+    <message>
+        <source>Use local defined freq.</source>
+        <translation>Brug lokalt defineret frekv.</translation>
+    </message>
+    <message>
+        <source>Use number (door no.) as primary identification (printing).</source>
+        <translation>Brug nummer (dørnr.) som primær identifikation (udskrift).</translation>
+    </message>
+    <message>
+        <source>Use the alternative level names</source>
+        <translation>Brug de alternative niveaunavne</translation>
+    </message>
+    <message>
+        <source>Use the customer related ISO-code names</source>
+        <translation>Brug de kundespecifikke ISO-kodenavne</translation>
+    </message>
+    <message>
+        <source>Use the customer related contact names</source>
+        <translation>Brug de kundespecifikke kontaktnavne</translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
@@ -5268,25 +6198,75 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Used</source>
-        <translation>Brugt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Used by:</source>
-        <translation>Bruges af:</translation>
+        <source>Used time</source>
+        <translation>Brugt tid</translation>
     </message>
     <message>
-        <source>Used to assign the default work assignment (object-/worktype)
-Left-click to assign and right-click to remove assingment.</source>
-        <translation>Bruges til at tildele standardtildelingen af arbejde (objekt-/arbejdstype)
-Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation>
+        <source>Used trim round</source>
+        <translation>Brugt trimrunde</translation>
     </message>
     <message>
-        <source>User Administration</source>
-        <translation>Brugeradministration</translation>
+        <source>Used trim rounds</source>
+        <translation>Brugte trimrunder</translation>
+    </message>
+    <message>
+        <source>User Definition 1</source>
+        <translation>Brugerdefineret 1</translation>
+    </message>
+    <message>
+        <source>User Definition 10</source>
+        <translation>Brugerdefineret 10</translation>
+    </message>
+    <message>
+        <source>User Definition 2</source>
+        <translation>Brugerdefineret 2</translation>
+    </message>
+    <message>
+        <source>User Definition 3</source>
+        <translation>Brugerdefineret 3</translation>
+    </message>
+    <message>
+        <source>User Definition 4</source>
+        <translation>Brugerdefineret 4</translation>
+    </message>
+    <message>
+        <source>User Definition 5</source>
+        <translation>Brugerdefineret 5</translation>
+    </message>
+    <message>
+        <source>User Definition 6</source>
+        <translation>Brugerdefineret 6</translation>
+    </message>
+    <message>
+        <source>User Definition 7</source>
+        <translation>Brugerdefineret 7</translation>
+    </message>
+    <message>
+        <source>User Definition 8</source>
+        <translation>Brugerdefineret 8</translation>
+    </message>
+    <message>
+        <source>User Definition 9</source>
+        <translation>Brugerdefineret 9</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>Bruger-ID</translation>
+    </message>
+    <message>
+        <source>User break</source>
+        <translation>Afbrudt af bruger</translation>
     </message>
     <message>
         <source>User database information file does not exist!</source>
-        <translation>Brugerdatabasens informationsfil findes ikke!</translation>
+        <translation>Informationsfilen for brugerdatabasen findes ikke!</translation>
+    </message>
+    <message>
+        <source>User database management</source>
+        <translation>Styring af brugerdatabase</translation>
     </message>
     <message>
         <source>User index</source>
@@ -5294,67 +6274,39 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     </message>
     <message>
         <source>User index exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugerindekset findes allerede!</translation>
     </message>
     <message>
         <source>User index:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>User information</source>
-        <translation>Brugeroplysninger</translation>
-    </message>
-    <message>
         <source>User is NOT ALLOWED to make changes to data</source>
-        <translation>Brugeren har IKKE TILLADELSE til at ændre data</translation>
-    </message>
-    <message>
-        <source>User-ID</source>
-        <translation>Bruger-ID</translation>
-    </message>
-    <message>
-        <source>Validate and correct programcodes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Users (Department A+B)</source>
+        <translation>Brugere (afdeling A+B)</translation>
+    </message>
+    <message>
+        <source>Validate and correct programcodes.</source>
+        <translation>Valider og ret programkoder.</translation>
+    </message>
+    <message>
         <source>Value</source>
-        <translation>Værdi</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Valuta</source>
-        <translation>Valuta</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation>Variabel</translation>
-    </message>
-    <message>
-        <source>Verification Successful.</source>
-        <translation>Kontrol gennemført.</translation>
-    </message>
-    <message>
-        <source>Verification completed.</source>
-        <translation>Kontrol afsluttet.</translation>
-    </message>
-    <message>
-        <source>Verification could not be completed.</source>
-        <translation>Kontrollen kunne ikke afsluttes.</translation>
-    </message>
-    <message>
-        <source>Verification unsuccessful.</source>
-        <translation>Kontrollen mislykkedes.</translation>
-    </message>
-    <message>
-        <source>Verified Autoincrement Index</source>
-        <translation>Kontrolleret autoincrement-indeks</translation>
-    </message>
-    <message>
-        <source>Verify</source>
-        <translation>Bekræft</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>View</source>
-        <translation>Vis</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>View Picture</source>
@@ -5366,7 +6318,7 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     </message>
     <message>
         <source>View selected picture in full size.</source>
-        <translation>Vis det valgte billede i fuld størrelse.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Visibility</source>
@@ -5381,44 +6333,48 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Visual Week(s):</source>
-        <translation>Viste uge(r):</translation>
+        <source>Visiting Adress</source>
+        <translation>Besøgsadresse</translation>
     </message>
     <message>
         <source>Vol</source>
-        <translation>Vol</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Vol+</source>
-        <translation>Vol+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WALL</source>
-        <translation>VÆG</translation>
+        <source>Volume based</source>
+        <translation>Volumenbaseret</translation>
     </message>
     <message>
-        <source>WINDOW</source>
-        <translation>VINDUE</translation>
+        <source>Volume based w/time</source>
+        <translation>Volumenbaseret m/tid</translation>
+    </message>
+    <message>
+        <source>WP</source>
+        <translation>VP</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WP%1</source>
-        <translation>AP%1</translation>
+        <source>WP model</source>
+        <translation>VP-model</translation>
     </message>
     <message>
         <source>WS</source>
-        <translation>VA</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>WS+</source>
-        <translation>VA+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Waiting for %1 User(s) to responde..</source>
-        <translation>Venter på svar fra %1 bruger(e)..</translation>
+        <source>Wal</source>
+        <translation>Væg</translation>
     </message>
     <message>
         <source>Wall</source>
@@ -5429,32 +6385,40 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Wall space based</source>
+        <translation>Vægarealbaseret</translation>
+    </message>
+    <message>
+        <source>Wall space based w/time</source>
+        <translation>Vægarealbaseret m/tid</translation>
+    </message>
+    <message>
         <source>Warning</source>
-        <translation>Advarsel</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Warning status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Warning!</source>
+        <translation>Advarsel!</translation>
+    </message>
+    <message>
         <source>Waste/Dust/Stains</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wed</source>
-        <translation>Ons</translation>
+        <source>Web adress</source>
+        <translation>Webadresse</translation>
     </message>
     <message>
-        <source>Week %1</source>
-        <translation>Uge %1</translation>
+        <source>Wednesday</source>
+        <translation>Onsdag</translation>
     </message>
     <message>
-        <source>Week Plan.</source>
-        <translation>Ugeplan.</translation>
-    </message>
-    <message>
-        <source>Week Planning</source>
-        <translation>Ugeplanlægning</translation>
+        <source>Weekly</source>
+        <translation>Ugentlig</translation>
     </message>
     <message>
         <source>Weekplan selection</source>
@@ -5462,59 +6426,27 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     </message>
     <message>
         <source>Weekplanning</source>
-        <translation>Ugeplanlægning</translation>
-    </message>
-    <message>
-        <source>Weekplanning and frequencies</source>
-        <translation>Ugeplanlægning og frekvenser</translation>
-    </message>
-    <message>
-        <source>Weekplanning display mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Which levels shall have full, limited or no access to the 'economy area'.</source>
-        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til 'økonomiområdet'.</translation>
+        <source>Weekplanning display mode</source>
+        <translation>Visning af ugeplanlægning</translation>
     </message>
     <message>
-        <source>Which levels shall have full, limited or no access to the 'quality area'.</source>
-        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til 'kvalitetsområdet'.</translation>
+        <source>Weeks/year</source>
+        <translation>Uger/år</translation>
     </message>
     <message>
-        <source>Which levels shall have full, limited or no access to the CAD drawings.</source>
-        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til CAD-tegningerne.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the key figures.</source>
-        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til nøgletallene.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the leveldata.</source>
-        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til niveaudata.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the modeldata.</source>
-        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til modeldata.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the report layouts.</source>
-        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til rapportlayoutene.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the system settings.</source>
-        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til systemindstillingerne.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the work planning.</source>
-        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til arbejdsplanlægningen.</translation>
+        <source>Which text will appear as header on drawing w/patterns</source>
+        <translation>Hvilken tekst vises som overskrift på tegning m/mønstre</translation>
     </message>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>White</source>
-        <translation>Hvid</translation>
+        <source>Whole Word</source>
+        <translation>Helt ord</translation>
     </message>
     <message>
         <source>Width</source>
@@ -5530,19 +6462,23 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     </message>
     <message>
         <source>Win.</source>
-        <translation>Vin.</translation>
+        <translation>Vind.</translation>
     </message>
     <message>
         <source>WinArea</source>
-        <translation>VinAreal</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>WinCir.</source>
-        <translation>VinOmkr.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Window</source>
         <translation>Vindue</translation>
+    </message>
+    <message>
+        <source>Window Polish</source>
+        <translation>Vinduespolering</translation>
     </message>
     <message>
         <source>Window Set</source>
@@ -5550,67 +6486,99 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     </message>
     <message>
         <source>Window cleaning</source>
-        <translation>Vinduespolering</translation>
+        <translation>Vinduespudsning</translation>
     </message>
     <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>With/Without Time</source>
-        <translation>Med/uden tid</translation>
+        <source>Windows Authentication</source>
+        <translation>Windows-godkendelse</translation>
     </message>
     <message>
-        <source>Work Plan</source>
-        <translation>Arbejdsplan</translation>
+        <source>Windows amount</source>
+        <translation>Antal vinduer</translation>
     </message>
     <message>
-        <source>Work Planning:</source>
-        <translation>Arbejdsplanlægning:</translation>
+        <source>Windows area</source>
+        <translation>Vinduesareal</translation>
+    </message>
+    <message>
+        <source>Windows circumference</source>
+        <translation>Vinduesomkreds</translation>
+    </message>
+    <message>
+        <source>Windows frequency work</source>
+        <translation>Frekvensarbejde på vinduer</translation>
     </message>
     <message>
         <source>Work Plans</source>
         <translation>Arbejdsplaner</translation>
     </message>
     <message>
-        <source>Work planning</source>
-        <translation>Arbejdsplanlægning</translation>
+        <source>Work Type</source>
+        <translation>Arbejdstype</translation>
     </message>
     <message>
-        <source>Work technical supplementary percentage</source>
-        <translation>Arbejdsteknisk tillægsprocent</translation>
+        <source>Work speed</source>
+        <translation>Arbejdshastighed</translation>
     </message>
     <message>
         <source>Work type</source>
         <translation>Arbejdstype</translation>
     </message>
     <message>
+        <source>Work.Avg.</source>
+        <translation>Arb.gns.</translation>
+    </message>
+    <message>
         <source>WorkType</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Working area</source>
-        <translation>Arbejdsareal</translation>
+        <source>Working</source>
+        <translation>Arbejds</translation>
     </message>
     <message>
-        <source>Working...</source>
-        <translation>Arbejder...</translation>
+        <source>Working Time</source>
+        <translation>Arbejdstid</translation>
+    </message>
+    <message>
+        <source>Working area, m²</source>
+        <translation>Arbejdsareal, m²</translation>
+    </message>
+    <message>
+        <source>Workplan</source>
+        <translation>Arbejdsplan</translation>
     </message>
     <message>
         <source>Workplan X</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Workplan info</source>
-        <translation>Arbejdsplaninfo</translation>
+        <source>Workplan connections</source>
+        <translation>Tilknytninger til arbejdsplaner</translation>
     </message>
     <message>
-        <source>Workplans</source>
-        <translation>Arbejdsplaner</translation>
+        <source>Workplans recalculated.</source>
+        <translation>Arbejdsplaner genberegnet.</translation>
+    </message>
+    <message>
+        <source>Workspeed</source>
+        <translation>Arbejdshastighed</translation>
+    </message>
+    <message>
+        <source>Workspeed </source>
+        <translation>Arbejdshastighed </translation>
+    </message>
+    <message>
+        <source>Workspeed and Pers. %-supp.</source>
+        <translation>Arbejdshastighed og pers. %-tillæg</translation>
     </message>
     <message>
         <source>Workstate</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbejdsstatus</translation>
     </message>
     <message>
         <source>Worktype</source>
@@ -5619,14 +6587,6 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     <message>
         <source>Worktype Filter Selection</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Worktypes and costs</source>
-        <translation>Arbejdstyper og omkostninger</translation>
-    </message>
-    <message>
-        <source>Worktypes/Costs</source>
-        <translation>Arbejdstyper/omkostninger</translation>
     </message>
     <message>
         <source>X coordinates</source>
@@ -5638,7 +6598,7 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     </message>
     <message>
         <source>XXX</source>
-        <translation type="unfinished"></translation>
+        <translation>XXX</translation>
     </message>
     <message>
         <source>Xon/Xoff input flow control</source>
@@ -5649,6 +6609,10 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Xxx</source>
+        <translation>Xxx</translation>
+    </message>
+    <message>
         <source>Y coordinates</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5657,8 +6621,20 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Yellow</source>
-        <translation>Gul</translation>
+        <source>YES</source>
+        <translation>JA</translation>
+    </message>
+    <message>
+        <source>Yd²/hour</source>
+        <translation>Yd²/time</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>År</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Årlig</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -5669,6 +6645,16 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You don't have access permissions to change database.
+&#13;Please contact your local database administrator.
+&#13;
+&#13;The application will shut down!</source>
+        <translation>Du har ikke adgang til at skifte database.
+&#13;Kontakt din lokale databaseadministrator.
+&#13;
+&#13;Programmet lukkes!</translation>
+    </message>
+    <message>
         <source>You have selected to validate and correct programcodes.&#13;
 This means that all basismodels with a "wrong" (to high) programcode,&#13;
 will be changed to a valid one, and can NOT be set back to the original.&#13;
@@ -5677,54 +6663,77 @@ Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all rooms with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
+Do you still want to continue?</source>
+        <translation>Du har valgt at validere og rette programkoder.&#13;
+Det betyder, at alle rum med en "forkert" (for høj) programkode&#13;
+ændres til en gyldig og IKKE kan sættes tilbage til den oprindelige.&#13;
+&#13;
+Vil du stadig fortsætte?</translation>
+    </message>
+    <message>
         <source>You have selected too many properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har valgt for mange egenskaber.</translation>
+    </message>
+    <message>
+        <source>You have to restart the program to get effect of the update.</source>
+        <translation>Du skal genstarte programmet, før opdateringen får virkning.</translation>
     </message>
     <message>
         <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
-        <translation>Du skal vælge ''Vis alle'' opgaver, før&#13;
-du ændrer opgaver eller metoder</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Zip-code, City</source>
-        <translation>Postnr., by</translation>
+        <source>ZIP code</source>
+        <translation>Postnummer</translation>
     </message>
     <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Zz</source>
+        <translation>Zz</translation>
+    </message>
+    <message>
+        <source>[Active Plantype]</source>
+        <translation>[Aktiv plantype]</translation>
+    </message>
+    <message>
         <source>[Active]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[All]</source>
-        <translation>[Alle]</translation>
-    </message>
-    <message>
-        <source>[Assistant]</source>
-        <translation>[Assistent]</translation>
+        <source>[Any Value]</source>
+        <translation>[Enhver værdi]</translation>
     </message>
     <message>
         <source>[B]</source>
-        <translation>[B]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Changed]</source>
+        <translation>[Ændret]</translation>
+    </message>
+    <message>
+        <source>[Deleted]</source>
+        <translation>[Slettet]</translation>
+    </message>
+    <message>
+        <source>[DrawingChanged]</source>
+        <translation>[Tegning ændret]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Group A]</source>
-        <translation>[Gruppe A]</translation>
-    </message>
-    <message>
-        <source>[Group B]</source>
-        <translation>[Gruppe B]</translation>
-    </message>
-    <message>
         <source>[Hidden]</source>
-        <translation>[Skjult]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Inactive]</source>
@@ -5744,84 +6753,68 @@ du ændrer opgaver eller metoder</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[New]</source>
+        <translation>[Ny]</translation>
+    </message>
+    <message>
         <source>[None]</source>
-        <translation>[Ingen]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Not Available]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ikke tilgængelig]</translation>
     </message>
     <message>
         <source>[Not used]</source>
         <translation>[Ikke brugt]</translation>
     </message>
     <message>
-        <source>[P%1: %2]</source>
-        <translation>[P%1: %2]</translation>
-    </message>
-    <message>
-        <source>[PT%1]</source>
-        <translation>[PT%1]</translation>
+        <source>[Objects own data]</source>
+        <translation>[Objektets egne data]</translation>
     </message>
     <message>
         <source>[Per1: method-1]</source>
-        <translation>[Per1: metode-1]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Per1: method-2]</source>
-        <translation>[Per1: metode-2]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Per2: method-1]</source>
-        <translation>[Per2: metode-1]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Per2: method-2]</source>
-        <translation>[Per2: metode-2]</translation>
-    </message>
-    <message>
-        <source>[Period Type]</source>
-        <translation>[Periodetype]</translation>
-    </message>
-    <message>
-        <source>[Plan Type]</source>
-        <translation>[Plantype]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Read]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Læs]</translation>
     </message>
     <message>
         <source>[Recent used]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Some]</source>
-        <translation>[Nogle]</translation>
+        <source>[Reviewed]</source>
+        <translation>[Gennemgået]</translation>
     </message>
     <message>
         <source>[Spring: method-1]</source>
-        <translation>[Hovedr.: metode-1]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Spring: method-2]</source>
-        <translation>[Hovedr.: metode-2]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Standard method]</source>
+        <translation>[Standardmetode]</translation>
     </message>
     <message>
         <source>[Standard]</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[Supervisor]</source>
-        <translation>[Arbejdsleder]</translation>
-    </message>
-    <message>
-        <source>[Team]</source>
-        <translation>[Team]</translation>
-    </message>
-    <message>
-        <source>[Unassigned Filter]</source>
-        <translation>[Filter ikke tildelt]</translation>
     </message>
     <message>
         <source>[Unassigned]</source>
@@ -5829,15 +6822,51 @@ du ændrer opgaver eller metoder</translation>
     </message>
     <message>
         <source>[Unknown]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ukendt]</translation>
     </message>
     <message>
         <source>[Unlocked]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Unused1]</source>
+        <translation>[Ubrugt1]</translation>
+    </message>
+    <message>
+        <source>[Unused2]</source>
+        <translation>[Ubrugt2]</translation>
+    </message>
+    <message>
+        <source>[Unused3]</source>
+        <translation>[Ubrugt3]</translation>
+    </message>
+    <message>
+        <source>[Unused4]</source>
+        <translation>[Ubrugt4]</translation>
+    </message>
+    <message>
+        <source>[Unused5]</source>
+        <translation>[Ubrugt5]</translation>
+    </message>
+    <message>
+        <source>[Unused6]</source>
+        <translation>[Ubrugt6]</translation>
+    </message>
+    <message>
+        <source>[Unused7]</source>
+        <translation>[Ubrugt7]</translation>
+    </message>
+    <message>
+        <source>[Unused8]</source>
+        <translation>[Ubrugt8]</translation>
+    </message>
+    <message>
         <source>[W]</source>
-        <translation>[A]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[X] Use customer related header texts</source>
+        <translation>[X] Brug kundespecifikke overskrifter</translation>
     </message>
     <message>
         <source>_CalName_AUT</source>
@@ -6217,7 +7246,7 @@ du ændrer opgaver eller metoder</translation>
     </message>
     <message>
         <source>_STD</source>
-        <translation type="unfinished"></translation>
+        <translation>_STD</translation>
     </message>
     <message>
         <source>_ShortID_14thday</source>
@@ -8016,16 +9045,16 @@ du ændrer opgaver eller metoder</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>and expanding data.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>changed to</source>
-        <translation>ændret til</translation>
+        <source>calculated during ...</source>
+        <translation>beregnes under ...</translation>
+    </message>
+    <message>
+        <source>cmin.</source>
+        <translation>cmin.</translation>
     </message>
     <message>
         <source>costs</source>
@@ -8036,16 +9065,8 @@ du ændrer opgaver eller metoder</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>has Workplan, with IDX</source>
-        <translation>har arbejdsplan med IDX</translation>
-    </message>
-    <message>
         <source>hour</source>
-        <translation>time</translation>
-    </message>
-    <message>
-        <source>hrs.</source>
-        <translation>t.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>is not a valid integer value</source>
@@ -8056,10 +9077,6 @@ du ændrer opgaver eller metoder</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>min.</source>
-        <translation>min.</translation>
-    </message>
-    <message>
         <source>min/m²</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8068,40 +9085,48 @@ du ændrer opgaver eller metoder</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>m²/hour:</source>
-        <translation>m²/time:</translation>
+        <source>m²/hour</source>
+        <translation>m²/time</translation>
     </message>
     <message>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>not calculated</source>
+        <translation>beregnes ikke</translation>
+    </message>
+    <message>
+        <source>of this</source>
+        <translation>heraf</translation>
+    </message>
+    <message>
         <source>page(s)</source>
-        <translation>side(r)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pcs.</source>
+        <translation>stk.</translation>
+    </message>
+    <message>
+        <source>per year</source>
+        <translation>pr. år</translation>
     </message>
     <message>
         <source>prioritized</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>referens set to -1</source>
-        <translation>reference sat til -1</translation>
-    </message>
-    <message>
         <source>text</source>
         <translation>tekst</translation>
     </message>
     <message>
-        <source>the quick search profile buttons.</source>
-        <translation type="unfinished"></translation>
+        <source>w/o factor</source>
+        <translation>u/faktor</translation>
     </message>
     <message>
-        <source>to either disc or</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ver. </source>
-        <translation>ver. </translation>
+        <source>with factor</source>
+        <translation>m/faktor</translation>
     </message>
 </context>
 </TS>

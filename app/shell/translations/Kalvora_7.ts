@@ -4,8 +4,12 @@
 <context>
     <name>Kalvora</name>
     <message>
-        <source>	Amount: %1	Shifts: %2	Shifts+: %3</source>
-        <translation>	Anzahl: %1	Schichten: %2	Schichten+: %3</translation>
+        <source>  Deleting:   %1</source>
+        <translation>  Löschen:   %1</translation>
+    </message>
+    <message>
+        <source>  Recalculating:   %1</source>
+        <translation>  Neuberechnung:   %1</translation>
     </message>
     <message>
         <source> No TabCon Driver found ...</source>
@@ -20,56 +24,60 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> ver.</source>
-        <translation> Ver.</translation>
+        <source>"%1" [Included]</source>
+        <translation>"%1" [eingeschlossen]</translation>
     </message>
     <message>
-        <source>"%1" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.</source>
-        <translation>"%1" ist kein Plantyp dieses Kunden: Geben Sie einen Plantyp von 0 bis 4 ein, den der Kunde verwendet.</translation>
+        <source>"%1" [Not Incl.]</source>
+        <translation>"%1" [nicht eingeschl.]</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 Lazy user(s) were found and executed.</source>
-        <translation>%1 inaktive(r) Benutzer wurde(n) gefunden und bearbeitet.</translation>
+        <source>%1
+&#13;
+&#13;To continue updating reports press Yes, to ignore all errors press Yes To All</source>
+        <translation>%1
+&#13;
+&#13;Klicken Sie auf Ja, um die Aktualisierung der Berichte fortzusetzen, oder auf Ja, alle, um alle Fehler zu übergehen</translation>
     </message>
     <message>
-        <source>%1 department(s) corrected</source>
-        <translation>%1 Abteilung(en) korrigiert</translation>
+        <source>%1 	 (No Time)</source>
+        <translation>%1 	 (keine Zeit)</translation>
     </message>
     <message>
-        <source>%1 m² per hour</source>
-        <translation>%1 m² pro Stunde</translation>
+        <source>%1   (%2/sec.)</source>
+        <translation>%1   (%2/Sek.)</translation>
     </message>
     <message>
-        <source>%1 m²/hour</source>
-        <translation>%1 m²/Stunde</translation>
+        <source>%1   (%2/sec.)      Estimated total time:  %3</source>
+        <translation>%1   (%2/Sek.)      Geschätzte Gesamtzeit:  %3</translation>
     </message>
     <message>
-        <source>%1/hour</source>
-        <translation>%1/Stunde</translation>
+        <source>%1  -  Departments</source>
+        <translation>%1  -  Abteilungen</translation>
     </message>
     <message>
-        <source>%1/norm.</source>
-        <translation>%1/Norm.</translation>
+        <source>%1  -  Work Plans</source>
+        <translation>%1  -  Arbeitspläne</translation>
     </message>
     <message>
-        <source>%1:  (unchanged)</source>
-        <translation>%1:  (unverändert)</translation>
+        <source>%1 (Amount: %2 Time: %3)</source>
+        <translation>%1 (Anzahl: %2 Zeit: %3)</translation>
     </message>
     <message>
         <source>%1: '%2' is not a valid number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: '%2' ist keine gültige Zahl</translation>
     </message>
     <message>
         <source>%1: '%2' is not known</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: '%2' ist unbekannt</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Add  ...</source>
@@ -85,11 +93,11 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;Kopieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;Löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -117,11 +125,7 @@
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>&amp;Einfügen</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Rückgängig</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -156,36 +160,76 @@
         <translation>'Periode 3'</translation>
     </message>
     <message>
-        <source>(%1) Selected elements</source>
-        <translation>(%1) ausgewählte Elemente</translation>
+        <source>( Cleaning Time /</source>
+        <translation>( Reinigungszeit /</translation>
     </message>
     <message>
-        <source>(0) Selected elements</source>
-        <translation>(0) ausgewählte Elemente</translation>
+        <source>( Inspection /</source>
+        <translation>( Inspektion /</translation>
     </message>
     <message>
-        <source>(Check ID)</source>
-        <translation>(Check ID)</translation>
+        <source>( Machine /</source>
+        <translation>( Maschine /</translation>
     </message>
     <message>
-        <source>(Write down, search, check &amp; correct)</source>
-        <translation>(Notieren, suchen, prüfen &amp; korrigieren)</translation>
+        <source>( Other work, t.1 /</source>
+        <translation>( Sonstige Arbeit, T.1 /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.2 /</source>
+        <translation>( Sonstige Arbeit, T.2 /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.3 /</source>
+        <translation>( Sonstige Arbeit, T.3 /</translation>
+    </message>
+    <message>
+        <source>( Outdoor work /</source>
+        <translation>( Außenarbeiten /</translation>
+    </message>
+    <message>
+        <source>( Quality inspec. /</source>
+        <translation>( Qualitätsinsp. /</translation>
+    </message>
+    <message>
+        <source>( Service Time /</source>
+        <translation>( Servicezeit /</translation>
+    </message>
+    <message>
+        <source>( Technical Time /</source>
+        <translation>( Technikzeit /</translation>
+    </message>
+    <message>
+        <source>( Window clean. /</source>
+        <translation>( Fensterreinig. /</translation>
+    </message>
+    <message>
+        <source>(No Time)</source>
+        <translation>(Keine Zeit)</translation>
+    </message>
+    <message>
+        <source>(Originally based on time)</source>
+        <translation>(Ursprünglich zeitbasiert: Zeit)</translation>
+    </message>
+    <message>
+        <source>(Some)</source>
+        <translation>(Einige)</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation>1 Monat</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation>1 Woche</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>2 weeks</source>
-        <translation>2 Wochen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>3 weeks</source>
-        <translation>3 Wochen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>300 dpi</source>
@@ -193,7 +237,7 @@
     </message>
     <message>
         <source>4 weeks</source>
-        <translation>4 Wochen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>400 dpi</source>
@@ -204,8 +248,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&lt; Browse for more ...&gt;</source>
+        <translation>&lt; Weitere suchen ...&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; ? &gt;&gt;</source>
+        <translation>&lt;&lt; ? &gt;&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Standardbenutzer &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
@@ -217,11 +269,19 @@
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
-        <translation>&lt;&lt; Das Objekt existiert nicht! &gt;&gt;</translation>
+        <translation>&lt;&lt; Das Objekt ist nicht vorhanden! &gt;&gt;</translation>
     </message>
     <message>
-        <source>ALL</source>
-        <translation>ALLE</translation>
+        <source>&lt;Browse for more ...&gt;</source>
+        <translation>&lt;Weitere suchen ...&gt;</translation>
+    </message>
+    <message>
+        <source>= Working Area  /  Working Time</source>
+        <translation>= Arbeitsfläche  /  Arbeitszeit</translation>
+    </message>
+    <message>
+        <source>A database with the same name already exists, try another name.</source>
+        <translation>Eine Datenbank mit diesem Namen ist bereits vorhanden, versuchen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>AQL</source>
@@ -229,55 +289,47 @@
     </message>
     <message>
         <source>About</source>
-        <translation>Info</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Acc. Levels</source>
-        <translation>Zugr.ebenen</translation>
+        <source>About Kalvora</source>
+        <translation>Über Kalvora</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Access Level</source>
-        <translation>Zugriffsebene</translation>
+        <source>Accepted</source>
+        <translation>Angenommen</translation>
     </message>
     <message>
-        <source>Access Level Definitions</source>
-        <translation>Definition der Zugriffsebenen</translation>
+        <source>Accepted Without Inspection</source>
+        <translation>Angenommen ohne Inspektion</translation>
     </message>
     <message>
-        <source>Access info:</source>
-        <translation>Zugriffsinfo:</translation>
+        <source>According to the DSF 2451 standard description, the quality profile
+is to low for the current selected hygenic roomtypes hygenic level.</source>
+        <translation>Gemäß der Beschreibung der Norm DSF 2451 ist das Qualitätsprofil
+für die Hygieneebene des gewählten hygienischen Raumtyps zu niedrig.</translation>
     </message>
     <message>
-        <source>Access to online update:	Level 9</source>
-        <translation>Zugriff auf Online-Aktualisierung:	Ebene 9</translation>
-    </message>
-    <message>
-        <source>Accomplished</source>
-        <translation>Erledigt</translation>
-    </message>
-    <message>
-        <source>Accomplished - No colliding id's were found.</source>
-        <translation>Erledigt - keine doppelten IDs gefunden.</translation>
-    </message>
-    <message>
-        <source>Action......</source>
-        <translation>Aktion......</translation>
+        <source>According to the DSF 2451 standard description, the selected hygenic roomtype
+are better merged with another quality profile.</source>
+        <translation>Gemäß der Beschreibung der Norm DSF 2451 passt der gewählte hygienische Raumtyp
+besser zu einem anderen Qualitätsprofil.</translation>
     </message>
     <message>
         <source>Active</source>
         <translation>Aktiv</translation>
     </message>
     <message>
-        <source>Active %1</source>
-        <translation>Aktiv %1</translation>
+        <source>Active level</source>
+        <translation>Aktive Ebene</translation>
     </message>
     <message>
-        <source>Active end date</source>
-        <translation>Aktives Enddatum</translation>
+        <source>Active period</source>
+        <translation>Aktive Periode</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
@@ -285,7 +337,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation>Hinzufügen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
@@ -296,8 +348,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Add changes to the database.</source>
+        <translation>Änderungen in die Datenbank übernehmen.</translation>
+    </message>
+    <message>
         <source>Add method</source>
-        <translation>Methode hinzufügen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
@@ -305,11 +361,11 @@
     </message>
     <message>
         <source>Add object</source>
-        <translation>Objekt hinzufügen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Adding Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Raum wird hinzugefügt</translation>
     </message>
     <message>
         <source>Additional Requirement</source>
@@ -336,28 +392,60 @@
         <translation>Alle</translation>
     </message>
     <message>
-        <source>All (*.*)</source>
-        <translation type="unfinished"></translation>
+        <source>All </source>
+        <translation>Alle </translation>
     </message>
     <message>
-        <source>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</source>
-        <translation>Alle (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG-Bilddatei (*.jpg);;JPEG-Bilddatei (*.jpeg);;Bitmaps (*.bmp);;Symbole (*.ico);;Erweiterte Metadateien (*.emf);;Metadateien (*.wmf)</translation>
+        <source>All (*.*)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>All Available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>All available work</source>
-        <translation>Alle verfügbare Arbeit</translation>
+        <source>All Periods</source>
+        <translation>Alle Perioden</translation>
     </message>
     <message>
-        <source>All avg.</source>
-        <translation>Alle Mittel</translation>
+        <source>All Plantypes</source>
+        <translation>Alle Plantypen</translation>
+    </message>
+    <message>
+        <source>All assigned to workplans.</source>
+        <translation>Vollständig Arbeitsplänen zugewiesen.</translation>
+    </message>
+    <message>
+        <source>All data will be lost, are you sure you want to delete?</source>
+        <translation>Alle Daten gehen verloren, möchten Sie wirklich löschen?</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All periods</source>
+        <translation>Alle Perioden</translation>
+    </message>
+    <message>
+        <source>All plantypes</source>
+        <translation>Alle Plantypen</translation>
+    </message>
+    <message>
+        <source>All worktypes</source>
+        <translation>Alle Arbeitsarten</translation>
+    </message>
+    <message>
+        <source>Alt. %1</source>
+        <translation>Alt. %1</translation>
+    </message>
+    <message>
+        <source>Alt. Pgm.</source>
+        <translation>Alt. Prg.</translation>
+    </message>
+    <message>
+        <source>Alt. program</source>
+        <translation>Alt. Programm</translation>
     </message>
     <message>
         <source>Alt.:</source>
@@ -376,26 +464,60 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Alternative level names</source>
+        <translation>Alternative Ebenennamen</translation>
+    </message>
+    <message>
+        <source>Always round down</source>
+        <translation>Immer abrunden</translation>
+    </message>
+    <message>
+        <source>Always round down (min.1)</source>
+        <translation>Immer abrunden (min. 1)</translation>
+    </message>
+    <message>
+        <source>Always round up</source>
+        <translation>Immer aufrunden</translation>
+    </message>
+    <message>
         <source>Amount</source>
-        <translation>Menge</translation>
+        <translation>Anzahl</translation>
     </message>
     <message>
-        <source>Aqua</source>
-        <translation>Cyan</translation>
+        <source>Amount used</source>
+        <translation>Anzahl verwendet</translation>
     </message>
     <message>
-        <source>Are you sure that "Kalvoras" Main Form settings?</source>
-        <translation>Sollen die Einstellungen des "Kalvora"-Hauptfensters wirklich zurückgesetzt werden?</translation>
+        <source>An error occurred while connecting to the data source with the message:
+&#13;%1
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Beim Verbinden mit der Datenquelle ist ein Fehler aufgetreten, mit der Meldung:
+&#13;%1
+&#13;Klicken Sie auf OK, um eine andere zu verbinden, oder auf Abbrechen, um das Programm zu beenden!</translation>
     </message>
     <message>
-        <source>Are you sure that ALL form settings should be deleted from The Registration Database?</source>
-        <translation>Sollen wirklich ALLE Fenstereinstellungen aus der Registrierungsdatenbank gelöscht werden?</translation>
+        <source>An error occurred while connecting to the data source with the message:
+&#13;There is no data interface for this connection type.
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Beim Verbinden mit der Datenquelle ist ein Fehler aufgetreten, mit der Meldung:
+&#13;Für diese Verbindungsart gibt es keine Datenschnittstelle.
+&#13;Klicken Sie auf OK, um eine andere zu verbinden, oder auf Abbrechen, um das Programm zu beenden!</translation>
     </message>
     <message>
-        <source>Are you sure that you want to change workplans plantype&#13;
-from plantype %1 to %2</source>
-        <translation>Möchten Sie den Plantyp des Arbeitsplans wirklich&#13;
-von Plantyp %1 in %2 ändern</translation>
+        <source>An error occurred while trying to open database:
+&#13;
+&#13;%1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Beim Öffnen der Datenbank ist ein Fehler aufgetreten:
+&#13;
+&#13;%1
+&#13;
+&#13;Klicken Sie auf OK, um eine andere zu verbinden, oder auf Abbrechen, um das Programm zu beenden!</translation>
+    </message>
+    <message>
+        <source>And one more time. All data will be lost, are you sure you want to delete?</source>
+        <translation>Zeit für die letzte Bestätigung. Alle Daten gehen verloren, möchten Sie wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
@@ -419,23 +541,23 @@ time and/or cost fields, and reset them to the value 0?</source>
     </message>
     <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
-        <translation>Möchten Sie dieses Deckenelement wirklich löschen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this floor element?</source>
-        <translation>Möchten Sie dieses Bodenelement wirklich löschen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this group?</source>
-        <translation>Möchten Sie diese Gruppe wirklich löschen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this inventory element?</source>
-        <translation>Möchten Sie dieses Inventarelement wirklich löschen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this method?</source>
-        <translation>Möchten Sie diese Methode wirklich löschen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this object</source>
@@ -448,27 +570,29 @@ and its connected elements?</source>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
-        <translation>Möchten Sie dieses Außenelement wirklich löschen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this supplementary time element?</source>
-        <translation>Möchten Sie dieses Zuschlagszeitelement wirklich löschen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this undefined element?</source>
-        <translation>Möchten Sie dieses undefinierte Element wirklich löschen?</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete this user?</source>
-        <translation>Möchten Sie diesen Benutzer wirklich löschen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this wall element?</source>
-        <translation>Möchten Sie dieses Wandelement wirklich löschen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this window element?</source>
-        <translation>Möchten Sie dieses Fensterelement wirklich löschen?</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to move this object&#13;
+and its connected elements?</source>
+        <translation>Möchten Sie dieses Objekt&#13;
+und seine verbundenen Elemente wirklich verschieben?</translation>
     </message>
     <message>
         <source>Are you sure you want to create room drawings &#13;
@@ -485,67 +609,79 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected objects?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Arbeitsart-Zuordnung aller ausgewählten Objekte wirklich ändern?</translation>
     </message>
     <message>
         <source>Area</source>
         <translation>Fläche</translation>
     </message>
     <message>
-        <source>Area Planning</source>
-        <translation>Flächenplanung</translation>
-    </message>
-    <message>
-        <source>Area Planning / Work Assignment</source>
-        <translation>Flächenplanung / Arbeitszuordnung</translation>
-    </message>
-    <message>
-        <source>Area and Time columns</source>
-        <translation>Spalten Fläche und Zeit</translation>
+        <source>Area (%1)</source>
+        <translation>Fläche (%1)</translation>
     </message>
     <message>
         <source>Area based</source>
-        <translation type="unfinished"></translation>
+        <translation>Flächenbasiert</translation>
     </message>
     <message>
         <source>Area based calculation data, min/m²</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Area brutto</source>
-        <translation>Fläche brutto</translation>
-    </message>
-    <message>
-        <source>Area details</source>
-        <translation>Flächendetails</translation>
-    </message>
-    <message>
-        <source>Area netto</source>
-        <translation>Fläche netto</translation>
+        <source>Area based w/time</source>
+        <translation>Flächenbasiert m/Zeit</translation>
     </message>
     <message>
         <source>Area view</source>
-        <translation>Flächenansicht</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Area+</source>
-        <translation>Fläche+</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area-based data representation.</source>
+        <translation>Flächenbasierte Datendarstellung.</translation>
     </message>
     <message>
         <source>Area/Circumf.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Area:</source>
-        <translation>Fläche:</translation>
+        <source>Area/Prod.</source>
+        <translation>Fläche/Prod.</translation>
     </message>
     <message>
-        <source>Ass. Basis</source>
-        <translation>Zug. Basis</translation>
+        <source>Area/Prod./Avg.</source>
+        <translation>Fläche/Prod./Mittel</translation>
     </message>
     <message>
-        <source>Ass. Trim</source>
-        <translation>Zug. Trim</translation>
+        <source>Area/Product.</source>
+        <translation>Fläche/Produkt.</translation>
+    </message>
+    <message>
+        <source>Area/Product.(Avg.Daily)</source>
+        <translation>Fläche/Produkt.(Tagesmittel)</translation>
+    </message>
+    <message>
+        <source>Area/Work.</source>
+        <translation>Fläche/Arb.</translation>
+    </message>
+    <message>
+        <source>Area/Work./Avg.</source>
+        <translation>Fläche/Arb./Mittel</translation>
+    </message>
+    <message>
+        <source>Area/Working</source>
+        <translation>Fläche/Arbeit</translation>
+    </message>
+    <message>
+        <source>Area/Working(Avg.Daily)</source>
+        <translation>Fläche/Arbeit(Tagesmittel)</translation>
+    </message>
+    <message>
+        <source>Areabased factor</source>
+        <translation>Flächenbasierter Faktor</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -560,108 +696,22 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Assign Selected Workplan(s)</source>
-        <translation>Ausgewählte Arbeitspläne zuordnen</translation>
-    </message>
-    <message>
-        <source>Assign To Grouping A</source>
-        <translation>Gruppierung A zuordnen</translation>
-    </message>
-    <message>
-        <source>Assign To Grouping B</source>
-        <translation>Gruppierung B zuordnen</translation>
-    </message>
-    <message>
-        <source>Assign Work</source>
-        <translation>Arbeit zuordnen</translation>
-    </message>
-    <message>
-        <source>Assign selected 'room(s)' to active workplan.</source>
-        <translation>Ausgewählte 'Raum/Räume' dem aktiven Arbeitsplan zuordnen.</translation>
-    </message>
-    <message>
         <source>Assign selected symbol to a room</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Assign to all object-/worktypes</source>
-        <translation>Allen Objekt-/Arbeitsarten zuordnen</translation>
-    </message>
-    <message>
-        <source>Assign work</source>
-        <translation>Arbeit zuordnen</translation>
-    </message>
-    <message>
-        <source>Assigned / Planned Work</source>
-        <translation>Zugeordnete / geplante Arbeit</translation>
-    </message>
-    <message>
-        <source>Assigned building floors:</source>
-        <translation>Zugeordnete Gebäudeetagen:</translation>
-    </message>
-    <message>
-        <source>Assigned buildings:</source>
-        <translation>Zugeordnete Gebäude:</translation>
-    </message>
-    <message>
-        <source>Assigned cost groups</source>
-        <translation>Zugeordnete Kostengruppen</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total area:</source>
-        <translation>Gesamtfläche der zugeordneten Räume:</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total circumference:</source>
-        <translation>Gesamtumfang der zugeordneten Räume:</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total height:</source>
-        <translation>Gesamthöhe der zugeordneten Räume:</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total volume:</source>
-        <translation>Gesamtvolumen der zugeordneten Räume:</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total wallspace:</source>
-        <translation>Gesamtwandfläche der zugeordneten Räume:</translation>
-    </message>
-    <message>
-        <source>Assigned totally:</source>
-        <translation>Insgesamt zugeordnet:</translation>
-    </message>
-    <message>
-        <source>Assigned with time:</source>
-        <translation>Mit Zeit zugeordnet:</translation>
-    </message>
-    <message>
-        <source>Assigned work</source>
-        <translation>Zugeordnete Arbeit</translation>
+        <translation>Allen Objekt-/Arbeitsarten zuweisen</translation>
     </message>
     <message>
         <source>Assigned workplans</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Assigned:</source>
-        <translation>Zugeordnet:</translation>
-    </message>
-    <message>
         <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
 Left-click to assign and right-click to remove assingment.</source>
-        <translation>Zuordnung der "Kostengruppe %1" zu bestimmten Arbeitsarten (Objekt-/Arbeitsart).
-Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
-    </message>
-    <message>
-        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).&#13;
-Left-click to assign and right-click to remove assingment.</source>
-        <translation>Zuordnung der "Kostengruppe %1" zu bestimmten Arbeitsarten (Objekt-/Arbeitsart).&#13;
-Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
-    </message>
-    <message>
-        <source>Assignment</source>
-        <translation>Zuordnung</translation>
+        <translation>Zuweisung der "Kostengruppe %1" an bestimmte Arbeiten (Objekt-/Arbeitsart).
+Linksklick weist zu, Rechtsklick entfernt die Zuweisung.</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
@@ -672,8 +722,16 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
         <translation>Assistent</translation>
     </message>
     <message>
+        <source>Assistants</source>
+        <translation>Assistenten</translation>
+    </message>
+    <message>
         <source>At most %1 items can be marked.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentication:</source>
+        <translation>Authentifizierung:</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -681,19 +739,11 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
     </message>
     <message>
         <source>Auto create</source>
-        <translation>Automatisch erstellen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto inspect</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Auto sum</source>
-        <translation>Autosumme</translation>
-    </message>
-    <message>
-        <source>Autoincrement Index Found</source>
-        <translation>Gefundene Autoincrement-Indizes</translation>
     </message>
     <message>
         <source>Automated</source>
@@ -704,56 +754,56 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Average Calc.</source>
-        <translation>Mittelwerte</translation>
+        <source>Available</source>
+        <translation>Vorhanden</translation>
     </message>
     <message>
-        <source>Average daily production area</source>
-        <translation>Durchschnittliche tägliche Produktionsfläche</translation>
+        <source>Average daily costs</source>
+        <translation>Durchschnittliche tägliche Kosten</translation>
     </message>
     <message>
         <source>Average daily time</source>
         <translation>Durchschnittliche tägliche Zeit</translation>
     </message>
     <message>
-        <source>Average daily working area</source>
-        <translation>Durchschnittliche tägliche Arbeitsfläche</translation>
+        <source>Average daily working area, m²</source>
+        <translation>Durchschnittliche tägliche Arbeitsfläche, m²</translation>
     </message>
     <message>
-        <source>Avg.</source>
-        <translation>Mittel</translation>
+        <source>Avg. production</source>
+        <translation>Durchschn. Produktion</translation>
     </message>
     <message>
-        <source>Avg. %1/hour</source>
-        <translation>Mittel %1/Stunde</translation>
-    </message>
-    <message>
-        <source>Avg. %1/norm.</source>
-        <translation>Mittel %1/Norm.</translation>
-    </message>
-    <message>
-        <source>Avg. Active %1</source>
-        <translation>Mittel aktiv %1</translation>
-    </message>
-    <message>
-        <source>Avg. Total %1</source>
-        <translation>Mittel gesamt %1</translation>
-    </message>
-    <message>
-        <source>Back color</source>
-        <translation>Hintergrundfarbe</translation>
+        <source>Awaiting results</source>
+        <translation>Ergebnisse ausstehend</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Basic round</source>
+        <translation>Grundrunde</translation>
     </message>
     <message>
         <source>Basis</source>
-        <translation>Basis</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basis Model</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis Models</source>
+        <translation>Basismodelle</translation>
+    </message>
+    <message>
+        <source>Basis Set conn.</source>
+        <translation>Zuord. Basisset</translation>
+    </message>
+    <message>
+        <source>Basis model</source>
+        <translation>Basismodell</translation>
     </message>
     <message>
         <source>Basis models</source>
@@ -761,19 +811,23 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
     </message>
     <message>
         <source>Basis work</source>
-        <translation>Basisarbeit</translation>
-    </message>
-    <message>
-        <source>Basis/Shift work</source>
-        <translation>Basis-/Schichtarbeit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basis/Trim</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Basis:</source>
-        <translation>Basis:</translation>
+        <source>Basismodel area-based data representation.</source>
+        <translation>Flächenbasierte Datendarstellung des Basismodells.</translation>
+    </message>
+    <message>
+        <source>Basismodel object-based data representation.</source>
+        <translation>Objektbasierte Datendarstellung des Basismodells.</translation>
+    </message>
+    <message>
+        <source>Basismodel simple-based data representation.</source>
+        <translation>Einfache Datendarstellung des Basismodells.</translation>
     </message>
     <message>
         <source>Basismodels</source>
@@ -788,6 +842,10 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Because the customer have one or more locked levels, the endcalculation will run several times to get the result precise.</source>
+        <translation>Da der Kunde eine oder mehrere gesperrte Ebenen hat, läuft die Endberechnung mehrmals, um ein genaues Ergebnis zu erhalten.</translation>
+    </message>
+    <message>
         <source>Behind</source>
         <translation type="unfinished"></translation>
     </message>
@@ -796,40 +854,46 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Das Bitmap-Bild ist ungültig</translation>
+    </message>
+    <message>
         <source>Bitmaps (*.bmp)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Black</source>
-        <translation>Schwarz</translation>
-    </message>
-    <message>
         <source>Bldg.</source>
-        <translation>Geb.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bldg.Sh.</source>
-        <translation>Geb.Sch.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bldg.Sh.+</source>
-        <translation>Geb.Sch.+</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Blau</translation>
-    </message>
-    <message>
-        <source>Bold</source>
-        <translation>Fett</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Both basis and trim work</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Both window related parameters used in basismodel&#13;
+and window polish related basismodel.&#13;
+&#13;
+Please be aware that setting this parameter can will influence both calculations.</source>
+        <translation>Fensterparameter werden sowohl im Basismodell&#13;
+als auch im Basismodell der Fensterreinigung verwendet.&#13;
+&#13;
+Bitte beachten Sie, dass dieser Parameter beide Berechnungen beeinflusst.</translation>
+    </message>
+    <message>
         <source>Bottom</source>
         <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Branch</source>
+        <translation>Filiale</translation>
     </message>
     <message>
         <source>Bring to Front</source>
@@ -837,31 +901,71 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Durchsuchen...</translation>
-    </message>
-    <message>
-        <source>Building</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Buildings, floors and rooms</source>
-        <translation>Gebäude, Etagen und Räume</translation>
+        <source>Building</source>
+        <translation>Gebäude</translation>
+    </message>
+    <message>
+        <source>Building Floors</source>
+        <translation>Gebäudeetagen</translation>
+    </message>
+    <message>
+        <source>Building Group</source>
+        <translation>Gebäudegruppe</translation>
+    </message>
+    <message>
+        <source>Building Part</source>
+        <translation>Gebäudeteil</translation>
+    </message>
+    <message>
+        <source>Building floor shifts</source>
+        <translation>Etagenwechsel</translation>
+    </message>
+    <message>
+        <source>Building floor shifts (+ down)</source>
+        <translation>Etagenwechsel (+ abwärts)</translation>
+    </message>
+    <message>
+        <source>Building floors</source>
+        <translation>Gebäudeetagen</translation>
+    </message>
+    <message>
+        <source>Building group</source>
+        <translation>Gebäudegruppe</translation>
+    </message>
+    <message>
+        <source>Building part</source>
+        <translation>Gebäudeteil</translation>
+    </message>
+    <message>
+        <source>Building shifts</source>
+        <translation>Gebäudewechsel</translation>
+    </message>
+    <message>
+        <source>Building shifts (+ return)</source>
+        <translation>Gebäudewechsel (+ Rückweg)</translation>
+    </message>
+    <message>
+        <source>Buildings</source>
+        <translation>Gebäude</translation>
+    </message>
+    <message>
+        <source>But switched OFF on level!</source>
+        <translation>Aber auf der Ebene AUSGESCHALTET!</translation>
     </message>
     <message>
         <source>Button</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Bypass checking for running application</source>
-        <translation>Prüfung auf laufendes Programm überspringen</translation>
+        <source>Buttons</source>
+        <translation>Schaltflächen</translation>
     </message>
     <message>
-        <source>CAD Drawing</source>
-        <translation>CAD-Zeichnung</translation>
-    </message>
-    <message>
-        <source>CAD Drawing:</source>
-        <translation>CAD-Zeichnung:</translation>
+        <source>CAD - Gridtype headers</source>
+        <translation>CAD - Überschriften der Rastertypen</translation>
     </message>
     <message>
         <source>CAD Options</source>
@@ -872,32 +976,68 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>CEILING</source>
-        <translation>DECKE</translation>
+        <source>Calc. And Draw Details</source>
+        <translation>Berechnungs- und Zeichnungsdetails</translation>
+    </message>
+    <message>
+        <source>Calculate Accumulated Parameters...</source>
+        <translation>Kumulierte Parameter werden berechnet...</translation>
+    </message>
+    <message>
+        <source>Calculate Accumulated Sums... %1/%2</source>
+        <translation>Kumulierte Summen werden berechnet... %1/%2</translation>
+    </message>
+    <message>
+        <source>Calculate following plantype(s)</source>
+        <translation>Folgende Plantyp(en) berechnen</translation>
+    </message>
+    <message>
+        <source>Calculate object as area-based</source>
+        <translation>Objekt flächenbasiert berechnen</translation>
     </message>
     <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnung</translation>
+    </message>
+    <message>
+        <source>Calculation - Other</source>
+        <translation>Berechnung - Sonstiges</translation>
+    </message>
+    <message>
+        <source>Calculation - Production</source>
+        <translation>Berechnung - Produktion</translation>
+    </message>
+    <message>
+        <source>Calculation factor</source>
+        <translation>Berechnungsfaktor</translation>
+    </message>
+    <message>
+        <source>Calculation of common area are ...</source>
+        <translation>Die Berechnung der Gemeinschaftsfläche erfolgt ...</translation>
     </message>
     <message>
         <source>Calculation options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
         <source>Can't insert sheet reference!</source>
-        <translation>Blattverweis kann nicht eingefügt werden!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Cancelx</source>
-        <translation>Abbrechen</translation>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
     </message>
     <message>
-        <source>Cannot back up the database to %1: %2</source>
-        <translation>Die Datenbank kann nicht nach %1 gesichert werden: %2</translation>
+        <source>Cancelx</source>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Cannot create file "%1". %2</source>
@@ -908,16 +1048,16 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot read %1</source>
-        <translation>%1 kann nicht gelesen werden</translation>
+        <source>Cannot write the file. %1</source>
+        <translation>Die Datei kann nicht geschrieben werden. %1</translation>
     </message>
     <message>
-        <source>Cannot write %1</source>
-        <translation>%1 kann nicht geschrieben werden</translation>
+        <source>Cei</source>
+        <translation>Dec</translation>
     </message>
     <message>
-        <source>Cannot write the file.</source>
-        <translation type="unfinished"></translation>
+        <source>Cei.</source>
+        <translation>Decke</translation>
     </message>
     <message>
         <source>Ceiling</source>
@@ -926,14 +1066,6 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
     <message>
         <source>Ceiling Set</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cell place outside the sheet: %1</source>
-        <translation>Zellposition außerhalb des Blatts: %1</translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation>Zentriert</translation>
     </message>
     <message>
         <source>Change</source>
@@ -949,23 +1081,23 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
     </message>
     <message>
         <source>Change Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner wechseln</translation>
     </message>
     <message>
-        <source>Change ISO Codes</source>
-        <translation>ISO-Codes ändern</translation>
+        <source>Change Tabsheet Position to...</source>
+        <translation>Position der Registerkarten ändern in...</translation>
     </message>
     <message>
-        <source>Change Password</source>
-        <translation>Kennwort ändern</translation>
-    </message>
-    <message>
-        <source>Change Plantype Connection (Be aware)</source>
-        <translation>Plantyp-Zuordnung ändern (Vorsicht)</translation>
+        <source>Change Tabsheet Style to...</source>
+        <translation>Stil der Registerkarten ändern in...</translation>
     </message>
     <message>
         <source>Change Time Format</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Worktype (On Selected Objects)</source>
+        <translation>Arbeitsart ändern (für ausgewählte Objekte)</translation>
     </message>
     <message>
         <source>Change Worktype (On Slelected Methods)</source>
@@ -976,24 +1108,20 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change customer database location</source>
+        <translation>Speicherort der Kundendatenbank ändern</translation>
+    </message>
+    <message>
+        <source>Change folder:</source>
+        <translation>Änderungsordner:</translation>
+    </message>
+    <message>
         <source>Change font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Change font...</source>
-        <translation>Schriftart ändern...</translation>
-    </message>
-    <message>
         <source>Change incorrect programcodes?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change names</source>
-        <translation>Namen ändern</translation>
-    </message>
-    <message>
-        <source>Change object relations</source>
-        <translation>Objektbeziehungen ändern</translation>
+        <translation>Falsche Programmcodes ändern?</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -1001,43 +1129,37 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
     </message>
     <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation>Zeitformat ändern (die Einstellung lässt sich in den Benutzereinstellungen ändern)</translation>
-    </message>
-    <message>
-        <source>Change timeformat</source>
-        <translation>Zeitformat ändern</translation>
+        <translation>Zeitformat ändern (die Einstellungen lassen sich in den Benutzereinstellungen ändern)</translation>
     </message>
     <message>
         <source>Change to ID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change user database location</source>
+        <translation>Speicherort der Benutzerdatenbank ändern</translation>
+    </message>
+    <message>
         <source>Change...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Changes Made</source>
-        <translation>Vorgenommene Änderungen</translation>
+        <source>Changed</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Changes that have influence on the total calulation have been made.&#13;
+Recalculate customer ?</source>
+        <translation>Es wurden Änderungen vorgenommen, die die Gesamtberechnung beeinflussen.&#13;
+Kunde neu berechnen?</translation>
     </message>
     <message>
         <source>Changing drawing quality ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Check for Unique indexes</source>
-        <translation>Eindeutige Indizes prüfen</translation>
-    </message>
-    <message>
-        <source>Check/correct for "Unique indexes" on levels</source>
-        <translation>"Eindeutige Indizes" der Ebenen prüfen/korrigieren</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Prüfe</translation>
-    </message>
-    <message>
-        <source>Checking for unique indexes</source>
-        <translation>Eindeutige Indizes werden geprüft</translation>
+        <source>Character</source>
+        <translation>Zeichen</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -1053,19 +1175,31 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
     </message>
     <message>
         <source>Circ.</source>
-        <translation>Umf.</translation>
-    </message>
-    <message>
-        <source>Circ.+</source>
-        <translation>Umf.+</translation>
-    </message>
-    <message>
-        <source>Circumference based</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Clean.days</source>
-        <translation>Reinig.tage</translation>
+        <source>Circ.+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circumf.</source>
+        <translation>Umf.</translation>
+    </message>
+    <message>
+        <source>Circumference</source>
+        <translation>Umfang</translation>
+    </message>
+    <message>
+        <source>Circumference based</source>
+        <translation>Umfangbasiert</translation>
+    </message>
+    <message>
+        <source>Circumference based w/time</source>
+        <translation>Umfangbasiert m/Zeit</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ort</translation>
     </message>
     <message>
         <source>Cleaning</source>
@@ -1074,6 +1208,14 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
     <message>
         <source>Cleaning Round</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning days</source>
+        <translation>Reinigungstage</translation>
+    </message>
+    <message>
+        <source>Cleaning, Technical, Machine</source>
+        <translation>Reinigung, Technik, Maschine</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -1085,15 +1227,11 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
     </message>
     <message>
         <source>Clear search results</source>
-        <translation>Suchergebnisse leeren</translation>
+        <translation>Suchergebnisse löschen</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Close the Kalvora</source>
-        <translation>Schließen Sie Kalvora</translation>
     </message>
     <message>
         <source>Close the selected digitizer profile</source>
@@ -1101,19 +1239,11 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
     </message>
     <message>
         <source>Cmin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmin.</translation>
     </message>
     <message>
         <source>Code</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Col width</source>
-        <translation>Spaltenbreite</translation>
-    </message>
-    <message>
-        <source>Col width...</source>
-        <translation>Spaltenbreite...</translation>
     </message>
     <message>
         <source>Color</source>
@@ -1128,14 +1258,6 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Column count</source>
-        <translation>Spaltenanzahl</translation>
-    </message>
-    <message>
-        <source>Column count...</source>
-        <translation>Spaltenanzahl...</translation>
-    </message>
-    <message>
         <source>Column(s):</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1145,11 +1267,7 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
     </message>
     <message>
         <source>Comma count</source>
-        <translation>Anzahl Dezimalstellen</translation>
-    </message>
-    <message>
-        <source>Comma separated files (*.csv);;All files (*.*)</source>
-        <translation>Kommagetrennte Dateien (*.csv);;Alle Dateien (*.*)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Comment</source>
@@ -1160,36 +1278,76 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Comments and notes</source>
+        <translation>Kommentare und Notizen</translation>
+    </message>
+    <message>
+        <source>Common area calculation</source>
+        <translation>Berechnung der Gemeinschaftsfläche</translation>
+    </message>
+    <message>
+        <source>Common area is calculated on:</source>
+        <translation>Gemeinschaftsfläche wird berechnet auf:</translation>
+    </message>
+    <message>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Connected levels:</source>
-        <translation>Verknüpfte Ebenen:</translation>
+        <source>Connection properties</source>
+        <translation>Verbindungseigenschaften</translation>
     </message>
     <message>
-        <source>Connections between basismodel methods and floor.</source>
-        <translation>Verbindungen zwischen den Methoden des Basismodells und dem Boden.</translation>
+        <source>Connection:</source>
+        <translation>Verbindung:</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Zuordnungen</translation>
+    </message>
+    <message>
+        <source>Consultant</source>
+        <translation>Berater</translation>
+    </message>
+    <message>
+        <source>Contact %1</source>
+        <translation>Kontakt %1</translation>
+    </message>
+    <message>
+        <source>Contact Data</source>
+        <translation>Kontaktdaten</translation>
+    </message>
+    <message>
+        <source>Contact Types</source>
+        <translation>Kontaktarten</translation>
+    </message>
+    <message>
+        <source>Contact names</source>
+        <translation>Kontaktnamen</translation>
+    </message>
+    <message>
+        <source>Contact your product service and restart the program.</source>
+        <translation>Wenden Sie sich an Ihren Produktservice und starten Sie das Programm neu.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copy Object Details From Workplan</source>
-        <translation>Objektdetails aus Arbeitsplan kopieren</translation>
-    </message>
-    <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).</source>
-        <translation>Objektdetails des ausgewählten Arbeitsplans in alle ausgewählten Arbeitspläne kopieren (in dieser Ansicht).</translation>
-    </message>
-    <message>
         <source>Copy all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles kopieren</translation>
     </message>
     <message>
         <source>Copy frequencies</source>
@@ -1220,32 +1378,24 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copying database, this may take several minutes.</source>
+        <translation>Die Datenbank wird kopiert, das kann einige Minuten dauern.</translation>
+    </message>
+    <message>
         <source>Copying... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektur</translation>
     </message>
     <message>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <source>Cost details</source>
-        <translation>Kostendetails</translation>
-    </message>
-    <message>
-        <source>Cost groups</source>
-        <translation>Kostengruppen</translation>
-    </message>
-    <message>
-        <source>Cost per hour for current departments "Cost Group %1"</source>
-        <translation>Kosten pro Stunde der "Kostengruppe %1" der aktuellen Abteilung</translation>
-    </message>
-    <message>
-        <source>Cost per hour for current workplans "Cost Group %1"</source>
-        <translation>Kosten pro Stunde der "Kostengruppe %1" des aktuellen Arbeitsplans</translation>
+        <source>Cost per hour for current customers "Cost Group %1"</source>
+        <translation>Kosten pro Stunde für die "Kostengruppe %1" des aktuellen Kunden</translation>
     </message>
     <message>
         <source>Cost/hour</source>
@@ -1253,19 +1403,19 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
     </message>
     <message>
         <source>Cost/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten/Runde</translation>
     </message>
     <message>
         <source>Cost/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten/Jahr</translation>
     </message>
     <message>
         <source>Costs</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <source>Count</source>
-        <translation>Anzahl</translation>
+        <source>Costs, split on periods, object- and worktype</source>
+        <translation>Kosten, aufgeteilt nach Perioden, Objekt- und Arbeitsart</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -1276,16 +1426,32 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Anlegen</translation>
+    </message>
+    <message>
+        <source>Create a new database</source>
+        <translation>Neue Datenbank anlegen</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>Ordner anlegen</translation>
+    </message>
+    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Created:</source>
-        <translation>Erstellt:</translation>
-    </message>
-    <message>
         <source>Creating Rooms from DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating a new folder</source>
+        <translation>Neuen Ordner anlegen</translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -1297,7 +1463,11 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>&amp;Ausschneiden</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curr. factor</source>
+        <translation>Akt. Faktor</translation>
     </message>
     <message>
         <source>Current</source>
@@ -1308,20 +1478,28 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Current date</source>
-        <translation>Aktuelles Datum</translation>
+        <source>Current basis model set:</source>
+        <translation>Aktuelles Basismodellset:</translation>
     </message>
     <message>
         <source>Current object</source>
-        <translation>Aktuelles Objekt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current set:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Current status</source>
+        <translation>Aktueller Status</translation>
+    </message>
+    <message>
         <source>Customer</source>
         <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Customer Group</source>
+        <translation>Kundengruppe</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -1332,76 +1510,174 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Customer database information file does not exist!</source>
-        <translation>Die Informationsdatei der Kundendatenbank existiert nicht!</translation>
+        <source>Customer Options</source>
+        <translation>Kundenoptionen</translation>
     </message>
     <message>
-        <source>Customer related</source>
-        <translation>Kundenbezogen</translation>
+        <source>Customer Part</source>
+        <translation>Kundenteil</translation>
+    </message>
+    <message>
+        <source>Customer Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
+[Right-click mouse] Select folder for the cusomer related documents.</source>
+        <translation>Ordner des Kunden.&#13;
+&#13;
+[Linksklick] Ordner öffnen, um die enthaltenen Dateien anzuzeigen.&#13;
+[Rechtsklick] Ordner für die Dokumente des Kunden auswählen.</translation>
+    </message>
+    <message>
+        <source>Customer Search</source>
+        <translation>Kundensuche</translation>
+    </message>
+    <message>
+        <source>Customer database information file does not exist!</source>
+        <translation>Die Informationsdatei der Kundendatenbank ist nicht vorhanden!</translation>
+    </message>
+    <message>
+        <source>Customer group</source>
+        <translation>Kundengruppe</translation>
+    </message>
+    <message>
+        <source>Customer part</source>
+        <translation>Kundenteil</translation>
+    </message>
+    <message>
+        <source>Customer related ISO-code names</source>
+        <translation>Kundenbezogene ISO-Code-Namen</translation>
+    </message>
+    <message>
+        <source>Customer related contact names</source>
+        <translation>Kundenbezogene Kontaktnamen</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Kunden</translation>
+    </message>
+    <message>
+        <source>Customers Image/Photo Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
+[Right-click mouse] Select folder for the customer related images/photos.</source>
+        <translation>Ordner für Bilder/Fotos des Kunden.&#13;
+&#13;
+[Linksklick] Ordner öffnen, um die enthaltenen Dateien anzuzeigen.&#13;
+[Rechtsklick] Ordner für die Bilder/Fotos des Kunden auswählen.</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Anpassen</translation>
+    </message>
+    <message>
+        <source>Cut not copy a file, try again.</source>
+        <translation>Eine Datei konnte nicht kopiert werden, bitte erneut versuchen.</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>DEFAULT SETTINGS</source>
+        <translation>STANDARDEINSTELLUNGEN</translation>
+    </message>
+    <message>
         <source>DELETING</source>
-        <translation>LÖSCHEN</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Danish long date</source>
-        <translation>Dänisches langes Datum</translation>
-    </message>
-    <message>
-        <source>Danish short date</source>
-        <translation>Dänisches kurzes Datum</translation>
+        <source>Daily</source>
+        <translation>Täglich</translation>
     </message>
     <message>
         <source>Data Bits</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Data Repair</source>
-        <translation>Datenreparatur</translation>
+        <source>Data connection</source>
+        <translation>Datenverbindung</translation>
     </message>
     <message>
-        <source>Database Dates</source>
-        <translation>Datenbankdaten</translation>
+        <source>Data connection - Select a customer database...</source>
+        <translation>Datenverbindung - Kundendatenbank auswählen...</translation>
     </message>
     <message>
-        <source>Database Repair Tool</source>
-        <translation>Datenbank-Reparaturwerkzeug</translation>
+        <source>Data connection - Select a server...</source>
+        <translation>Datenverbindung - Server auswählen...</translation>
     </message>
     <message>
-        <source>Date</source>
-        <translation>Datum</translation>
+        <source>Data in directory:
+&#13;#s#
+&#13;
+&#13;is from an older version of Kalvora.
+&#13;The data will be updated to the required version.
+&#13;
+&#13;To prevent any errors from occuring, be sure that you have a backup of this data.
+&#13;Do not continue before you are sure !!
+&#13;
+&#13;Kalvora will also try to create a backup,
+&#13;The backup will be placed in
+&#13;#d#
+&#13;
+&#13;BUT DO NOT USE THIS AS THE ONLY BACKUP !!
+&#13;Brinlow disclaim any responsibility for any data loss
+&#13;due to the update. You are doing these on your own responsibility!
+&#13;
+&#13;THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
+        <translation>Die Daten im Ordner:
+&#13;#s#
+&#13;
+&#13;stammen aus einer älteren Version von Kalvora.
+&#13;Die Daten werden auf die erforderliche Version aktualisiert.
+&#13;
+&#13;Um Fehler zu vermeiden, stellen Sie sicher, dass Sie eine Sicherung dieser Daten haben.
+&#13;Fahren Sie erst fort, wenn Sie sicher sind !!
+&#13;
+&#13;Kalvora versucht ebenfalls, eine Sicherung anzulegen,
+&#13;Die Sicherung wird abgelegt in
+&#13;#d#
+&#13;
+&#13;VERWENDEN SIE DIESE ABER NICHT ALS EINZIGE SICHERUNG !!
+&#13;Brinlow übernimmt keine Verantwortung für Datenverluste
+&#13;durch die Aktualisierung. Sie handeln auf eigene Verantwortung!
+&#13;
+&#13;STELLEN SIE DAHER SICHER, DASS SIE EINE EIGENE SICHERUNG HABEN, BEVOR SIE FORTFAHREN !!</translation>
+    </message>
+    <message>
+        <source>Database management</source>
+        <translation>Datenbankverwaltung</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation>Datenbank:</translation>
+    </message>
+    <message>
+        <source>Databases on other servers can't be deleted.</source>
+        <translation>Datenbanken auf anderen Servern können nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum: #1   Zeit: #2   /#3</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation>Tage</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Days per year</source>
+        <source>Days per. year</source>
         <translation>Tage pro Jahr</translation>
-    </message>
-    <message>
-        <source>Decimal number</source>
-        <translation>Dezimalzahl</translation>
-    </message>
-    <message>
-        <source>Decimal number default</source>
-        <translation>Dezimalzahl, Standard</translation>
     </message>
     <message>
         <source>Decimals</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Default Font List</source>
@@ -1416,64 +1692,32 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Default object-/worktypes</source>
-        <translation>Standard-Objekt-/Arbeitsarten</translation>
+        <source>Default room texts</source>
+        <translation>Raumstandardtexte</translation>
     </message>
     <message>
         <source>Default selected value:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Default work assingment</source>
-        <translation>Standard-Arbeitszuordnung</translation>
-    </message>
-    <message>
         <source>Default:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Defined On Workplan</source>
-        <translation>Im Arbeitsplan definiert</translation>
+        <source>Defaults for this page</source>
+        <translation>Standardwerte für diese Seite</translation>
     </message>
     <message>
-        <source>Definitions</source>
-        <translation>Definitionen</translation>
+        <source>Defaults to all pages</source>
+        <translation>Standardwerte für alle Seiten</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <source>Delete %1 in %2 folder(s)?</source>
-        <translation>%1 in %2 Ordner(n) löschen?</translation>
-    </message>
-    <message>
-        <source>Delete ALL found files</source>
-        <translation>ALLE gefundenen Dateien löschen</translation>
-    </message>
-    <message>
-        <source>Delete All Formsettings (Placement etc.)</source>
-        <translation>Alle Fenstereinstellungen löschen (Position usw.)</translation>
-    </message>
-    <message>
-        <source>Delete connection to picture.</source>
-        <translation>Verbindung zum Bild löschen.</translation>
-    </message>
-    <message>
-        <source>Delete selected file</source>
-        <translation>Ausgewählte Datei löschen</translation>
-    </message>
-    <message>
-        <source>Delete sheet</source>
-        <translation>Blatt löschen</translation>
-    </message>
-    <message>
-        <source>Delete user</source>
-        <translation>Benutzer löschen</translation>
-    </message>
-    <message>
-        <source>Deleted</source>
-        <translation>Gelöscht</translation>
+        <source>Delete database(es)</source>
+        <translation>Datenbank(en) löschen</translation>
     </message>
     <message>
         <source>Deleting</source>
@@ -1488,12 +1732,48 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Dep. %1</source>
+        <translation>Abt. %1</translation>
+    </message>
+    <message>
         <source>Department</source>
         <translation>Abteilung</translation>
     </message>
     <message>
+        <source>Department %1</source>
+        <translation>Abteilung %1</translation>
+    </message>
+    <message>
         <source>Department Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Abteilungsauswahl</translation>
+    </message>
+    <message>
+        <source>Department adding</source>
+        <translation>Abteilung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Department connection</source>
+        <translation>Abteilungszuordnung</translation>
+    </message>
+    <message>
+        <source>Department factor</source>
+        <translation>Abteilungsfaktor</translation>
+    </message>
+    <message>
+        <source>Department factors</source>
+        <translation>Abteilungsfaktoren</translation>
+    </message>
+    <message>
+        <source>Department procentage</source>
+        <translation>Abteilungsprozentsatz</translation>
+    </message>
+    <message>
+        <source>Department, Type %1</source>
+        <translation>Abteilung, Typ %1</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Abteilungen</translation>
     </message>
     <message>
         <source>Departments, Type %1</source>
@@ -1508,16 +1788,56 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Detail reg.</source>
+        <translation>Detailerf.</translation>
+    </message>
+    <message>
         <source>Details</source>
         <translation>Details</translation>
     </message>
     <message>
+        <source>Details  [%1 Marked]</source>
+        <translation>Details  [%1 markiert]</translation>
+    </message>
+    <message>
         <source>Dev. options</source>
-        <translation>Entw.-Optionen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation>Optionen für Entwickler</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The chosen Hygienic roomtype differs from the basismodel setting.
+
+Double-click to get the settings from the basismodel.</source>
+        <translation>Achtung Abweichung !!
+Der gewählte hygienische Raumtyp weicht von der Einstellung des Basismodells ab.
+
+Doppelklicken, um die Einstellungen aus dem Basismodell zu übernehmen.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The frequency differs from the serviceprofile setting.</source>
+        <translation>Achtung Abweichung !!
+Die Frequenz weicht von der Einstellung des Serviceprofils ab.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The program differs from the serviceprofile setting.</source>
+        <translation>Achtung Abweichung !!
+Das Programm weicht von der Einstellung des Serviceprofils ab.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The quality profile differs from the serviceprofile setting.</source>
+        <translation>Achtung Abweichung !!
+Das Qualitätsprofil weicht von der Einstellung des Serviceprofils ab.</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
@@ -1532,6 +1852,14 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Dimensions (Area etc.)</source>
+        <translation>Abmessungen (Fläche usw.)</translation>
+    </message>
+    <message>
+        <source>Directory or database exists!</source>
+        <translation>Ordner oder Datenbank ist bereits vorhanden!</translation>
+    </message>
+    <message>
         <source>Display</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1540,30 +1868,30 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do nothing</source>
-        <translation type="unfinished"></translation>
+        <source>Do NOT recalculate locked levels!</source>
+        <translation>Gesperrte Ebenen NICHT neu berechnen!</translation>
     </message>
     <message>
-        <source>Do std. trimwork</source>
-        <translation>Std.-Trimarbeit ausführen</translation>
+        <source>Do nothing</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Do you want to change</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to reset password for the current selected user?
-&#13;The password will be %1</source>
-        <translation>Möchten Sie das Kennwort des ausgewählten Benutzers zurücksetzen?
-&#13;Das Kennwort lautet dann %1</translation>
-    </message>
-    <message>
-        <source>Do you want to start operation 'Find lazy users' ?</source>
-        <translation>Möchten Sie den Vorgang 'Inaktive Benutzer suchen' starten?</translation>
+        <source>Do you want to load the settings for short and long frequency &#13;
+descriptions from your standard settings?</source>
+        <translation>Möchten Sie die Einstellungen für kurze und lange Frequenz-&#13;
+beschreibungen aus Ihren Standardeinstellungen laden?</translation>
     </message>
     <message>
         <source>Dock</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don't include methods</source>
+        <translation>Keine Methoden einbeziehen</translation>
     </message>
     <message>
         <source>Don't run selection</source>
@@ -1571,7 +1899,7 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation>Kategorieangaben nicht speichern.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Don't save changes.</source>
@@ -1583,19 +1911,23 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
     </message>
     <message>
         <source>Don't save supplementary time informations.</source>
-        <translation>Angaben zur Zuschlagszeit nicht speichern.</translation>
+        <translation>Angaben zur Zusatzzeit nicht speichern.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Don't use any trim calculation on customer</source>
+        <translation>Keine Trim-Berechnung beim Kunden verwenden</translation>
+    </message>
+    <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelte Einträge in den NIR-Risikopunktdaten der Inspektion gefunden - sie werden vor dem Import gelöscht!</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwurf</translation>
     </message>
     <message>
         <source>Drawing</source>
@@ -1614,8 +1946,24 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Drawing related text</source>
+        <translation>Text zur Zeichnung</translation>
+    </message>
+    <message>
+        <source>Drawing(s) present</source>
+        <translation>Zeichnung(en) vorhanden</translation>
+    </message>
+    <message>
         <source>Drawing/Legend</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawings</source>
+        <translation>Zeichnungen</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Gezeichnet</translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
@@ -1631,15 +1979,11 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
-        <translation>FEHLER! - Spalte bereits verwendet!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Economy</source>
-        <translation>Wirtschaft</translation>
-    </message>
-    <message>
-        <source>Economy:</source>
-        <translation>Wirtschaft:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Edit</source>
@@ -1647,7 +1991,7 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
     </message>
     <message>
         <source>Edit Sheet</source>
-        <translation>Blatt bearbeiten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Edit object method</source>
@@ -1659,11 +2003,7 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
     </message>
     <message>
         <source>Edit sheet</source>
-        <translation>Blatt bearbeiten</translation>
-    </message>
-    <message>
-        <source>Empty string</source>
-        <translation>Leere Zeichenfolge</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enable The Possibility To Change "Input Type"</source>
@@ -1678,16 +2018,36 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>End date</source>
-        <translation>Enddatum</translation>
+        <source>Endcalculation</source>
+        <translation>Endberechnung</translation>
     </message>
     <message>
-        <source>Englich long date</source>
-        <translation>Englisches langes Datum</translation>
+        <source>Endcalculation   (%1  %2)  [Active Plantype]</source>
+        <translation>Endberechnung   (%1  %2)  [aktiver Plantyp]</translation>
     </message>
     <message>
-        <source>Englich short date</source>
-        <translation>Englisches kurzes Datum</translation>
+        <source>Endcalculation factor</source>
+        <translation>Endberechnungsfaktor</translation>
+    </message>
+    <message>
+        <source>Endcalulation factor exists on this plantype,&#13;
+but it is deactivated.&#13;
+&#13;
+Click mouse to activate this factor again.</source>
+        <translation>Für diesen Plantyp gibt es einen Endberechnungsfaktor,&#13;
+der jedoch deaktiviert ist.&#13;
+&#13;
+Klicken, um den Faktor wieder zu aktivieren.</translation>
+    </message>
+    <message>
+        <source>Endcalulation factor exists on this plantype.&#13;
+Click mouse to deactivate this factor.</source>
+        <translation>Für diesen Plantyp gibt es einen Endberechnungsfaktor.&#13;
+Klicken, um den Faktor zu deaktivieren.</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Beendet</translation>
     </message>
     <message>
         <source>Enter name</source>
@@ -1695,31 +2055,31 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
-        <source>Error asigning data</source>
-        <translation>Fehler beim Zuordnen der Daten</translation>
+        <source>Error accessing data set</source>
+        <translation>Fehler beim Zugriff auf die Datenmenge</translation>
     </message>
     <message>
-        <source>Error calculate departments times</source>
-        <translation>Fehler beim Berechnen der Abteilungszeiten</translation>
-    </message>
-    <message>
-        <source>Error completing job</source>
-        <translation>Fehler beim Abschließen des Auftrags</translation>
+        <source>Error creating directory!</source>
+        <translation>Fehler beim Anlegen des Ordners!</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Auflösen aller Listen</translation>
     </message>
     <message>
         <source>Error finding Sample levels Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Suchen des Schemas der Stichprobenebenen</translation>
     </message>
     <message>
         <source>Error importing.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in ProgramInfo!!!!</source>
+        <translation>Fehler in der Programminfo!!!!</translation>
     </message>
     <message>
         <source>Error in zoom-%</source>
@@ -1727,51 +2087,57 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
     </message>
     <message>
         <source>Error info...</source>
-        <translation>Fehlerinfo...</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error loading data, with message:</source>
+        <translation>Fehler beim Laden der Daten, mit der Meldung:</translation>
     </message>
     <message>
         <source>Error loading list!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error saving times</source>
-        <translation>Fehler beim Speichern der Zeiten</translation>
+        <source>Error reading Drawing with message:</source>
+        <translation>Fehler beim Lesen der Zeichnung mit der Meldung:</translation>
+    </message>
+    <message>
+        <source>Error recalculating levels.</source>
+        <translation>Fehler bei der Neuberechnung der Ebenen.</translation>
+    </message>
+    <message>
+        <source>Error recalculating workplans.</source>
+        <translation>Fehler bei der Neuberechnung der Arbeitspläne.</translation>
     </message>
     <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error updating Area totals</source>
-        <translation>Fehler beim Aktualisieren der Flächensummen</translation>
+        <source>Error updating report %1
+&#13;Error message: </source>
+        <translation>Fehler beim Aktualisieren des Berichts %1
+&#13;Fehlermeldung: </translation>
+    </message>
+    <message>
+        <source>Error updating the system reports!
+&#13;
+&#13;%1</source>
+        <translation>Fehler beim Aktualisieren der Systemberichte!
+&#13;
+&#13;%1</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler!</translation>
     </message>
     <message>
         <source>Error!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler!!!</translation>
     </message>
     <message>
-        <source>Errors Found</source>
-        <translation>Gefundene Fehler</translation>
-    </message>
-    <message>
-        <source>Errors Found And Corrected</source>
-        <translation>Gefundene und korrigierte Fehler</translation>
-    </message>
-    <message>
-        <source>Even planning, all</source>
-        <translation>Gleichmäßige Planung, alle</translation>
-    </message>
-    <message>
-        <source>Even planning, selected</source>
-        <translation>Gleichmäßige Planung, ausgewählte</translation>
-    </message>
-    <message>
-        <source>Ex</source>
-        <translation>Exp</translation>
+        <source>Every 14th day</source>
+        <translation>Alle 14 Tage</translation>
     </message>
     <message>
         <source>Example</source>
@@ -1779,7 +2145,7 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
     </message>
     <message>
         <source>Exclude workplan</source>
-        <translation>Arbeitsplan ausschließen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1799,7 +2165,11 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation>Exportieren...</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported Inspection Result CSV</source>
+        <translation>Inspektionsergebnis als CSV exportiert</translation>
     </message>
     <message>
         <source>External Drawings</source>
@@ -1814,8 +2184,52 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Facsimile</source>
+        <translation>Telefax</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Faktor</translation>
+    </message>
+    <message>
+        <source>Factor for calculated ceiling objects.</source>
+        <translation>Faktor für berechnete Deckenobjekte.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated floor objects.</source>
+        <translation>Faktor für berechnete Bodenobjekte.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated inventory objects.</source>
+        <translation>Faktor für berechnete Inventarobjekte.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated outdoor objects.</source>
+        <translation>Faktor für berechnete Außenobjekte.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated supplementary time.</source>
+        <translation>Faktor für berechnete Zusatzzeit.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated wall objects.</source>
+        <translation>Faktor für berechnete Wandobjekte.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated window objects.</source>
+        <translation>Faktor für berechnete Fensterobjekte.</translation>
+    </message>
+    <message>
         <source>Factor info</source>
-        <translation>Faktorinfo</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factor infomation</source>
+        <translation>Faktorinformationen</translation>
+    </message>
+    <message>
+        <source>Factors</source>
+        <translation>Faktoren</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -1839,7 +2253,11 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>Field '%1' not found</source>
+        <translation>Feld '%1' nicht gefunden</translation>
     </message>
     <message>
         <source>File</source>
@@ -1850,48 +2268,56 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>File Version: </source>
-        <translation>Dateiversion: </translation>
-    </message>
-    <message>
-        <source>Files</source>
-        <translation>Dateien</translation>
-    </message>
-    <message>
-        <source>Filesize:</source>
-        <translation>Dateigröße:</translation>
-    </message>
-    <message>
-        <source>Filter</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
         <source>Find</source>
         <translation>Suchen</translation>
     </message>
     <message>
-        <source>Find 'lazy users'</source>
-        <translation>'Inaktive Benutzer' suchen</translation>
+        <source>Find Customer...</source>
+        <translation>Kunde suchen...</translation>
     </message>
     <message>
-        <source>Find Lazy Users...</source>
-        <translation>Inaktive Benutzer suchen...</translation>
+        <source>Find Next</source>
+        <translation>Weitersuchen</translation>
     </message>
     <message>
-        <source>Finish</source>
+        <source>Finished</source>
         <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Flat Buttons</source>
+        <translation>Flache Schaltflächen</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Flo</source>
+        <translation>Bod</translation>
+    </message>
+    <message>
         <source>Floating point division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleitkommadivision durch Null</translation>
     </message>
     <message>
         <source>Floor</source>
         <translation>Boden</translation>
+    </message>
+    <message>
+        <source>Floor And Floor Method</source>
+        <translation>Boden und Bodenmethode</translation>
+    </message>
+    <message>
+        <source>Floor Group</source>
+        <translation>Bodengruppe</translation>
+    </message>
+    <message>
+        <source>Floor Part</source>
+        <translation>Bodenteil</translation>
     </message>
     <message>
         <source>Floor Set</source>
@@ -1910,12 +2336,24 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Floor group</source>
+        <translation>Bodengruppe</translation>
+    </message>
+    <message>
+        <source>Floor part</source>
+        <translation>Bodenteil</translation>
+    </message>
+    <message>
+        <source>Floor types</source>
+        <translation>Bodenarten</translation>
+    </message>
+    <message>
         <source>Floor_x</source>
         <translation>Boden</translation>
     </message>
     <message>
-        <source>Floortype relation to rooms!</source>
-        <translation>Beziehung der Bodenart zu den Räumen!</translation>
+        <source>Floors</source>
+        <translation>Etagen</translation>
     </message>
     <message>
         <source>Flow Control</source>
@@ -1923,15 +2361,19 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
     </message>
     <message>
         <source>Flr.Sh.</source>
-        <translation>Et.Sch.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Flr.Sh.+</source>
-        <translation>Et.Sch.+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Folder</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder Link</source>
+        <translation>Ordnerverknüpfung</translation>
     </message>
     <message>
         <source>Folder do NOT exist !!!</source>
@@ -1942,24 +2384,24 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Folder name</source>
+        <translation>Ordnername</translation>
+    </message>
+    <message>
         <source>Font</source>
-        <translation>Schriftart</translation>
-    </message>
-    <message>
-        <source>Font Size Change (Planning Sums)</source>
-        <translation>Schriftgröße ändern (Planungssummen)</translation>
-    </message>
-    <message>
-        <source>Font color</source>
-        <translation>Schriftfarbe</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>FormFactorInfo</source>
-        <translation>Faktorinfo</translation>
+        <source>For period(s)</source>
+        <translation>Für Periode(n)</translation>
+    </message>
+    <message>
+        <source>For the change to take effect the program must be restarted</source>
+        <translation>Damit die Änderung wirksam wird, muss das Programm neu gestartet werden</translation>
     </message>
     <message>
         <source>Formula</source>
@@ -1967,15 +2409,11 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
     </message>
     <message>
         <source>Formula...</source>
-        <translation>Formel...</translation>
-    </message>
-    <message>
-        <source>Formulas</source>
-        <translation>Formeln</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation>Rahmen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame color</source>
@@ -1994,40 +2432,28 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Frame...</source>
-        <translation>Rahmen...</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Frei</translation>
-    </message>
-    <message>
-        <source>Free workplan tasks.</source>
-        <translation>Freie Aufgaben des Arbeitsplans.</translation>
-    </message>
-    <message>
-        <source>Free:</source>
-        <translation>Frei:</translation>
+        <source>Free time</source>
+        <translation>Freie Zeit</translation>
     </message>
     <message>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Freq.</source>
         <translation>Freq.</translation>
     </message>
     <message>
-        <source>Freq. Profiles/Trim</source>
-        <translation>Freq.-Profile/Trim</translation>
+        <source>Freq.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Freq. profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Freqs</source>
-        <translation>Freq.</translation>
+        <source>Freq./pgm.code factor</source>
+        <translation>Freq./Prg.code-Faktor</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenz</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
@@ -2042,52 +2468,52 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Frequency parting</source>
+        <translation>Frequenzaufteilung</translation>
+    </message>
+    <message>
         <source>Frequency profile</source>
         <translation>Frequenzprofil</translation>
     </message>
     <message>
-        <source>Frequency profiles for workplans local defined objects/methods</source>
-        <translation>Frequenzprofile für die lokal im Arbeitsplan definierten Objekte/Methoden</translation>
+        <source>Frequency texts</source>
+        <translation>Frequenztexte</translation>
     </message>
     <message>
-        <source>Fri</source>
-        <translation>Fr</translation>
+        <source>Frequencyprofile</source>
+        <translation>Frequenzprofil</translation>
+    </message>
+    <message>
+        <source>Frequencyprofiles</source>
+        <translation>Frequenzprofile</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
     </message>
     <message>
         <source>From Basismodel:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>From Workplan:</source>
-        <translation>Von Arbeitsplan:</translation>
+        <source>From frekvens:</source>
+        <translation>Ab Frequenz:</translation>
     </message>
     <message>
-        <source>From current position</source>
-        <translation>Ab aktueller Position</translation>
-    </message>
-    <message>
-        <source>From top</source>
-        <translation>Von oben</translation>
-    </message>
-    <message>
-        <source>Fuchsia</source>
-        <translation>Fuchsia</translation>
-    </message>
-    <message>
-        <source>Full access - Editable</source>
-        <translation>Voller Zugriff - bearbeitbar</translation>
+        <source>Ft²/hour</source>
+        <translation>Ft²/Stunde</translation>
     </message>
     <message>
         <source>Full furnished</source>
-        <translation type="unfinished"></translation>
+        <translation>Voll möbliert</translation>
     </message>
     <message>
-        <source>Functions</source>
-        <translation>Funktionen</translation>
+        <source>Furnish</source>
+        <translation>Möblierung</translation>
     </message>
     <message>
         <source>Furnish free</source>
-        <translation type="unfinished"></translation>
+        <translation>Unmöbliert</translation>
     </message>
     <message>
         <source>Furnish level time</source>
@@ -2098,40 +2524,56 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>G%1:  Guest Type %1</source>
-        <translation>G%1:  Gasttyp %1</translation>
-    </message>
-    <message>
         <source>G1</source>
-        <translation type="unfinished"></translation>
+        <translation>G1</translation>
     </message>
     <message>
         <source>G2</source>
-        <translation type="unfinished"></translation>
+        <translation>G2</translation>
     </message>
     <message>
         <source>G3</source>
-        <translation type="unfinished"></translation>
+        <translation>G3</translation>
     </message>
     <message>
         <source>General</source>
-        <translation>Allgemein</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General options</source>
+        <translation>Allgemeine Optionen</translation>
     </message>
     <message>
         <source>Get a standard digitizer profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Get default texts</source>
+        <translation>Standardtexte holen</translation>
+    </message>
+    <message>
+        <source>Get the default defined texts.</source>
+        <translation>Die standardmäßig definierten Texte holen.</translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>Global Frequency</source>
+        <translation>Globale Frequenz</translation>
+    </message>
+    <message>
+        <source>Global change</source>
+        <translation>Globale Änderung</translation>
+    </message>
+    <message>
+        <source>Go to a folder</source>
+        <translation>Zu einem Ordner wechseln</translation>
+    </message>
+    <message>
         <source>Graphics properties</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gray</source>
-        <translation>Grau</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation>Grün</translation>
     </message>
     <message>
         <source>Grid size %1</source>
@@ -2140,18 +2582,6 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
     <message>
         <source>Grids_x</source>
         <translation>Raster</translation>
-    </message>
-    <message>
-        <source>Group</source>
-        <translation>Gruppe</translation>
-    </message>
-    <message>
-        <source>Group A</source>
-        <translation>Gruppe A</translation>
-    </message>
-    <message>
-        <source>Group B</source>
-        <translation>Gruppe B</translation>
     </message>
     <message>
         <source>Group item</source>
@@ -2163,46 +2593,29 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
     </message>
     <message>
         <source>Grouping A</source>
-        <translation>Gruppierung A</translation>
-    </message>
-    <message>
-        <source>Grouping A: %1</source>
-        <translation>Gruppierung A: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Grouping B</source>
-        <translation>Gruppierung B</translation>
-    </message>
-    <message>
-        <source>Grouping B: %1</source>
-        <translation>Gruppierung B: %1</translation>
-    </message>
-    <message>
-        <source>Grp.A</source>
-        <translation>Grp.A</translation>
-    </message>
-    <message>
-        <source>Grp.B</source>
-        <translation>Grp.B</translation>
-    </message>
-    <message>
-        <source>Guest %1</source>
-        <translation>Gast %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>H</source>
-        <translation>H</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>H+</source>
-        <translation>H+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Has one or more active inspections connected.&#13;
 If this is a copy of the original database, please select "No" to keep inspection files...&#13;
 &#13;
 Should active inspection files be deleted?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hat eine oder mehrere aktive Inspektionen zugeordnet.&#13;
+Wenn dies eine Kopie der ursprünglichen Datenbank ist, wählen Sie bitte "Nein", um die Inspektionsdateien zu behalten...&#13;
+&#13;
+Sollen aktive Inspektionsdateien gelöscht werden?</translation>
     </message>
     <message>
         <source>Headline Font</source>
@@ -2215,6 +2628,14 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Height (mm)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height based</source>
+        <translation>Höhenbasiert</translation>
+    </message>
+    <message>
+        <source>Height based w/time</source>
+        <translation>Höhenbasiert m/Zeit</translation>
     </message>
     <message>
         <source>Help</source>
@@ -2230,19 +2651,59 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Help Index</source>
-        <translation>Hilfeindex</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden Inspection</source>
+        <translation>Ausgeblendete Inspektion</translation>
+    </message>
+    <message>
+        <source>Hide subtype info, when printing floorplan</source>
+        <translation>Untertyp-Info beim Drucken des Grundrisses ausblenden</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation>Hinweis</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Feiertage</translation>
     </message>
     <message>
         <source>Horizontal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Hygienic Level</source>
+        <translation>Hygieneniveau</translation>
+    </message>
+    <message>
+        <source>Hygienic Levels</source>
+        <translation>Hygieneniveaus</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtype</source>
+        <translation>Hygienischer Raumtyp</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtypes</source>
+        <translation>Hygienische Raumtypen</translation>
+    </message>
+    <message>
+        <source>Hygienic room type</source>
+        <translation>Hygienischer Raumtyp</translation>
+    </message>
+    <message>
         <source>I&amp;mport ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?</source>
+        <translation>Aus Sicherheitsgründen frage ich noch einmal. Alle Daten gehen verloren, möchten Sie wirklich löschen?</translation>
     </message>
     <message>
         <source>ID</source>
@@ -2253,10 +2714,6 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ID:</source>
-        <translation>ID:</translation>
-    </message>
-    <message>
         <source>INSTA-800</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2265,12 +2722,32 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>INVENTORY</source>
-        <translation>INVENTAR</translation>
+        <source>ISO Definitions</source>
+        <translation>ISO-Definitionen</translation>
     </message>
     <message>
-        <source>ISO Codes</source>
+        <source>ISO codes</source>
         <translation>ISO-Codes</translation>
+    </message>
+    <message>
+        <source>ISO-Code(s) present</source>
+        <translation>ISO-Code(s) vorhanden</translation>
+    </message>
+    <message>
+        <source>ISO-code %1</source>
+        <translation>ISO-Code %1</translation>
+    </message>
+    <message>
+        <source>ISO-code names</source>
+        <translation>ISO-Code-Namen</translation>
+    </message>
+    <message>
+        <source>Image Folder Link</source>
+        <translation>Ordnerverknüpfung für Bilder</translation>
+    </message>
+    <message>
+        <source>Image(s) present</source>
+        <translation>Bild(er) vorhanden</translation>
     </message>
     <message>
         <source>Impact Type</source>
@@ -2290,7 +2767,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import Basismodel Object Details</source>
-        <translation>Objektdetails des Basismodells importieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import CAD Options</source>
@@ -2303,6 +2780,14 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Import CAD options</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Paradox Reports</source>
+        <translation>Paradox-Berichte importieren</translation>
+    </message>
+    <message>
+        <source>Import Paradox data...</source>
+        <translation>Paradox-Daten importieren...</translation>
     </message>
     <message>
         <source>Import System Data</source>
@@ -2326,15 +2811,19 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import WorkPlan Object Details</source>
-        <translation>Objektdetails des Arbeitsplans importieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import system data ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Import system sheet...</source>
-        <translation>Systemblatt importieren...</translation>
+        <source>Import...</source>
+        <translation>Importieren...</translation>
+    </message>
+    <message>
+        <source>Importing rows from %1</source>
+        <translation>Zeilen werden importiert aus %1</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -2350,23 +2839,47 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Inactive level</source>
+        <translation>Inaktive Ebene</translation>
+    </message>
+    <message>
+        <source>Include 'standard' methods</source>
+        <translation>'Standard'-Methoden einbeziehen</translation>
+    </message>
+    <message>
+        <source>Include all the methods</source>
+        <translation>Alle Methoden einbeziehen</translation>
+    </message>
+    <message>
+        <source>Include methods (on create)</source>
+        <translation>Methoden einbeziehen (beim Anlegen)</translation>
     </message>
     <message>
         <source>Include only room groups, rooms and room parts in result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Raumgruppen, Räume und Raumteile in das Ergebnis aufnehmen.</translation>
     </message>
     <message>
         <source>Include workplan</source>
-        <translation>Arbeitsplan einschließen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Incorrect object header.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Increase/decrease with 1</source>
+        <translation>Um 1 erhöhen/verringern</translation>
+    </message>
+    <message>
+        <source>Increase/decrease with 10</source>
+        <translation>Um 10 erhöhen/verringern</translation>
+    </message>
+    <message>
         <source>Index/Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Index/Nummer</translation>
     </message>
     <message>
         <source>Information</source>
@@ -2374,11 +2887,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Information!</translation>
     </message>
     <message>
         <source>Init.</source>
-        <translation>Kürzel</translation>
+        <translation>Init.</translation>
     </message>
     <message>
         <source>Initialization</source>
@@ -2389,10 +2902,6 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Initials</source>
-        <translation>Kürzel</translation>
-    </message>
-    <message>
         <source>Input Range</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2401,12 +2910,8 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Input a direct path for a database</source>
-        <translation>Direkten Pfad zu einer Datenbank eingeben</translation>
-    </message>
-    <message>
-        <source>Input path</source>
-        <translation>Pfad eingeben</translation>
+        <source>Input a destination</source>
+        <translation>Ziel eingeben</translation>
     </message>
     <message>
         <source>Input type</source>
@@ -2417,24 +2922,16 @@ Should active inspection files be deleted?</source>
         <translation>Einfügen</translation>
     </message>
     <message>
-        <source>Insert column</source>
-        <translation>Spalte einfügen</translation>
-    </message>
-    <message>
-        <source>Insert link</source>
-        <translation>Verknüpfung einfügen</translation>
-    </message>
-    <message>
         <source>Insert own formula</source>
-        <translation>Eigene Formel einfügen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Insert result field</source>
-        <translation>Ergebnisfeld einfügen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Insert row</source>
-        <translation>Zeile einfügen</translation>
+        <source>Insert the server name, where the Microsoft SQL Server is located.</source>
+        <translation>Geben Sie den Namen des Servers ein, auf dem sich Microsoft SQL Server befindet.</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -2442,11 +2939,15 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inserting rules</source>
-        <translation>Einfügeregeln</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inserting... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insp.Clean.</source>
+        <translation>Insp.Rein.</translation>
     </message>
     <message>
         <source>Inspect</source>
@@ -2461,16 +2962,48 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inspection Results</source>
+        <translation>Inspektionsergebnisse</translation>
+    </message>
+    <message>
+        <source>Inspection Results, Accepted/Rejected</source>
+        <translation>Inspektionsergebnisse, angenommen/abgelehnt</translation>
+    </message>
+    <message>
+        <source>Inspection cleaning</source>
+        <translation>Inspektion Reinigung</translation>
+    </message>
+    <message>
         <source>Inspection select</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inspection_Cleaning</source>
+        <translation>Inspektion (Reinigung)</translation>
+    </message>
+    <message>
+        <source>Inspectionfile Successfully Uploaded</source>
+        <translation>Inspektionsdatei erfolgreich hochgeladen</translation>
+    </message>
+    <message>
+        <source>Inspections</source>
+        <translation>Inspektionen</translation>
     </message>
     <message>
         <source>Inspector</source>
         <translation>Inspektor</translation>
     </message>
     <message>
+        <source>Inspectors</source>
+        <translation>Inspektoren</translation>
+    </message>
+    <message>
+        <source>Instructions prensent</source>
+        <translation>Anweisungen vorhanden</translation>
+    </message>
+    <message>
         <source>Integer overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzzahlüberlauf</translation>
     </message>
     <message>
         <source>Interface</source>
@@ -2478,7 +3011,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Internal id =</source>
-        <translation>Interne ID =</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inv</source>
+        <translation>Inv</translation>
     </message>
     <message>
         <source>Inv.</source>
@@ -2494,7 +3031,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Invalid class typecast</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Typumwandlung der Klasse</translation>
     </message>
     <message>
         <source>Invalid data type for '%1'</source>
@@ -2503,6 +3040,10 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Invalid floating point operation</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid name for a database, try another name.</source>
+        <translation>Ungültiger Name für eine Datenbank, versuchen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>Inventory</source>
@@ -2514,19 +3055,19 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Investment</source>
-        <translation>Investition</translation>
+        <translation>Umgekehrte Suche (Gegenteil der Suchkriterien)</translation>
     </message>
     <message>
         <source>Investment...</source>
-        <translation>Investition...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Investments</source>
-        <translation>Investitionen</translation>
+        <source>Invoice Adress</source>
+        <translation>Rechnungsadresse</translation>
+    </message>
+    <message>
+        <source>In²/hour</source>
+        <translation>In²/Stunde</translation>
     </message>
     <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
@@ -2534,40 +3075,32 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Italic</source>
-        <translation>Kursiv</translation>
+        <source>Joint pgm.</source>
+        <translation>Gemeinsames Prg.</translation>
+    </message>
+    <message>
+        <source>Kalvora - SQL Server Login</source>
+        <translation>Kalvora - SQL Server-Anmeldung</translation>
     </message>
     <message>
         <source>Key Figures</source>
         <translation>Kennzahlen</translation>
     </message>
     <message>
-        <source>Key Figures:</source>
-        <translation>Kennzahlen:</translation>
+        <source>Large panes</source>
+        <translation>Große Scheiben</translation>
     </message>
     <message>
-        <source>Key Planning Setup</source>
-        <translation>Einrichtung der Schlüsselplanung</translation>
+        <source>Large size windowspanes</source>
+        <translation>Große Fensterscheiben</translation>
     </message>
     <message>
-        <source>Key planning, all</source>
-        <translation>Schlüsselplanung, alle</translation>
+        <source>Last known start</source>
+        <translation>Letzter bekannter Start</translation>
     </message>
     <message>
-        <source>Key planning, selected</source>
-        <translation>Schlüsselplanung, ausgewählte</translation>
-    </message>
-    <message>
-        <source>Lan&amp;guage</source>
-        <translation>&amp;Sprache</translation>
-    </message>
-    <message>
-        <source>Last Online</source>
-        <translation>Zuletzt online</translation>
-    </message>
-    <message>
-        <source>Last changed:</source>
-        <translation>Zuletzt geändert:</translation>
+        <source>Last name</source>
+        <translation>Nachname</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -2594,24 +3127,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Links</translation>
     </message>
     <message>
-        <source>Left justify</source>
-        <translation>Linksbündig</translation>
-    </message>
-    <message>
         <source>Legend</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
         <source>Level</source>
         <translation>Ebene</translation>
-    </message>
-    <message>
-        <source>Level %1</source>
-        <translation>Ebene %1</translation>
-    </message>
-    <message>
-        <source>Level Data:</source>
-        <translation>Ebenendaten:</translation>
     </message>
     <message>
         <source>Level Graphics</source>
@@ -2619,35 +3144,27 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Level Names</source>
-        <translation>Ebenennamen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Level data</source>
-        <translation>Ebenendaten</translation>
+        <source>Level factor</source>
+        <translation>Ebenenfaktor</translation>
     </message>
     <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Level sum with IDX</source>
-        <translation>Ebenensumme mit IDX</translation>
+        <source>Level:</source>
+        <translation>Ebene:</translation>
     </message>
     <message>
-        <source>Level with IDX</source>
-        <translation>Ebene mit IDX</translation>
+        <source>Levels recalculated.</source>
+        <translation>Ebenen neu berechnet.</translation>
     </message>
     <message>
-        <source>Lime</source>
-        <translation>Hellgrün</translation>
-    </message>
-    <message>
-        <source>Limited access - Readable</source>
-        <translation>Eingeschränkter Zugriff - lesbar</translation>
-    </message>
-    <message>
-        <source>Lines</source>
-        <translation>Linien</translation>
+        <source>Light</source>
+        <translation>Leicht</translation>
     </message>
     <message>
         <source>Link References</source>
@@ -2659,35 +3176,55 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Listview</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load from file...</source>
-        <translation>Aus Datei laden...</translation>
+        <translation>Listenansicht</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuvor gespeichertes Schnellsuchprofil laden.</translation>
     </message>
     <message>
         <source>Load previous saved view profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuvor gespeichertes Ansichtsprofil laden.</translation>
     </message>
     <message>
         <source>Load search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchliste laden</translation>
+    </message>
+    <message>
+        <source>Loading users frequency texts...</source>
+        <translation>Frequenztexte des Benutzers werden geladen...</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Wird geladen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Loading:</source>
-        <translation>Wird geladen:</translation>
+        <source>Local Defined</source>
+        <translation>Lokal definiert</translation>
+    </message>
+    <message>
+        <source>Local Frequency</source>
+        <translation>Lokale Frequenz</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Speicherort</translation>
+    </message>
+    <message>
+        <source>Locations (Customers)</source>
+        <translation>Standorte (Kunden)</translation>
     </message>
     <message>
         <source>Lock</source>
         <translation>Sperren</translation>
+    </message>
+    <message>
+        <source>Lock / unlock change of authentication type</source>
+        <translation>Änderung der Authentifizierungsart sperren / freigeben</translation>
+    </message>
+    <message>
+        <source>Lock all costs to current value (do not update automatically)</source>
+        <translation>Alle Kosten auf den aktuellen Wert festsetzen (nicht automatisch aktualisieren)</translation>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
@@ -2695,7 +3232,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesperrt</translation>
     </message>
     <message>
         <source>Locked graphics</source>
@@ -2703,7 +3240,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Log info</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Anmeldung:</translation>
+    </message>
+    <message>
+        <source>Long id</source>
+        <translation>Lang-ID</translation>
     </message>
     <message>
         <source>Machine</source>
@@ -2722,40 +3267,28 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
+        <translation>Die Dateien in #s# werden nach #d# kopiert und die ausgewählte Datenbank wird aktualisiert...</translation>
+    </message>
+    <message>
+        <source>Manual Input</source>
+        <translation>Manuelle Eingabe</translation>
+    </message>
+    <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Manually select a user database</source>
-        <translation>Benutzerdatenbank manuell auswählen</translation>
-    </message>
-    <message>
-        <source>Mark as result field...</source>
-        <translation>Als Ergebnisfeld markieren...</translation>
-    </message>
-    <message>
-        <source>Maroon</source>
-        <translation>Kastanienbraun</translation>
-    </message>
-    <message>
         <source>Mask</source>
-        <translation>Maske</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Mask...</source>
-        <translation>Maske...</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
+        <source>Match Case</source>
+        <translation>Groß-/Kleinschreibung beachten</translation>
     </message>
     <message>
         <source>Material...</source>
-        <translation>Material...</translation>
-    </message>
-    <message>
-        <source>Materials</source>
-        <translation>Materialien</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Max.</source>
@@ -2770,12 +3303,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Menu</source>
-        <translation>Menü</translation>
+        <source>Message</source>
+        <translation>Meldung</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Methode</translation>
     </message>
     <message>
         <source>Methods</source>
@@ -2787,7 +3320,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Minimum to Maximum (Letters or numbers)</source>
@@ -2802,15 +3335,7 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Missing Autoincrement Index (Repaired)</source>
-        <translation>Fehlender Autoincrement-Index (repariert)</translation>
-    </message>
-    <message>
-        <source>Missing Autoincrement Index (Unchangeable)</source>
-        <translation>Fehlender Autoincrement-Index (nicht änderbar)</translation>
-    </message>
-    <message>
-        <source>Mobile phone</source>
+        <source>Mobilephone</source>
         <translation>Mobiltelefon</translation>
     </message>
     <message>
@@ -2818,16 +3343,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Model Data:</source>
-        <translation>Modelldaten:</translation>
+        <source>Monday</source>
+        <translation>Montag</translation>
     </message>
     <message>
-        <source>Model data</source>
-        <translation>Modelldaten</translation>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
     </message>
     <message>
-        <source>Mon</source>
-        <translation>Mo</translation>
+        <source>Months/year</source>
+        <translation>Monate/Jahr</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -2843,7 +3368,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>More...</source>
-        <translation>Mehr...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mouse over</source>
@@ -2863,7 +3388,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Move in front of drawing</source>
@@ -2871,11 +3396,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Moving Object(s)</source>
+        <translation>Objekt(e) verschieben</translation>
     </message>
     <message>
         <source>Multiselect</source>
-        <translation>Mehrfachauswahl</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>NIR Hygiene Profile</source>
@@ -2887,7 +3416,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-Hygieneprofile und Raumstatusinfo</translation>
     </message>
     <message>
         <source>NIR Impurities</source>
@@ -2898,8 +3427,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR Primary Profile</source>
+        <translation>NIR-Primärprofil</translation>
+    </message>
+    <message>
         <source>NIR Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-Profil</translation>
     </message>
     <message>
         <source>NIR Risc Point</source>
@@ -2914,6 +3447,26 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR Secondary Profile</source>
+        <translation>NIR-Sekundärprofil</translation>
+    </message>
+    <message>
+        <source>NIR Tertiary Profile</source>
+        <translation>NIR-Tertiärprofil</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NEIN</translation>
+    </message>
+    <message>
+        <source>NOT %1</source>
+        <translation>NICHT %1</translation>
+    </message>
+    <message>
+        <source>NOT %1 - %2</source>
+        <translation>NICHT %1 - %2</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -2923,11 +3476,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Name:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Navy</source>
-        <translation>Marineblau</translation>
+        <source>Names</source>
+        <translation>Namen</translation>
+    </message>
+    <message>
+        <source>Navn</source>
+        <translation>Name</translation>
     </message>
     <message>
         <source>New</source>
@@ -2935,71 +3492,87 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>New Data Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Daten importiert</translation>
+    </message>
+    <message>
+        <source>New Database</source>
+        <translation>Neue Datenbank</translation>
     </message>
     <message>
         <source>New Font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>New Sub</source>
+        <translation>Neu unter</translation>
+    </message>
+    <message>
         <source>New area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>New user information</source>
-        <translation>Angaben zum neuen Benutzer</translation>
+        <source>New start</source>
+        <translation>Neuer Start</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Next %1</source>
+        <translation>Nächste(r) %1</translation>
+    </message>
+    <message>
+        <source>Next level</source>
+        <translation>Nächste Ebene</translation>
+    </message>
+    <message>
+        <source>Next level    [SHIFT+] Previous selected next level item  (%1)</source>
+        <translation>Nächste Ebene    [UMSCHALT+] Zuvor gewähltes Element der nächsten Ebene  (%1)</translation>
     </message>
     <message>
         <source>No</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <source>No access</source>
-        <translation>Kein Zugriff</translation>
+        <source>No Group</source>
+        <translation>Keine Gruppe</translation>
+    </message>
+    <message>
+        <source>No ISO-Code(s)</source>
+        <translation>Keine ISO-Codes</translation>
+    </message>
+    <message>
+        <source>No Image(s)</source>
+        <translation>Keine Bilder</translation>
+    </message>
+    <message>
+        <source>No drawing(s)</source>
+        <translation>Keine Zeichnung(en)</translation>
     </message>
     <message>
         <source>No inspection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No lazy user(s) were found</source>
-        <translation>Keine inaktiven Benutzer gefunden</translation>
+        <source>No plantype</source>
+        <translation>Kein Plantyp</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Non-Grouped Rooms</source>
-        <translation>Nicht gruppierte Räume</translation>
+        <source>No. of windows</source>
+        <translation>Anzahl Fenster</translation>
     </message>
     <message>
         <source>None</source>
         <translation>Keine</translation>
     </message>
     <message>
-        <source>Nordich short date</source>
-        <translation>Nordisches kurzes Datum</translation>
-    </message>
-    <message>
-        <source>Norm</source>
-        <translation>Norm</translation>
-    </message>
-    <message>
-        <source>Norm Time</source>
+        <source>Norm time</source>
         <translation>Normzeit</translation>
-    </message>
-    <message>
-        <source>Norm.</source>
-        <translation>Norm.</translation>
-    </message>
-    <message>
-        <source>Norm:</source>
-        <translation>Norm:</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -3007,31 +3580,35 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Normal furnished</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal möbliert</translation>
     </message>
     <message>
-        <source>Normal-1</source>
-        <translation>Normal-1</translation>
+        <source>Normal met.</source>
+        <translation>Normale Meth.</translation>
     </message>
     <message>
-        <source>Normal-2</source>
-        <translation>Normal-2</translation>
+        <source>Normal panes</source>
+        <translation>Normale Scheiben</translation>
     </message>
     <message>
-        <source>Norwegian long date</source>
-        <translation>Norwegisches langes Datum</translation>
+        <source>Normal size windowspanes</source>
+        <translation>Normale Fensterscheiben</translation>
     </message>
     <message>
-        <source>Norwegian short date</source>
-        <translation>Norwegisches kurzes Datum</translation>
+        <source>Not Available</source>
+        <translation>Nicht vorhanden</translation>
     </message>
     <message>
-        <source>Not a cell: %1</source>
-        <translation>Keine Zelle: %1</translation>
+        <source>Not Inspected</source>
+        <translation>Nicht inspiziert</translation>
     </message>
     <message>
-        <source>Not all commands were succesfully accomplised.</source>
-        <translation>Nicht alle Befehle wurden erfolgreich ausgeführt.</translation>
+        <source>Not Started</source>
+        <translation>Nicht begonnen</translation>
+    </message>
+    <message>
+        <source>Not Started, Canceled</source>
+        <translation>Nicht begonnen, abgebrochen</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -3042,16 +3619,32 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Not drawn</source>
+        <translation>Nicht gezeichnet</translation>
+    </message>
+    <message>
+        <source>Not present</source>
+        <translation>Nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>Not rounded</source>
+        <translation>Nicht gerundet</translation>
+    </message>
+    <message>
+        <source>Not shown</source>
+        <translation>Nicht angezeigt</translation>
+    </message>
+    <message>
         <source>Note</source>
         <translation>Notiz</translation>
     </message>
     <message>
-        <source>Number</source>
-        <translation>Nummer</translation>
+        <source>Nothing</source>
+        <translation>Nichts</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>AUS</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3059,19 +3652,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>EIN</translation>
     </message>
     <message>
-        <source>OUTDOOR</source>
-        <translation>AUSSEN</translation>
+        <source>Obj.</source>
+        <translation>Obj.</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <source>Object / method</source>
-        <translation>Objekt / Methode</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Object Details</source>
@@ -3080,10 +3673,6 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Object could not be inserted here!</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Object details</source>
-        <translation>Objektdetails</translation>
     </message>
     <message>
         <source>Object name:</source>
@@ -3106,48 +3695,42 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Object-/worktype</source>
-        <translation>Objekt-/Arbeitsart</translation>
-    </message>
-    <message>
-        <source>Object-/worktype:</source>
-        <translation>Objekt-/Arbeitsart:</translation>
-    </message>
-    <message>
-        <source>ObjectType ID between objects and objectsets.</source>
-        <translation>Objekttyp-ID zwischen Objekten und Objektsets.</translation>
+        <source>Object-based data representation.</source>
+        <translation>Objektbasierte Datendarstellung.</translation>
     </message>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Aus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Olive</source>
-        <translation>Oliv</translation>
+        <source>One at a time</source>
+        <translation>Einer zur Zeit</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>Ein</translation>
-    </message>
-    <message>
-        <source>Online</source>
-        <translation>Online</translation>
-    </message>
-    <message>
-        <source>Only With Time</source>
-        <translation>Nur mit Zeit</translation>
+        <source>One or more plantypes have endcalc corrections factors added.&#13;
+Therefore, this calculation will not result in any useful time and cost data.&#13;
+You can still start this recalculation by pressing the [START]-button again,&#13;
+but please be aware of the variation of the result.&#13;
+&#13;
+Press the [START]-button again to start the recalculation.</source>
+        <translation>Für einen oder mehrere Plantypen wurden Korrekturfaktoren der Endberechnung hinzugefügt.&#13;
+Daher liefert diese Berechnung keine brauchbaren Zeit- und Kostendaten.&#13;
+Sie können die Neuberechnung trotzdem starten, indem Sie erneut auf [START] klicken,&#13;
+beachten Sie aber die Abweichung des Ergebnisses.&#13;
+&#13;
+Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Open Graphics File</source>
@@ -3162,10 +3745,6 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Ausgewählte Datenbank öffnen</translation>
     </message>
     <message>
-        <source>Operation 'Find lazy users' were terminatet.</source>
-        <translation>Der Vorgang 'Inaktive Benutzer suchen' wurde abgebrochen.</translation>
-    </message>
-    <message>
         <source>Operation not allowed on sorted list</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3174,8 +3753,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Oprettet</source>
+        <translation>Angelegt</translation>
+    </message>
+    <message>
         <source>Options</source>
-        <translation>Optionen</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orig.</source>
+        <translation>Urspr.</translation>
+    </message>
+    <message>
+        <source>Originally based on time</source>
+        <translation>Ursprünglich auf Zeit basierend</translation>
     </message>
     <message>
         <source>Other</source>
@@ -3190,20 +3781,64 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Weitere Parameter</translation>
     </message>
     <message>
-        <source>Other limitations</source>
-        <translation>Weitere Einschränkungen</translation>
+        <source>Other Wk.1</source>
+        <translation>Sonst. Arb.1</translation>
+    </message>
+    <message>
+        <source>Other Wk.2</source>
+        <translation>Sonst. Arb.2</translation>
+    </message>
+    <message>
+        <source>Other Wk.3</source>
+        <translation>Sonst. Arb.3</translation>
+    </message>
+    <message>
+        <source>Other connection factors</source>
+        <translation>Weitere Zuordnungsfaktoren</translation>
+    </message>
+    <message>
+        <source>Other customers settings</source>
+        <translation>Einstellungen anderer Kunden</translation>
+    </message>
+    <message>
+        <source>Other functions</source>
+        <translation>Weitere Funktionen</translation>
+    </message>
+    <message>
+        <source>Other met.</source>
+        <translation>Weitere Meth.</translation>
+    </message>
+    <message>
+        <source>Other work, t.1</source>
+        <translation>Sonstige Arbeit, T.1</translation>
+    </message>
+    <message>
+        <source>Other work, t.2</source>
+        <translation>Sonstige Arbeit, T.2</translation>
+    </message>
+    <message>
+        <source>Other work, t.3</source>
+        <translation>Sonstige Arbeit, T.3</translation>
     </message>
     <message>
         <source>Other work, type 1</source>
-        <translation>Andere Arbeit, Art 1</translation>
+        <translation>Sonstige Arbeit, Typ 1</translation>
     </message>
     <message>
         <source>Other work, type 2</source>
-        <translation>Andere Arbeit, Art 2</translation>
+        <translation>Sonstige Arbeit, Typ 2</translation>
     </message>
     <message>
         <source>Other work, type 3</source>
-        <translation>Andere Arbeit, Art 3</translation>
+        <translation>Sonstige Arbeit, Typ 3</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Auß</translation>
+    </message>
+    <message>
+        <source>Out.</source>
+        <translation>Außen</translation>
     </message>
     <message>
         <source>Outdoor</source>
@@ -3223,7 +3858,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Outside (not between)</source>
-        <translation type="unfinished"></translation>
+        <translation>Außerhalb (nicht zwischen)</translation>
+    </message>
+    <message>
+        <source>Over %1</source>
+        <translation>Über %1</translation>
     </message>
     <message>
         <source>Over:</source>
@@ -3234,20 +3873,8 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Eigen</translation>
     </message>
     <message>
-        <source>Own time/costs</source>
-        <translation>Eigene Zeit/Kosten</translation>
-    </message>
-    <message>
-        <source>Own time:</source>
-        <translation>Eigene Zeit:</translation>
-    </message>
-    <message>
-        <source>Own:</source>
-        <translation>Eigen:</translation>
-    </message>
-    <message>
-        <source>P%1</source>
-        <translation>P%1</translation>
+        <source>Own [%1]</source>
+        <translation>Eigen [%1]</translation>
     </message>
     <message>
         <source>PDF Files</source>
@@ -3258,56 +3885,60 @@ Please select activity status as grid type for this assignment.</source>
         <translation>PT</translation>
     </message>
     <message>
-        <source>Pack database tabels and remove old indexes</source>
-        <translation>Datenbanktabellen packen und alte Indizes entfernen</translation>
+        <source>Pack</source>
+        <translation>Komprimieren</translation>
     </message>
     <message>
-        <source>Packing tables and updating indexes</source>
-        <translation>Tabellen werden gepackt und Indizes aktualisiert</translation>
+        <source>Pack the marked database</source>
+        <translation>Markierte Datenbank komprimieren</translation>
     </message>
     <message>
         <source>Pane(L)</source>
-        <translation>Scheibe(L)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pane(M)</source>
-        <translation>Scheibe(M)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pane(S)</source>
-        <translation>Scheibe(S)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter %1</source>
+        <translation>Parameter %1</translation>
+    </message>
+    <message>
+        <source>Parameter 1</source>
+        <translation>Parameter 1</translation>
+    </message>
+    <message>
+        <source>Parameter 2</source>
+        <translation>Parameter 2</translation>
     </message>
     <message>
         <source>Parameter texts and standard values</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Parameter texts and values</source>
-        <translation>Parametertexte und -werte</translation>
-    </message>
-    <message>
         <source>Parameters</source>
-        <translation>Parameter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Partly free workplan tasks.</source>
-        <translation>Teilweise freie Aufgaben des Arbeitsplans.</translation>
+        <source>Partly assigned to workplans.</source>
+        <translation>Teilweise Arbeitsplänen zugewiesen.</translation>
     </message>
     <message>
-        <source>Partly planned tasks.</source>
-        <translation>Teilweise geplante Aufgaben.</translation>
+        <source>Password:</source>
+        <translation>Kennwort:</translation>
     </message>
     <message>
-        <source>Partly selected tasks.</source>
-        <translation>Teilweise ausgewählte Aufgaben.</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Kennwort</translation>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -3334,16 +3965,8 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Per.1,2+Spring</source>
-        <translation>Per.1,2+Grundr.</translation>
-    </message>
-    <message>
         <source>Percent</source>
-        <translation>Prozent</translation>
-    </message>
-    <message>
-        <source>Percentage</source>
-        <translation>Prozentsatz</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Perimeter</source>
@@ -3362,6 +3985,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Periode 1</translation>
     </message>
     <message>
+        <source>Period 1 + trim</source>
+        <translation>Periode 1 + Trim</translation>
+    </message>
+    <message>
         <source>Period 1 Programs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3370,12 +3997,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Periode 1 Trim</translation>
     </message>
     <message>
-        <source>Period 1 trim</source>
-        <translation>Periode 1 Trim</translation>
+        <source>Period 1, trim</source>
+        <translation>Periode 1, Trim</translation>
     </message>
     <message>
         <source>Period 2</source>
         <translation>Periode 2</translation>
+    </message>
+    <message>
+        <source>Period 2 + trim</source>
+        <translation>Periode 2 + Trim</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
@@ -3386,12 +4017,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Periode 2 Trim</translation>
     </message>
     <message>
-        <source>Period 2 trim</source>
-        <translation>Periode 2 Trim</translation>
+        <source>Period 2, trim</source>
+        <translation>Periode 2, Trim</translation>
     </message>
     <message>
         <source>Period 3</source>
         <translation>Periode 3</translation>
+    </message>
+    <message>
+        <source>Period 3 + trim</source>
+        <translation>Periode 3 + Trim</translation>
     </message>
     <message>
         <source>Period 3 Programs</source>
@@ -3402,40 +4037,68 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Periode 3 Trim</translation>
     </message>
     <message>
-        <source>Period 3 trim</source>
-        <translation>Periode 3 Trim</translation>
+        <source>Period 3, trim</source>
+        <translation>Periode 3, Trim</translation>
     </message>
     <message>
         <source>Period Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodentyp</translation>
+    </message>
+    <message>
+        <source>Period connected factors</source>
+        <translation>Periodenbezogene Faktoren</translation>
+    </message>
+    <message>
+        <source>Period definition</source>
+        <translation>Periodendefinition</translation>
     </message>
     <message>
         <source>Period factor</source>
-        <translation>Periodenfaktor</translation>
-    </message>
-    <message>
-        <source>Period length</source>
-        <translation>Periodenlänge</translation>
-    </message>
-    <message>
-        <source>Period type</source>
-        <translation>Periodentyp</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Periode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Periodic
+1</source>
+        <translation>Periodisch
+1</translation>
+    </message>
+    <message>
+        <source>Periodic
+2</source>
+        <translation>Periodisch
+2</translation>
+    </message>
+    <message>
         <source>Periodic 1</source>
         <translation>Periodisch 1</translation>
     </message>
     <message>
-        <source>Periodic 1, 2 &amp;&amp; Spring Cleaning</source>
-        <translation>Periodisch 1, 2 &amp;&amp; Grundreinigung</translation>
+        <source>Periodic 1 met.</source>
+        <translation>Periodisch 1 Meth.</translation>
     </message>
     <message>
         <source>Periodic 2</source>
         <translation>Periodisch 2</translation>
+    </message>
+    <message>
+        <source>Periodic 2 met.</source>
+        <translation>Periodisch 2 Meth.</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 1</source>
+        <translation>Periodische Reinigung 1</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 2</source>
+        <translation>Periodische Reinigung 2</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning rounds per year</source>
+        <translation>Runden pro Jahr für periodische Reinigung und Grundreinigung</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
@@ -3447,19 +4110,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Periodtype</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodentyp</translation>
     </message>
     <message>
         <source>Permissions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Personnel</source>
-        <translation>Personal</translation>
-    </message>
-    <message>
-        <source>Personnel/Groups</source>
-        <translation>Personal/Gruppen</translation>
+        <source>Pers. %-supp.</source>
+        <translation>Pers. %-Zuschl.</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -3470,10 +4129,6 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pgm</source>
-        <translation>Pgm</translation>
-    </message>
-    <message>
         <source>Pgm.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3482,8 +4137,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Physical Memory Available to Windows:</source>
+        <translation>Für Windows verfügbarer physischer Speicher:</translation>
+    </message>
+    <message>
+        <source>Physical Memory:</source>
+        <translation>Physischer Speicher:</translation>
+    </message>
+    <message>
         <source>Physicals characteristics</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictogram</source>
+        <translation>Piktogramm</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -3494,44 +4161,36 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Placed first (before grouped rooms)</source>
-        <translation>Am Anfang (vor gruppierten Räumen)</translation>
+        <source>Pl.</source>
+        <translation>Pl.</translation>
     </message>
     <message>
-        <source>Placed last (after grouped rooms)</source>
-        <translation>Am Ende (nach gruppierten Räumen)</translation>
+        <source>Plan type names</source>
+        <translation>Plantypnamen</translation>
     </message>
     <message>
-        <source>Plan ID</source>
-        <translation>Plan-ID</translation>
+        <source>Plan types</source>
+        <translation>Plantypen</translation>
     </message>
     <message>
-        <source>Plan Type %1</source>
-        <translation>Plantyp %1</translation>
-    </message>
-    <message>
-        <source>Plan type</source>
+        <source>Plantype</source>
         <translation>Plantyp</translation>
     </message>
     <message>
-        <source>Planned tasks.</source>
-        <translation>Geplante Aufgaben.</translation>
+        <source>Plantype %1</source>
+        <translation>Plantyp %1</translation>
     </message>
     <message>
-        <source>Planning</source>
-        <translation>Planung</translation>
+        <source>Plantype Assignment</source>
+        <translation>Plantyp-Zuweisung</translation>
     </message>
     <message>
-        <source>Plantype:</source>
-        <translation>Plantyp:</translation>
+        <source>Plantypes: 	%1</source>
+        <translation>Plantypen: 	%1</translation>
     </message>
     <message>
-        <source>Please Enter And Verify Password</source>
-        <translation>Bitte Kennwort eingeben und bestätigen</translation>
-    </message>
-    <message>
-        <source>Please Enter Current Password</source>
-        <translation>Bitte aktuelles Kennwort eingeben</translation>
+        <source>Please be aware that you have selected customers that uses different basissets and because most search items (basismodels, serviceprofiles etc.) uses id as a criteria, these may conflict with each other!</source>
+        <translation>Bitte beachten Sie, dass Sie Kunden mit unterschiedlichen Basissets ausgewählt haben; da die meisten Suchelemente (Basismodelle, Serviceprofile usw.) die ID als Kriterium verwenden, können sie sich widersprechen!</translation>
     </message>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
@@ -3539,40 +4198,50 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please input the direct path for a database:</source>
-        <translation>Bitte geben Sie den direkten Pfad zu einer Datenbank ein:</translation>
+        <source>Please note that one or more of the selected customers has one or more active endcalculation factors.</source>
+        <translation>Bitte beachten Sie, dass einer oder mehrere der ausgewählten Kunden einen oder mehrere aktive Endberechnungsfaktoren haben.</translation>
     </message>
     <message>
-        <source>Please press the "Repair" button to repair the selected database with your selected options.</source>
-        <translation>Klicken Sie auf "Reparieren", um die ausgewählte Datenbank mit den gewählten Optionen zu reparieren.</translation>
+        <source>Please note that the selected customer has one or more active endcalculation factors.   Click here to enter "End Calculation".</source>
+        <translation>Bitte beachten Sie, dass der ausgewählte Kunde einen oder mehrere aktive Endberechnungsfaktoren hat.   Klicken Sie hier, um die "Endberechnung" zu öffnen.</translation>
     </message>
     <message>
-        <source>Please read the result of the repair in this log</source>
-        <translation>Das Ergebnis der Reparatur steht in diesem Protokoll</translation>
+        <source>Please note that these changes are global and will affect other Workplans, Rooms, Basis Models and the data that uses these...</source>
+        <translation>Bitte beachten Sie, dass diese Änderungen global sind und sich auf andere Arbeitspläne, Räume, Basismodelle und die Daten auswirken, die sie verwenden...</translation>
     </message>
     <message>
         <source>Please reduce the amount to be able to select additional information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte verringern Sie die Anzahl, um weitere Angaben auswählen zu können.</translation>
     </message>
     <message>
-        <source>Please select either a user database or a customer database.</source>
-        <translation>Bitte wählen Sie eine Benutzerdatenbank oder eine Kundendatenbank aus.</translation>
+        <source>Please select a valid database path.</source>
+        <translation>Bitte wählen Sie einen gültigen Datenbankpfad.</translation>
     </message>
     <message>
-        <source>Please select one or more options, that should be checked/corrected during the repair of the customer database.</source>
-        <translation>Bitte wählen Sie eine oder mehrere Optionen, die bei der Reparatur der Kundendatenbank geprüft/korrigiert werden sollen.</translation>
+        <source>Please wait, while loading
+and expanding data.</source>
+        <translation>Bitte warten, die Daten werden
+geladen und erweitert.</translation>
     </message>
     <message>
-        <source>Please wait, while loading</source>
-        <translation type="unfinished"></translation>
+        <source>Please wait... counting...</source>
+        <translation>Bitte warten... Zählung läuft...</translation>
     </message>
     <message>
         <source>Position:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Post Adress</source>
+        <translation>Postanschrift</translation>
+    </message>
+    <message>
         <source>Preparing data...    Please wait....</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Vorhanden</translation>
     </message>
     <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
@@ -3583,28 +4252,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Preview...</source>
-        <translation>Vorschau...</translation>
+        <source>Previous</source>
+        <translation>Zurück</translation>
     </message>
     <message>
-        <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <source>Previous %1</source>
+        <translation>Vorherige(r) %1</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation>Drucken</translation>
-    </message>
-    <message>
-        <source>Print ...</source>
-        <translation>Drucken ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Print...</source>
-        <translation>Drucken...</translation>
+        <source>Printed Before Inspection</source>
+        <translation>Vor der Inspektion gedruckt</translation>
+    </message>
+    <message>
+        <source>Printed Inspection Result</source>
+        <translation>Inspektionsergebnis gedruckt</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
@@ -3612,35 +4281,43 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation>Druckereinrichtung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Prioritizing Task(s)</source>
-        <translation>Aufgaben priorisieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Priority 1 Task</source>
-        <translation>Aufgabe mit Priorität 1</translation>
-    </message>
-    <message>
-        <source>Priority 2 Task</source>
-        <translation>Aufgabe mit Priorität 2</translation>
-    </message>
-    <message>
-        <source>Priority 3 Task</source>
-        <translation>Aufgabe mit Priorität 3</translation>
+        <source>Problems with the current selected database path.</source>
+        <translation>Probleme mit dem aktuell gewählten Datenbankpfad.</translation>
     </message>
     <message>
         <source>Procentage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Product Version: </source>
-        <translation>Produktversion: </translation>
+        <source>Prod.Avg.</source>
+        <translation>Prod.Mittel</translation>
     </message>
     <message>
-        <source>Production area</source>
-        <translation>Produktionsfläche</translation>
+        <source>Product.</source>
+        <translation>Produkt.</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produktion</translation>
+    </message>
+    <message>
+        <source>Production, m²/hour</source>
+        <translation>Produktion, m²/Stunde</translation>
+    </message>
+    <message>
+        <source>Production, m²/hour (average daily)</source>
+        <translation>Produktion, m²/Stunde (Tagesmittel)</translation>
+    </message>
+    <message>
+        <source>Prof.</source>
+        <translation>Prof.</translation>
     </message>
     <message>
         <source>Professional</source>
@@ -3648,15 +4325,59 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm</translation>
     </message>
     <message>
-        <source>Program key</source>
-        <translation>Programmschlüssel</translation>
+        <source>Program 1</source>
+        <translation>Programm 1</translation>
     </message>
     <message>
-        <source>Program key - Period length: %1</source>
-        <translation>Programmschlüssel - Periodenlänge: %1</translation>
+        <source>Program 1, alt.</source>
+        <translation>Programm 1, alt.</translation>
+    </message>
+    <message>
+        <source>Program 1, prioritized</source>
+        <translation>Programm 1, priorisiert</translation>
+    </message>
+    <message>
+        <source>Program 1, text</source>
+        <translation>Programm 1, Text</translation>
+    </message>
+    <message>
+        <source>Program 2</source>
+        <translation>Programm 2</translation>
+    </message>
+    <message>
+        <source>Program 2, alt.</source>
+        <translation>Programm 2, alt.</translation>
+    </message>
+    <message>
+        <source>Program 2, prioritized</source>
+        <translation>Programm 2, priorisiert</translation>
+    </message>
+    <message>
+        <source>Program 2, text</source>
+        <translation>Programm 2, Text</translation>
+    </message>
+    <message>
+        <source>Program 3</source>
+        <translation>Programm 3</translation>
+    </message>
+    <message>
+        <source>Program 3, alt.</source>
+        <translation>Programm 3, alt.</translation>
+    </message>
+    <message>
+        <source>Program 3, prioritized</source>
+        <translation>Programm 3, priorisiert</translation>
+    </message>
+    <message>
+        <source>Program 3, text</source>
+        <translation>Programm 3, Text</translation>
+    </message>
+    <message>
+        <source>Program code</source>
+        <translation>Programmcode</translation>
     </message>
     <message>
         <source>Program type</source>
@@ -3671,36 +4392,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Programcodes</source>
+        <translation>Programmcodes</translation>
+    </message>
+    <message>
         <source>Progress</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Properties...</source>
+        <translation>Eigenschaften...</translation>
     </message>
     <message>
         <source>Property layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaftslayout</translation>
+    </message>
+    <message>
+        <source>Property layout too large</source>
+        <translation>Das Eigenschaftslayout ist zu groß</translation>
     </message>
     <message>
         <source>Property list</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaftsliste</translation>
     </message>
     <message>
         <source>Protocol</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Purple</source>
-        <translation>Violett</translation>
+        <source>Qual.Insp.</source>
+        <translation>Qual.Insp.</translation>
     </message>
     <message>
         <source>Quality</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quality Inspection:</source>
-        <translation>Qualitätsinspektion:</translation>
+        <source>Quality Level</source>
+        <translation>Qualitätsebene</translation>
     </message>
     <message>
         <source>Quality Profile</source>
@@ -3723,6 +4456,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Qualitätsprofil</translation>
     </message>
     <message>
+        <source>Qualityprofiles</source>
+        <translation>Qualitätsprofile</translation>
+    </message>
+    <message>
         <source>Question</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3735,52 +4472,56 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Read</source>
-        <translation>Lesen</translation>
-    </message>
-    <message>
-        <source>Read/Write</source>
-        <translation>Lesen/Schreiben</translation>
-    </message>
-    <message>
         <source>Reading ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rebuild was not successful.</source>
-        <translation>Der Neuaufbau ist fehlgeschlagen.</translation>
-    </message>
-    <message>
-        <source>Rebuild was successful.</source>
-        <translation>Der Neuaufbau war erfolgreich.</translation>
-    </message>
-    <message>
-        <source>Rebuild:</source>
-        <translation>Neuaufbau:</translation>
-    </message>
-    <message>
-        <source>Rebuilding</source>
-        <translation>Neuaufbau</translation>
+        <source>Recalc/calibrate several times to make a precise calculation, keeping current values on locked levels.</source>
+        <translation>Mehrfach neu berechnen/kalibrieren für eine genaue Berechnung, aktuelle Werte auf gesperrten Ebenen bleiben erhalten.</translation>
     </message>
     <message>
         <source>Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu berechnen</translation>
+    </message>
+    <message>
+        <source>Recalculate   (%1  %2)</source>
+        <translation>Neu berechnen   (%1  %2)</translation>
+    </message>
+    <message>
+        <source>Recalculate (%1 Customers)</source>
+        <translation>Neu berechnen (%1 Kunden)</translation>
+    </message>
+    <message>
+        <source>Recalculate customer %1/%2</source>
+        <translation>Kunde %1/%2 neu berechnen</translation>
+    </message>
+    <message>
+        <source>Recalculate customer %1/%2 - SKIPPED (Due to non selected plantype)</source>
+        <translation>Kunde %1/%2 neu berechnen - ÜBERSPRUNGEN (kein Plantyp ausgewählt)</translation>
+    </message>
+    <message>
+        <source>Recalculating 	%1: %2</source>
+        <translation>Neuberechnung 	%1: %2</translation>
+    </message>
+    <message>
+        <source>Recalculating %1: %2</source>
+        <translation>Neuberechnung %1: %2</translation>
+    </message>
+    <message>
+        <source>Recalculation loop finished (%1)</source>
+        <translation>Neuberechnungsdurchlauf beendet (%1)</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt der Neuberechnung</translation>
     </message>
     <message>
         <source>Recall default</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Recently selected customer databases</source>
-        <translation>Zuletzt gewählte Kundendatenbanken</translation>
-    </message>
-    <message>
-        <source>Red</source>
-        <translation>Rot</translation>
+        <source>Reduced</source>
+        <translation>Reduziert</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -3791,8 +4532,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Reintroduce originally endcalculated time for new recalculation.</source>
+        <translation>Ursprünglich endberechnete Zeit für eine neue Neuberechnung wieder einsetzen.</translation>
+    </message>
+    <message>
         <source>Reject room</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Abgelehnt</translation>
     </message>
     <message>
         <source>Rejection Range</source>
@@ -3804,107 +4557,23 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Reload</source>
-        <translation>Neu laden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reload data</source>
-        <translation>Daten neu laden</translation>
+        <source>Reload default values for this option-sheet.</source>
+        <translation>Standardwerte für diese Optionsseite neu laden.</translation>
     </message>
     <message>
-        <source>Remain.</source>
-        <translation>Rest</translation>
+        <source>Reload salery related costs on unlocked cost values.</source>
+        <translation>Lohnbezogene Kosten bei nicht gesperrten Kostenwerten neu laden.</translation>
     </message>
     <message>
-        <source>Remark 1</source>
-        <translation>Bemerkung 1</translation>
+        <source>Remember Password</source>
+        <translation>Kennwort merken</translation>
     </message>
     <message>
-        <source>Remark 2</source>
-        <translation>Bemerkung 2</translation>
-    </message>
-    <message>
-        <source>Remarks/Comments</source>
-        <translation>Bemerkungen/Kommentare</translation>
-    </message>
-    <message>
-        <source>Remove corrupt department owner identifications</source>
-        <translation>Beschädigte Besitzerkennungen der Abteilungen entfernen</translation>
-    </message>
-    <message>
-        <source>Remove corrupt leveldepartments and connections</source>
-        <translation>Beschädigte Ebenenabteilungen und Verbindungen entfernen</translation>
-    </message>
-    <message>
-        <source>Remove corrupt levels</source>
-        <translation>Beschädigte Ebenen entfernen</translation>
-    </message>
-    <message>
-        <source>Remove corrupt work plans and connections</source>
-        <translation>Beschädigte Arbeitspläne und Verbindungen entfernen</translation>
-    </message>
-    <message>
-        <source>Remove mark result field</source>
-        <translation>Markierung als Ergebnisfeld entfernen</translation>
-    </message>
-    <message>
-        <source>Removing corrupted levels from db</source>
-        <translation>Beschädigte Ebenen werden aus der Datenbank entfernt</translation>
-    </message>
-    <message>
-        <source>Removing plan link to Level sum</source>
-        <translation>Planverknüpfung zur Ebenensumme wird entfernt</translation>
-    </message>
-    <message>
-        <source>Repair</source>
-        <translation>Reparieren</translation>
-    </message>
-    <message>
-        <source>Repair basismodel floor relations</source>
-        <translation>Bodenbeziehungen des Basismodells reparieren</translation>
-    </message>
-    <message>
-        <source>Repair basismodel floor relations    (This option is time-consuming)</source>
-        <translation>Bodenbeziehungen des Basismodells reparieren    (diese Option ist zeitaufwendig)</translation>
-    </message>
-    <message>
-        <source>Repair complete</source>
-        <translation>Reparatur abgeschlossen</translation>
-    </message>
-    <message>
-        <source>Repair customer database  (Registered customer data)</source>
-        <translation>Kundendatenbank reparieren  (erfasste Kundendaten)</translation>
-    </message>
-    <message>
-        <source>Repair finished</source>
-        <translation>Reparatur abgeschlossen</translation>
-    </message>
-    <message>
-        <source>Repair object and objectset relations</source>
-        <translation>Beziehungen zwischen Objekt und Objektset reparieren</translation>
-    </message>
-    <message>
-        <source>Repair objects and objectsets relation</source>
-        <translation>Beziehung zwischen Objekten und Objektsets reparieren</translation>
-    </message>
-    <message>
-        <source>Repair room floor relations</source>
-        <translation>Raum-Boden-Beziehungen reparieren</translation>
-    </message>
-    <message>
-        <source>Repair user database</source>
-        <translation>Benutzerdatenbank reparieren</translation>
-    </message>
-    <message>
-        <source>Repaired AutoInc index</source>
-        <translation>AutoInc-Index repariert</translation>
-    </message>
-    <message>
-        <source>Repairing</source>
-        <translation>Reparatur</translation>
-    </message>
-    <message>
-        <source>Repairing, please wait...</source>
-        <translation>Reparatur läuft, bitte warten...</translation>
+        <source>Reopened for input</source>
+        <translation>Zur Eingabe wieder geöffnet</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -3919,36 +4588,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Report Layouts:</source>
-        <translation>Berichtslayouts:</translation>
-    </message>
-    <message>
         <source>Report Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Report layouts</source>
-        <translation>Berichtslayouts</translation>
+        <source>Represent.</source>
+        <translation>Darst.</translation>
     </message>
     <message>
         <source>Requirement Definition</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reset "Kalvora" Main Form Placement</source>
-        <translation>Position des "Kalvora"-Hauptfensters zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Reset Password</source>
-        <translation>Kennwort zurücksetzen</translation>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Reset colors to DXF</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset password</source>
-        <translation>Kennwort zurücksetzen</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -3960,35 +4617,19 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Result</source>
-        <translation>Ergebnis</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Result field</source>
-        <translation>Ergebnisfeld</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Result field...</source>
-        <translation>Ergebnisfeld...</translation>
-    </message>
-    <message>
-        <source>Result fields</source>
-        <translation>Ergebnisfelder</translation>
-    </message>
-    <message>
-        <source>Result:</source>
-        <translation>Ergebnis:</translation>
-    </message>
-    <message>
-        <source>Results from Kalvora's Data Repair Tool</source>
-        <translation>Ergebnisse des Kalvora-Datenreparaturwerkzeugs</translation>
+        <source>Reviewed</source>
+        <translation>Geprüft</translation>
     </message>
     <message>
         <source>Right</source>
         <translation>Rechts</translation>
-    </message>
-    <message>
-        <source>Right justify</source>
-        <translation>Rechtsbündig</translation>
     </message>
     <message>
         <source>Risc Points</source>
@@ -3999,16 +4640,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Raum</translation>
     </message>
     <message>
-        <source>Room Group</source>
-        <translation type="unfinished"></translation>
+        <source>Room Categories (Basis Models)</source>
+        <translation>Raumkategorien (Basismodelle)</translation>
     </message>
     <message>
-        <source>Room Grouping/Sorting</source>
-        <translation>Raumgruppierung/-sortierung</translation>
+        <source>Room Group</source>
+        <translation>Raumgruppe</translation>
+    </message>
+    <message>
+        <source>Room Part</source>
+        <translation>Raumteil</translation>
+    </message>
+    <message>
+        <source>Room amount</source>
+        <translation>Raumanzahl</translation>
+    </message>
+    <message>
+        <source>Room amount w/time</source>
+        <translation>Raumanzahl m/Zeit</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room group</source>
+        <translation>Raumgruppe</translation>
+    </message>
+    <message>
+        <source>Room group factor</source>
+        <translation>Raumgruppenfaktor</translation>
+    </message>
+    <message>
+        <source>Room groups</source>
+        <translation>Raumgruppen</translation>
     </message>
     <message>
         <source>Room info</source>
@@ -4019,12 +4684,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Room part</source>
+        <translation>Raumteil</translation>
+    </message>
+    <message>
         <source>Room texts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Räume</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rooms could not be made from DXF layer:</source>
@@ -4036,71 +4705,27 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Rooms+</source>
-        <translation>Räume+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rotate cleaningdays left</source>
-        <translation>Reinigungstage nach links drehen</translation>
+        <source>Round no. and name for period %1 (%2)</source>
+        <translation>Runden-Nr. und Name für Periode %1 (%2)</translation>
     </message>
     <message>
-        <source>Rotate cleaningdays right</source>
-        <translation>Reinigungstage nach rechts drehen</translation>
+        <source>Round no. and name for period %1 ()</source>
+        <translation>Runden-Nr. und Name für Periode %1 ()</translation>
     </message>
     <message>
-        <source>Rotate thorough floor left</source>
-        <translation>Gründlich Boden nach links drehen</translation>
+        <source>Round no. and name for period %1 (UNKNOWN)</source>
+        <translation>Runden-Nr. und Name für Periode %1 (UNBEKANNT)</translation>
     </message>
     <message>
-        <source>Rotate thorough floor right</source>
-        <translation>Gründlich Boden nach rechts drehen</translation>
-    </message>
-    <message>
-        <source>Rotate thorough floor/inventory left</source>
-        <translation>Gründlich Boden/Inventar nach links drehen</translation>
-    </message>
-    <message>
-        <source>Rotate thorough floor/inventory right</source>
-        <translation>Gründlich Boden/Inventar nach rechts drehen</translation>
-    </message>
-    <message>
-        <source>Rotate thorough inventory left</source>
-        <translation>Gründlich Inventar nach links drehen</translation>
-    </message>
-    <message>
-        <source>Rotate thorough inventory right</source>
-        <translation>Gründlich Inventar nach rechts drehen</translation>
-    </message>
-    <message>
-        <source>Rotation</source>
-        <translation>Rotation</translation>
-    </message>
-    <message>
-        <source>Round</source>
-        <translation>Runde</translation>
-    </message>
-    <message>
-        <source>Row count</source>
-        <translation>Zeilenanzahl</translation>
-    </message>
-    <message>
-        <source>Row count...</source>
-        <translation>Zeilenanzahl...</translation>
-    </message>
-    <message>
-        <source>Row height</source>
-        <translation>Zeilenhöhe</translation>
-    </message>
-    <message>
-        <source>Row height...</source>
-        <translation>Zeilenhöhe...</translation>
+        <source>Rounding</source>
+        <translation>Rundung</translation>
     </message>
     <message>
         <source>Rts input flow control</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Run repair</source>
-        <translation>Reparatur starten</translation>
     </message>
     <message>
         <source>Run selection</source>
@@ -4108,55 +4733,43 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>S&amp;elect All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle auswählen</translation>
     </message>
     <message>
         <source>S/C</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>STOP !</source>
-        <translation>STOPP !</translation>
+        <source>SQL Database exchange (*.sde);;All files(*.*) (*)</source>
+        <translation>SQL-Datenbankaustausch (*.sde);;Alle Dateien(*.*) (*)</translation>
     </message>
     <message>
-        <source>SUPPLEMENTARY TIME</source>
-        <translation>ZUSCHLAGSZEIT</translation>
+        <source>SQL Server Authentication</source>
+        <translation>SQL Server-Authentifizierung</translation>
     </message>
     <message>
-        <source>Salaries</source>
-        <translation>Löhne</translation>
-    </message>
-    <message>
-        <source>Salary</source>
-        <translation>Lohn</translation>
+        <source>SUM</source>
+        <translation>SUMME</translation>
     </message>
     <message>
         <source>Salary...</source>
-        <translation>Lohn...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sample Taking</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sat</source>
-        <translation>Sa</translation>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save   </source>
-        <translation>Speichern   </translation>
-    </message>
-    <message>
-        <source>Save Errors to file</source>
-        <translation>Fehler in Datei speichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
-        <translation type="unfinished"></translation>
+        <translation>In Schnellref. speichern</translation>
     </message>
     <message>
         <source>Save all changes to option values.</source>
@@ -4167,44 +4780,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save as system Sheet...</source>
-        <translation>Als Systemblatt speichern...</translation>
-    </message>
-    <message>
         <source>Save category informations.</source>
-        <translation>Kategorieangaben speichern.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save object</source>
-        <translation>Objekt speichern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchliste speichern</translation>
     </message>
     <message>
-        <source>Save search profile,</source>
-        <translation type="unfinished"></translation>
+        <source>Save search profile,
+to either disc or
+the quick search profile buttons.</source>
+        <translation>Suchprofil speichern,
+auf Datenträger oder
+auf den Schnellsuchprofil-Schaltflächen.</translation>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation>Angaben zur Zuschlagszeit speichern.</translation>
+        <translation>Angaben zur Zusatzzeit speichern.</translation>
     </message>
     <message>
         <source>Save to disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Datenträger speichern</translation>
     </message>
     <message>
-        <source>Save to disk...</source>
-        <translation>Auf Datenträger speichern...</translation>
-    </message>
-    <message>
-        <source>Save to quick ref.</source>
-        <translation type="unfinished"></translation>
+        <source>Save to quick ref. %1</source>
+        <translation>In Schnellref. %1 speichern</translation>
     </message>
     <message>
         <source>Save to view ref. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In Ansichtsref. %1 speichern</translation>
     </message>
     <message>
         <source>Scale</source>
@@ -4228,19 +4837,31 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
-        <source>Search for PDOXUSRS.LCK files</source>
-        <translation>Nach PDOXUSRS.LCK-Dateien suchen</translation>
+        <source>Search files (*.seh);;All files (*.*)</source>
+        <translation>Suchdateien (*.seh);;Alle Dateien (*.*)</translation>
     </message>
     <message>
-        <source>Search for PDOXUSRS.NET files</source>
-        <translation>Nach PDOXUSRS.NET-Dateien suchen</translation>
+        <source>Search from</source>
+        <translation>Suchen ab</translation>
+    </message>
+    <message>
+        <source>Search information</source>
+        <translation>Suchinformation</translation>
     </message>
     <message>
         <source>Search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchliste</translation>
+    </message>
+    <message>
+        <source>Search profile nested too deep</source>
+        <translation>Das Suchprofil ist zu tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>Search profile too large</source>
+        <translation>Das Suchprofil ist zu groß</translation>
     </message>
     <message>
         <source>Search result</source>
@@ -4248,11 +4869,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Search value is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Suchwert ist keine Zahl</translation>
     </message>
     <message>
-        <source>Searching for Lazy Users.....</source>
-        <translation>Inaktive Benutzer werden gesucht.....</translation>
+        <source>Sec.</source>
+        <translation>Sek.</translation>
     </message>
     <message>
         <source>Section layout list</source>
@@ -4276,11 +4897,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Alles &amp;markieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select &amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Keine auswählen</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -4295,56 +4916,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select Workplan(s)</source>
-        <translation>Arbeitsplan/-pläne auswählen</translation>
+        <source>Select a Paradox Database</source>
+        <translation>Paradox-Datenbank auswählen</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select a directory for customers documents</source>
+        <translation>Ordner für die Dokumente des Kunden auswählen</translation>
+    </message>
+    <message>
+        <source>Select a directory for customers images/pictures</source>
+        <translation>Ordner für die Bilder des Kunden auswählen</translation>
+    </message>
+    <message>
         <source>Select a filename format</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select a picture.</source>
-        <translation>Ein Bild auswählen.</translation>
-    </message>
-    <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select all with avalible workplan workpart-time</source>
-        <translation>Alle mit verfügbarer Zeit der Arbeitsteile des Arbeitsplans auswählen</translation>
-    </message>
-    <message>
-        <source>Select all with avalible workplan workparts</source>
-        <translation>Alle mit verfügbaren Arbeitsteilen des Arbeitsplans auswählen</translation>
+        <translation>Alle auswählen</translation>
     </message>
     <message>
         <source>Select an object type:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select customer database</source>
-        <translation>Kundendatenbank auswählen</translation>
-    </message>
-    <message>
-        <source>Select customer database location</source>
-        <translation>Speicherort der Kundendatenbank auswählen</translation>
-    </message>
-    <message>
-        <source>Select database</source>
-        <translation>Datenbank auswählen</translation>
-    </message>
-    <message>
-        <source>Select options</source>
-        <translation>Optionen auswählen</translation>
+        <source>Select database connection</source>
+        <translation>Datenbankverbindung auswählen</translation>
     </message>
     <message>
         <source>Select search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche auswählen</translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
@@ -4357,22 +4962,6 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Select the rejection values on checkmark(s):</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select user database</source>
-        <translation>Benutzerdatenbank auswählen</translation>
-    </message>
-    <message>
-        <source>Select user database location</source>
-        <translation>Speicherort der Benutzerdatenbank auswählen</translation>
-    </message>
-    <message>
-        <source>Select workplan...</source>
-        <translation>Arbeitsplan auswählen...</translation>
-    </message>
-    <message>
-        <source>Selected Database:</source>
-        <translation>Ausgewählte Datenbank:</translation>
     </message>
     <message>
         <source>Selected Worktype and Cleaning Round</source>
@@ -4391,14 +4980,6 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Selected tasks.</source>
-        <translation>Ausgewählte Aufgaben.</translation>
-    </message>
-    <message>
-        <source>Selected workplan</source>
-        <translation>Ausgewählter Arbeitsplan</translation>
-    </message>
-    <message>
         <source>Selection Points</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4407,48 +4988,80 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Send to Device Server</source>
+        <translation>An Geräteserver gesendet</translation>
+    </message>
+    <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separated alt. pgm.</source>
+        <translation>Getrenntes alt. Prg.</translation>
+    </message>
+    <message>
+        <source>Separated pgm.</source>
+        <translation>Getrenntes Prg.</translation>
+    </message>
+    <message>
+        <source>Server name</source>
+        <translation>Servername</translation>
+    </message>
+    <message>
+        <source>Server name:</source>
+        <translation>Servername:</translation>
+    </message>
+    <message>
+        <source>Servers</source>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Service</source>
         <translation>Service</translation>
     </message>
     <message>
+        <source>Service Info</source>
+        <translation>Service-Info</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviceprofil</translation>
+    </message>
+    <message>
+        <source>Service Profile Connection</source>
+        <translation>Serviceprofil-Zuordnung</translation>
     </message>
     <message>
         <source>Service Profile Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Service profile</source>
+        <translation>Serviceprofil</translation>
+    </message>
+    <message>
+        <source>Serviceprofiles</source>
+        <translation>Serviceprofile</translation>
+    </message>
+    <message>
         <source>Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set all freqs to avg. daily operations</source>
-        <translation>Alle Frequenzen auf mittlere tägliche Vorgänge setzen</translation>
+        <source>Set All Factors To</source>
+        <translation>Alle Faktoren setzen auf</translation>
     </message>
     <message>
-        <source>Set default values</source>
-        <translation>Standardwerte setzen</translation>
+        <source>Set Factor To</source>
+        <translation>Faktor setzen auf</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set this time to all other days</source>
-        <translation>Diese Zeit für alle anderen Tage setzen</translation>
-    </message>
-    <message>
         <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>Einstellungen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Several</source>
@@ -4456,31 +5069,23 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Sheet</source>
-        <translation>Blatt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sheets</source>
-        <translation>Blätter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation>Schichtrunden</translation>
+        <translation>Runden wechseln</translation>
     </message>
     <message>
-        <source>Shift Work Rounds</source>
-        <translation>Runden der Schichtarbeit</translation>
+        <source>Short id</source>
+        <translation>Kurz-ID</translation>
     </message>
     <message>
-        <source>Shift work</source>
-        <translation>Schichtarbeit</translation>
-    </message>
-    <message>
-        <source>Short Description</source>
-        <translation>Kurzbeschreibung</translation>
-    </message>
-    <message>
-        <source>Short note</source>
-        <translation>Kurznotiz</translation>
+        <source>Short name</source>
+        <translation>Kurzname</translation>
     </message>
     <message>
         <source>Short/Column Name</source>
@@ -4488,15 +5093,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show Classic Free Time Coloring</source>
-        <translation>Klassische Färbung der freien Zeit anzeigen</translation>
-    </message>
-    <message>
-        <source>Show Classic Room Time Representation</source>
-        <translation>Klassische Darstellung der Raumzeit anzeigen</translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Show ID</source>
@@ -4507,20 +5104,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show Related Images</source>
+        <translation>Zugehörige Bilder anzeigen</translation>
+    </message>
+    <message>
         <source>Show Time/Costs As</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show all tasks</source>
-        <translation>Alle Aufgaben anzeigen</translation>
-    </message>
-    <message>
-        <source>Show as</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show connected work-/objecttypes</source>
-        <translation>Verknüpfte Arbeits-/Objektarten anzeigen</translation>
+        <source>Show as</source>
+        <translation>Anzeigen als</translation>
+    </message>
+    <message>
+        <source>Show fixed/paid time</source>
+        <translation>Feste/bezahlte Zeit anzeigen</translation>
+    </message>
+    <message>
+        <source>Show free/available time</source>
+        <translation>Freie/verfügbare Zeit anzeigen</translation>
     </message>
     <message>
         <source>Show grid</source>
@@ -4532,23 +5137,35 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show only used tasks</source>
-        <translation>Nur verwendete Aufgaben anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show syncronization folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show text as</source>
+        <translation>Text anzeigen als</translation>
+    </message>
+    <message>
         <source>Show title</source>
-        <translation>Titel anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shown as average daily area and time.</source>
-        <translation>Angezeigt als durchschnittliche tägliche Fläche und Zeit.</translation>
+        <source>Show trim round ID</source>
+        <translation>Trimrunden-ID anzeigen</translation>
     </message>
     <message>
-        <source>Shown as total daily area and time.</source>
-        <translation>Angezeigt als gesamte tägliche Fläche und Zeit.</translation>
+        <source>Show trim text  (taken from customer settings)</source>
+        <translation>Trimtext anzeigen  (aus den Kundeneinstellungen)</translation>
+    </message>
+    <message>
+        <source>Show used/planned time</source>
+        <translation>Verbrauchte/geplante Zeit anzeigen</translation>
+    </message>
+    <message>
+        <source>Shown as text</source>
+        <translation>Als Text angezeigt</translation>
     </message>
     <message>
         <source>Shown data:</source>
@@ -4556,21 +5173,33 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Shown tasks</source>
-        <translation>Angezeigte Aufgaben</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shown time period</source>
+        <translation>Angezeigte Zeitperiode</translation>
+    </message>
+    <message>
+        <source>Shown trim round</source>
+        <translation>Angezeigte Trimrunde</translation>
     </message>
     <message>
         <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
-        <translation>Angezeigte Trim-Runde&#13;
+        <translation>Angezeigte Trimrunde&#13;
 ([Umschalt]+Schaltfläche für Mehrfachauswahl)</translation>
     </message>
     <message>
-        <source>Silver</source>
-        <translation>Silber</translation>
+        <source>Simple</source>
+        <translation>Einfach</translation>
     </message>
     <message>
         <source>Simple calculation data, minutes</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simple-based data representation.</source>
+        <translation>Einfache Datendarstellung.</translation>
     </message>
     <message>
         <source>Size</source>
@@ -4581,36 +5210,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Skift fra nuværende plantype %1</source>
-        <translation>Wechsel vom aktuellen Plantyp %1</translation>
+        <source>Small panes</source>
+        <translation>Kleine Scheiben</translation>
     </message>
     <message>
-        <source>Skift plantype</source>
-        <translation>Plantyp wechseln</translation>
+        <source>Small size windowspanes</source>
+        <translation>Kleine Fensterscheiben</translation>
     </message>
     <message>
         <source>Snap to grid</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Spaces</source>
-        <translation>Räume</translation>
+        <source>Space</source>
+        <translation>Raum</translation>
     </message>
     <message>
-        <source>Special</source>
-        <translation>Spezial</translation>
+        <source>Space Group</source>
+        <translation>Raumgruppe</translation>
     </message>
     <message>
-        <source>Special Functions</source>
-        <translation>Sonderfunktionen</translation>
+        <source>Space Part</source>
+        <translation>Raumteil</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
-        <translation type="unfinished"></translation>
+        <translation>Besonderer Stichprobenplan (gemeinsam)</translation>
+    </message>
+    <message>
+        <source>Special trim rounds</source>
+        <translation>Besondere Trimrunden</translation>
     </message>
     <message>
         <source>Spr.Clean</source>
-        <translation>Grundr.</translation>
+        <translation>Grundreinig.</translation>
     </message>
     <message>
         <source>Spring</source>
@@ -4621,52 +5254,72 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Grundreinigung</translation>
     </message>
     <message>
+        <source>Spring clean m.</source>
+        <translation>Grundreinigung M.</translation>
+    </message>
+    <message>
         <source>Spring cleaning</source>
         <translation>Grundreinigung</translation>
     </message>
     <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
         <source>Standard Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardmethode</translation>
     </message>
     <message>
-        <source>Standards</source>
-        <translation>Standardwerte</translation>
+        <source>Standard informations</source>
+        <translation>Standardangaben</translation>
+    </message>
+    <message>
+        <source>Standard rounded</source>
+        <translation>Standardmäßig gerundet</translation>
+    </message>
+    <message>
+        <source>Standard rounded (min.1)</source>
+        <translation>Standardmäßig gerundet (min. 1)</translation>
+    </message>
+    <message>
+        <source>Standard work on trim rounds</source>
+        <translation>Standardarbeit auf Trimrunden</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
-        <source>Start Time</source>
-        <translation>Startzeit</translation>
+        <source>Start calculation</source>
+        <translation>Berechnung starten</translation>
     </message>
     <message>
-        <source>Start date</source>
-        <translation>Startdatum</translation>
+        <source>Start recalculating</source>
+        <translation>Neuberechnung starten</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Starting levels recalc.</source>
+        <translation>Neuberechnung der Ebenen wird gestartet.</translation>
+    </message>
+    <message>
+        <source>Starting workplan recalc.</source>
+        <translation>Neuberechnung der Arbeitspläne wird gestartet.</translation>
+    </message>
+    <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>State/Country</source>
-        <translation>Bundesland/Staat</translation>
+        <translation>Bundesland/Land</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Status</source>
         <translation>Status</translation>
-    </message>
-    <message>
-        <source>Std.</source>
-        <translation>Std.</translation>
     </message>
     <message>
         <source>Std.Font</source>
@@ -4674,34 +5327,58 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Anhalten</translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Stop Bits</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Stop calculation</source>
+        <translation>Berechnung anhalten</translation>
+    </message>
+    <message>
+        <source>Stop recalculating</source>
+        <translation>Neuberechnung anhalten</translation>
+    </message>
+    <message>
         <source>Stratification Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichtungsplan</translation>
     </message>
     <message>
         <source>String list does not allow duplicates</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Subname</source>
+        <translation>Namenszusatz</translation>
+    </message>
+    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sum:</source>
-        <translation>Summe:</translation>
+        <source>Sum details, own</source>
+        <translation>Summendetails, eigen</translation>
     </message>
     <message>
-        <source>Sun</source>
-        <translation>So</translation>
+        <source>Sum details, total</source>
+        <translation>Summendetails, gesamt</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Sup</source>
+        <translation>Zus</translation>
     </message>
     <message>
         <source>Supervisor</source>
+        <translation>Vorarbeiter</translation>
+    </message>
+    <message>
+        <source>Supervisors</source>
         <translation>Vorarbeiter</translation>
     </message>
     <message>
@@ -4710,7 +5387,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Suppl. time</source>
-        <translation>Zuschlagszeit</translation>
+        <translation>Zusatzzeit</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
@@ -4721,28 +5398,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Swedich long date</source>
-        <translation>Schwedisches langes Datum</translation>
+        <source>Switch between periods and time/cost.</source>
+        <translation>Zwischen Perioden und Zeit/Kosten wechseln.</translation>
     </message>
     <message>
-        <source>Swedich short date</source>
-        <translation>Schwedisches kurzes Datum</translation>
+        <source>Switch between periods.</source>
+        <translation>Zwischen Perioden wechseln.</translation>
     </message>
     <message>
-        <source>Sync action</source>
-        <translation>Synchronisationsaktion</translation>
+        <source>Symbols</source>
+        <translation>Symbole</translation>
     </message>
     <message>
         <source>System</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>System Information...</source>
-        <translation>Systeminformationen...</translation>
-    </message>
-    <message>
-        <source>System Settings:</source>
-        <translation>Systemeinstellungen:</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
@@ -4753,48 +5422,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>System settings</source>
-        <translation>Systemeinstellungen</translation>
-    </message>
-    <message>
         <source>System sheet</source>
-        <translation>Systemblatt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Table cannot be rebuilt.</source>
-        <translation>Die Tabelle kann nicht neu aufgebaut werden.</translation>
+        <source>Tabs</source>
+        <translation>Registerkarten</translation>
     </message>
     <message>
-        <source>Table has no structural error.</source>
-        <translation>Die Tabelle hat keinen Strukturfehler.</translation>
+        <source>Taken from the calendar</source>
+        <translation>Aus dem Kalender übernommen</translation>
     </message>
     <message>
-        <source>Table must be rebuild manually.</source>
-        <translation>Die Tabelle muss manuell neu aufgebaut werden.</translation>
-    </message>
-    <message>
-        <source>Tasks partly selected by other workplans.</source>
-        <translation>Von anderen Arbeitsplänen teilweise ausgewählte Aufgaben.</translation>
-    </message>
-    <message>
-        <source>Tasks selected by other workplans.</source>
-        <translation>Von anderen Arbeitsplänen ausgewählte Aufgaben.</translation>
-    </message>
-    <message>
-        <source>Teal</source>
-        <translation>Blaugrün</translation>
+        <source>Taken from the customers settings (worktype).</source>
+        <translation>Aus den Einstellungen des Kunden übernommen (Arbeitsart).</translation>
     </message>
     <message>
         <source>Team</source>
         <translation>Team</translation>
-    </message>
-    <message>
-        <source>Team/Group Information</source>
-        <translation>Team-/Gruppeninformation</translation>
-    </message>
-    <message>
-        <source>Team: [%1] %2</source>
-        <translation>Team: [%1] %2</translation>
     </message>
     <message>
         <source>Technical</source>
@@ -4810,15 +5455,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Text</translation>
     </message>
     <message>
         <source>Text After:</source>
@@ -4833,29 +5474,85 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Text files (*.txt);;All files (*.*)</source>
-        <translation>Textdateien (*.txt);;Alle Dateien (*.*)</translation>
+        <source>Text after ID:</source>
+        <translation>Text nach ID:</translation>
+    </message>
+    <message>
+        <source>Text before ID:</source>
+        <translation>Text vor ID:</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Textfarbe</translation>
     </message>
     <message>
         <source>Text layouts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Th. floor</source>
-        <translation>Gründl. Boden</translation>
+        <source>Texts, long</source>
+        <translation>Texte, lang</translation>
     </message>
     <message>
-        <source>Th. inv.</source>
-        <translation>Gründl. Inv.</translation>
+        <source>Texts, partly short</source>
+        <translation>Texte, teilweise kurz</translation>
+    </message>
+    <message>
+        <source>Texts, short</source>
+        <translation>Texte, kurz</translation>
+    </message>
+    <message>
+        <source>The Buildings</source>
+        <translation>Die Gebäude</translation>
+    </message>
+    <message>
+        <source>The Customer</source>
+        <translation>Der Kunde</translation>
+    </message>
+    <message>
+        <source>The Floors</source>
+        <translation>Die Etagen</translation>
     </message>
     <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
-        <translation>Das Ergebnisfeld ist auf diesem Blatt oder auf einem der Unterblätter vorhanden!</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The amount of used plan types.</source>
+        <translation>Die Anzahl der verwendeten Plantypen.</translation>
+    </message>
+    <message>
+        <source>The application will shut down!
+&#13;
+&#13;Please contact your local system administrator.</source>
+        <translation>Das Programm wird beendet!
+&#13;
+&#13;Bitte wenden Sie sich an Ihren Systemadministrator.</translation>
     </message>
     <message>
         <source>The change cannot be undone while data are being stored.&#13;
 Please try again.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the server is not open</source>
+        <translation>Die Verbindung zum Server ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>The database version is to high. Update the program.</source>
+        <translation>Die Datenbankversion ist zu hoch. Aktualisieren Sie das Programm.</translation>
+    </message>
+    <message>
+        <source>The destination names no database.</source>
+        <translation>Das Ziel nennt keine Datenbank.</translation>
+    </message>
+    <message>
+        <source>The directory #s# containing the database have been copied and can be selected now.</source>
+        <translation>Der Ordner #s# mit der Datenbank wurde kopiert und kann jetzt ausgewählt werden.</translation>
+    </message>
+    <message>
+        <source>The directory %1 do not exist, the update cannot continue.</source>
+        <translation>Der Ordner %1 ist nicht vorhanden, die Aktualisierung kann nicht fortgesetzt werden.</translation>
     </message>
     <message>
         <source>The element already exists.</source>
@@ -4866,8 +5563,40 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The following user(s) must log of:</source>
-        <translation>Folgende Benutzer müssen sich abmelden:</translation>
+        <source>The exchange file %1 does not exist.</source>
+        <translation>Die Austauschdatei %1 ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be made</source>
+        <translation>Die Austauschdatei konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be opened</source>
+        <translation>Die Austauschdatei konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read</source>
+        <translation>Die Austauschdatei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (its list of columns)</source>
+        <translation>Die Austauschdatei konnte nicht gelesen werden (ihre Spaltenliste)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (table %1)</source>
+        <translation>Die Austauschdatei konnte nicht gelesen werden (Tabelle %1)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written</source>
+        <translation>Die Austauschdatei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written: %1</source>
+        <translation>Die Austauschdatei konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a database exchange file.</source>
+        <translation>Die Datei %1 ist keine Datenbank-Austauschdatei.</translation>
     </message>
     <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
@@ -4875,13 +5604,19 @@ Please try again.</source>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Frequenz ist ungültig. Bitte geben Sie eine gültige Frequenz ein.</translation>
     </message>
     <message>
-        <source>The password of the new user is the default password: %1&#13;
-Remember to change it, now or later.</source>
-        <translation>Das Kennwort des neuen Benutzers ist das Standardkennwort: %1&#13;
-Denken Sie daran, es jetzt oder später zu ändern.</translation>
+        <source>The job ended with an unknown error.</source>
+        <translation>Der Auftrag endete mit einem unbekannten Fehler.</translation>
+    </message>
+    <message>
+        <source>The level has no owner</source>
+        <translation>Die Ebene hat keinen Besitzer</translation>
+    </message>
+    <message>
+        <source>The level property %1 has no caption</source>
+        <translation>Die Ebeneneigenschaft %1 hat keine Beschriftung</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -4901,30 +5636,124 @@ Denken Sie daran, es jetzt oder später zu ändern.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The program have detected that a user may be log on to the database,&#13;
-please make sure that no other user is log on before continuing.&#13;
-This error could be the result of an earlier unexpected program failure in&#13;
-Kalvora. If that's the case then it is safe to continue.</source>
-        <translation>Das Programm hat festgestellt, dass möglicherweise ein Benutzer an der Datenbank angemeldet ist,&#13;
-bitte stellen Sie sicher, dass kein anderer Benutzer angemeldet ist, bevor Sie fortfahren.&#13;
-Der Fehler kann die Folge eines früheren unerwarteten Programmabsturzes von&#13;
-Kalvora sein. In diesem Fall können Sie gefahrlos fortfahren.</translation>
+        <source>The process has been cancelled!</source>
+        <translation>Der Vorgang wurde abgebrochen!</translation>
     </message>
     <message>
-        <source>The repair is finish and there were errors!</source>
-        <translation>Die Reparatur ist abgeschlossen, es sind Fehler aufgetreten!</translation>
+        <source>The program could not connect to the server.
+&#13;Solution: Make sure that the computer is
+&#13;connected to the server and then restart the program.</source>
+        <translation>Das Programm konnte keine Verbindung zum Server herstellen.
+&#13;Lösung: Stellen Sie sicher, dass der Computer
+&#13;mit dem Server verbunden ist, und starten Sie dann das Programm neu.</translation>
     </message>
     <message>
-        <source>The repair is finish and there were no errors!</source>
-        <translation>Die Reparatur ist abgeschlossen, es sind keine Fehler aufgetreten!</translation>
+        <source>The report item tables have no fields FolderID and Name</source>
+        <translation>Den Tabellen der Berichtselemente fehlen die Felder FolderID und Name</translation>
     </message>
     <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The search ended with no result; try to narrow the search criteria.
+&#13;One way is to leave one of the criteria empty.</source>
+        <translation>Die Suche ergab kein Ergebnis; versuchen Sie, die Suchkriterien einzugrenzen.
+&#13;Eine Möglichkeit ist, eines der Kriterien leer zu lassen.</translation>
+    </message>
+    <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected database can not be renamed!
+&#13;Select another database and try again.</source>
+        <translation>Die ausgewählte Datenbank kann nicht umbenannt werden!
+&#13;Wählen Sie eine andere Datenbank und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The selected server / database does not exist,
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Der ausgewählte Server / die ausgewählte Datenbank ist nicht vorhanden,
+&#13;oder Sie haben keine Zugriffsberechtigung.
+&#13;
+&#13;Pfad: %1
+&#13;
+&#13;Klicken Sie auf OK, um eine andere zu verbinden, oder auf Abbrechen, um das Programm zu beenden!</translation>
+    </message>
+    <message>
+        <source>The selected user database does not exist,
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Die ausgewählte Benutzerdatenbank ist nicht vorhanden,
+&#13;oder Sie haben keine Zugriffsberechtigung.
+&#13;
+&#13;Pfad: %1
+&#13;
+&#13;Klicken Sie auf OK, um eine andere zu verbinden, oder auf Abbrechen, um das Programm zu beenden!</translation>
+    </message>
+    <message>
+        <source>The server cannot be changed when logged on.
+&#13;Log off and click on the change button to chage the server</source>
+        <translation>Der Server kann während der Anmeldung nicht gewechselt werden.
+&#13;Melden Sie sich ab und klicken Sie auf die Änderungsschaltfläche, um den Server zu wechseln</translation>
+    </message>
+    <message>
+        <source>The source names no database.</source>
+        <translation>Die Quelle nennt keine Datenbank.</translation>
+    </message>
+    <message>
+        <source>The source server could not be found.
+&#13;Try to copy a new database</source>
+        <translation>Der Quellserver wurde nicht gefunden.
+&#13;Versuchen Sie, eine neue Datenbank zu kopieren</translation>
+    </message>
+    <message>
+        <source>The stored drawing of %1 bytes is too large</source>
+        <translation>Die gespeicherte Zeichnung mit %1 Byte ist zu groß</translation>
+    </message>
+    <message>
+        <source>The sum belongs to no level</source>
+        <translation>Die Summe gehört zu keiner Ebene</translation>
+    </message>
+    <message>
+        <source>The synchronization faild.
+&#13;The changes will not be synchronized with other users and data may be lost
+&#13;Solution: Make sure that the computer is connected to the server and then
+&#13;restart the program.
+&#13;Error message: %1</source>
+        <translation>Die Synchronisation ist fehlgeschlagen.
+&#13;Die Änderungen werden nicht mit anderen Benutzern synchronisiert, Daten können verloren gehen
+&#13;Lösung: Stellen Sie sicher, dass der Computer mit dem Server verbunden ist, und
+&#13;starten Sie dann das Programm neu.
+&#13;Fehlermeldung: %1</translation>
+    </message>
+    <message>
+        <source>The synchronization service is not active!
+&#13;It will not be possible to synchronize with other users.
+&#13;
+&#13;The error can occur if the server is not active or the service is not installed on the server.
+&#13;Contact your IT administrator.
+&#13;
+&#13;Error message: %1</source>
+        <translation>Der Synchronisationsdienst ist nicht aktiv!
+&#13;Eine Synchronisation mit anderen Benutzern ist nicht möglich.
+&#13;
+&#13;Der Fehler kann auftreten, wenn der Server nicht aktiv oder der Dienst auf dem Server nicht installiert ist.
+&#13;Wenden Sie sich an Ihren IT-Administrator.
+&#13;
+&#13;Fehlermeldung: %1</translation>
+    </message>
+    <message>
+        <source>The update/backup of #s# have failed!</source>
+        <translation>Die Aktualisierung/Sicherung von #s# ist fehlgeschlagen!</translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -4943,10 +5772,17 @@ this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>There are no user logged on!</source>
+        <translation>Es ist kein Benutzer angemeldet!</translation>
+    </message>
+    <message>
+        <source>There is no user list.</source>
+        <translation>Es gibt keine Benutzerliste.</translation>
+    </message>
+    <message>
         <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
-        <translation>Es gibt keine gültige Verbindung zwischen dem Set dieses Basismodells und dem Objektset!&#13;
-Ändern Sie die Einstellungen im Basisset.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>There seams to be some trouble with the "Calendar Profile File".&#13;
@@ -4958,6 +5794,12 @@ Please check settings in System &amp; Database Options.</source>
         <source>There seems to be some problems&#13;
 with deleting current level!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These tables were not imported completely:
+&#13;%1</source>
+        <translation>Diese Tabellen wurden nicht vollständig importiert:
+&#13;%1</translation>
     </message>
     <message>
         <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
@@ -4974,24 +5816,68 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Thorough-1</source>
-        <translation>Gründlich-1</translation>
+        <source>This will close the program, continue?</source>
+        <translation>Das Programm wird geschlossen, fortfahren?</translation>
     </message>
     <message>
-        <source>Thorough-2</source>
-        <translation>Gründlich-2</translation>
+        <source>Thorough floor</source>
+        <translation>Boden gründlich</translation>
+    </message>
+    <message>
+        <source>Thorough floor and inventory</source>
+        <translation>Boden und Inventar gründlich</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inv.</source>
+        <translation>Boden oder Inv. gründlich</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inv., divided</source>
+        <translation>Boden oder Inv. gründlich, getrennt</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory</source>
+        <translation>Boden oder Inventar gründlich</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, devided</source>
+        <translation>Boden oder Inventar gründlich, getrennt</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided</source>
+        <translation>Boden oder Inventar gründlich, getrennt</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided, symbols</source>
+        <translation>Boden oder Inventar gründlich, getrennt, Symbole</translation>
+    </message>
+    <message>
+        <source>Thorough floor+inv.</source>
+        <translation>Boden+Inv. gründlich</translation>
+    </message>
+    <message>
+        <source>Thorough inv.</source>
+        <translation>Inv. gründlich</translation>
+    </message>
+    <message>
+        <source>Thorough inventory</source>
+        <translation>Inventar gründlich</translation>
+    </message>
+    <message>
+        <source>Thorough met.</source>
+        <translation>Gründliche Meth.</translation>
     </message>
     <message>
         <source>Thorough_x</source>
         <translation>Gründlich</translation>
     </message>
     <message>
-        <source>Thousand and decimal separator</source>
-        <translation>Tausender- und Dezimaltrennzeichen</translation>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
     </message>
     <message>
-        <source>Thu</source>
-        <translation>Do</translation>
+        <source>Tightened</source>
+        <translation>Verschärft</translation>
     </message>
     <message>
         <source>Time</source>
@@ -4999,7 +5885,11 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit %1</translation>
+    </message>
+    <message>
+        <source>Time &amp; Cost Details</source>
+        <translation>Details zu Zeit &amp; Kosten</translation>
     </message>
     <message>
         <source>Time 1</source>
@@ -5027,47 +5917,47 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time details</source>
-        <translation>Zeitdetails</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Time per 2 weeks</source>
-        <translation>Zeit pro 2 Wochen</translation>
+        <source>Time representation</source>
+        <translation>Zeitdarstellung</translation>
     </message>
     <message>
-        <source>Time per 3 weeks</source>
-        <translation>Zeit pro 3 Wochen</translation>
+        <source>Time represented.</source>
+        <translation>Zeit dargestellt.</translation>
     </message>
     <message>
-        <source>Time per 4 weeks</source>
-        <translation>Zeit pro 4 Wochen</translation>
+        <source>Time used: %1</source>
+        <translation>Benötigte Zeit: %1</translation>
     </message>
     <message>
-        <source>Time per half year</source>
-        <translation>Zeit pro Halbjahr</translation>
+        <source>Time/Cost</source>
+        <translation>Zeit/Kosten</translation>
     </message>
     <message>
-        <source>Time per month</source>
-        <translation>Zeit pro Monat</translation>
+        <source>Time/Cost details</source>
+        <translation>Details Zeit/Kosten</translation>
     </message>
     <message>
-        <source>Time per quarter year</source>
-        <translation>Zeit pro Quartal</translation>
-    </message>
-    <message>
-        <source>Time per week</source>
-        <translation>Zeit pro Woche</translation>
-    </message>
-    <message>
-        <source>Time per year</source>
-        <translation>Zeit pro Jahr</translation>
+        <source>Time/day</source>
+        <translation>Zeit/Tag</translation>
     </message>
     <message>
         <source>Time/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit/Runde</translation>
+    </message>
+    <message>
+        <source>Time/week</source>
+        <translation>Zeit/Woche</translation>
     </message>
     <message>
         <source>Time/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit/Jahr</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>To Basismodel:</source>
@@ -5086,10 +5976,6 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>To Workplan:</source>
-        <translation>Nach Arbeitsplan:</translation>
-    </message>
-    <message>
         <source>To back</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5104,7 +5990,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu wenige geeignete Räume für die Stichprobe, es fehlen:</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>Top</source>
@@ -5115,12 +6005,12 @@ Do you want to continue importing the system data?</source>
         <translation>Gesamt</translation>
     </message>
     <message>
-        <source>Total %1</source>
-        <translation>Gesamt %1</translation>
+        <source>Total [%1%2]</source>
+        <translation>Gesamt [%1%2]</translation>
     </message>
     <message>
-        <source>Total:</source>
-        <translation>Gesamt:</translation>
+        <source>Total time used: %1</source>
+        <translation>Gesamte benötigte Zeit: %1</translation>
     </message>
     <message>
         <source>Totals</source>
@@ -5135,28 +6025,28 @@ Do you want to continue importing the system data?</source>
         <translation>Trim</translation>
     </message>
     <message>
+        <source>Trim - CAD graphics</source>
+        <translation>Trim - CAD-Grafik</translation>
+    </message>
+    <message>
         <source>Trim Round</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Trim met.</source>
+        <translation>Trim-Meth.</translation>
+    </message>
+    <message>
+        <source>Trim not used ?</source>
+        <translation>Trim nicht verwendet?</translation>
+    </message>
+    <message>
         <source>Trim rounds</source>
-        <translation>Trim-Runden</translation>
+        <translation>Trimrunden</translation>
     </message>
     <message>
         <source>Trim work</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trim-1</source>
-        <translation>Trim-1</translation>
-    </message>
-    <message>
-        <source>Trim-2</source>
-        <translation>Trim-2</translation>
-    </message>
-    <message>
-        <source>Trim:</source>
-        <translation>Trim:</translation>
     </message>
     <message>
         <source>Trim_x</source>
@@ -5167,8 +6057,8 @@ Do you want to continue importing the system data?</source>
         <translation>Wahr</translation>
     </message>
     <message>
-        <source>Tue</source>
-        <translation>Di</translation>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
@@ -5176,43 +6066,27 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Type</source>
-        <translation>Typ</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Type of scaling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>USER STOPPED THE REPAIR IN PROGRESS....</source>
-        <translation>DER BENUTZER HAT DIE LAUFENDE REPARATUR ANGEHALTEN....</translation>
-    </message>
-    <message>
         <source>Unable to write to %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unassign selected 'room(s)'.</source>
-        <translation>Zuordnung ausgewählter 'Raum/Räume' aufheben.</translation>
-    </message>
-    <message>
         <source>Unassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht zugewiesen</translation>
     </message>
     <message>
         <source>Unassigned work!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht zugewiesene Arbeit!</translation>
     </message>
     <message>
         <source>Under:</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Underlaying, from current position</source>
-        <translation>Untergeordnete, ab aktueller Position</translation>
-    </message>
-    <message>
-        <source>Underline</source>
-        <translation>Unterstrichen</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -5224,15 +6098,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unit based</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheitenbasiert</translation>
     </message>
     <message>
         <source>Unit cost</source>
-        <translation>Einheitskosten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unit time</source>
-        <translation>Einheitszeit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -5240,27 +6114,83 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Ref., konnte nicht hinzugefügt werden</translation>
     </message>
     <message>
-        <source>Unprioritized Task</source>
-        <translation>Nicht priorisierte Aufgabe</translation>
+        <source>Unlock all costs</source>
+        <translation>Alle Kosten freigeben</translation>
     </message>
     <message>
-        <source>Updating LevelDepartment</source>
-        <translation>Abteilungen der Ebenen werden aktualisiert</translation>
+        <source>Unlocked</source>
+        <translation>Entsperrt</translation>
     </message>
     <message>
-        <source>Updating WeekPlanning</source>
-        <translation>Wochenplanung wird aktualisiert</translation>
+        <source>Unselect all</source>
+        <translation>Alle abwählen</translation>
+    </message>
+    <message>
+        <source>Untouched</source>
+        <translation>Unberührt</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Unbenutzt</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Update States</source>
+        <translation>Status aktualisieren</translation>
+    </message>
+    <message>
+        <source>Updated From File</source>
+        <translation>Aus Datei aktualisiert</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Aktualisierungen</translation>
     </message>
     <message>
         <source>Updating data is necessary</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten müssen aktualisiert werden</translation>
     </message>
     <message>
-        <source>Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.</source>
-        <translation>Geänderte IDs finden Sie mit der Suche von Kalvora, indem Sie im Namen nach '(Check ID)*' suchen.</translation>
+        <source>Upddate database</source>
+        <translation>Datenbank aktualisieren</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Upgrade the marked database - including a backup of the original data in a sub-directory.</source>
+        <translation>Markierte Datenbank aktualisieren - einschließlich einer Sicherung der Originaldaten in einem Unterordner.</translation>
+    </message>
+    <message>
+        <source>Use local</source>
+        <translation>Lokal verwenden</translation>
+    </message>
+    <message>
+        <source>Use local defined freq.</source>
+        <translation>Lokal definierte Freq. verwenden</translation>
+    </message>
+    <message>
+        <source>Use number (door no.) as primary identification (printing).</source>
+        <translation>Nummer (Türnr.) als primäre Kennung verwenden (Druck).</translation>
+    </message>
+    <message>
+        <source>Use the alternative level names</source>
+        <translation>Alternative Ebenennamen verwenden</translation>
+    </message>
+    <message>
+        <source>Use the customer related ISO-code names</source>
+        <translation>Kundenbezogene ISO-Code-Namen verwenden</translation>
+    </message>
+    <message>
+        <source>Use the customer related contact names</source>
+        <translation>Kundenbezogene Kontaktnamen verwenden</translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
@@ -5268,25 +6198,75 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Used</source>
-        <translation>Verwendet</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Used by:</source>
-        <translation>Verwendet von:</translation>
+        <source>Used time</source>
+        <translation>Verplante Zeit</translation>
     </message>
     <message>
-        <source>Used to assign the default work assignment (object-/worktype)
-Left-click to assign and right-click to remove assingment.</source>
-        <translation>Dient zum Zuordnen der Standard-Arbeitszuordnung (Objekt-/Arbeitsart)
-Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
+        <source>Used trim round</source>
+        <translation>Verwendete Trimrunde</translation>
     </message>
     <message>
-        <source>User Administration</source>
-        <translation>Benutzerverwaltung</translation>
+        <source>Used trim rounds</source>
+        <translation>Verwendete Trimrunden</translation>
+    </message>
+    <message>
+        <source>User Definition 1</source>
+        <translation>Benutzerdefiniert 1</translation>
+    </message>
+    <message>
+        <source>User Definition 10</source>
+        <translation>Benutzerdefiniert 10</translation>
+    </message>
+    <message>
+        <source>User Definition 2</source>
+        <translation>Benutzerdefiniert 2</translation>
+    </message>
+    <message>
+        <source>User Definition 3</source>
+        <translation>Benutzerdefiniert 3</translation>
+    </message>
+    <message>
+        <source>User Definition 4</source>
+        <translation>Benutzerdefiniert 4</translation>
+    </message>
+    <message>
+        <source>User Definition 5</source>
+        <translation>Benutzerdefiniert 5</translation>
+    </message>
+    <message>
+        <source>User Definition 6</source>
+        <translation>Benutzerdefiniert 6</translation>
+    </message>
+    <message>
+        <source>User Definition 7</source>
+        <translation>Benutzerdefiniert 7</translation>
+    </message>
+    <message>
+        <source>User Definition 8</source>
+        <translation>Benutzerdefiniert 8</translation>
+    </message>
+    <message>
+        <source>User Definition 9</source>
+        <translation>Benutzerdefiniert 9</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>Benutzer-ID</translation>
+    </message>
+    <message>
+        <source>User break</source>
+        <translation>Abbruch durch Benutzer</translation>
     </message>
     <message>
         <source>User database information file does not exist!</source>
-        <translation>Die Informationsdatei der Benutzerdatenbank existiert nicht!</translation>
+        <translation>Die Informationsdatei der Benutzerdatenbank ist nicht vorhanden!</translation>
+    </message>
+    <message>
+        <source>User database management</source>
+        <translation>Verwaltung der Benutzerdatenbank</translation>
     </message>
     <message>
         <source>User index</source>
@@ -5294,67 +6274,39 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
     </message>
     <message>
         <source>User index exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzerindex ist bereits vorhanden!</translation>
     </message>
     <message>
         <source>User index:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>User information</source>
-        <translation>Benutzerangaben</translation>
-    </message>
-    <message>
         <source>User is NOT ALLOWED to make changes to data</source>
-        <translation>Der Benutzer darf KEINE Daten ändern</translation>
-    </message>
-    <message>
-        <source>User-ID</source>
-        <translation>Benutzer-ID</translation>
-    </message>
-    <message>
-        <source>Validate and correct programcodes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Users (Department A+B)</source>
+        <translation>Benutzer (Abteilung A+B)</translation>
+    </message>
+    <message>
+        <source>Validate and correct programcodes.</source>
+        <translation>Programmcodes prüfen und korrigieren.</translation>
+    </message>
+    <message>
         <source>Value</source>
-        <translation>Wert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Valuta</source>
-        <translation>Währung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation>Variable</translation>
-    </message>
-    <message>
-        <source>Verification Successful.</source>
-        <translation>Prüfung erfolgreich.</translation>
-    </message>
-    <message>
-        <source>Verification completed.</source>
-        <translation>Prüfung abgeschlossen.</translation>
-    </message>
-    <message>
-        <source>Verification could not be completed.</source>
-        <translation>Die Prüfung konnte nicht abgeschlossen werden.</translation>
-    </message>
-    <message>
-        <source>Verification unsuccessful.</source>
-        <translation>Prüfung fehlgeschlagen.</translation>
-    </message>
-    <message>
-        <source>Verified Autoincrement Index</source>
-        <translation>Autoincrement-Index geprüft</translation>
-    </message>
-    <message>
-        <source>Verify</source>
-        <translation>Bestätigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>View</source>
-        <translation>Anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>View Picture</source>
@@ -5366,7 +6318,7 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
     </message>
     <message>
         <source>View selected picture in full size.</source>
-        <translation>Ausgewähltes Bild in voller Größe anzeigen.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Visibility</source>
@@ -5381,44 +6333,48 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Visual Week(s):</source>
-        <translation>Angezeigte Woche(n):</translation>
+        <source>Visiting Adress</source>
+        <translation>Besuchsadresse</translation>
     </message>
     <message>
         <source>Vol</source>
-        <translation>Vol</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Vol+</source>
-        <translation>Vol+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WALL</source>
-        <translation>WAND</translation>
+        <source>Volume based</source>
+        <translation>Volumenbasiert</translation>
     </message>
     <message>
-        <source>WINDOW</source>
-        <translation>FENSTER</translation>
+        <source>Volume based w/time</source>
+        <translation>Volumenbasiert m/Zeit</translation>
+    </message>
+    <message>
+        <source>WP</source>
+        <translation>FR</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WP%1</source>
-        <translation>AP%1</translation>
+        <source>WP model</source>
+        <translation>FR-Modell</translation>
     </message>
     <message>
         <source>WS</source>
-        <translation>WF</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>WS+</source>
-        <translation>WF+</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Waiting for %1 User(s) to responde..</source>
-        <translation>Warten auf Antwort von %1 Benutzer(n)..</translation>
+        <source>Wal</source>
+        <translation>Wan</translation>
     </message>
     <message>
         <source>Wall</source>
@@ -5429,32 +6385,40 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Wall space based</source>
+        <translation>Wandflächenbasiert</translation>
+    </message>
+    <message>
+        <source>Wall space based w/time</source>
+        <translation>Wandflächenbasiert m/Zeit</translation>
+    </message>
+    <message>
         <source>Warning</source>
-        <translation>Warnung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Warning status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Warning!</source>
+        <translation>Warnung!</translation>
+    </message>
+    <message>
         <source>Waste/Dust/Stains</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wed</source>
-        <translation>Mi</translation>
+        <source>Web adress</source>
+        <translation>Webadresse</translation>
     </message>
     <message>
-        <source>Week %1</source>
-        <translation>Woche %1</translation>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
     </message>
     <message>
-        <source>Week Plan.</source>
-        <translation>Wochenplan.</translation>
-    </message>
-    <message>
-        <source>Week Planning</source>
-        <translation>Wochenplanung</translation>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
     </message>
     <message>
         <source>Weekplan selection</source>
@@ -5462,59 +6426,27 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
     </message>
     <message>
         <source>Weekplanning</source>
-        <translation>Wochenplanung</translation>
-    </message>
-    <message>
-        <source>Weekplanning and frequencies</source>
-        <translation>Wochenplanung und Frequenzen</translation>
-    </message>
-    <message>
-        <source>Weekplanning display mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Which levels shall have full, limited or no access to the 'economy area'.</source>
-        <translation>Welche Ebenen vollen, eingeschränkten oder keinen Zugriff auf den 'Wirtschaftsbereich' haben sollen.</translation>
+        <source>Weekplanning display mode</source>
+        <translation>Anzeigemodus der Wochenplanung</translation>
     </message>
     <message>
-        <source>Which levels shall have full, limited or no access to the 'quality area'.</source>
-        <translation>Welche Ebenen vollen, eingeschränkten oder keinen Zugriff auf den 'Qualitätsbereich' haben sollen.</translation>
+        <source>Weeks/year</source>
+        <translation>Wochen/Jahr</translation>
     </message>
     <message>
-        <source>Which levels shall have full, limited or no access to the CAD drawings.</source>
-        <translation>Welche Ebenen vollen, eingeschränkten oder keinen Zugriff auf die CAD-Zeichnungen haben sollen.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the key figures.</source>
-        <translation>Welche Ebenen vollen, eingeschränkten oder keinen Zugriff auf die Kennzahlen haben sollen.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the leveldata.</source>
-        <translation>Welche Ebenen vollen, eingeschränkten oder keinen Zugriff auf die Ebenendaten haben sollen.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the modeldata.</source>
-        <translation>Welche Ebenen vollen, eingeschränkten oder keinen Zugriff auf die Modelldaten haben sollen.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the report layouts.</source>
-        <translation>Welche Ebenen vollen, eingeschränkten oder keinen Zugriff auf die Berichtslayouts haben sollen.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the system settings.</source>
-        <translation>Welche Ebenen vollen, eingeschränkten oder keinen Zugriff auf die Systemeinstellungen haben sollen.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the work planning.</source>
-        <translation>Welche Ebenen vollen, eingeschränkten oder keinen Zugriff auf die Arbeitsplanung haben sollen.</translation>
+        <source>Which text will appear as header on drawing w/patterns</source>
+        <translation>Welcher Text erscheint als Überschrift auf der Zeichnung m/Mustern</translation>
     </message>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>White</source>
-        <translation>Weiß</translation>
+        <source>Whole Word</source>
+        <translation>Ganzes Wort</translation>
     </message>
     <message>
         <source>Width</source>
@@ -5530,19 +6462,23 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
     </message>
     <message>
         <source>Win.</source>
-        <translation>Fen.</translation>
+        <translation>Fenst.</translation>
     </message>
     <message>
         <source>WinArea</source>
-        <translation>FenFläche</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>WinCir.</source>
-        <translation>FenUmf.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Window</source>
         <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Window Polish</source>
+        <translation>Fensterreinigung</translation>
     </message>
     <message>
         <source>Window Set</source>
@@ -5557,60 +6493,92 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>With/Without Time</source>
-        <translation>Mit/ohne Zeit</translation>
+        <source>Windows Authentication</source>
+        <translation>Windows-Authentifizierung</translation>
     </message>
     <message>
-        <source>Work Plan</source>
-        <translation>Arbeitsplan</translation>
+        <source>Windows amount</source>
+        <translation>Anzahl Fenster</translation>
     </message>
     <message>
-        <source>Work Planning:</source>
-        <translation>Arbeitsplanung:</translation>
+        <source>Windows area</source>
+        <translation>Fensterfläche</translation>
+    </message>
+    <message>
+        <source>Windows circumference</source>
+        <translation>Fensterumfang</translation>
+    </message>
+    <message>
+        <source>Windows frequency work</source>
+        <translation>Frequenzarbeit an Fenstern</translation>
     </message>
     <message>
         <source>Work Plans</source>
         <translation>Arbeitspläne</translation>
     </message>
     <message>
-        <source>Work planning</source>
-        <translation>Arbeitsplanung</translation>
+        <source>Work Type</source>
+        <translation>Arbeitsart</translation>
     </message>
     <message>
-        <source>Work technical supplementary percentage</source>
-        <translation>Arbeitstechnischer Zuschlagsprozentsatz</translation>
+        <source>Work speed</source>
+        <translation>Arbeitstempo</translation>
     </message>
     <message>
         <source>Work type</source>
         <translation>Arbeitsart</translation>
     </message>
     <message>
+        <source>Work.Avg.</source>
+        <translation>Arb.Mittel</translation>
+    </message>
+    <message>
         <source>WorkType</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Working area</source>
-        <translation>Arbeitsfläche</translation>
+        <source>Working</source>
+        <translation>Arbeits</translation>
     </message>
     <message>
-        <source>Working...</source>
-        <translation>In Arbeit...</translation>
+        <source>Working Time</source>
+        <translation>Arbeitszeit</translation>
+    </message>
+    <message>
+        <source>Working area, m²</source>
+        <translation>Arbeitsfläche, m²</translation>
+    </message>
+    <message>
+        <source>Workplan</source>
+        <translation>Arbeitsplan</translation>
     </message>
     <message>
         <source>Workplan X</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Workplan info</source>
-        <translation>Arbeitsplan-Info</translation>
+        <source>Workplan connections</source>
+        <translation>Arbeitsplan-Zuordnungen</translation>
     </message>
     <message>
-        <source>Workplans</source>
-        <translation>Arbeitspläne</translation>
+        <source>Workplans recalculated.</source>
+        <translation>Arbeitspläne neu berechnet.</translation>
+    </message>
+    <message>
+        <source>Workspeed</source>
+        <translation>Arbeitstempo</translation>
+    </message>
+    <message>
+        <source>Workspeed </source>
+        <translation>Arbeitstempo </translation>
+    </message>
+    <message>
+        <source>Workspeed and Pers. %-supp.</source>
+        <translation>Arbeitstempo und Pers. %-Zuschl.</translation>
     </message>
     <message>
         <source>Workstate</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsstatus</translation>
     </message>
     <message>
         <source>Worktype</source>
@@ -5619,14 +6587,6 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
     <message>
         <source>Worktype Filter Selection</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Worktypes and costs</source>
-        <translation>Arbeitsarten und Kosten</translation>
-    </message>
-    <message>
-        <source>Worktypes/Costs</source>
-        <translation>Arbeitsarten/Kosten</translation>
     </message>
     <message>
         <source>X coordinates</source>
@@ -5638,7 +6598,7 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
     </message>
     <message>
         <source>XXX</source>
-        <translation type="unfinished"></translation>
+        <translation>XXX</translation>
     </message>
     <message>
         <source>Xon/Xoff input flow control</source>
@@ -5649,6 +6609,10 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Xxx</source>
+        <translation>Xxx</translation>
+    </message>
+    <message>
         <source>Y coordinates</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5657,8 +6621,20 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Yellow</source>
-        <translation>Gelb</translation>
+        <source>YES</source>
+        <translation>JA</translation>
+    </message>
+    <message>
+        <source>Yd²/hour</source>
+        <translation>Yd²/Stunde</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Jährlich</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -5669,6 +6645,16 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You don't have access permissions to change database.
+&#13;Please contact your local database administrator.
+&#13;
+&#13;The application will shut down!</source>
+        <translation>Sie haben keine Berechtigung, die Datenbank zu wechseln.
+&#13;Bitte wenden Sie sich an Ihren Datenbankadministrator.
+&#13;
+&#13;Das Programm wird beendet!</translation>
+    </message>
+    <message>
         <source>You have selected to validate and correct programcodes.&#13;
 This means that all basismodels with a "wrong" (to high) programcode,&#13;
 will be changed to a valid one, and can NOT be set back to the original.&#13;
@@ -5677,54 +6663,77 @@ Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all rooms with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
+Do you still want to continue?</source>
+        <translation>Sie haben gewählt, Programmcodes zu prüfen und zu korrigieren.&#13;
+Das bedeutet, dass alle Räume mit einem "falschen" (zu hohen) Programmcode&#13;
+auf einen gültigen geändert werden und NICHT auf den ursprünglichen zurückgesetzt werden können.&#13;
+&#13;
+Möchten Sie trotzdem fortfahren?</translation>
+    </message>
+    <message>
         <source>You have selected too many properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben zu viele Eigenschaften ausgewählt.</translation>
+    </message>
+    <message>
+        <source>You have to restart the program to get effect of the update.</source>
+        <translation>Sie müssen das Programm neu starten, damit die Aktualisierung wirksam wird.</translation>
     </message>
     <message>
         <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
-        <translation>Sie müssen ''Alle anzeigen'' wählen, bevor&#13;
-Sie Aufgaben oder Methoden ändern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Zip-code, City</source>
-        <translation>PLZ, Ort</translation>
+        <source>ZIP code</source>
+        <translation>Postleitzahl</translation>
     </message>
     <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Zz</source>
+        <translation>Zz</translation>
+    </message>
+    <message>
+        <source>[Active Plantype]</source>
+        <translation>[Aktiver Plantyp]</translation>
+    </message>
+    <message>
         <source>[Active]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[All]</source>
-        <translation>[Alle]</translation>
-    </message>
-    <message>
-        <source>[Assistant]</source>
-        <translation>[Assistent]</translation>
+        <source>[Any Value]</source>
+        <translation>[Beliebiger Wert]</translation>
     </message>
     <message>
         <source>[B]</source>
-        <translation>[B]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Changed]</source>
+        <translation>[Geändert]</translation>
+    </message>
+    <message>
+        <source>[Deleted]</source>
+        <translation>[Gelöscht]</translation>
+    </message>
+    <message>
+        <source>[DrawingChanged]</source>
+        <translation>[Zeichnung geändert]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Group A]</source>
-        <translation>[Gruppe A]</translation>
-    </message>
-    <message>
-        <source>[Group B]</source>
-        <translation>[Gruppe B]</translation>
-    </message>
-    <message>
         <source>[Hidden]</source>
-        <translation>[Verborgen]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Inactive]</source>
@@ -5744,100 +6753,120 @@ Sie Aufgaben oder Methoden ändern</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[New]</source>
+        <translation>[Neu]</translation>
+    </message>
+    <message>
         <source>[None]</source>
-        <translation>[Keine]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Not Available]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Nicht verfügbar]</translation>
     </message>
     <message>
         <source>[Not used]</source>
         <translation>[Nicht verwendet]</translation>
     </message>
     <message>
-        <source>[P%1: %2]</source>
-        <translation>[P%1: %2]</translation>
-    </message>
-    <message>
-        <source>[PT%1]</source>
-        <translation>[PT%1]</translation>
+        <source>[Objects own data]</source>
+        <translation>[Eigene Daten des Objekts]</translation>
     </message>
     <message>
         <source>[Per1: method-1]</source>
-        <translation>[Per1: Methode-1]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Per1: method-2]</source>
-        <translation>[Per1: Methode-2]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Per2: method-1]</source>
-        <translation>[Per2: Methode-1]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Per2: method-2]</source>
-        <translation>[Per2: Methode-2]</translation>
-    </message>
-    <message>
-        <source>[Period Type]</source>
-        <translation>[Periodentyp]</translation>
-    </message>
-    <message>
-        <source>[Plan Type]</source>
-        <translation>[Plantyp]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Read]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Lesen]</translation>
     </message>
     <message>
         <source>[Recent used]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Some]</source>
-        <translation>[Einige]</translation>
+        <source>[Reviewed]</source>
+        <translation>[Geprüft]</translation>
     </message>
     <message>
         <source>[Spring: method-1]</source>
-        <translation>[Grundr.: Methode-1]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Spring: method-2]</source>
-        <translation>[Grundr.: Methode-2]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Standard method]</source>
+        <translation>[Standardmethode]</translation>
     </message>
     <message>
         <source>[Standard]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Supervisor]</source>
-        <translation>[Vorarbeiter]</translation>
-    </message>
-    <message>
-        <source>[Team]</source>
-        <translation>[Team]</translation>
-    </message>
-    <message>
-        <source>[Unassigned Filter]</source>
-        <translation>[Filter nicht zugeordnet]</translation>
-    </message>
-    <message>
         <source>[Unassigned]</source>
-        <translation>[Nicht zugeordnet]</translation>
+        <translation>[Nicht zugewiesen]</translation>
     </message>
     <message>
         <source>[Unknown]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Unbekannt]</translation>
     </message>
     <message>
         <source>[Unlocked]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Unused1]</source>
+        <translation>[Unbenutzt1]</translation>
+    </message>
+    <message>
+        <source>[Unused2]</source>
+        <translation>[Unbenutzt2]</translation>
+    </message>
+    <message>
+        <source>[Unused3]</source>
+        <translation>[Unbenutzt3]</translation>
+    </message>
+    <message>
+        <source>[Unused4]</source>
+        <translation>[Unbenutzt4]</translation>
+    </message>
+    <message>
+        <source>[Unused5]</source>
+        <translation>[Unbenutzt5]</translation>
+    </message>
+    <message>
+        <source>[Unused6]</source>
+        <translation>[Unbenutzt6]</translation>
+    </message>
+    <message>
+        <source>[Unused7]</source>
+        <translation>[Unbenutzt7]</translation>
+    </message>
+    <message>
+        <source>[Unused8]</source>
+        <translation>[Unbenutzt8]</translation>
+    </message>
+    <message>
         <source>[W]</source>
-        <translation>[A]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[X] Use customer related header texts</source>
+        <translation>[X] Kundenbezogene Überschriften verwenden</translation>
     </message>
     <message>
         <source>_CalName_AUT</source>
@@ -6217,7 +7246,7 @@ Sie Aufgaben oder Methoden ändern</translation>
     </message>
     <message>
         <source>_STD</source>
-        <translation type="unfinished"></translation>
+        <translation>_STD</translation>
     </message>
     <message>
         <source>_ShortID_14thday</source>
@@ -8016,16 +9045,16 @@ Sie Aufgaben oder Methoden ändern</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>and expanding data.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>changed to</source>
-        <translation>geändert in</translation>
+        <source>calculated during ...</source>
+        <translation>berechnet während ...</translation>
+    </message>
+    <message>
+        <source>cmin.</source>
+        <translation>cmin.</translation>
     </message>
     <message>
         <source>costs</source>
@@ -8036,16 +9065,8 @@ Sie Aufgaben oder Methoden ändern</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>has Workplan, with IDX</source>
-        <translation>hat Arbeitsplan mit IDX</translation>
-    </message>
-    <message>
         <source>hour</source>
-        <translation>Stunde</translation>
-    </message>
-    <message>
-        <source>hrs.</source>
-        <translation>Std.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>is not a valid integer value</source>
@@ -8056,10 +9077,6 @@ Sie Aufgaben oder Methoden ändern</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>min.</source>
-        <translation>Min.</translation>
-    </message>
-    <message>
         <source>min/m²</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8068,40 +9085,48 @@ Sie Aufgaben oder Methoden ändern</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>m²/hour:</source>
-        <translation>m²/Stunde:</translation>
+        <source>m²/hour</source>
+        <translation>m²/Stunde</translation>
     </message>
     <message>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>not calculated</source>
+        <translation>nicht berechnet</translation>
+    </message>
+    <message>
+        <source>of this</source>
+        <translation>davon</translation>
+    </message>
+    <message>
         <source>page(s)</source>
-        <translation>Seite(n)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pcs.</source>
+        <translation>Stk.</translation>
+    </message>
+    <message>
+        <source>per year</source>
+        <translation>pro Jahr</translation>
     </message>
     <message>
         <source>prioritized</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>referens set to -1</source>
-        <translation>Verweis auf -1 gesetzt</translation>
-    </message>
-    <message>
         <source>text</source>
         <translation>Text</translation>
     </message>
     <message>
-        <source>the quick search profile buttons.</source>
-        <translation type="unfinished"></translation>
+        <source>w/o factor</source>
+        <translation>o. Faktor</translation>
     </message>
     <message>
-        <source>to either disc or</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ver. </source>
-        <translation>Ver. </translation>
+        <source>with factor</source>
+        <translation>m. Faktor</translation>
     </message>
 </context>
 </TS>

@@ -4,8 +4,12 @@
 <context>
     <name>Kalvora</name>
     <message>
-        <source>	Amount: %1	Shifts: %2	Shifts+: %3</source>
-        <translation>	Amount: %1	Shifts: %2	Shifts+: %3</translation>
+        <source>  Deleting:   %1</source>
+        <translation>  Deleting:   %1</translation>
+    </message>
+    <message>
+        <source>  Recalculating:   %1</source>
+        <translation>  Recalculating:   %1</translation>
     </message>
     <message>
         <source> No TabCon Driver found ...</source>
@@ -20,44 +24,48 @@
         <translation> No WinTab32 Driver found ...</translation>
     </message>
     <message>
-        <source> ver.</source>
-        <translation> ver.</translation>
+        <source>"%1" [Included]</source>
+        <translation>"%1" [Included]</translation>
     </message>
     <message>
-        <source>"%1" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.</source>
-        <translation>"%1" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.</translation>
+        <source>"%1" [Not Incl.]</source>
+        <translation>"%1" [Not Incl.]</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
         <translation>% time-difference between furnish levels.</translation>
     </message>
     <message>
-        <source>%1 Lazy user(s) were found and executed.</source>
-        <translation>%1 Lazy user(s) were found and executed.</translation>
+        <source>%1
+&#13;
+&#13;To continue updating reports press Yes, to ignore all errors press Yes To All</source>
+        <translation>%1
+&#13;
+&#13;To continue updating reports press Yes, to ignore all errors press Yes To All</translation>
     </message>
     <message>
-        <source>%1 department(s) corrected</source>
-        <translation>%1 department(s) corrected</translation>
+        <source>%1 	 (No Time)</source>
+        <translation>%1 	 (No Time)</translation>
     </message>
     <message>
-        <source>%1 m² per hour</source>
-        <translation>%1 m² per hour</translation>
+        <source>%1   (%2/sec.)</source>
+        <translation>%1   (%2/sec.)</translation>
     </message>
     <message>
-        <source>%1 m²/hour</source>
-        <translation>%1 m²/hour</translation>
+        <source>%1   (%2/sec.)      Estimated total time:  %3</source>
+        <translation>%1   (%2/sec.)      Estimated total time:  %3</translation>
     </message>
     <message>
-        <source>%1/hour</source>
-        <translation>%1/hour</translation>
+        <source>%1  -  Departments</source>
+        <translation>%1  -  Departments</translation>
     </message>
     <message>
-        <source>%1/norm.</source>
-        <translation>%1/norm.</translation>
+        <source>%1  -  Work Plans</source>
+        <translation>%1  -  Work Plans</translation>
     </message>
     <message>
-        <source>%1:  (unchanged)</source>
-        <translation>%1:  (unchanged)</translation>
+        <source>%1 (Amount: %2 Time: %3)</source>
+        <translation>%1 (Amount: %2 Time: %3)</translation>
     </message>
     <message>
         <source>%1: '%2' is not a valid number</source>
@@ -120,10 +128,6 @@
         <translation>&amp;Paste</translation>
     </message>
     <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Undo</translation>
-    </message>
-    <message>
         <source>&amp;View</source>
         <translation>&amp;View</translation>
     </message>
@@ -156,20 +160,60 @@
         <translation>'Period 3'</translation>
     </message>
     <message>
-        <source>(%1) Selected elements</source>
-        <translation>(%1) Selected elements</translation>
+        <source>( Cleaning Time /</source>
+        <translation>( Cleaning Time /</translation>
     </message>
     <message>
-        <source>(0) Selected elements</source>
-        <translation>(0) Selected elements</translation>
+        <source>( Inspection /</source>
+        <translation>( Inspection /</translation>
     </message>
     <message>
-        <source>(Check ID)</source>
-        <translation>(Check ID)</translation>
+        <source>( Machine /</source>
+        <translation>( Machine /</translation>
     </message>
     <message>
-        <source>(Write down, search, check &amp; correct)</source>
-        <translation>(Write down, search, check &amp; correct)</translation>
+        <source>( Other work, t.1 /</source>
+        <translation>( Other work, t.1 /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.2 /</source>
+        <translation>( Other work, t.2 /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.3 /</source>
+        <translation>( Other work, t.3 /</translation>
+    </message>
+    <message>
+        <source>( Outdoor work /</source>
+        <translation>( Outdoor work /</translation>
+    </message>
+    <message>
+        <source>( Quality inspec. /</source>
+        <translation>( Quality inspec. /</translation>
+    </message>
+    <message>
+        <source>( Service Time /</source>
+        <translation>( Service Time /</translation>
+    </message>
+    <message>
+        <source>( Technical Time /</source>
+        <translation>( Technical Time /</translation>
+    </message>
+    <message>
+        <source>( Window clean. /</source>
+        <translation>( Window clean. /</translation>
+    </message>
+    <message>
+        <source>(No Time)</source>
+        <translation>(No Time)</translation>
+    </message>
+    <message>
+        <source>(Originally based on time)</source>
+        <translation>(Originally based on time)</translation>
+    </message>
+    <message>
+        <source>(Some)</source>
+        <translation>(Some)</translation>
     </message>
     <message>
         <source>1 month</source>
@@ -204,6 +248,14 @@
         <translation>600 dpi</translation>
     </message>
     <message>
+        <source>&lt; Browse for more ...&gt;</source>
+        <translation>&lt; Browse for more ...&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; ? &gt;&gt;</source>
+        <translation>&lt;&lt; ? &gt;&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
         <translation>&lt;&lt; Default user &gt;&gt;</translation>
     </message>
@@ -220,8 +272,16 @@
         <translation>&lt;&lt; The object do not exists! &gt;&gt;</translation>
     </message>
     <message>
-        <source>ALL</source>
-        <translation>ALL</translation>
+        <source>&lt;Browse for more ...&gt;</source>
+        <translation>&lt;Browse for more ...&gt;</translation>
+    </message>
+    <message>
+        <source>= Working Area  /  Working Time</source>
+        <translation>= Working Area  /  Working Time</translation>
+    </message>
+    <message>
+        <source>A database with the same name already exists, try another name.</source>
+        <translation>A database with the same name already exists, try another name.</translation>
     </message>
     <message>
         <source>AQL</source>
@@ -232,52 +292,44 @@
         <translation>About</translation>
     </message>
     <message>
-        <source>Acc. Levels</source>
-        <translation>Acc. Levels</translation>
+        <source>About Kalvora</source>
+        <translation>About Kalvora</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
         <translation>Acceptance Range</translation>
     </message>
     <message>
-        <source>Access Level</source>
-        <translation>Access Level</translation>
+        <source>Accepted</source>
+        <translation>Accepted</translation>
     </message>
     <message>
-        <source>Access Level Definitions</source>
-        <translation>Access Level Definitions</translation>
+        <source>Accepted Without Inspection</source>
+        <translation>Accepted Without Inspection</translation>
     </message>
     <message>
-        <source>Access info:</source>
-        <translation>Access info:</translation>
+        <source>According to the DSF 2451 standard description, the quality profile
+is to low for the current selected hygenic roomtypes hygenic level.</source>
+        <translation>According to the DSF 2451 standard description, the quality profile
+is to low for the current selected hygenic roomtypes hygenic level.</translation>
     </message>
     <message>
-        <source>Access to online update:	Level 9</source>
-        <translation>Access to online update:	Level 9</translation>
-    </message>
-    <message>
-        <source>Accomplished</source>
-        <translation>Accomplished</translation>
-    </message>
-    <message>
-        <source>Accomplished - No colliding id's were found.</source>
-        <translation>Accomplished - No colliding id's were found.</translation>
-    </message>
-    <message>
-        <source>Action......</source>
-        <translation>Action......</translation>
+        <source>According to the DSF 2451 standard description, the selected hygenic roomtype
+are better merged with another quality profile.</source>
+        <translation>According to the DSF 2451 standard description, the selected hygenic roomtype
+are better merged with another quality profile.</translation>
     </message>
     <message>
         <source>Active</source>
         <translation>Active</translation>
     </message>
     <message>
-        <source>Active %1</source>
-        <translation>Active %1</translation>
+        <source>Active level</source>
+        <translation>Active level</translation>
     </message>
     <message>
-        <source>Active end date</source>
-        <translation>Active end date</translation>
+        <source>Active period</source>
+        <translation>Active period</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
@@ -294,6 +346,10 @@
     <message>
         <source>Add Risc Points</source>
         <translation>Add Risc Points</translation>
+    </message>
+    <message>
+        <source>Add changes to the database.</source>
+        <translation>Add changes to the database.</translation>
     </message>
     <message>
         <source>Add method</source>
@@ -336,28 +392,60 @@
         <translation>All</translation>
     </message>
     <message>
-        <source>All (*.*)</source>
-        <translation>All (*.*)</translation>
+        <source>All </source>
+        <translation>All </translation>
     </message>
     <message>
-        <source>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</source>
-        <translation>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</translation>
+        <source>All (*.*)</source>
+        <translation>All (*.*)</translation>
     </message>
     <message>
         <source>All Available</source>
         <translation>All Available</translation>
     </message>
     <message>
-        <source>All available work</source>
-        <translation>All available work</translation>
+        <source>All Periods</source>
+        <translation>All Periods</translation>
     </message>
     <message>
-        <source>All avg.</source>
-        <translation>All avg.</translation>
+        <source>All Plantypes</source>
+        <translation>All Plantypes</translation>
+    </message>
+    <message>
+        <source>All assigned to workplans.</source>
+        <translation>All assigned to workplans.</translation>
+    </message>
+    <message>
+        <source>All data will be lost, are you sure you want to delete?</source>
+        <translation>All data will be lost, are you sure you want to delete?</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
         <translation>All files (*.*)</translation>
+    </message>
+    <message>
+        <source>All periods</source>
+        <translation>All periods</translation>
+    </message>
+    <message>
+        <source>All plantypes</source>
+        <translation>All plantypes</translation>
+    </message>
+    <message>
+        <source>All worktypes</source>
+        <translation>All worktypes</translation>
+    </message>
+    <message>
+        <source>Alt. %1</source>
+        <translation>Alt. %1</translation>
+    </message>
+    <message>
+        <source>Alt. Pgm.</source>
+        <translation>Alt. Pgm.</translation>
+    </message>
+    <message>
+        <source>Alt. program</source>
+        <translation>Alt. program</translation>
     </message>
     <message>
         <source>Alt.:</source>
@@ -376,26 +464,60 @@
         <translation>Alternate Period 3 Programs</translation>
     </message>
     <message>
+        <source>Alternative level names</source>
+        <translation>Alternative level names</translation>
+    </message>
+    <message>
+        <source>Always round down</source>
+        <translation>Always round down</translation>
+    </message>
+    <message>
+        <source>Always round down (min.1)</source>
+        <translation>Always round down (min.1)</translation>
+    </message>
+    <message>
+        <source>Always round up</source>
+        <translation>Always round up</translation>
+    </message>
+    <message>
         <source>Amount</source>
         <translation>Amount</translation>
     </message>
     <message>
-        <source>Aqua</source>
-        <translation>Aqua</translation>
+        <source>Amount used</source>
+        <translation>Amount used</translation>
     </message>
     <message>
-        <source>Are you sure that "Kalvoras" Main Form settings?</source>
-        <translation>Are you sure that "Kalvoras" Main Form settings?</translation>
+        <source>An error occurred while connecting to the data source with the message:
+&#13;%1
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>An error occurred while connecting to the data source with the message:
+&#13;%1
+&#13;Press OK to connect to another, or Cancel to exit!</translation>
     </message>
     <message>
-        <source>Are you sure that ALL form settings should be deleted from The Registration Database?</source>
-        <translation>Are you sure that ALL form settings should be deleted from The Registration Database?</translation>
+        <source>An error occurred while connecting to the data source with the message:
+&#13;There is no data interface for this connection type.
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>An error occurred while connecting to the data source with the message:
+&#13;There is no data interface for this connection type.
+&#13;Press OK to connect to another, or Cancel to exit!</translation>
     </message>
     <message>
-        <source>Are you sure that you want to change workplans plantype&#13;
-from plantype %1 to %2</source>
-        <translation>Are you sure that you want to change workplans plantype&#13;
-from plantype %1 to %2</translation>
+        <source>An error occurred while trying to open database:
+&#13;
+&#13;%1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>An error occurred while trying to open database:
+&#13;
+&#13;%1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</translation>
+    </message>
+    <message>
+        <source>And one more time. All data will be lost, are you sure you want to delete?</source>
+        <translation>And one more time. All data will be lost, are you sure you want to delete?</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
@@ -464,16 +586,18 @@ and its connected elements?</translation>
         <translation>Are you sure that you want to delete this undefined element?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete this user?</source>
-        <translation>Are you sure that you want to delete this user?</translation>
-    </message>
-    <message>
         <source>Are you sure that you want to delete this wall element?</source>
         <translation>Are you sure that you want to delete this wall element?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this window element?</source>
         <translation>Are you sure that you want to delete this window element?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to move this object&#13;
+and its connected elements?</source>
+        <translation>Are you sure that you want to move this object&#13;
+and its connected elements?</translation>
     </message>
     <message>
         <source>Are you sure you want to create room drawings &#13;
@@ -498,16 +622,8 @@ from DXF layer:</translation>
         <translation>Area</translation>
     </message>
     <message>
-        <source>Area Planning</source>
-        <translation>Area Planning</translation>
-    </message>
-    <message>
-        <source>Area Planning / Work Assignment</source>
-        <translation>Area Planning / Work Assignment</translation>
-    </message>
-    <message>
-        <source>Area and Time columns</source>
-        <translation>Area and Time columns</translation>
+        <source>Area (%1)</source>
+        <translation>Area (%1)</translation>
     </message>
     <message>
         <source>Area based</source>
@@ -518,16 +634,8 @@ from DXF layer:</translation>
         <translation>Area based calculation data, min/m²</translation>
     </message>
     <message>
-        <source>Area brutto</source>
-        <translation>Area brutto</translation>
-    </message>
-    <message>
-        <source>Area details</source>
-        <translation>Area details</translation>
-    </message>
-    <message>
-        <source>Area netto</source>
-        <translation>Area netto</translation>
+        <source>Area based w/time</source>
+        <translation>Area based w/time</translation>
     </message>
     <message>
         <source>Area view</source>
@@ -538,20 +646,48 @@ from DXF layer:</translation>
         <translation>Area+</translation>
     </message>
     <message>
+        <source>Area-based data representation.</source>
+        <translation>Area-based data representation.</translation>
+    </message>
+    <message>
         <source>Area/Circumf.</source>
         <translation>Area/Circumf.</translation>
     </message>
     <message>
-        <source>Area:</source>
-        <translation>Area:</translation>
+        <source>Area/Prod.</source>
+        <translation>Area/Prod.</translation>
     </message>
     <message>
-        <source>Ass. Basis</source>
-        <translation>Ass. Basis</translation>
+        <source>Area/Prod./Avg.</source>
+        <translation>Area/Prod./Avg.</translation>
     </message>
     <message>
-        <source>Ass. Trim</source>
-        <translation>Ass. Trim</translation>
+        <source>Area/Product.</source>
+        <translation>Area/Product.</translation>
+    </message>
+    <message>
+        <source>Area/Product.(Avg.Daily)</source>
+        <translation>Area/Product.(Avg.Daily)</translation>
+    </message>
+    <message>
+        <source>Area/Work.</source>
+        <translation>Area/Work.</translation>
+    </message>
+    <message>
+        <source>Area/Work./Avg.</source>
+        <translation>Area/Work./Avg.</translation>
+    </message>
+    <message>
+        <source>Area/Working</source>
+        <translation>Area/Working</translation>
+    </message>
+    <message>
+        <source>Area/Working(Avg.Daily)</source>
+        <translation>Area/Working(Avg.Daily)</translation>
+    </message>
+    <message>
+        <source>Areabased factor</source>
+        <translation>Areabased factor</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -566,26 +702,6 @@ from DXF layer:</translation>
         <translation>Assign Room Group:</translation>
     </message>
     <message>
-        <source>Assign Selected Workplan(s)</source>
-        <translation>Assign Selected Workplan(s)</translation>
-    </message>
-    <message>
-        <source>Assign To Grouping A</source>
-        <translation>Assign To Grouping A</translation>
-    </message>
-    <message>
-        <source>Assign To Grouping B</source>
-        <translation>Assign To Grouping B</translation>
-    </message>
-    <message>
-        <source>Assign Work</source>
-        <translation>Assign Work</translation>
-    </message>
-    <message>
-        <source>Assign selected 'room(s)' to active workplan.</source>
-        <translation>Assign selected 'room(s)' to active workplan.</translation>
-    </message>
-    <message>
         <source>Assign selected symbol to a room</source>
         <translation>Assign selected symbol to a room</translation>
     </message>
@@ -594,80 +710,14 @@ from DXF layer:</translation>
         <translation>Assign to all object-/worktypes</translation>
     </message>
     <message>
-        <source>Assign work</source>
-        <translation>Assign work</translation>
-    </message>
-    <message>
-        <source>Assigned / Planned Work</source>
-        <translation>Assigned / Planned Work</translation>
-    </message>
-    <message>
-        <source>Assigned building floors:</source>
-        <translation>Assigned building floors:</translation>
-    </message>
-    <message>
-        <source>Assigned buildings:</source>
-        <translation>Assigned buildings:</translation>
-    </message>
-    <message>
-        <source>Assigned cost groups</source>
-        <translation>Assigned cost groups</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total area:</source>
-        <translation>Assigned rooms total area:</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total circumference:</source>
-        <translation>Assigned rooms total circumference:</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total height:</source>
-        <translation>Assigned rooms total height:</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total volume:</source>
-        <translation>Assigned rooms total volume:</translation>
-    </message>
-    <message>
-        <source>Assigned rooms total wallspace:</source>
-        <translation>Assigned rooms total wallspace:</translation>
-    </message>
-    <message>
-        <source>Assigned totally:</source>
-        <translation>Assigned totally:</translation>
-    </message>
-    <message>
-        <source>Assigned with time:</source>
-        <translation>Assigned with time:</translation>
-    </message>
-    <message>
-        <source>Assigned work</source>
-        <translation>Assigned work</translation>
-    </message>
-    <message>
         <source>Assigned workplans</source>
         <translation>Assigned workplans</translation>
-    </message>
-    <message>
-        <source>Assigned:</source>
-        <translation>Assigned:</translation>
     </message>
     <message>
         <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
 Left-click to assign and right-click to remove assingment.</source>
         <translation>Assigning "Cost Group %1" to specific types of work (object-/worktype).
 Left-click to assign and right-click to remove assingment.</translation>
-    </message>
-    <message>
-        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).&#13;
-Left-click to assign and right-click to remove assingment.</source>
-        <translation>Assigning "Cost Group %1" to specific types of work (object-/worktype).&#13;
-Left-click to assign and right-click to remove assingment.</translation>
-    </message>
-    <message>
-        <source>Assignment</source>
-        <translation>Assignment</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
@@ -678,8 +728,16 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Assistant</translation>
     </message>
     <message>
+        <source>Assistants</source>
+        <translation>Assistants</translation>
+    </message>
+    <message>
         <source>At most %1 items can be marked.</source>
         <translation>At most %1 items can be marked.</translation>
+    </message>
+    <message>
+        <source>Authentication:</source>
+        <translation>Authentication:</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -694,14 +752,6 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Auto inspect</translation>
     </message>
     <message>
-        <source>Auto sum</source>
-        <translation>Auto sum</translation>
-    </message>
-    <message>
-        <source>Autoincrement Index Found</source>
-        <translation>Autoincrement Index Found</translation>
-    </message>
-    <message>
         <source>Automated</source>
         <translation>Automated</translation>
     </message>
@@ -710,48 +760,36 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Automatic fill our requirement default value, when inspection of room is done.</translation>
     </message>
     <message>
-        <source>Average Calc.</source>
-        <translation>Average Calc.</translation>
+        <source>Available</source>
+        <translation>Available</translation>
     </message>
     <message>
-        <source>Average daily production area</source>
-        <translation>Average daily production area</translation>
+        <source>Average daily costs</source>
+        <translation>Average daily costs</translation>
     </message>
     <message>
         <source>Average daily time</source>
         <translation>Average daily time</translation>
     </message>
     <message>
-        <source>Average daily working area</source>
-        <translation>Average daily working area</translation>
+        <source>Average daily working area, m²</source>
+        <translation>Average daily working area, m²</translation>
     </message>
     <message>
-        <source>Avg.</source>
-        <translation>Avg.</translation>
+        <source>Avg. production</source>
+        <translation>Avg. production</translation>
     </message>
     <message>
-        <source>Avg. %1/hour</source>
-        <translation>Avg. %1/hour</translation>
-    </message>
-    <message>
-        <source>Avg. %1/norm.</source>
-        <translation>Avg. %1/norm.</translation>
-    </message>
-    <message>
-        <source>Avg. Active %1</source>
-        <translation>Avg. Active %1</translation>
-    </message>
-    <message>
-        <source>Avg. Total %1</source>
-        <translation>Avg. Total %1</translation>
-    </message>
-    <message>
-        <source>Back color</source>
-        <translation>Back color</translation>
+        <source>Awaiting results</source>
+        <translation>Awaiting results</translation>
     </message>
     <message>
         <source>Background color</source>
         <translation>Background color</translation>
+    </message>
+    <message>
+        <source>Basic round</source>
+        <translation>Basic round</translation>
     </message>
     <message>
         <source>Basis</source>
@@ -762,6 +800,18 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Basis Model</translation>
     </message>
     <message>
+        <source>Basis Models</source>
+        <translation>Basis Models</translation>
+    </message>
+    <message>
+        <source>Basis Set conn.</source>
+        <translation>Basis Set conn.</translation>
+    </message>
+    <message>
+        <source>Basis model</source>
+        <translation>Basis model</translation>
+    </message>
+    <message>
         <source>Basis models</source>
         <translation>Basis models</translation>
     </message>
@@ -770,16 +820,20 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Basis work</translation>
     </message>
     <message>
-        <source>Basis/Shift work</source>
-        <translation>Basis/Shift work</translation>
-    </message>
-    <message>
         <source>Basis/Trim</source>
         <translation>Basis/Trim</translation>
     </message>
     <message>
-        <source>Basis:</source>
-        <translation>Basis:</translation>
+        <source>Basismodel area-based data representation.</source>
+        <translation>Basismodel area-based data representation.</translation>
+    </message>
+    <message>
+        <source>Basismodel object-based data representation.</source>
+        <translation>Basismodel object-based data representation.</translation>
+    </message>
+    <message>
+        <source>Basismodel simple-based data representation.</source>
+        <translation>Basismodel simple-based data representation.</translation>
     </message>
     <message>
         <source>Basismodels</source>
@@ -794,6 +848,10 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Baud Rate</translation>
     </message>
     <message>
+        <source>Because the customer have one or more locked levels, the endcalculation will run several times to get the result precise.</source>
+        <translation>Because the customer have one or more locked levels, the endcalculation will run several times to get the result precise.</translation>
+    </message>
+    <message>
         <source>Behind</source>
         <translation>Behind</translation>
     </message>
@@ -802,12 +860,12 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Bitmap</translation>
     </message>
     <message>
-        <source>Bitmaps (*.bmp)</source>
-        <translation>Bitmaps (*.bmp)</translation>
+        <source>Bitmap image is not valid</source>
+        <translation>Bitmap image is not valid</translation>
     </message>
     <message>
-        <source>Black</source>
-        <translation>Black</translation>
+        <source>Bitmaps (*.bmp)</source>
+        <translation>Bitmaps (*.bmp)</translation>
     </message>
     <message>
         <source>Bldg.</source>
@@ -822,20 +880,26 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Bldg.Sh.+</translation>
     </message>
     <message>
-        <source>Blue</source>
-        <translation>Blue</translation>
-    </message>
-    <message>
-        <source>Bold</source>
-        <translation>Bold</translation>
-    </message>
-    <message>
         <source>Both basis and trim work</source>
         <translation>Both basis and trim work</translation>
     </message>
     <message>
+        <source>Both window related parameters used in basismodel&#13;
+and window polish related basismodel.&#13;
+&#13;
+Please be aware that setting this parameter can will influence both calculations.</source>
+        <translation>Both window related parameters used in basismodel&#13;
+and window polish related basismodel.&#13;
+&#13;
+Please be aware that setting this parameter can will influence both calculations.</translation>
+    </message>
+    <message>
         <source>Bottom</source>
         <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>Branch</source>
+        <translation>Branch</translation>
     </message>
     <message>
         <source>Bring to Front</source>
@@ -850,24 +914,64 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Building</translation>
     </message>
     <message>
-        <source>Buildings, floors and rooms</source>
-        <translation>Buildings, floors and rooms</translation>
+        <source>Building Floors</source>
+        <translation>Building Floors</translation>
+    </message>
+    <message>
+        <source>Building Group</source>
+        <translation>Building Group</translation>
+    </message>
+    <message>
+        <source>Building Part</source>
+        <translation>Building Part</translation>
+    </message>
+    <message>
+        <source>Building floor shifts</source>
+        <translation>Building floor shifts</translation>
+    </message>
+    <message>
+        <source>Building floor shifts (+ down)</source>
+        <translation>Building floor shifts (+ down)</translation>
+    </message>
+    <message>
+        <source>Building floors</source>
+        <translation>Building floors</translation>
+    </message>
+    <message>
+        <source>Building group</source>
+        <translation>Building group</translation>
+    </message>
+    <message>
+        <source>Building part</source>
+        <translation>Building part</translation>
+    </message>
+    <message>
+        <source>Building shifts</source>
+        <translation>Building shifts</translation>
+    </message>
+    <message>
+        <source>Building shifts (+ return)</source>
+        <translation>Building shifts (+ return)</translation>
+    </message>
+    <message>
+        <source>Buildings</source>
+        <translation>Buildings</translation>
+    </message>
+    <message>
+        <source>But switched OFF on level!</source>
+        <translation>But switched OFF on level!</translation>
     </message>
     <message>
         <source>Button</source>
         <translation>Button</translation>
     </message>
     <message>
-        <source>Bypass checking for running application</source>
-        <translation>Bypass checking for running application</translation>
+        <source>Buttons</source>
+        <translation>Buttons</translation>
     </message>
     <message>
-        <source>CAD Drawing</source>
-        <translation>CAD Drawing</translation>
-    </message>
-    <message>
-        <source>CAD Drawing:</source>
-        <translation>CAD Drawing:</translation>
+        <source>CAD - Gridtype headers</source>
+        <translation>CAD - Gridtype headers</translation>
     </message>
     <message>
         <source>CAD Options</source>
@@ -878,16 +982,52 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>CAD options (Kalvora) (*.opt)</translation>
     </message>
     <message>
-        <source>CEILING</source>
-        <translation>CEILING</translation>
+        <source>Calc. And Draw Details</source>
+        <translation>Calc. And Draw Details</translation>
+    </message>
+    <message>
+        <source>Calculate Accumulated Parameters...</source>
+        <translation>Calculate Accumulated Parameters...</translation>
+    </message>
+    <message>
+        <source>Calculate Accumulated Sums... %1/%2</source>
+        <translation>Calculate Accumulated Sums... %1/%2</translation>
+    </message>
+    <message>
+        <source>Calculate following plantype(s)</source>
+        <translation>Calculate following plantype(s)</translation>
+    </message>
+    <message>
+        <source>Calculate object as area-based</source>
+        <translation>Calculate object as area-based</translation>
     </message>
     <message>
         <source>Calculation</source>
         <translation>Calculation</translation>
     </message>
     <message>
+        <source>Calculation - Other</source>
+        <translation>Calculation - Other</translation>
+    </message>
+    <message>
+        <source>Calculation - Production</source>
+        <translation>Calculation - Production</translation>
+    </message>
+    <message>
+        <source>Calculation factor</source>
+        <translation>Calculation factor</translation>
+    </message>
+    <message>
+        <source>Calculation of common area are ...</source>
+        <translation>Calculation of common area are ...</translation>
+    </message>
+    <message>
         <source>Calculation options</source>
         <translation>Calculation options</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendar</translation>
     </message>
     <message>
         <source>Can't insert sheet reference!</source>
@@ -898,12 +1038,12 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Cancelx</source>
-        <translation>Cancel</translation>
+        <source>Cancelled</source>
+        <translation>Cancelled</translation>
     </message>
     <message>
-        <source>Cannot back up the database to %1: %2</source>
-        <translation>Cannot back up the database to %1: %2</translation>
+        <source>Cancelx</source>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Cannot create file "%1". %2</source>
@@ -914,16 +1054,16 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Cannot open file "%1". %2</translation>
     </message>
     <message>
-        <source>Cannot read %1</source>
-        <translation>Cannot read %1</translation>
+        <source>Cannot write the file. %1</source>
+        <translation>Cannot write the file. %1</translation>
     </message>
     <message>
-        <source>Cannot write %1</source>
-        <translation>Cannot write %1</translation>
+        <source>Cei</source>
+        <translation>Cei</translation>
     </message>
     <message>
-        <source>Cannot write the file.</source>
-        <translation>Cannot write the file.</translation>
+        <source>Cei.</source>
+        <translation>Cei.</translation>
     </message>
     <message>
         <source>Ceiling</source>
@@ -932,14 +1072,6 @@ Left-click to assign and right-click to remove assingment.</translation>
     <message>
         <source>Ceiling Set</source>
         <translation>Ceiling Set</translation>
-    </message>
-    <message>
-        <source>Cell place outside the sheet: %1</source>
-        <translation>Cell place outside the sheet: %1</translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation>Center</translation>
     </message>
     <message>
         <source>Change</source>
@@ -958,20 +1090,20 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Change Directory</translation>
     </message>
     <message>
-        <source>Change ISO Codes</source>
-        <translation>Change ISO Codes</translation>
+        <source>Change Tabsheet Position to...</source>
+        <translation>Change Tabsheet Position to...</translation>
     </message>
     <message>
-        <source>Change Password</source>
-        <translation>Change Password</translation>
-    </message>
-    <message>
-        <source>Change Plantype Connection (Be aware)</source>
-        <translation>Change Plantype Connection (Be aware)</translation>
+        <source>Change Tabsheet Style to...</source>
+        <translation>Change Tabsheet Style to...</translation>
     </message>
     <message>
         <source>Change Time Format</source>
         <translation>Change Time Format</translation>
+    </message>
+    <message>
+        <source>Change Worktype (On Selected Objects)</source>
+        <translation>Change Worktype (On Selected Objects)</translation>
     </message>
     <message>
         <source>Change Worktype (On Slelected Methods)</source>
@@ -982,24 +1114,20 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Change background</translation>
     </message>
     <message>
+        <source>Change customer database location</source>
+        <translation>Change customer database location</translation>
+    </message>
+    <message>
+        <source>Change folder:</source>
+        <translation>Change folder:</translation>
+    </message>
+    <message>
         <source>Change font</source>
         <translation>Change font</translation>
     </message>
     <message>
-        <source>Change font...</source>
-        <translation>Change font...</translation>
-    </message>
-    <message>
         <source>Change incorrect programcodes?</source>
         <translation>Change incorrect programcodes?</translation>
-    </message>
-    <message>
-        <source>Change names</source>
-        <translation>Change names</translation>
-    </message>
-    <message>
-        <source>Change object relations</source>
-        <translation>Change object relations</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -1010,40 +1138,34 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Change time format (settings can be changed in usersettings)</translation>
     </message>
     <message>
-        <source>Change timeformat</source>
-        <translation>Change timeformat</translation>
-    </message>
-    <message>
         <source>Change to ID</source>
         <translation>Change to ID</translation>
+    </message>
+    <message>
+        <source>Change user database location</source>
+        <translation>Change user database location</translation>
     </message>
     <message>
         <source>Change...</source>
         <translation>Change...</translation>
     </message>
     <message>
-        <source>Changes Made</source>
-        <translation>Changes Made</translation>
+        <source>Changed</source>
+        <translation>Changed</translation>
+    </message>
+    <message>
+        <source>Changes that have influence on the total calulation have been made.&#13;
+Recalculate customer ?</source>
+        <translation>Changes that have influence on the total calulation have been made.&#13;
+Recalculate customer ?</translation>
     </message>
     <message>
         <source>Changing drawing quality ...</source>
         <translation>Changing drawing quality ...</translation>
     </message>
     <message>
-        <source>Check for Unique indexes</source>
-        <translation>Check for Unique indexes</translation>
-    </message>
-    <message>
-        <source>Check/correct for "Unique indexes" on levels</source>
-        <translation>Check/correct for "Unique indexes" on levels</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Checking</translation>
-    </message>
-    <message>
-        <source>Checking for unique indexes</source>
-        <translation>Checking for unique indexes</translation>
+        <source>Character</source>
+        <translation>Character</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -1066,12 +1188,24 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Circ.+</translation>
     </message>
     <message>
+        <source>Circumf.</source>
+        <translation>Circumf.</translation>
+    </message>
+    <message>
+        <source>Circumference</source>
+        <translation>Circumference</translation>
+    </message>
+    <message>
         <source>Circumference based</source>
         <translation>Circumference based</translation>
     </message>
     <message>
-        <source>Clean.days</source>
-        <translation>Clean.days</translation>
+        <source>Circumference based w/time</source>
+        <translation>Circumference based w/time</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>City</translation>
     </message>
     <message>
         <source>Cleaning</source>
@@ -1080,6 +1214,14 @@ Left-click to assign and right-click to remove assingment.</translation>
     <message>
         <source>Cleaning Round</source>
         <translation>Cleaning Round</translation>
+    </message>
+    <message>
+        <source>Cleaning days</source>
+        <translation>Cleaning days</translation>
+    </message>
+    <message>
+        <source>Cleaning, Technical, Machine</source>
+        <translation>Cleaning, Technical, Machine</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -1098,10 +1240,6 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Close</translation>
     </message>
     <message>
-        <source>Close the Kalvora</source>
-        <translation>Close the Kalvora</translation>
-    </message>
-    <message>
         <source>Close the selected digitizer profile</source>
         <translation>Close the selected digitizer profile</translation>
     </message>
@@ -1112,14 +1250,6 @@ Left-click to assign and right-click to remove assingment.</translation>
     <message>
         <source>Code</source>
         <translation>Code</translation>
-    </message>
-    <message>
-        <source>Col width</source>
-        <translation>Col width</translation>
-    </message>
-    <message>
-        <source>Col width...</source>
-        <translation>Col width...</translation>
     </message>
     <message>
         <source>Color</source>
@@ -1134,14 +1264,6 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Colors (F/B)</translation>
     </message>
     <message>
-        <source>Column count</source>
-        <translation>Column count</translation>
-    </message>
-    <message>
-        <source>Column count...</source>
-        <translation>Column count...</translation>
-    </message>
-    <message>
         <source>Column(s):</source>
         <translation>Column(s):</translation>
     </message>
@@ -1154,10 +1276,6 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Comma count</translation>
     </message>
     <message>
-        <source>Comma separated files (*.csv);;All files (*.*)</source>
-        <translation>Comma separated files (*.csv);;All files (*.*)</translation>
-    </message>
-    <message>
         <source>Comment</source>
         <translation>Comment</translation>
     </message>
@@ -1166,32 +1284,72 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Comment/Note</translation>
     </message>
     <message>
+        <source>Comments and notes</source>
+        <translation>Comments and notes</translation>
+    </message>
+    <message>
+        <source>Common area calculation</source>
+        <translation>Common area calculation</translation>
+    </message>
+    <message>
+        <source>Common area is calculated on:</source>
+        <translation>Common area is calculated on:</translation>
+    </message>
+    <message>
         <source>Confirm</source>
         <translation>Confirm</translation>
     </message>
     <message>
-        <source>Connected levels:</source>
-        <translation>Connected levels:</translation>
+        <source>Connection properties</source>
+        <translation>Connection properties</translation>
     </message>
     <message>
-        <source>Connections between basismodel methods and floor.</source>
-        <translation>Connections between basismodel methods and floor.</translation>
+        <source>Connection:</source>
+        <translation>Connection:</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Connections</translation>
+    </message>
+    <message>
+        <source>Consultant</source>
+        <translation>Consultant</translation>
+    </message>
+    <message>
+        <source>Contact %1</source>
+        <translation>Contact %1</translation>
+    </message>
+    <message>
+        <source>Contact Data</source>
+        <translation>Contact Data</translation>
+    </message>
+    <message>
+        <source>Contact Types</source>
+        <translation>Contact Types</translation>
+    </message>
+    <message>
+        <source>Contact names</source>
+        <translation>Contact names</translation>
+    </message>
+    <message>
+        <source>Contact your product service and restart the program.</source>
+        <translation>Contact your product service and restart the program.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
         <translation>Copy Object Details From This Basismodel</translation>
     </message>
     <message>
-        <source>Copy Object Details From Workplan</source>
-        <translation>Copy Object Details From Workplan</translation>
-    </message>
-    <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
         <translation>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</translation>
-    </message>
-    <message>
-        <source>Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).</source>
-        <translation>Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).</translation>
     </message>
     <message>
         <source>Copy all</source>
@@ -1226,6 +1384,10 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Copying</translation>
     </message>
     <message>
+        <source>Copying database, this may take several minutes.</source>
+        <translation>Copying database, this may take several minutes.</translation>
+    </message>
+    <message>
         <source>Copying... (Press Esc to cancel)</source>
         <translation>Copying... (Press Esc to cancel)</translation>
     </message>
@@ -1238,20 +1400,8 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Cost</translation>
     </message>
     <message>
-        <source>Cost details</source>
-        <translation>Cost details</translation>
-    </message>
-    <message>
-        <source>Cost groups</source>
-        <translation>Cost groups</translation>
-    </message>
-    <message>
-        <source>Cost per hour for current departments "Cost Group %1"</source>
-        <translation>Cost per hour for current departments "Cost Group %1"</translation>
-    </message>
-    <message>
-        <source>Cost per hour for current workplans "Cost Group %1"</source>
-        <translation>Cost per hour for current workplans "Cost Group %1"</translation>
+        <source>Cost per hour for current customers "Cost Group %1"</source>
+        <translation>Cost per hour for current customers "Cost Group %1"</translation>
     </message>
     <message>
         <source>Cost/hour</source>
@@ -1270,8 +1420,8 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Costs</translation>
     </message>
     <message>
-        <source>Count</source>
-        <translation>Count</translation>
+        <source>Costs, split on periods, object- and worktype</source>
+        <translation>Costs, split on periods, object- and worktype</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -1282,16 +1432,32 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Counter:</translation>
     </message>
     <message>
+        <source>Country</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Create a new database</source>
+        <translation>Create a new database</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>Create folder</translation>
+    </message>
+    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
         <translation>Create rooms with drawing from active DXF layer with "closed polylines"</translation>
     </message>
     <message>
-        <source>Created:</source>
-        <translation>Created:</translation>
-    </message>
-    <message>
         <source>Creating Rooms from DXF</source>
         <translation>Creating Rooms from DXF</translation>
+    </message>
+    <message>
+        <source>Creating a new folder</source>
+        <translation>Creating a new folder</translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -1306,6 +1472,10 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Cu&amp;t</translation>
     </message>
     <message>
+        <source>Curr. factor</source>
+        <translation>Curr. factor</translation>
+    </message>
+    <message>
         <source>Current</source>
         <translation>Current</translation>
     </message>
@@ -1314,8 +1484,8 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Current area</translation>
     </message>
     <message>
-        <source>Current date</source>
-        <translation>Current date</translation>
+        <source>Current basis model set:</source>
+        <translation>Current basis model set:</translation>
     </message>
     <message>
         <source>Current object</source>
@@ -1326,8 +1496,16 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Current set:</translation>
     </message>
     <message>
+        <source>Current status</source>
+        <translation>Current status</translation>
+    </message>
+    <message>
         <source>Customer</source>
         <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Customer Group</source>
+        <translation>Customer Group</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -1338,16 +1516,76 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Customer Name</translation>
     </message>
     <message>
+        <source>Customer Options</source>
+        <translation>Customer Options</translation>
+    </message>
+    <message>
+        <source>Customer Part</source>
+        <translation>Customer Part</translation>
+    </message>
+    <message>
+        <source>Customer Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
+[Right-click mouse] Select folder for the cusomer related documents.</source>
+        <translation>Customer Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
+[Right-click mouse] Select folder for the cusomer related documents.</translation>
+    </message>
+    <message>
+        <source>Customer Search</source>
+        <translation>Customer Search</translation>
+    </message>
+    <message>
         <source>Customer database information file does not exist!</source>
         <translation>Customer database information file does not exist!</translation>
     </message>
     <message>
-        <source>Customer related</source>
-        <translation>Customer related</translation>
+        <source>Customer group</source>
+        <translation>Customer group</translation>
+    </message>
+    <message>
+        <source>Customer part</source>
+        <translation>Customer part</translation>
+    </message>
+    <message>
+        <source>Customer related ISO-code names</source>
+        <translation>Customer related ISO-code names</translation>
+    </message>
+    <message>
+        <source>Customer related contact names</source>
+        <translation>Customer related contact names</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Customers</translation>
+    </message>
+    <message>
+        <source>Customers Image/Photo Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
+[Right-click mouse] Select folder for the customer related images/photos.</source>
+        <translation>Customers Image/Photo Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
+[Right-click mouse] Select folder for the customer related images/photos.</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Customize</translation>
+    </message>
+    <message>
+        <source>Cut not copy a file, try again.</source>
+        <translation>Cut not copy a file, try again.</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
         <translation>Cutting... (Press Esc to cancel)</translation>
+    </message>
+    <message>
+        <source>DEFAULT SETTINGS</source>
+        <translation>DEFAULT SETTINGS</translation>
     </message>
     <message>
         <source>DELETING</source>
@@ -1358,32 +1596,74 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>DXF drawing (*.DXF)</translation>
     </message>
     <message>
-        <source>Danish long date</source>
-        <translation>Danish long date</translation>
-    </message>
-    <message>
-        <source>Danish short date</source>
-        <translation>Danish short date</translation>
+        <source>Daily</source>
+        <translation>Daily</translation>
     </message>
     <message>
         <source>Data Bits</source>
         <translation>Data Bits</translation>
     </message>
     <message>
-        <source>Data Repair</source>
-        <translation>Data Repair</translation>
+        <source>Data connection</source>
+        <translation>Data connection</translation>
     </message>
     <message>
-        <source>Database Dates</source>
-        <translation>Database Dates</translation>
+        <source>Data connection - Select a customer database...</source>
+        <translation>Data connection - Select a customer database...</translation>
     </message>
     <message>
-        <source>Database Repair Tool</source>
-        <translation>Database Repair Tool</translation>
+        <source>Data connection - Select a server...</source>
+        <translation>Data connection - Select a server...</translation>
     </message>
     <message>
-        <source>Date</source>
-        <translation>Date</translation>
+        <source>Data in directory:
+&#13;#s#
+&#13;
+&#13;is from an older version of Kalvora.
+&#13;The data will be updated to the required version.
+&#13;
+&#13;To prevent any errors from occuring, be sure that you have a backup of this data.
+&#13;Do not continue before you are sure !!
+&#13;
+&#13;Kalvora will also try to create a backup,
+&#13;The backup will be placed in
+&#13;#d#
+&#13;
+&#13;BUT DO NOT USE THIS AS THE ONLY BACKUP !!
+&#13;Brinlow disclaim any responsibility for any data loss
+&#13;due to the update. You are doing these on your own responsibility!
+&#13;
+&#13;THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
+        <translation>Data in directory:
+&#13;#s#
+&#13;
+&#13;is from an older version of Kalvora.
+&#13;The data will be updated to the required version.
+&#13;
+&#13;To prevent any errors from occuring, be sure that you have a backup of this data.
+&#13;Do not continue before you are sure !!
+&#13;
+&#13;Kalvora will also try to create a backup,
+&#13;The backup will be placed in
+&#13;#d#
+&#13;
+&#13;BUT DO NOT USE THIS AS THE ONLY BACKUP !!
+&#13;Brinlow disclaim any responsibility for any data loss
+&#13;due to the update. You are doing these on your own responsibility!
+&#13;
+&#13;THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</translation>
+    </message>
+    <message>
+        <source>Database management</source>
+        <translation>Database management</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation>Database:</translation>
+    </message>
+    <message>
+        <source>Databases on other servers can't be deleted.</source>
+        <translation>Databases on other servers can't be deleted.</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
@@ -1394,20 +1674,16 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Days</translation>
     </message>
     <message>
-        <source>Days per year</source>
-        <translation>Days per year</translation>
-    </message>
-    <message>
-        <source>Decimal number</source>
-        <translation>Decimal number</translation>
-    </message>
-    <message>
-        <source>Decimal number default</source>
-        <translation>Decimal number default</translation>
+        <source>Days per. year</source>
+        <translation>Days per. year</translation>
     </message>
     <message>
         <source>Decimals</source>
         <translation>Decimals</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
     </message>
     <message>
         <source>Default Font List</source>
@@ -1422,64 +1698,32 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Default checkmark(s):</translation>
     </message>
     <message>
-        <source>Default object-/worktypes</source>
-        <translation>Default object-/worktypes</translation>
+        <source>Default room texts</source>
+        <translation>Default room texts</translation>
     </message>
     <message>
         <source>Default selected value:</source>
         <translation>Default selected value:</translation>
     </message>
     <message>
-        <source>Default work assingment</source>
-        <translation>Default work assingment</translation>
-    </message>
-    <message>
         <source>Default:</source>
         <translation>Default:</translation>
     </message>
     <message>
-        <source>Defined On Workplan</source>
-        <translation>Defined On Workplan</translation>
+        <source>Defaults for this page</source>
+        <translation>Defaults for this page</translation>
     </message>
     <message>
-        <source>Definitions</source>
-        <translation>Definitions</translation>
+        <source>Defaults to all pages</source>
+        <translation>Defaults to all pages</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <source>Delete %1 in %2 folder(s)?</source>
-        <translation>Delete %1 in %2 folder(s)?</translation>
-    </message>
-    <message>
-        <source>Delete ALL found files</source>
-        <translation>Delete ALL found files</translation>
-    </message>
-    <message>
-        <source>Delete All Formsettings (Placement etc.)</source>
-        <translation>Delete All Formsettings (Placement etc.)</translation>
-    </message>
-    <message>
-        <source>Delete connection to picture.</source>
-        <translation>Delete connection to picture.</translation>
-    </message>
-    <message>
-        <source>Delete selected file</source>
-        <translation>Delete selected file</translation>
-    </message>
-    <message>
-        <source>Delete sheet</source>
-        <translation>Delete sheet</translation>
-    </message>
-    <message>
-        <source>Delete user</source>
-        <translation>Delete user</translation>
-    </message>
-    <message>
-        <source>Deleted</source>
-        <translation>Deleted</translation>
+        <source>Delete database(es)</source>
+        <translation>Delete database(es)</translation>
     </message>
     <message>
         <source>Deleting</source>
@@ -1494,12 +1738,48 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Deleting selected</translation>
     </message>
     <message>
+        <source>Dep. %1</source>
+        <translation>Dep. %1</translation>
+    </message>
+    <message>
         <source>Department</source>
         <translation>Department</translation>
     </message>
     <message>
+        <source>Department %1</source>
+        <translation>Department %1</translation>
+    </message>
+    <message>
         <source>Department Selection</source>
         <translation>Department Selection</translation>
+    </message>
+    <message>
+        <source>Department adding</source>
+        <translation>Department adding</translation>
+    </message>
+    <message>
+        <source>Department connection</source>
+        <translation>Department connection</translation>
+    </message>
+    <message>
+        <source>Department factor</source>
+        <translation>Department factor</translation>
+    </message>
+    <message>
+        <source>Department factors</source>
+        <translation>Department factors</translation>
+    </message>
+    <message>
+        <source>Department procentage</source>
+        <translation>Department procentage</translation>
+    </message>
+    <message>
+        <source>Department, Type %1</source>
+        <translation>Department, Type %1</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Departments</translation>
     </message>
     <message>
         <source>Departments, Type %1</source>
@@ -1514,8 +1794,20 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Description is equal to program code</translation>
     </message>
     <message>
+        <source>Description:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Detail reg.</source>
+        <translation>Detail reg.</translation>
+    </message>
+    <message>
         <source>Details</source>
         <translation>Details</translation>
+    </message>
+    <message>
+        <source>Details  [%1 Marked]</source>
+        <translation>Details  [%1 Marked]</translation>
     </message>
     <message>
         <source>Dev. options</source>
@@ -1524,6 +1816,34 @@ Left-click to assign and right-click to remove assingment.</translation>
     <message>
         <source>Developer related options</source>
         <translation>Developer related options</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The chosen Hygienic roomtype differs from the basismodel setting.
+
+Double-click to get the settings from the basismodel.</source>
+        <translation>Difference attention !!
+The chosen Hygienic roomtype differs from the basismodel setting.
+
+Double-click to get the settings from the basismodel.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The frequency differs from the serviceprofile setting.</source>
+        <translation>Difference attention !!
+The frequency differs from the serviceprofile setting.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The program differs from the serviceprofile setting.</source>
+        <translation>Difference attention !!
+The program differs from the serviceprofile setting.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The quality profile differs from the serviceprofile setting.</source>
+        <translation>Difference attention !!
+The quality profile differs from the serviceprofile setting.</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
@@ -1538,6 +1858,14 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Digitizer settings</translation>
     </message>
     <message>
+        <source>Dimensions (Area etc.)</source>
+        <translation>Dimensions (Area etc.)</translation>
+    </message>
+    <message>
+        <source>Directory or database exists!</source>
+        <translation>Directory or database exists!</translation>
+    </message>
+    <message>
         <source>Display</source>
         <translation>Display</translation>
     </message>
@@ -1546,30 +1874,30 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Division by zero</translation>
     </message>
     <message>
-        <source>Do nothing</source>
-        <translation>Do nothing</translation>
+        <source>Do NOT recalculate locked levels!</source>
+        <translation>Do NOT recalculate locked levels!</translation>
     </message>
     <message>
-        <source>Do std. trimwork</source>
-        <translation>Do std. trimwork</translation>
+        <source>Do nothing</source>
+        <translation>Do nothing</translation>
     </message>
     <message>
         <source>Do you want to change</source>
         <translation>Do you want to change</translation>
     </message>
     <message>
-        <source>Do you want to reset password for the current selected user?
-&#13;The password will be %1</source>
-        <translation>Do you want to reset password for the current selected user?
-&#13;The password will be %1</translation>
-    </message>
-    <message>
-        <source>Do you want to start operation 'Find lazy users' ?</source>
-        <translation>Do you want to start operation 'Find lazy users' ?</translation>
+        <source>Do you want to load the settings for short and long frequency &#13;
+descriptions from your standard settings?</source>
+        <translation>Do you want to load the settings for short and long frequency &#13;
+descriptions from your standard settings?</translation>
     </message>
     <message>
         <source>Dock</source>
         <translation>Dock</translation>
+    </message>
+    <message>
+        <source>Don't include methods</source>
+        <translation>Don't include methods</translation>
     </message>
     <message>
         <source>Don't run selection</source>
@@ -1596,6 +1924,10 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Don't show this message again.</translation>
     </message>
     <message>
+        <source>Don't use any trim calculation on customer</source>
+        <translation>Don't use any trim calculation on customer</translation>
+    </message>
+    <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
         <translation>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</translation>
     </message>
@@ -1620,8 +1952,24 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Drawing properties</translation>
     </message>
     <message>
+        <source>Drawing related text</source>
+        <translation>Drawing related text</translation>
+    </message>
+    <message>
+        <source>Drawing(s) present</source>
+        <translation>Drawing(s) present</translation>
+    </message>
+    <message>
         <source>Drawing/Legend</source>
         <translation>Drawing/Legend</translation>
+    </message>
+    <message>
+        <source>Drawings</source>
+        <translation>Drawings</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Drawn</translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
@@ -1644,10 +1992,6 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Economy</translation>
     </message>
     <message>
-        <source>Economy:</source>
-        <translation>Economy:</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>Edit</translation>
     </message>
@@ -1668,10 +2012,6 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Edit sheet</translation>
     </message>
     <message>
-        <source>Empty string</source>
-        <translation>Empty string</translation>
-    </message>
-    <message>
         <source>Enable The Possibility To Change "Input Type"</source>
         <translation>Enable The Possibility To Change "Input Type"</translation>
     </message>
@@ -1684,16 +2024,36 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Enablility</translation>
     </message>
     <message>
-        <source>End date</source>
-        <translation>End date</translation>
+        <source>Endcalculation</source>
+        <translation>Endcalculation</translation>
     </message>
     <message>
-        <source>Englich long date</source>
-        <translation>Englich long date</translation>
+        <source>Endcalculation   (%1  %2)  [Active Plantype]</source>
+        <translation>Endcalculation   (%1  %2)  [Active Plantype]</translation>
     </message>
     <message>
-        <source>Englich short date</source>
-        <translation>Englich short date</translation>
+        <source>Endcalculation factor</source>
+        <translation>Endcalculation factor</translation>
+    </message>
+    <message>
+        <source>Endcalulation factor exists on this plantype,&#13;
+but it is deactivated.&#13;
+&#13;
+Click mouse to activate this factor again.</source>
+        <translation>Endcalulation factor exists on this plantype,&#13;
+but it is deactivated.&#13;
+&#13;
+Click mouse to activate this factor again.</translation>
+    </message>
+    <message>
+        <source>Endcalulation factor exists on this plantype.&#13;
+Click mouse to deactivate this factor.</source>
+        <translation>Endcalulation factor exists on this plantype.&#13;
+Click mouse to deactivate this factor.</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Ended</translation>
     </message>
     <message>
         <source>Enter name</source>
@@ -1704,16 +2064,12 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Error</translation>
     </message>
     <message>
-        <source>Error asigning data</source>
-        <translation>Error asigning data</translation>
+        <source>Error accessing data set</source>
+        <translation>Error accessing data set</translation>
     </message>
     <message>
-        <source>Error calculate departments times</source>
-        <translation>Error calculate departments times</translation>
-    </message>
-    <message>
-        <source>Error completing job</source>
-        <translation>Error completing job</translation>
+        <source>Error creating directory!</source>
+        <translation>Error creating directory!</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
@@ -1728,6 +2084,10 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Error importing.</translation>
     </message>
     <message>
+        <source>Error in ProgramInfo!!!!</source>
+        <translation>Error in ProgramInfo!!!!</translation>
+    </message>
+    <message>
         <source>Error in zoom-%</source>
         <translation>Error in zoom-%</translation>
     </message>
@@ -1736,20 +2096,42 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Error info...</translation>
     </message>
     <message>
+        <source>Error loading data, with message:</source>
+        <translation>Error loading data, with message:</translation>
+    </message>
+    <message>
         <source>Error loading list!</source>
         <translation>Error loading list!</translation>
     </message>
     <message>
-        <source>Error saving times</source>
-        <translation>Error saving times</translation>
+        <source>Error reading Drawing with message:</source>
+        <translation>Error reading Drawing with message:</translation>
+    </message>
+    <message>
+        <source>Error recalculating levels.</source>
+        <translation>Error recalculating levels.</translation>
+    </message>
+    <message>
+        <source>Error recalculating workplans.</source>
+        <translation>Error recalculating workplans.</translation>
     </message>
     <message>
         <source>Error undoing!</source>
         <translation>Error undoing!</translation>
     </message>
     <message>
-        <source>Error updating Area totals</source>
-        <translation>Error updating Area totals</translation>
+        <source>Error updating report %1
+&#13;Error message: </source>
+        <translation>Error updating report %1
+&#13;Error message: </translation>
+    </message>
+    <message>
+        <source>Error updating the system reports!
+&#13;
+&#13;%1</source>
+        <translation>Error updating the system reports!
+&#13;
+&#13;%1</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -1760,24 +2142,8 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Error!!!</translation>
     </message>
     <message>
-        <source>Errors Found</source>
-        <translation>Errors Found</translation>
-    </message>
-    <message>
-        <source>Errors Found And Corrected</source>
-        <translation>Errors Found And Corrected</translation>
-    </message>
-    <message>
-        <source>Even planning, all</source>
-        <translation>Even planning, all</translation>
-    </message>
-    <message>
-        <source>Even planning, selected</source>
-        <translation>Even planning, selected</translation>
-    </message>
-    <message>
-        <source>Ex</source>
-        <translation>Ex</translation>
+        <source>Every 14th day</source>
+        <translation>Every 14th day</translation>
     </message>
     <message>
         <source>Example</source>
@@ -1808,6 +2174,10 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Export...</translation>
     </message>
     <message>
+        <source>Exported Inspection Result CSV</source>
+        <translation>Exported Inspection Result CSV</translation>
+    </message>
+    <message>
         <source>External Drawings</source>
         <translation>External Drawings</translation>
     </message>
@@ -1820,8 +2190,52 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>F.L.</translation>
     </message>
     <message>
+        <source>Facsimile</source>
+        <translation>Facsimile</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>Factor for calculated ceiling objects.</source>
+        <translation>Factor for calculated ceiling objects.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated floor objects.</source>
+        <translation>Factor for calculated floor objects.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated inventory objects.</source>
+        <translation>Factor for calculated inventory objects.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated outdoor objects.</source>
+        <translation>Factor for calculated outdoor objects.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated supplementary time.</source>
+        <translation>Factor for calculated supplementary time.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated wall objects.</source>
+        <translation>Factor for calculated wall objects.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated window objects.</source>
+        <translation>Factor for calculated window objects.</translation>
+    </message>
+    <message>
         <source>Factor info</source>
         <translation>Factor info</translation>
+    </message>
+    <message>
+        <source>Factor infomation</source>
+        <translation>Factor infomation</translation>
+    </message>
+    <message>
+        <source>Factors</source>
+        <translation>Factors</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -1848,6 +2262,10 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>False</translation>
     </message>
     <message>
+        <source>Field '%1' not found</source>
+        <translation>Field '%1' not found</translation>
+    </message>
+    <message>
         <source>File</source>
         <translation>File</translation>
     </message>
@@ -1856,40 +2274,36 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>File Name</translation>
     </message>
     <message>
-        <source>File Version: </source>
-        <translation>File Version: </translation>
-    </message>
-    <message>
-        <source>Files</source>
-        <translation>Files</translation>
-    </message>
-    <message>
-        <source>Filesize:</source>
-        <translation>Filesize:</translation>
-    </message>
-    <message>
-        <source>Filter</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
         <source>Find</source>
         <translation>Find</translation>
     </message>
     <message>
-        <source>Find 'lazy users'</source>
-        <translation>Find 'lazy users'</translation>
+        <source>Find Customer...</source>
+        <translation>Find Customer...</translation>
     </message>
     <message>
-        <source>Find Lazy Users...</source>
-        <translation>Find Lazy Users...</translation>
+        <source>Find Next</source>
+        <translation>Find Next</translation>
     </message>
     <message>
-        <source>Finish</source>
-        <translation>Finish</translation>
+        <source>Finished</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Flat Buttons</source>
+        <translation>Flat Buttons</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
         <translation>Flip the background and foreground colors</translation>
+    </message>
+    <message>
+        <source>Flo</source>
+        <translation>Flo</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
@@ -1898,6 +2312,18 @@ Left-click to assign and right-click to remove assingment.</translation>
     <message>
         <source>Floor</source>
         <translation>Floor</translation>
+    </message>
+    <message>
+        <source>Floor And Floor Method</source>
+        <translation>Floor And Floor Method</translation>
+    </message>
+    <message>
+        <source>Floor Group</source>
+        <translation>Floor Group</translation>
+    </message>
+    <message>
+        <source>Floor Part</source>
+        <translation>Floor Part</translation>
     </message>
     <message>
         <source>Floor Set</source>
@@ -1916,12 +2342,24 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Floor factor</translation>
     </message>
     <message>
+        <source>Floor group</source>
+        <translation>Floor group</translation>
+    </message>
+    <message>
+        <source>Floor part</source>
+        <translation>Floor part</translation>
+    </message>
+    <message>
+        <source>Floor types</source>
+        <translation>Floor types</translation>
+    </message>
+    <message>
         <source>Floor_x</source>
         <translation>Floor</translation>
     </message>
     <message>
-        <source>Floortype relation to rooms!</source>
-        <translation>Floortype relation to rooms!</translation>
+        <source>Floors</source>
+        <translation>Floors</translation>
     </message>
     <message>
         <source>Flow Control</source>
@@ -1940,6 +2378,10 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Folder</translation>
     </message>
     <message>
+        <source>Folder Link</source>
+        <translation>Folder Link</translation>
+    </message>
+    <message>
         <source>Folder do NOT exist !!!</source>
         <translation>Folder do NOT exist !!!</translation>
     </message>
@@ -1948,24 +2390,24 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Folder is existing and OK</translation>
     </message>
     <message>
+        <source>Folder name</source>
+        <translation>Folder name</translation>
+    </message>
+    <message>
         <source>Font</source>
         <translation>Font</translation>
-    </message>
-    <message>
-        <source>Font Size Change (Planning Sums)</source>
-        <translation>Font Size Change (Planning Sums)</translation>
-    </message>
-    <message>
-        <source>Font color</source>
-        <translation>Font color</translation>
     </message>
     <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
         <translation>For example if a drawing is deleted and the room is deleted afterwards.</translation>
     </message>
     <message>
-        <source>FormFactorInfo</source>
-        <translation>FormFactorInfo</translation>
+        <source>For period(s)</source>
+        <translation>For period(s)</translation>
+    </message>
+    <message>
+        <source>For the change to take effect the program must be restarted</source>
+        <translation>For the change to take effect the program must be restarted</translation>
     </message>
     <message>
         <source>Formula</source>
@@ -1974,10 +2416,6 @@ Left-click to assign and right-click to remove assingment.</translation>
     <message>
         <source>Formula...</source>
         <translation>Formula...</translation>
-    </message>
-    <message>
-        <source>Formulas</source>
-        <translation>Formulas</translation>
     </message>
     <message>
         <source>Frame</source>
@@ -2000,20 +2438,8 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Frame width</translation>
     </message>
     <message>
-        <source>Frame...</source>
-        <translation>Frame...</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Free</translation>
-    </message>
-    <message>
-        <source>Free workplan tasks.</source>
-        <translation>Free workplan tasks.</translation>
-    </message>
-    <message>
-        <source>Free:</source>
-        <translation>Free:</translation>
+        <source>Free time</source>
+        <translation>Free time</translation>
     </message>
     <message>
         <source>Freq</source>
@@ -2024,16 +2450,16 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Freq.</translation>
     </message>
     <message>
-        <source>Freq. Profiles/Trim</source>
-        <translation>Freq. Profiles/Trim</translation>
-    </message>
-    <message>
         <source>Freq. profile</source>
         <translation>Freq. profile</translation>
     </message>
     <message>
-        <source>Freqs</source>
-        <translation>Freqs</translation>
+        <source>Freq./pgm.code factor</source>
+        <translation>Freq./pgm.code factor</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequency</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
@@ -2048,48 +2474,48 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Frequency Table</translation>
     </message>
     <message>
+        <source>Frequency parting</source>
+        <translation>Frequency parting</translation>
+    </message>
+    <message>
         <source>Frequency profile</source>
         <translation>Frequency profile</translation>
     </message>
     <message>
-        <source>Frequency profiles for workplans local defined objects/methods</source>
-        <translation>Frequency profiles for workplans local defined objects/methods</translation>
+        <source>Frequency texts</source>
+        <translation>Frequency texts</translation>
     </message>
     <message>
-        <source>Fri</source>
-        <translation>Fri</translation>
+        <source>Frequencyprofile</source>
+        <translation>Frequencyprofile</translation>
+    </message>
+    <message>
+        <source>Frequencyprofiles</source>
+        <translation>Frequencyprofiles</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Friday</translation>
     </message>
     <message>
         <source>From Basismodel:</source>
         <translation>From Basismodel:</translation>
     </message>
     <message>
-        <source>From Workplan:</source>
-        <translation>From Workplan:</translation>
+        <source>From frekvens:</source>
+        <translation>From frekvens:</translation>
     </message>
     <message>
-        <source>From current position</source>
-        <translation>From current position</translation>
-    </message>
-    <message>
-        <source>From top</source>
-        <translation>From top</translation>
-    </message>
-    <message>
-        <source>Fuchsia</source>
-        <translation>Fuchsia</translation>
-    </message>
-    <message>
-        <source>Full access - Editable</source>
-        <translation>Full access - Editable</translation>
+        <source>Ft²/hour</source>
+        <translation>Ft²/hour</translation>
     </message>
     <message>
         <source>Full furnished</source>
         <translation>Full furnished</translation>
     </message>
     <message>
-        <source>Functions</source>
-        <translation>Functions</translation>
+        <source>Furnish</source>
+        <translation>Furnish</translation>
     </message>
     <message>
         <source>Furnish free</source>
@@ -2102,10 +2528,6 @@ Left-click to assign and right-click to remove assingment.</translation>
     <message>
         <source>Future</source>
         <translation>Future</translation>
-    </message>
-    <message>
-        <source>G%1:  Guest Type %1</source>
-        <translation>G%1:  Guest Type %1</translation>
     </message>
     <message>
         <source>G1</source>
@@ -2124,20 +2546,40 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>General</translation>
     </message>
     <message>
+        <source>General options</source>
+        <translation>General options</translation>
+    </message>
+    <message>
         <source>Get a standard digitizer profile</source>
         <translation>Get a standard digitizer profile</translation>
     </message>
     <message>
+        <source>Get default texts</source>
+        <translation>Get default texts</translation>
+    </message>
+    <message>
+        <source>Get the default defined texts.</source>
+        <translation>Get the default defined texts.</translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>Global Frequency</source>
+        <translation>Global Frequency</translation>
+    </message>
+    <message>
+        <source>Global change</source>
+        <translation>Global change</translation>
+    </message>
+    <message>
+        <source>Go to a folder</source>
+        <translation>Go to a folder</translation>
+    </message>
+    <message>
         <source>Graphics properties</source>
         <translation>Graphics properties</translation>
-    </message>
-    <message>
-        <source>Gray</source>
-        <translation>Gray</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation>Green</translation>
     </message>
     <message>
         <source>Grid size %1</source>
@@ -2146,18 +2588,6 @@ Left-click to assign and right-click to remove assingment.</translation>
     <message>
         <source>Grids_x</source>
         <translation>Grids</translation>
-    </message>
-    <message>
-        <source>Group</source>
-        <translation>Group</translation>
-    </message>
-    <message>
-        <source>Group A</source>
-        <translation>Group A</translation>
-    </message>
-    <message>
-        <source>Group B</source>
-        <translation>Group B</translation>
     </message>
     <message>
         <source>Group item</source>
@@ -2172,28 +2602,8 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Grouping A</translation>
     </message>
     <message>
-        <source>Grouping A: %1</source>
-        <translation>Grouping A: %1</translation>
-    </message>
-    <message>
         <source>Grouping B</source>
         <translation>Grouping B</translation>
-    </message>
-    <message>
-        <source>Grouping B: %1</source>
-        <translation>Grouping B: %1</translation>
-    </message>
-    <message>
-        <source>Grp.A</source>
-        <translation>Grp.A</translation>
-    </message>
-    <message>
-        <source>Grp.B</source>
-        <translation>Grp.B</translation>
-    </message>
-    <message>
-        <source>Guest %1</source>
-        <translation>Guest %1</translation>
     </message>
     <message>
         <source>H</source>
@@ -2226,6 +2636,14 @@ Should active inspection files be deleted?</translation>
         <translation>Height (mm)</translation>
     </message>
     <message>
+        <source>Height based</source>
+        <translation>Height based</translation>
+    </message>
+    <message>
+        <source>Height based w/time</source>
+        <translation>Height based w/time</translation>
+    </message>
+    <message>
         <source>Help</source>
         <translation>Help</translation>
     </message>
@@ -2242,16 +2660,56 @@ Should active inspection files be deleted?</translation>
         <translation>Help Index</translation>
     </message>
     <message>
+        <source>Hidden Inspection</source>
+        <translation>Hidden Inspection</translation>
+    </message>
+    <message>
+        <source>Hide subtype info, when printing floorplan</source>
+        <translation>Hide subtype info, when printing floorplan</translation>
+    </message>
+    <message>
         <source>Hint</source>
         <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Holidays</translation>
     </message>
     <message>
         <source>Horizontal</source>
         <translation>Horizontal</translation>
     </message>
     <message>
+        <source>Hours</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Hygienic Level</source>
+        <translation>Hygienic Level</translation>
+    </message>
+    <message>
+        <source>Hygienic Levels</source>
+        <translation>Hygienic Levels</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtype</source>
+        <translation>Hygienic Roomtype</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtypes</source>
+        <translation>Hygienic Roomtypes</translation>
+    </message>
+    <message>
+        <source>Hygienic room type</source>
+        <translation>Hygienic room type</translation>
+    </message>
+    <message>
         <source>I&amp;mport ...</source>
         <translation>I&amp;mport ...</translation>
+    </message>
+    <message>
+        <source>I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?</source>
+        <translation>I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?</translation>
     </message>
     <message>
         <source>ID</source>
@@ -2262,10 +2720,6 @@ Should active inspection files be deleted?</translation>
         <translation>ID exists!</translation>
     </message>
     <message>
-        <source>ID:</source>
-        <translation>ID:</translation>
-    </message>
-    <message>
         <source>INSTA-800</source>
         <translation>INSTA-800</translation>
     </message>
@@ -2274,12 +2728,32 @@ Should active inspection files be deleted?</translation>
         <translation>INSTA-800 Quality Level</translation>
     </message>
     <message>
-        <source>INVENTORY</source>
-        <translation>INVENTORY</translation>
+        <source>ISO Definitions</source>
+        <translation>ISO Definitions</translation>
     </message>
     <message>
-        <source>ISO Codes</source>
-        <translation>ISO Codes</translation>
+        <source>ISO codes</source>
+        <translation>ISO codes</translation>
+    </message>
+    <message>
+        <source>ISO-Code(s) present</source>
+        <translation>ISO-Code(s) present</translation>
+    </message>
+    <message>
+        <source>ISO-code %1</source>
+        <translation>ISO-code %1</translation>
+    </message>
+    <message>
+        <source>ISO-code names</source>
+        <translation>ISO-code names</translation>
+    </message>
+    <message>
+        <source>Image Folder Link</source>
+        <translation>Image Folder Link</translation>
+    </message>
+    <message>
+        <source>Image(s) present</source>
+        <translation>Image(s) present</translation>
     </message>
     <message>
         <source>Impact Type</source>
@@ -2314,6 +2788,14 @@ Should active inspection files be deleted?</translation>
         <translation>Import CAD options</translation>
     </message>
     <message>
+        <source>Import Paradox Reports</source>
+        <translation>Import Paradox Reports</translation>
+    </message>
+    <message>
+        <source>Import Paradox data...</source>
+        <translation>Import Paradox data...</translation>
+    </message>
+    <message>
         <source>Import System Data</source>
         <translation>Import System Data</translation>
     </message>
@@ -2342,8 +2824,12 @@ Should active inspection files be deleted?</translation>
         <translation>Import system data ?</translation>
     </message>
     <message>
-        <source>Import system sheet...</source>
-        <translation>Import system sheet...</translation>
+        <source>Import...</source>
+        <translation>Import...</translation>
+    </message>
+    <message>
+        <source>Importing rows from %1</source>
+        <translation>Importing rows from %1</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -2362,6 +2848,22 @@ Should active inspection files be deleted?</translation>
         <translation>Inactive</translation>
     </message>
     <message>
+        <source>Inactive level</source>
+        <translation>Inactive level</translation>
+    </message>
+    <message>
+        <source>Include 'standard' methods</source>
+        <translation>Include 'standard' methods</translation>
+    </message>
+    <message>
+        <source>Include all the methods</source>
+        <translation>Include all the methods</translation>
+    </message>
+    <message>
+        <source>Include methods (on create)</source>
+        <translation>Include methods (on create)</translation>
+    </message>
+    <message>
         <source>Include only room groups, rooms and room parts in result.</source>
         <translation>Include only room groups, rooms and room parts in result.</translation>
     </message>
@@ -2372,6 +2874,14 @@ Should active inspection files be deleted?</translation>
     <message>
         <source>Incorrect object header.</source>
         <translation>Incorrect object header.</translation>
+    </message>
+    <message>
+        <source>Increase/decrease with 1</source>
+        <translation>Increase/decrease with 1</translation>
+    </message>
+    <message>
+        <source>Increase/decrease with 10</source>
+        <translation>Increase/decrease with 10</translation>
     </message>
     <message>
         <source>Index/Number</source>
@@ -2398,10 +2908,6 @@ Should active inspection files be deleted?</translation>
         <translation>Initialize</translation>
     </message>
     <message>
-        <source>Initials</source>
-        <translation>Initials</translation>
-    </message>
-    <message>
         <source>Input Range</source>
         <translation>Input Range</translation>
     </message>
@@ -2410,12 +2916,8 @@ Should active inspection files be deleted?</translation>
         <translation>Input Type</translation>
     </message>
     <message>
-        <source>Input a direct path for a database</source>
-        <translation>Input a direct path for a database</translation>
-    </message>
-    <message>
-        <source>Input path</source>
-        <translation>Input path</translation>
+        <source>Input a destination</source>
+        <translation>Input a destination</translation>
     </message>
     <message>
         <source>Input type</source>
@@ -2426,14 +2928,6 @@ Should active inspection files be deleted?</translation>
         <translation>Insert</translation>
     </message>
     <message>
-        <source>Insert column</source>
-        <translation>Insert column</translation>
-    </message>
-    <message>
-        <source>Insert link</source>
-        <translation>Insert link</translation>
-    </message>
-    <message>
         <source>Insert own formula</source>
         <translation>Insert own formula</translation>
     </message>
@@ -2442,8 +2936,8 @@ Should active inspection files be deleted?</translation>
         <translation>Insert result field</translation>
     </message>
     <message>
-        <source>Insert row</source>
-        <translation>Insert row</translation>
+        <source>Insert the server name, where the Microsoft SQL Server is located.</source>
+        <translation>Insert the server name, where the Microsoft SQL Server is located.</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -2458,6 +2952,10 @@ Should active inspection files be deleted?</translation>
         <translation>Inserting... (Press Esc to cancel)</translation>
     </message>
     <message>
+        <source>Insp.Clean.</source>
+        <translation>Insp.Clean.</translation>
+    </message>
+    <message>
         <source>Inspect</source>
         <translation>Inspect</translation>
     </message>
@@ -2470,12 +2968,44 @@ Should active inspection files be deleted?</translation>
         <translation>Inspection Result, Accepted/Rejected</translation>
     </message>
     <message>
+        <source>Inspection Results</source>
+        <translation>Inspection Results</translation>
+    </message>
+    <message>
+        <source>Inspection Results, Accepted/Rejected</source>
+        <translation>Inspection Results, Accepted/Rejected</translation>
+    </message>
+    <message>
+        <source>Inspection cleaning</source>
+        <translation>Inspection cleaning</translation>
+    </message>
+    <message>
         <source>Inspection select</source>
         <translation>Inspection select</translation>
     </message>
     <message>
+        <source>Inspection_Cleaning</source>
+        <translation>Inspection_Cleaning</translation>
+    </message>
+    <message>
+        <source>Inspectionfile Successfully Uploaded</source>
+        <translation>Inspectionfile Successfully Uploaded</translation>
+    </message>
+    <message>
+        <source>Inspections</source>
+        <translation>Inspections</translation>
+    </message>
+    <message>
         <source>Inspector</source>
         <translation>Inspector</translation>
+    </message>
+    <message>
+        <source>Inspectors</source>
+        <translation>Inspectors</translation>
+    </message>
+    <message>
+        <source>Instructions prensent</source>
+        <translation>Instructions prensent</translation>
     </message>
     <message>
         <source>Integer overflow</source>
@@ -2488,6 +3018,10 @@ Should active inspection files be deleted?</translation>
     <message>
         <source>Internal id =</source>
         <translation>Internal id =</translation>
+    </message>
+    <message>
+        <source>Inv</source>
+        <translation>Inv</translation>
     </message>
     <message>
         <source>Inv.</source>
@@ -2514,6 +3048,10 @@ Should active inspection files be deleted?</translation>
         <translation>Invalid floating point operation</translation>
     </message>
     <message>
+        <source>Invalid name for a database, try another name.</source>
+        <translation>Invalid name for a database, try another name.</translation>
+    </message>
+    <message>
         <source>Inventory</source>
         <translation>Inventory</translation>
     </message>
@@ -2526,16 +3064,16 @@ Should active inspection files be deleted?</translation>
         <translation>Inverted Search (Opposite Of Search Criteria)</translation>
     </message>
     <message>
-        <source>Investment</source>
-        <translation>Investment</translation>
-    </message>
-    <message>
         <source>Investment...</source>
         <translation>Investment...</translation>
     </message>
     <message>
-        <source>Investments</source>
-        <translation>Investments</translation>
+        <source>Invoice Adress</source>
+        <translation>Invoice Adress</translation>
+    </message>
+    <message>
+        <source>In²/hour</source>
+        <translation>In²/hour</translation>
     </message>
     <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
@@ -2544,40 +3082,32 @@ Please select activity status as grid type for this assignment.</source>
 Please select activity status as grid type for this assignment.</translation>
     </message>
     <message>
-        <source>Italic</source>
-        <translation>Italic</translation>
+        <source>Joint pgm.</source>
+        <translation>Joint pgm.</translation>
+    </message>
+    <message>
+        <source>Kalvora - SQL Server Login</source>
+        <translation>Kalvora - SQL Server Login</translation>
     </message>
     <message>
         <source>Key Figures</source>
         <translation>Key Figures</translation>
     </message>
     <message>
-        <source>Key Figures:</source>
-        <translation>Key Figures:</translation>
+        <source>Large panes</source>
+        <translation>Large panes</translation>
     </message>
     <message>
-        <source>Key Planning Setup</source>
-        <translation>Key Planning Setup</translation>
+        <source>Large size windowspanes</source>
+        <translation>Large size windowspanes</translation>
     </message>
     <message>
-        <source>Key planning, all</source>
-        <translation>Key planning, all</translation>
+        <source>Last known start</source>
+        <translation>Last known start</translation>
     </message>
     <message>
-        <source>Key planning, selected</source>
-        <translation>Key planning, selected</translation>
-    </message>
-    <message>
-        <source>Lan&amp;guage</source>
-        <translation>Lan&amp;guage</translation>
-    </message>
-    <message>
-        <source>Last Online</source>
-        <translation>Last Online</translation>
-    </message>
-    <message>
-        <source>Last changed:</source>
-        <translation>Last changed:</translation>
+        <source>Last name</source>
+        <translation>Last name</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -2604,24 +3134,16 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Left</translation>
     </message>
     <message>
-        <source>Left justify</source>
-        <translation>Left justify</translation>
-    </message>
-    <message>
         <source>Legend</source>
         <translation>Legend</translation>
     </message>
     <message>
+        <source>Length</source>
+        <translation>Length</translation>
+    </message>
+    <message>
         <source>Level</source>
         <translation>Level</translation>
-    </message>
-    <message>
-        <source>Level %1</source>
-        <translation>Level %1</translation>
-    </message>
-    <message>
-        <source>Level Data:</source>
-        <translation>Level Data:</translation>
     </message>
     <message>
         <source>Level Graphics</source>
@@ -2632,32 +3154,24 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Level Names</translation>
     </message>
     <message>
-        <source>Level data</source>
-        <translation>Level data</translation>
+        <source>Level factor</source>
+        <translation>Level factor</translation>
     </message>
     <message>
         <source>Level information</source>
         <translation>Level information</translation>
     </message>
     <message>
-        <source>Level sum with IDX</source>
-        <translation>Level sum with IDX</translation>
+        <source>Level:</source>
+        <translation>Level:</translation>
     </message>
     <message>
-        <source>Level with IDX</source>
-        <translation>Level with IDX</translation>
+        <source>Levels recalculated.</source>
+        <translation>Levels recalculated.</translation>
     </message>
     <message>
-        <source>Lime</source>
-        <translation>Lime</translation>
-    </message>
-    <message>
-        <source>Limited access - Readable</source>
-        <translation>Limited access - Readable</translation>
-    </message>
-    <message>
-        <source>Lines</source>
-        <translation>Lines</translation>
+        <source>Light</source>
+        <translation>Light</translation>
     </message>
     <message>
         <source>Link References</source>
@@ -2672,10 +3186,6 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Listview</translation>
     </message>
     <message>
-        <source>Load from file...</source>
-        <translation>Load from file...</translation>
-    </message>
-    <message>
         <source>Load previous saved quick search profile.</source>
         <translation>Load previous saved quick search profile.</translation>
     </message>
@@ -2688,16 +3198,40 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Load search list</translation>
     </message>
     <message>
+        <source>Loading users frequency texts...</source>
+        <translation>Loading users frequency texts...</translation>
+    </message>
+    <message>
         <source>Loading...</source>
         <translation>Loading...</translation>
     </message>
     <message>
-        <source>Loading:</source>
-        <translation>Loading:</translation>
+        <source>Local Defined</source>
+        <translation>Local Defined</translation>
+    </message>
+    <message>
+        <source>Local Frequency</source>
+        <translation>Local Frequency</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Locations (Customers)</source>
+        <translation>Locations (Customers)</translation>
     </message>
     <message>
         <source>Lock</source>
         <translation>Lock</translation>
+    </message>
+    <message>
+        <source>Lock / unlock change of authentication type</source>
+        <translation>Lock / unlock change of authentication type</translation>
+    </message>
+    <message>
+        <source>Lock all costs to current value (do not update automatically)</source>
+        <translation>Lock all costs to current value (do not update automatically)</translation>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
@@ -2716,6 +3250,14 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Log info</translation>
     </message>
     <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Long id</source>
+        <translation>Long id</translation>
+    </message>
+    <message>
         <source>Machine</source>
         <translation>Machine</translation>
     </message>
@@ -2732,40 +3274,28 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Make rooms from DXF</translation>
     </message>
     <message>
+        <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
+        <translation>Making a copy of the files in #s# to #d# and updating the selected database...</translation>
+    </message>
+    <message>
+        <source>Manual Input</source>
+        <translation>Manual Input</translation>
+    </message>
+    <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation>Manually entered time data for one or more furnish levels.</translation>
-    </message>
-    <message>
-        <source>Manually select a user database</source>
-        <translation>Manually select a user database</translation>
-    </message>
-    <message>
-        <source>Mark as result field...</source>
-        <translation>Mark as result field...</translation>
-    </message>
-    <message>
-        <source>Maroon</source>
-        <translation>Maroon</translation>
     </message>
     <message>
         <source>Mask</source>
         <translation>Mask</translation>
     </message>
     <message>
-        <source>Mask...</source>
-        <translation>Mask...</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
+        <source>Match Case</source>
+        <translation>Match Case</translation>
     </message>
     <message>
         <source>Material...</source>
         <translation>Material...</translation>
-    </message>
-    <message>
-        <source>Materials</source>
-        <translation>Materials</translation>
     </message>
     <message>
         <source>Max.</source>
@@ -2780,8 +3310,8 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Measure unit:</translation>
     </message>
     <message>
-        <source>Menu</source>
-        <translation>Menu</translation>
+        <source>Message</source>
+        <translation>Message</translation>
     </message>
     <message>
         <source>Method</source>
@@ -2812,32 +3342,24 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Minimum:</translation>
     </message>
     <message>
-        <source>Missing Autoincrement Index (Repaired)</source>
-        <translation>Missing Autoincrement Index (Repaired)</translation>
-    </message>
-    <message>
-        <source>Missing Autoincrement Index (Unchangeable)</source>
-        <translation>Missing Autoincrement Index (Unchangeable)</translation>
-    </message>
-    <message>
-        <source>Mobile phone</source>
-        <translation>Mobile phone</translation>
+        <source>Mobilephone</source>
+        <translation>Mobilephone</translation>
     </message>
     <message>
         <source>Model</source>
         <translation>Model</translation>
     </message>
     <message>
-        <source>Model Data:</source>
-        <translation>Model Data:</translation>
+        <source>Monday</source>
+        <translation>Monday</translation>
     </message>
     <message>
-        <source>Model data</source>
-        <translation>Model data</translation>
+        <source>Monthly</source>
+        <translation>Monthly</translation>
     </message>
     <message>
-        <source>Mon</source>
-        <translation>Mon</translation>
+        <source>Months/year</source>
+        <translation>Months/year</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -2884,6 +3406,10 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Move up</translation>
     </message>
     <message>
+        <source>Moving Object(s)</source>
+        <translation>Moving Object(s)</translation>
+    </message>
+    <message>
         <source>Multiselect</source>
         <translation>Multiselect</translation>
     </message>
@@ -2908,6 +3434,10 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>NIR Impurity</translation>
     </message>
     <message>
+        <source>NIR Primary Profile</source>
+        <translation>NIR Primary Profile</translation>
+    </message>
+    <message>
         <source>NIR Profile</source>
         <translation>NIR Profile</translation>
     </message>
@@ -2924,6 +3454,26 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>NIR Room Status Information</translation>
     </message>
     <message>
+        <source>NIR Secondary Profile</source>
+        <translation>NIR Secondary Profile</translation>
+    </message>
+    <message>
+        <source>NIR Tertiary Profile</source>
+        <translation>NIR Tertiary Profile</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>NOT %1</source>
+        <translation>NOT %1</translation>
+    </message>
+    <message>
+        <source>NOT %1 - %2</source>
+        <translation>NOT %1 - %2</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -2936,8 +3486,12 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Name:</translation>
     </message>
     <message>
-        <source>Navy</source>
-        <translation>Navy</translation>
+        <source>Names</source>
+        <translation>Names</translation>
+    </message>
+    <message>
+        <source>Navn</source>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>New</source>
@@ -2948,68 +3502,84 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>New Data Imported</translation>
     </message>
     <message>
+        <source>New Database</source>
+        <translation>New Database</translation>
+    </message>
+    <message>
         <source>New Font</source>
         <translation>New Font</translation>
+    </message>
+    <message>
+        <source>New Sub</source>
+        <translation>New Sub</translation>
     </message>
     <message>
         <source>New area</source>
         <translation>New area</translation>
     </message>
     <message>
-        <source>New user information</source>
-        <translation>New user information</translation>
+        <source>New start</source>
+        <translation>New start</translation>
     </message>
     <message>
         <source>Next</source>
         <translation>Next</translation>
     </message>
     <message>
+        <source>Next %1</source>
+        <translation>Next %1</translation>
+    </message>
+    <message>
+        <source>Next level</source>
+        <translation>Next level</translation>
+    </message>
+    <message>
+        <source>Next level    [SHIFT+] Previous selected next level item  (%1)</source>
+        <translation>Next level    [SHIFT+] Previous selected next level item  (%1)</translation>
+    </message>
+    <message>
         <source>No</source>
         <translation>No</translation>
     </message>
     <message>
-        <source>No access</source>
-        <translation>No access</translation>
+        <source>No Group</source>
+        <translation>No Group</translation>
+    </message>
+    <message>
+        <source>No ISO-Code(s)</source>
+        <translation>No ISO-Code(s)</translation>
+    </message>
+    <message>
+        <source>No Image(s)</source>
+        <translation>No Image(s)</translation>
+    </message>
+    <message>
+        <source>No drawing(s)</source>
+        <translation>No drawing(s)</translation>
     </message>
     <message>
         <source>No inspection</source>
         <translation>No inspection</translation>
     </message>
     <message>
-        <source>No lazy user(s) were found</source>
-        <translation>No lazy user(s) were found</translation>
+        <source>No plantype</source>
+        <translation>No plantype</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
         <translation>No rooms could be made: select the level the rooms go under in the tree.</translation>
     </message>
     <message>
-        <source>Non-Grouped Rooms</source>
-        <translation>Non-Grouped Rooms</translation>
+        <source>No. of windows</source>
+        <translation>No. of windows</translation>
     </message>
     <message>
         <source>None</source>
         <translation>None</translation>
     </message>
     <message>
-        <source>Nordich short date</source>
-        <translation>Nordich short date</translation>
-    </message>
-    <message>
-        <source>Norm</source>
-        <translation>Norm</translation>
-    </message>
-    <message>
-        <source>Norm Time</source>
-        <translation>Norm Time</translation>
-    </message>
-    <message>
-        <source>Norm.</source>
-        <translation>Norm.</translation>
-    </message>
-    <message>
-        <source>Norm:</source>
-        <translation>Norm:</translation>
+        <source>Norm time</source>
+        <translation>Norm time</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -3020,28 +3590,32 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Normal furnished</translation>
     </message>
     <message>
-        <source>Normal-1</source>
-        <translation>Normal-1</translation>
+        <source>Normal met.</source>
+        <translation>Normal met.</translation>
     </message>
     <message>
-        <source>Normal-2</source>
-        <translation>Normal-2</translation>
+        <source>Normal panes</source>
+        <translation>Normal panes</translation>
     </message>
     <message>
-        <source>Norwegian long date</source>
-        <translation>Norwegian long date</translation>
+        <source>Normal size windowspanes</source>
+        <translation>Normal size windowspanes</translation>
     </message>
     <message>
-        <source>Norwegian short date</source>
-        <translation>Norwegian short date</translation>
+        <source>Not Available</source>
+        <translation>Not Available</translation>
     </message>
     <message>
-        <source>Not a cell: %1</source>
-        <translation>Not a cell: %1</translation>
+        <source>Not Inspected</source>
+        <translation>Not Inspected</translation>
     </message>
     <message>
-        <source>Not all commands were succesfully accomplised.</source>
-        <translation>Not all commands were succesfully accomplised.</translation>
+        <source>Not Started</source>
+        <translation>Not Started</translation>
+    </message>
+    <message>
+        <source>Not Started, Canceled</source>
+        <translation>Not Started, Canceled</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -3052,12 +3626,28 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Not default font!</translation>
     </message>
     <message>
+        <source>Not drawn</source>
+        <translation>Not drawn</translation>
+    </message>
+    <message>
+        <source>Not present</source>
+        <translation>Not present</translation>
+    </message>
+    <message>
+        <source>Not rounded</source>
+        <translation>Not rounded</translation>
+    </message>
+    <message>
+        <source>Not shown</source>
+        <translation>Not shown</translation>
+    </message>
+    <message>
         <source>Note</source>
         <translation>Note</translation>
     </message>
     <message>
-        <source>Number</source>
-        <translation>Number</translation>
+        <source>Nothing</source>
+        <translation>Nothing</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -3072,8 +3662,8 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>ON</translation>
     </message>
     <message>
-        <source>OUTDOOR</source>
-        <translation>OUTDOOR</translation>
+        <source>Obj.</source>
+        <translation>Obj.</translation>
     </message>
     <message>
         <source>Object</source>
@@ -3090,10 +3680,6 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Object could not be inserted here!</source>
         <translation>Object could not be inserted here!</translation>
-    </message>
-    <message>
-        <source>Object details</source>
-        <translation>Object details</translation>
     </message>
     <message>
         <source>Object name:</source>
@@ -3116,16 +3702,8 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Object type</translation>
     </message>
     <message>
-        <source>Object-/worktype</source>
-        <translation>Object-/worktype</translation>
-    </message>
-    <message>
-        <source>Object-/worktype:</source>
-        <translation>Object-/worktype:</translation>
-    </message>
-    <message>
-        <source>ObjectType ID between objects and objectsets.</source>
-        <translation>ObjectType ID between objects and objectsets.</translation>
+        <source>Object-based data representation.</source>
+        <translation>Object-based data representation.</translation>
     </message>
     <message>
         <source>Objects</source>
@@ -3140,20 +3718,22 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Ok</translation>
     </message>
     <message>
-        <source>Olive</source>
-        <translation>Olive</translation>
+        <source>One at a time</source>
+        <translation>One at a time</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>On</translation>
-    </message>
-    <message>
-        <source>Online</source>
-        <translation>Online</translation>
-    </message>
-    <message>
-        <source>Only With Time</source>
-        <translation>Only With Time</translation>
+        <source>One or more plantypes have endcalc corrections factors added.&#13;
+Therefore, this calculation will not result in any useful time and cost data.&#13;
+You can still start this recalculation by pressing the [START]-button again,&#13;
+but please be aware of the variation of the result.&#13;
+&#13;
+Press the [START]-button again to start the recalculation.</source>
+        <translation>One or more plantypes have endcalc corrections factors added.&#13;
+Therefore, this calculation will not result in any useful time and cost data.&#13;
+You can still start this recalculation by pressing the [START]-button again,&#13;
+but please be aware of the variation of the result.&#13;
+&#13;
+Press the [START]-button again to start the recalculation.</translation>
     </message>
     <message>
         <source>Open</source>
@@ -3172,10 +3752,6 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Open selected database</translation>
     </message>
     <message>
-        <source>Operation 'Find lazy users' were terminatet.</source>
-        <translation>Operation 'Find lazy users' were terminatet.</translation>
-    </message>
-    <message>
         <source>Operation not allowed on sorted list</source>
         <translation>Operation not allowed on sorted list</translation>
     </message>
@@ -3184,8 +3760,20 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Operations with daily frequencies, will be executed in these periods</translation>
     </message>
     <message>
+        <source>Oprettet</source>
+        <translation>Oprettet</translation>
+    </message>
+    <message>
         <source>Options</source>
         <translation>Options</translation>
+    </message>
+    <message>
+        <source>Orig.</source>
+        <translation>Orig.</translation>
+    </message>
+    <message>
+        <source>Originally based on time</source>
+        <translation>Originally based on time</translation>
     </message>
     <message>
         <source>Other</source>
@@ -3200,8 +3788,44 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Other Parameters</translation>
     </message>
     <message>
-        <source>Other limitations</source>
-        <translation>Other limitations</translation>
+        <source>Other Wk.1</source>
+        <translation>Other Wk.1</translation>
+    </message>
+    <message>
+        <source>Other Wk.2</source>
+        <translation>Other Wk.2</translation>
+    </message>
+    <message>
+        <source>Other Wk.3</source>
+        <translation>Other Wk.3</translation>
+    </message>
+    <message>
+        <source>Other connection factors</source>
+        <translation>Other connection factors</translation>
+    </message>
+    <message>
+        <source>Other customers settings</source>
+        <translation>Other customers settings</translation>
+    </message>
+    <message>
+        <source>Other functions</source>
+        <translation>Other functions</translation>
+    </message>
+    <message>
+        <source>Other met.</source>
+        <translation>Other met.</translation>
+    </message>
+    <message>
+        <source>Other work, t.1</source>
+        <translation>Other work, t.1</translation>
+    </message>
+    <message>
+        <source>Other work, t.2</source>
+        <translation>Other work, t.2</translation>
+    </message>
+    <message>
+        <source>Other work, t.3</source>
+        <translation>Other work, t.3</translation>
     </message>
     <message>
         <source>Other work, type 1</source>
@@ -3214,6 +3838,14 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Other work, type 3</source>
         <translation>Other work, type 3</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Out</translation>
+    </message>
+    <message>
+        <source>Out.</source>
+        <translation>Out.</translation>
     </message>
     <message>
         <source>Outdoor</source>
@@ -3236,6 +3868,10 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Outside (not between)</translation>
     </message>
     <message>
+        <source>Over %1</source>
+        <translation>Over %1</translation>
+    </message>
+    <message>
         <source>Over:</source>
         <translation>Over:</translation>
     </message>
@@ -3244,20 +3880,8 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Own</translation>
     </message>
     <message>
-        <source>Own time/costs</source>
-        <translation>Own time/costs</translation>
-    </message>
-    <message>
-        <source>Own time:</source>
-        <translation>Own time:</translation>
-    </message>
-    <message>
-        <source>Own:</source>
-        <translation>Own:</translation>
-    </message>
-    <message>
-        <source>P%1</source>
-        <translation>P%1</translation>
+        <source>Own [%1]</source>
+        <translation>Own [%1]</translation>
     </message>
     <message>
         <source>PDF Files</source>
@@ -3268,12 +3892,12 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>PT</translation>
     </message>
     <message>
-        <source>Pack database tabels and remove old indexes</source>
-        <translation>Pack database tabels and remove old indexes</translation>
+        <source>Pack</source>
+        <translation>Pack</translation>
     </message>
     <message>
-        <source>Packing tables and updating indexes</source>
-        <translation>Packing tables and updating indexes</translation>
+        <source>Pack the marked database</source>
+        <translation>Pack the marked database</translation>
     </message>
     <message>
         <source>Pane(L)</source>
@@ -3288,12 +3912,20 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Pane(S)</translation>
     </message>
     <message>
-        <source>Parameter texts and standard values</source>
-        <translation>Parameter texts and standard values</translation>
+        <source>Parameter %1</source>
+        <translation>Parameter %1</translation>
     </message>
     <message>
-        <source>Parameter texts and values</source>
-        <translation>Parameter texts and values</translation>
+        <source>Parameter 1</source>
+        <translation>Parameter 1</translation>
+    </message>
+    <message>
+        <source>Parameter 2</source>
+        <translation>Parameter 2</translation>
+    </message>
+    <message>
+        <source>Parameter texts and standard values</source>
+        <translation>Parameter texts and standard values</translation>
     </message>
     <message>
         <source>Parameters</source>
@@ -3304,20 +3936,16 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Parity</translation>
     </message>
     <message>
-        <source>Partly free workplan tasks.</source>
-        <translation>Partly free workplan tasks.</translation>
+        <source>Partly assigned to workplans.</source>
+        <translation>Partly assigned to workplans.</translation>
     </message>
     <message>
-        <source>Partly planned tasks.</source>
-        <translation>Partly planned tasks.</translation>
+        <source>Password:</source>
+        <translation>Password:</translation>
     </message>
     <message>
-        <source>Partly selected tasks.</source>
-        <translation>Partly selected tasks.</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Password</translation>
+        <source>Paste</source>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -3344,16 +3972,8 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Patterns</translation>
     </message>
     <message>
-        <source>Per.1,2+Spring</source>
-        <translation>Per.1,2+Spring</translation>
-    </message>
-    <message>
         <source>Percent</source>
         <translation>Percent</translation>
-    </message>
-    <message>
-        <source>Percentage</source>
-        <translation>Percentage</translation>
     </message>
     <message>
         <source>Perimeter</source>
@@ -3372,6 +3992,10 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Period 1</translation>
     </message>
     <message>
+        <source>Period 1 + trim</source>
+        <translation>Period 1 + trim</translation>
+    </message>
+    <message>
         <source>Period 1 Programs</source>
         <translation>Period 1 Programs</translation>
     </message>
@@ -3380,12 +4004,16 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Period 1 Trim</translation>
     </message>
     <message>
-        <source>Period 1 trim</source>
-        <translation>Period 1 trim</translation>
+        <source>Period 1, trim</source>
+        <translation>Period 1, trim</translation>
     </message>
     <message>
         <source>Period 2</source>
         <translation>Period 2</translation>
+    </message>
+    <message>
+        <source>Period 2 + trim</source>
+        <translation>Period 2 + trim</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
@@ -3396,12 +4024,16 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Period 2 Trim</translation>
     </message>
     <message>
-        <source>Period 2 trim</source>
-        <translation>Period 2 trim</translation>
+        <source>Period 2, trim</source>
+        <translation>Period 2, trim</translation>
     </message>
     <message>
         <source>Period 3</source>
         <translation>Period 3</translation>
+    </message>
+    <message>
+        <source>Period 3 + trim</source>
+        <translation>Period 3 + trim</translation>
     </message>
     <message>
         <source>Period 3 Programs</source>
@@ -3412,40 +4044,68 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Period 3 Trim</translation>
     </message>
     <message>
-        <source>Period 3 trim</source>
-        <translation>Period 3 trim</translation>
+        <source>Period 3, trim</source>
+        <translation>Period 3, trim</translation>
     </message>
     <message>
         <source>Period Type</source>
         <translation>Period Type</translation>
     </message>
     <message>
+        <source>Period connected factors</source>
+        <translation>Period connected factors</translation>
+    </message>
+    <message>
+        <source>Period definition</source>
+        <translation>Period definition</translation>
+    </message>
+    <message>
         <source>Period factor</source>
         <translation>Period factor</translation>
-    </message>
-    <message>
-        <source>Period length</source>
-        <translation>Period length</translation>
-    </message>
-    <message>
-        <source>Period type</source>
-        <translation>Period type</translation>
     </message>
     <message>
         <source>Periode</source>
         <translation>Periode</translation>
     </message>
     <message>
+        <source>Periodic
+1</source>
+        <translation>Periodic
+1</translation>
+    </message>
+    <message>
+        <source>Periodic
+2</source>
+        <translation>Periodic
+2</translation>
+    </message>
+    <message>
         <source>Periodic 1</source>
         <translation>Periodic 1</translation>
     </message>
     <message>
-        <source>Periodic 1, 2 &amp;&amp; Spring Cleaning</source>
-        <translation>Periodic 1, 2 &amp;&amp; Spring Cleaning</translation>
+        <source>Periodic 1 met.</source>
+        <translation>Periodic 1 met.</translation>
     </message>
     <message>
         <source>Periodic 2</source>
         <translation>Periodic 2</translation>
+    </message>
+    <message>
+        <source>Periodic 2 met.</source>
+        <translation>Periodic 2 met.</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 1</source>
+        <translation>Periodic Cleaning 1</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 2</source>
+        <translation>Periodic Cleaning 2</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning rounds per year</source>
+        <translation>Periodic and spring cleaning rounds per year</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
@@ -3464,12 +4124,8 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Permissions</translation>
     </message>
     <message>
-        <source>Personnel</source>
-        <translation>Personnel</translation>
-    </message>
-    <message>
-        <source>Personnel/Groups</source>
-        <translation>Personnel/Groups</translation>
+        <source>Pers. %-supp.</source>
+        <translation>Pers. %-supp.</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -3480,10 +4136,6 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Persons (ex. students, workplaces)</translation>
     </message>
     <message>
-        <source>Pgm</source>
-        <translation>Pgm</translation>
-    </message>
-    <message>
         <source>Pgm.</source>
         <translation>Pgm.</translation>
     </message>
@@ -3492,8 +4144,20 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Pgm. codes</translation>
     </message>
     <message>
+        <source>Physical Memory Available to Windows:</source>
+        <translation>Physical Memory Available to Windows:</translation>
+    </message>
+    <message>
+        <source>Physical Memory:</source>
+        <translation>Physical Memory:</translation>
+    </message>
+    <message>
         <source>Physicals characteristics</source>
         <translation>Physicals characteristics</translation>
+    </message>
+    <message>
+        <source>Pictogram</source>
+        <translation>Pictogram</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -3504,44 +4168,36 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Pictures</translation>
     </message>
     <message>
-        <source>Placed first (before grouped rooms)</source>
-        <translation>Placed first (before grouped rooms)</translation>
+        <source>Pl.</source>
+        <translation>Pl.</translation>
     </message>
     <message>
-        <source>Placed last (after grouped rooms)</source>
-        <translation>Placed last (after grouped rooms)</translation>
+        <source>Plan type names</source>
+        <translation>Plan type names</translation>
     </message>
     <message>
-        <source>Plan ID</source>
-        <translation>Plan ID</translation>
+        <source>Plan types</source>
+        <translation>Plan types</translation>
     </message>
     <message>
-        <source>Plan Type %1</source>
-        <translation>Plan Type %1</translation>
+        <source>Plantype</source>
+        <translation>Plantype</translation>
     </message>
     <message>
-        <source>Plan type</source>
-        <translation>Plan type</translation>
+        <source>Plantype %1</source>
+        <translation>Plantype %1</translation>
     </message>
     <message>
-        <source>Planned tasks.</source>
-        <translation>Planned tasks.</translation>
+        <source>Plantype Assignment</source>
+        <translation>Plantype Assignment</translation>
     </message>
     <message>
-        <source>Planning</source>
-        <translation>Planning</translation>
+        <source>Plantypes: 	%1</source>
+        <translation>Plantypes: 	%1</translation>
     </message>
     <message>
-        <source>Plantype:</source>
-        <translation>Plantype:</translation>
-    </message>
-    <message>
-        <source>Please Enter And Verify Password</source>
-        <translation>Please Enter And Verify Password</translation>
-    </message>
-    <message>
-        <source>Please Enter Current Password</source>
-        <translation>Please Enter Current Password</translation>
+        <source>Please be aware that you have selected customers that uses different basissets and because most search items (basismodels, serviceprofiles etc.) uses id as a criteria, these may conflict with each other!</source>
+        <translation>Please be aware that you have selected customers that uses different basissets and because most search items (basismodels, serviceprofiles etc.) uses id as a criteria, these may conflict with each other!</translation>
     </message>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
@@ -3550,40 +4206,50 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
 and afterwards pointing it out on the screen (left/right or top/buttom)</translation>
     </message>
     <message>
-        <source>Please input the direct path for a database:</source>
-        <translation>Please input the direct path for a database:</translation>
+        <source>Please note that one or more of the selected customers has one or more active endcalculation factors.</source>
+        <translation>Please note that one or more of the selected customers has one or more active endcalculation factors.</translation>
     </message>
     <message>
-        <source>Please press the "Repair" button to repair the selected database with your selected options.</source>
-        <translation>Please press the "Repair" button to repair the selected database with your selected options.</translation>
+        <source>Please note that the selected customer has one or more active endcalculation factors.   Click here to enter "End Calculation".</source>
+        <translation>Please note that the selected customer has one or more active endcalculation factors.   Click here to enter "End Calculation".</translation>
     </message>
     <message>
-        <source>Please read the result of the repair in this log</source>
-        <translation>Please read the result of the repair in this log</translation>
+        <source>Please note that these changes are global and will affect other Workplans, Rooms, Basis Models and the data that uses these...</source>
+        <translation>Please note that these changes are global and will affect other Workplans, Rooms, Basis Models and the data that uses these...</translation>
     </message>
     <message>
         <source>Please reduce the amount to be able to select additional information.</source>
         <translation>Please reduce the amount to be able to select additional information.</translation>
     </message>
     <message>
-        <source>Please select either a user database or a customer database.</source>
-        <translation>Please select either a user database or a customer database.</translation>
+        <source>Please select a valid database path.</source>
+        <translation>Please select a valid database path.</translation>
     </message>
     <message>
-        <source>Please select one or more options, that should be checked/corrected during the repair of the customer database.</source>
-        <translation>Please select one or more options, that should be checked/corrected during the repair of the customer database.</translation>
+        <source>Please wait, while loading
+and expanding data.</source>
+        <translation>Please wait, while loading
+and expanding data.</translation>
     </message>
     <message>
-        <source>Please wait, while loading</source>
-        <translation>Please wait, while loading</translation>
+        <source>Please wait... counting...</source>
+        <translation>Please wait... counting...</translation>
     </message>
     <message>
         <source>Position:</source>
         <translation>Position:</translation>
     </message>
     <message>
+        <source>Post Adress</source>
+        <translation>Post Adress</translation>
+    </message>
+    <message>
         <source>Preparing data...    Please wait....</source>
         <translation>Preparing data...    Please wait....</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Present</translation>
     </message>
     <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
@@ -3594,28 +4260,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Preview</translation>
     </message>
     <message>
-        <source>Preview...</source>
-        <translation>Preview...</translation>
-    </message>
-    <message>
         <source>Previous</source>
         <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Previous %1</source>
+        <translation>Previous %1</translation>
     </message>
     <message>
         <source>Print</source>
         <translation>Print</translation>
     </message>
     <message>
-        <source>Print ...</source>
-        <translation>Print ...</translation>
-    </message>
-    <message>
         <source>Print Section (to PDF)</source>
         <translation>Print Section (to PDF)</translation>
     </message>
     <message>
-        <source>Print...</source>
-        <translation>Print...</translation>
+        <source>Printed Before Inspection</source>
+        <translation>Printed Before Inspection</translation>
+    </message>
+    <message>
+        <source>Printed Inspection Result</source>
+        <translation>Printed Inspection Result</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
@@ -3630,28 +4296,36 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Prioritizing Task(s)</translation>
     </message>
     <message>
-        <source>Priority 1 Task</source>
-        <translation>Priority 1 Task</translation>
-    </message>
-    <message>
-        <source>Priority 2 Task</source>
-        <translation>Priority 2 Task</translation>
-    </message>
-    <message>
-        <source>Priority 3 Task</source>
-        <translation>Priority 3 Task</translation>
+        <source>Problems with the current selected database path.</source>
+        <translation>Problems with the current selected database path.</translation>
     </message>
     <message>
         <source>Procentage</source>
         <translation>Procentage</translation>
     </message>
     <message>
-        <source>Product Version: </source>
-        <translation>Product Version: </translation>
+        <source>Prod.Avg.</source>
+        <translation>Prod.Avg.</translation>
     </message>
     <message>
-        <source>Production area</source>
-        <translation>Production area</translation>
+        <source>Product.</source>
+        <translation>Product.</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Production, m²/hour</source>
+        <translation>Production, m²/hour</translation>
+    </message>
+    <message>
+        <source>Production, m²/hour (average daily)</source>
+        <translation>Production, m²/hour (average daily)</translation>
+    </message>
+    <message>
+        <source>Prof.</source>
+        <translation>Prof.</translation>
     </message>
     <message>
         <source>Professional</source>
@@ -3662,12 +4336,56 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Program</translation>
     </message>
     <message>
-        <source>Program key</source>
-        <translation>Program key</translation>
+        <source>Program 1</source>
+        <translation>Program 1</translation>
     </message>
     <message>
-        <source>Program key - Period length: %1</source>
-        <translation>Program key - Period length: %1</translation>
+        <source>Program 1, alt.</source>
+        <translation>Program 1, alt.</translation>
+    </message>
+    <message>
+        <source>Program 1, prioritized</source>
+        <translation>Program 1, prioritized</translation>
+    </message>
+    <message>
+        <source>Program 1, text</source>
+        <translation>Program 1, text</translation>
+    </message>
+    <message>
+        <source>Program 2</source>
+        <translation>Program 2</translation>
+    </message>
+    <message>
+        <source>Program 2, alt.</source>
+        <translation>Program 2, alt.</translation>
+    </message>
+    <message>
+        <source>Program 2, prioritized</source>
+        <translation>Program 2, prioritized</translation>
+    </message>
+    <message>
+        <source>Program 2, text</source>
+        <translation>Program 2, text</translation>
+    </message>
+    <message>
+        <source>Program 3</source>
+        <translation>Program 3</translation>
+    </message>
+    <message>
+        <source>Program 3, alt.</source>
+        <translation>Program 3, alt.</translation>
+    </message>
+    <message>
+        <source>Program 3, prioritized</source>
+        <translation>Program 3, prioritized</translation>
+    </message>
+    <message>
+        <source>Program 3, text</source>
+        <translation>Program 3, text</translation>
+    </message>
+    <message>
+        <source>Program code</source>
+        <translation>Program code</translation>
     </message>
     <message>
         <source>Program type</source>
@@ -3682,6 +4400,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Programcode Descriptions</translation>
     </message>
     <message>
+        <source>Programcodes</source>
+        <translation>Programcodes</translation>
+    </message>
+    <message>
         <source>Progress</source>
         <translation>Progress</translation>
     </message>
@@ -3690,8 +4412,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Properties</translation>
     </message>
     <message>
+        <source>Properties...</source>
+        <translation>Properties...</translation>
+    </message>
+    <message>
         <source>Property layout</source>
         <translation>Property layout</translation>
+    </message>
+    <message>
+        <source>Property layout too large</source>
+        <translation>Property layout too large</translation>
     </message>
     <message>
         <source>Property list</source>
@@ -3702,16 +4432,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Protocol</translation>
     </message>
     <message>
-        <source>Purple</source>
-        <translation>Purple</translation>
+        <source>Qual.Insp.</source>
+        <translation>Qual.Insp.</translation>
     </message>
     <message>
         <source>Quality</source>
         <translation>Quality</translation>
     </message>
     <message>
-        <source>Quality Inspection:</source>
-        <translation>Quality Inspection:</translation>
+        <source>Quality Level</source>
+        <translation>Quality Level</translation>
     </message>
     <message>
         <source>Quality Profile</source>
@@ -3734,6 +4464,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Quality profile</translation>
     </message>
     <message>
+        <source>Qualityprofiles</source>
+        <translation>Qualityprofiles</translation>
+    </message>
+    <message>
         <source>Question</source>
         <translation>Question</translation>
     </message>
@@ -3746,36 +4480,44 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Range</translation>
     </message>
     <message>
-        <source>Read</source>
-        <translation>Read</translation>
-    </message>
-    <message>
-        <source>Read/Write</source>
-        <translation>Read/Write</translation>
-    </message>
-    <message>
         <source>Reading ...</source>
         <translation>Reading ...</translation>
     </message>
     <message>
-        <source>Rebuild was not successful.</source>
-        <translation>Rebuild was not successful.</translation>
-    </message>
-    <message>
-        <source>Rebuild was successful.</source>
-        <translation>Rebuild was successful.</translation>
-    </message>
-    <message>
-        <source>Rebuild:</source>
-        <translation>Rebuild:</translation>
-    </message>
-    <message>
-        <source>Rebuilding</source>
-        <translation>Rebuilding</translation>
+        <source>Recalc/calibrate several times to make a precise calculation, keeping current values on locked levels.</source>
+        <translation>Recalc/calibrate several times to make a precise calculation, keeping current values on locked levels.</translation>
     </message>
     <message>
         <source>Recalculate</source>
         <translation>Recalculate</translation>
+    </message>
+    <message>
+        <source>Recalculate   (%1  %2)</source>
+        <translation>Recalculate   (%1  %2)</translation>
+    </message>
+    <message>
+        <source>Recalculate (%1 Customers)</source>
+        <translation>Recalculate (%1 Customers)</translation>
+    </message>
+    <message>
+        <source>Recalculate customer %1/%2</source>
+        <translation>Recalculate customer %1/%2</translation>
+    </message>
+    <message>
+        <source>Recalculate customer %1/%2 - SKIPPED (Due to non selected plantype)</source>
+        <translation>Recalculate customer %1/%2 - SKIPPED (Due to non selected plantype)</translation>
+    </message>
+    <message>
+        <source>Recalculating 	%1: %2</source>
+        <translation>Recalculating 	%1: %2</translation>
+    </message>
+    <message>
+        <source>Recalculating %1: %2</source>
+        <translation>Recalculating %1: %2</translation>
+    </message>
+    <message>
+        <source>Recalculation loop finished (%1)</source>
+        <translation>Recalculation loop finished (%1)</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
@@ -3786,12 +4528,8 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Recall default</translation>
     </message>
     <message>
-        <source>Recently selected customer databases</source>
-        <translation>Recently selected customer databases</translation>
-    </message>
-    <message>
-        <source>Red</source>
-        <translation>Red</translation>
+        <source>Reduced</source>
+        <translation>Reduced</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -3802,8 +4540,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Refresh the drawing</translation>
     </message>
     <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Reintroduce originally endcalculated time for new recalculation.</source>
+        <translation>Reintroduce originally endcalculated time for new recalculation.</translation>
+    </message>
+    <message>
         <source>Reject room</source>
         <translation>Reject room</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Rejected</translation>
     </message>
     <message>
         <source>Rejection Range</source>
@@ -3818,104 +4568,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Reload</translation>
     </message>
     <message>
-        <source>Reload data</source>
-        <translation>Reload data</translation>
+        <source>Reload default values for this option-sheet.</source>
+        <translation>Reload default values for this option-sheet.</translation>
     </message>
     <message>
-        <source>Remain.</source>
-        <translation>Remain.</translation>
+        <source>Reload salery related costs on unlocked cost values.</source>
+        <translation>Reload salery related costs on unlocked cost values.</translation>
     </message>
     <message>
-        <source>Remark 1</source>
-        <translation>Remark 1</translation>
+        <source>Remember Password</source>
+        <translation>Remember Password</translation>
     </message>
     <message>
-        <source>Remark 2</source>
-        <translation>Remark 2</translation>
-    </message>
-    <message>
-        <source>Remarks/Comments</source>
-        <translation>Remarks/Comments</translation>
-    </message>
-    <message>
-        <source>Remove corrupt department owner identifications</source>
-        <translation>Remove corrupt department owner identifications</translation>
-    </message>
-    <message>
-        <source>Remove corrupt leveldepartments and connections</source>
-        <translation>Remove corrupt leveldepartments and connections</translation>
-    </message>
-    <message>
-        <source>Remove corrupt levels</source>
-        <translation>Remove corrupt levels</translation>
-    </message>
-    <message>
-        <source>Remove corrupt work plans and connections</source>
-        <translation>Remove corrupt work plans and connections</translation>
-    </message>
-    <message>
-        <source>Remove mark result field</source>
-        <translation>Remove mark result field</translation>
-    </message>
-    <message>
-        <source>Removing corrupted levels from db</source>
-        <translation>Removing corrupted levels from db</translation>
-    </message>
-    <message>
-        <source>Removing plan link to Level sum</source>
-        <translation>Removing plan link to Level sum</translation>
-    </message>
-    <message>
-        <source>Repair</source>
-        <translation>Repair</translation>
-    </message>
-    <message>
-        <source>Repair basismodel floor relations</source>
-        <translation>Repair basismodel floor relations</translation>
-    </message>
-    <message>
-        <source>Repair basismodel floor relations    (This option is time-consuming)</source>
-        <translation>Repair basismodel floor relations    (This option is time-consuming)</translation>
-    </message>
-    <message>
-        <source>Repair complete</source>
-        <translation>Repair complete</translation>
-    </message>
-    <message>
-        <source>Repair customer database  (Registered customer data)</source>
-        <translation>Repair customer database  (Registered customer data)</translation>
-    </message>
-    <message>
-        <source>Repair finished</source>
-        <translation>Repair finished</translation>
-    </message>
-    <message>
-        <source>Repair object and objectset relations</source>
-        <translation>Repair object and objectset relations</translation>
-    </message>
-    <message>
-        <source>Repair objects and objectsets relation</source>
-        <translation>Repair objects and objectsets relation</translation>
-    </message>
-    <message>
-        <source>Repair room floor relations</source>
-        <translation>Repair room floor relations</translation>
-    </message>
-    <message>
-        <source>Repair user database</source>
-        <translation>Repair user database</translation>
-    </message>
-    <message>
-        <source>Repaired AutoInc index</source>
-        <translation>Repaired AutoInc index</translation>
-    </message>
-    <message>
-        <source>Repairing</source>
-        <translation>Repairing</translation>
-    </message>
-    <message>
-        <source>Repairing, please wait...</source>
-        <translation>Repairing, please wait...</translation>
+        <source>Reopened for input</source>
+        <translation>Reopened for input</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -3930,36 +4596,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Replace the element</translation>
     </message>
     <message>
-        <source>Report Layouts:</source>
-        <translation>Report Layouts:</translation>
-    </message>
-    <message>
         <source>Report Name</source>
         <translation>Report Name</translation>
     </message>
     <message>
-        <source>Report layouts</source>
-        <translation>Report layouts</translation>
+        <source>Represent.</source>
+        <translation>Represent.</translation>
     </message>
     <message>
         <source>Requirement Definition</source>
         <translation>Requirement Definition</translation>
     </message>
     <message>
-        <source>Reset "Kalvora" Main Form Placement</source>
-        <translation>Reset "Kalvora" Main Form Placement</translation>
-    </message>
-    <message>
-        <source>Reset Password</source>
-        <translation>Reset Password</translation>
+        <source>Reset</source>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Reset colors to DXF</source>
         <translation>Reset colors to DXF</translation>
-    </message>
-    <message>
-        <source>Reset password</source>
-        <translation>Reset password</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -3978,28 +4632,12 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Result field</translation>
     </message>
     <message>
-        <source>Result field...</source>
-        <translation>Result field...</translation>
-    </message>
-    <message>
-        <source>Result fields</source>
-        <translation>Result fields</translation>
-    </message>
-    <message>
-        <source>Result:</source>
-        <translation>Result:</translation>
-    </message>
-    <message>
-        <source>Results from Kalvora's Data Repair Tool</source>
-        <translation>Results from Kalvora's Data Repair Tool</translation>
+        <source>Reviewed</source>
+        <translation>Reviewed</translation>
     </message>
     <message>
         <source>Right</source>
         <translation>Right</translation>
-    </message>
-    <message>
-        <source>Right justify</source>
-        <translation>Right justify</translation>
     </message>
     <message>
         <source>Risc Points</source>
@@ -4010,16 +4648,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Room</translation>
     </message>
     <message>
+        <source>Room Categories (Basis Models)</source>
+        <translation>Room Categories (Basis Models)</translation>
+    </message>
+    <message>
         <source>Room Group</source>
         <translation>Room Group</translation>
     </message>
     <message>
-        <source>Room Grouping/Sorting</source>
-        <translation>Room Grouping/Sorting</translation>
+        <source>Room Part</source>
+        <translation>Room Part</translation>
+    </message>
+    <message>
+        <source>Room amount</source>
+        <translation>Room amount</translation>
+    </message>
+    <message>
+        <source>Room amount w/time</source>
+        <translation>Room amount w/time</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
         <translation>Room drawing texts</translation>
+    </message>
+    <message>
+        <source>Room group</source>
+        <translation>Room group</translation>
+    </message>
+    <message>
+        <source>Room group factor</source>
+        <translation>Room group factor</translation>
+    </message>
+    <message>
+        <source>Room groups</source>
+        <translation>Room groups</translation>
     </message>
     <message>
         <source>Room info</source>
@@ -4028,6 +4690,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
     <message>
         <source>Room information</source>
         <translation>Room information</translation>
+    </message>
+    <message>
+        <source>Room part</source>
+        <translation>Room part</translation>
     </message>
     <message>
         <source>Room texts</source>
@@ -4050,68 +4716,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Rooms+</translation>
     </message>
     <message>
-        <source>Rotate cleaningdays left</source>
-        <translation>Rotate cleaningdays left</translation>
+        <source>Round no. and name for period %1 (%2)</source>
+        <translation>Round no. and name for period %1 (%2)</translation>
     </message>
     <message>
-        <source>Rotate cleaningdays right</source>
-        <translation>Rotate cleaningdays right</translation>
+        <source>Round no. and name for period %1 ()</source>
+        <translation>Round no. and name for period %1 ()</translation>
     </message>
     <message>
-        <source>Rotate thorough floor left</source>
-        <translation>Rotate thorough floor left</translation>
+        <source>Round no. and name for period %1 (UNKNOWN)</source>
+        <translation>Round no. and name for period %1 (UNKNOWN)</translation>
     </message>
     <message>
-        <source>Rotate thorough floor right</source>
-        <translation>Rotate thorough floor right</translation>
-    </message>
-    <message>
-        <source>Rotate thorough floor/inventory left</source>
-        <translation>Rotate thorough floor/inventory left</translation>
-    </message>
-    <message>
-        <source>Rotate thorough floor/inventory right</source>
-        <translation>Rotate thorough floor/inventory right</translation>
-    </message>
-    <message>
-        <source>Rotate thorough inventory left</source>
-        <translation>Rotate thorough inventory left</translation>
-    </message>
-    <message>
-        <source>Rotate thorough inventory right</source>
-        <translation>Rotate thorough inventory right</translation>
-    </message>
-    <message>
-        <source>Rotation</source>
-        <translation>Rotation</translation>
-    </message>
-    <message>
-        <source>Round</source>
-        <translation>Round</translation>
-    </message>
-    <message>
-        <source>Row count</source>
-        <translation>Row count</translation>
-    </message>
-    <message>
-        <source>Row count...</source>
-        <translation>Row count...</translation>
-    </message>
-    <message>
-        <source>Row height</source>
-        <translation>Row height</translation>
-    </message>
-    <message>
-        <source>Row height...</source>
-        <translation>Row height...</translation>
+        <source>Rounding</source>
+        <translation>Rounding</translation>
     </message>
     <message>
         <source>Rts input flow control</source>
         <translation>Rts input flow control</translation>
-    </message>
-    <message>
-        <source>Run repair</source>
-        <translation>Run repair</translation>
     </message>
     <message>
         <source>Run selection</source>
@@ -4126,20 +4748,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>S/C</translation>
     </message>
     <message>
-        <source>STOP !</source>
-        <translation>STOP !</translation>
+        <source>SQL Database exchange (*.sde);;All files(*.*) (*)</source>
+        <translation>SQL Database exchange (*.sde);;All files(*.*) (*)</translation>
     </message>
     <message>
-        <source>SUPPLEMENTARY TIME</source>
-        <translation>SUPPLEMENTARY TIME</translation>
+        <source>SQL Server Authentication</source>
+        <translation>SQL Server Authentication</translation>
     </message>
     <message>
-        <source>Salaries</source>
-        <translation>Salaries</translation>
-    </message>
-    <message>
-        <source>Salary</source>
-        <translation>Salary</translation>
+        <source>SUM</source>
+        <translation>SUM</translation>
     </message>
     <message>
         <source>Salary...</source>
@@ -4150,20 +4768,12 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Sample Taking</translation>
     </message>
     <message>
-        <source>Sat</source>
-        <translation>Sat</translation>
+        <source>Saturday</source>
+        <translation>Saturday</translation>
     </message>
     <message>
         <source>Save</source>
         <translation>Save</translation>
-    </message>
-    <message>
-        <source>Save   </source>
-        <translation>Save   </translation>
-    </message>
-    <message>
-        <source>Save Errors to file</source>
-        <translation>Save Errors to file</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
@@ -4178,10 +4788,6 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Save as default</translation>
     </message>
     <message>
-        <source>Save as system Sheet...</source>
-        <translation>Save as system Sheet...</translation>
-    </message>
-    <message>
         <source>Save category informations.</source>
         <translation>Save category informations.</translation>
     </message>
@@ -4194,8 +4800,12 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Save search list</translation>
     </message>
     <message>
-        <source>Save search profile,</source>
-        <translation>Save search profile,</translation>
+        <source>Save search profile,
+to either disc or
+the quick search profile buttons.</source>
+        <translation>Save search profile,
+to either disc or
+the quick search profile buttons.</translation>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
@@ -4206,12 +4816,8 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Save to disc</translation>
     </message>
     <message>
-        <source>Save to disk...</source>
-        <translation>Save to disk...</translation>
-    </message>
-    <message>
-        <source>Save to quick ref.</source>
-        <translation>Save to quick ref.</translation>
+        <source>Save to quick ref. %1</source>
+        <translation>Save to quick ref. %1</translation>
     </message>
     <message>
         <source>Save to view ref. %1</source>
@@ -4242,16 +4848,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Search</translation>
     </message>
     <message>
-        <source>Search for PDOXUSRS.LCK files</source>
-        <translation>Search for PDOXUSRS.LCK files</translation>
+        <source>Search files (*.seh);;All files (*.*)</source>
+        <translation>Search files (*.seh);;All files (*.*)</translation>
     </message>
     <message>
-        <source>Search for PDOXUSRS.NET files</source>
-        <translation>Search for PDOXUSRS.NET files</translation>
+        <source>Search from</source>
+        <translation>Search from</translation>
+    </message>
+    <message>
+        <source>Search information</source>
+        <translation>Search information</translation>
     </message>
     <message>
         <source>Search list</source>
         <translation>Search list</translation>
+    </message>
+    <message>
+        <source>Search profile nested too deep</source>
+        <translation>Search profile nested too deep</translation>
+    </message>
+    <message>
+        <source>Search profile too large</source>
+        <translation>Search profile too large</translation>
     </message>
     <message>
         <source>Search result</source>
@@ -4262,8 +4880,8 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Search value is not a number</translation>
     </message>
     <message>
-        <source>Searching for Lazy Users.....</source>
-        <translation>Searching for Lazy Users.....</translation>
+        <source>Sec.</source>
+        <translation>Sec.</translation>
     </message>
     <message>
         <source>Section layout list</source>
@@ -4306,52 +4924,36 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Select Individual</translation>
     </message>
     <message>
-        <source>Select Workplan(s)</source>
-        <translation>Select Workplan(s)</translation>
+        <source>Select a Paradox Database</source>
+        <translation>Select a Paradox Database</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
         <translation>Select a destination directory</translation>
     </message>
     <message>
-        <source>Select a filename format</source>
-        <translation>Select a filename format</translation>
+        <source>Select a directory for customers documents</source>
+        <translation>Select a directory for customers documents</translation>
     </message>
     <message>
-        <source>Select a picture.</source>
-        <translation>Select a picture.</translation>
+        <source>Select a directory for customers images/pictures</source>
+        <translation>Select a directory for customers images/pictures</translation>
+    </message>
+    <message>
+        <source>Select a filename format</source>
+        <translation>Select a filename format</translation>
     </message>
     <message>
         <source>Select all</source>
         <translation>Select all</translation>
     </message>
     <message>
-        <source>Select all with avalible workplan workpart-time</source>
-        <translation>Select all with avalible workplan workpart-time</translation>
-    </message>
-    <message>
-        <source>Select all with avalible workplan workparts</source>
-        <translation>Select all with avalible workplan workparts</translation>
-    </message>
-    <message>
         <source>Select an object type:</source>
         <translation>Select an object type:</translation>
     </message>
     <message>
-        <source>Select customer database</source>
-        <translation>Select customer database</translation>
-    </message>
-    <message>
-        <source>Select customer database location</source>
-        <translation>Select customer database location</translation>
-    </message>
-    <message>
-        <source>Select database</source>
-        <translation>Select database</translation>
-    </message>
-    <message>
-        <source>Select options</source>
-        <translation>Select options</translation>
+        <source>Select database connection</source>
+        <translation>Select database connection</translation>
     </message>
     <message>
         <source>Select search</source>
@@ -4370,22 +4972,6 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Select the rejection values on checkmark(s):</translation>
     </message>
     <message>
-        <source>Select user database</source>
-        <translation>Select user database</translation>
-    </message>
-    <message>
-        <source>Select user database location</source>
-        <translation>Select user database location</translation>
-    </message>
-    <message>
-        <source>Select workplan...</source>
-        <translation>Select workplan...</translation>
-    </message>
-    <message>
-        <source>Selected Database:</source>
-        <translation>Selected Database:</translation>
-    </message>
-    <message>
         <source>Selected Worktype and Cleaning Round</source>
         <translation>Selected Worktype and Cleaning Round</translation>
     </message>
@@ -4402,14 +4988,6 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Selected room(s) (on drawing)</translation>
     </message>
     <message>
-        <source>Selected tasks.</source>
-        <translation>Selected tasks.</translation>
-    </message>
-    <message>
-        <source>Selected workplan</source>
-        <translation>Selected workplan</translation>
-    </message>
-    <message>
         <source>Selection Points</source>
         <translation>Selection Points</translation>
     </message>
@@ -4418,48 +4996,80 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Send to Back</translation>
     </message>
     <message>
+        <source>Send to Device Server</source>
+        <translation>Send to Device Server</translation>
+    </message>
+    <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation>Sends information from general and advanced tab-sheet to the selected com-port.</translation>
+    </message>
+    <message>
+        <source>Separated alt. pgm.</source>
+        <translation>Separated alt. pgm.</translation>
+    </message>
+    <message>
+        <source>Separated pgm.</source>
+        <translation>Separated pgm.</translation>
+    </message>
+    <message>
+        <source>Server name</source>
+        <translation>Server name</translation>
+    </message>
+    <message>
+        <source>Server name:</source>
+        <translation>Server name:</translation>
+    </message>
+    <message>
+        <source>Servers</source>
+        <translation>Servers</translation>
     </message>
     <message>
         <source>Service</source>
         <translation>Service</translation>
     </message>
     <message>
+        <source>Service Info</source>
+        <translation>Service Info</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
         <translation>Service Profile</translation>
+    </message>
+    <message>
+        <source>Service Profile Connection</source>
+        <translation>Service Profile Connection</translation>
     </message>
     <message>
         <source>Service Profile Selection</source>
         <translation>Service Profile Selection</translation>
     </message>
     <message>
+        <source>Service profile</source>
+        <translation>Service profile</translation>
+    </message>
+    <message>
+        <source>Serviceprofiles</source>
+        <translation>Serviceprofiles</translation>
+    </message>
+    <message>
         <source>Set</source>
         <translation>Set</translation>
     </message>
     <message>
-        <source>Set all freqs to avg. daily operations</source>
-        <translation>Set all freqs to avg. daily operations</translation>
+        <source>Set All Factors To</source>
+        <translation>Set All Factors To</translation>
     </message>
     <message>
-        <source>Set default values</source>
-        <translation>Set default values</translation>
+        <source>Set Factor To</source>
+        <translation>Set Factor To</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
         <translation>Set sensitivity of digitizer mouse movements.</translation>
     </message>
     <message>
-        <source>Set this time to all other days</source>
-        <translation>Set this time to all other days</translation>
-    </message>
-    <message>
         <source>Settings</source>
         <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>Settings...</translation>
     </message>
     <message>
         <source>Several</source>
@@ -4478,20 +5088,12 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Shift Rounds</translation>
     </message>
     <message>
-        <source>Shift Work Rounds</source>
-        <translation>Shift Work Rounds</translation>
+        <source>Short id</source>
+        <translation>Short id</translation>
     </message>
     <message>
-        <source>Shift work</source>
-        <translation>Shift work</translation>
-    </message>
-    <message>
-        <source>Short Description</source>
-        <translation>Short Description</translation>
-    </message>
-    <message>
-        <source>Short note</source>
-        <translation>Short note</translation>
+        <source>Short name</source>
+        <translation>Short name</translation>
     </message>
     <message>
         <source>Short/Column Name</source>
@@ -4502,20 +5104,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Show</translation>
     </message>
     <message>
-        <source>Show Classic Free Time Coloring</source>
-        <translation>Show Classic Free Time Coloring</translation>
-    </message>
-    <message>
-        <source>Show Classic Room Time Representation</source>
-        <translation>Show Classic Room Time Representation</translation>
-    </message>
-    <message>
         <source>Show ID</source>
         <translation>Show ID</translation>
     </message>
     <message>
         <source>Show Name</source>
         <translation>Show Name</translation>
+    </message>
+    <message>
+        <source>Show Related Images</source>
+        <translation>Show Related Images</translation>
     </message>
     <message>
         <source>Show Time/Costs As</source>
@@ -4530,8 +5128,12 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Show as</translation>
     </message>
     <message>
-        <source>Show connected work-/objecttypes</source>
-        <translation>Show connected work-/objecttypes</translation>
+        <source>Show fixed/paid time</source>
+        <translation>Show fixed/paid time</translation>
+    </message>
+    <message>
+        <source>Show free/available time</source>
+        <translation>Show free/available time</translation>
     </message>
     <message>
         <source>Show grid</source>
@@ -4550,16 +5152,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Show syncronization folder</translation>
     </message>
     <message>
+        <source>Show text as</source>
+        <translation>Show text as</translation>
+    </message>
+    <message>
         <source>Show title</source>
         <translation>Show title</translation>
     </message>
     <message>
-        <source>Shown as average daily area and time.</source>
-        <translation>Shown as average daily area and time.</translation>
+        <source>Show trim round ID</source>
+        <translation>Show trim round ID</translation>
     </message>
     <message>
-        <source>Shown as total daily area and time.</source>
-        <translation>Shown as total daily area and time.</translation>
+        <source>Show trim text  (taken from customer settings)</source>
+        <translation>Show trim text  (taken from customer settings)</translation>
+    </message>
+    <message>
+        <source>Show used/planned time</source>
+        <translation>Show used/planned time</translation>
+    </message>
+    <message>
+        <source>Shown as text</source>
+        <translation>Shown as text</translation>
     </message>
     <message>
         <source>Shown data:</source>
@@ -4570,18 +5184,30 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Shown tasks</translation>
     </message>
     <message>
+        <source>Shown time period</source>
+        <translation>Shown time period</translation>
+    </message>
+    <message>
+        <source>Shown trim round</source>
+        <translation>Shown trim round</translation>
+    </message>
+    <message>
         <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
         <translation>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</translation>
     </message>
     <message>
-        <source>Silver</source>
-        <translation>Silver</translation>
+        <source>Simple</source>
+        <translation>Simple</translation>
     </message>
     <message>
         <source>Simple calculation data, minutes</source>
         <translation>Simple calculation data, minutes</translation>
+    </message>
+    <message>
+        <source>Simple-based data representation.</source>
+        <translation>Simple-based data representation.</translation>
     </message>
     <message>
         <source>Size</source>
@@ -4592,32 +5218,36 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Size %1</translation>
     </message>
     <message>
-        <source>Skift fra nuværende plantype %1</source>
-        <translation>Skift fra nuværende plantype %1</translation>
+        <source>Small panes</source>
+        <translation>Small panes</translation>
     </message>
     <message>
-        <source>Skift plantype</source>
-        <translation>Skift plantype</translation>
+        <source>Small size windowspanes</source>
+        <translation>Small size windowspanes</translation>
     </message>
     <message>
         <source>Snap to grid</source>
         <translation>Snap to grid</translation>
     </message>
     <message>
-        <source>Spaces</source>
-        <translation>Spaces</translation>
+        <source>Space</source>
+        <translation>Space</translation>
     </message>
     <message>
-        <source>Special</source>
-        <translation>Special</translation>
+        <source>Space Group</source>
+        <translation>Space Group</translation>
     </message>
     <message>
-        <source>Special Functions</source>
-        <translation>Special Functions</translation>
+        <source>Space Part</source>
+        <translation>Space Part</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation>Special Sampling Plan (Joint)</translation>
+    </message>
+    <message>
+        <source>Special trim rounds</source>
+        <translation>Special trim rounds</translation>
     </message>
     <message>
         <source>Spr.Clean</source>
@@ -4632,36 +5262,56 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Spring Cleaning</translation>
     </message>
     <message>
-        <source>Spring cleaning</source>
-        <translation>Spring cleaning</translation>
+        <source>Spring clean m.</source>
+        <translation>Spring clean m.</translation>
     </message>
     <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
+        <source>Spring cleaning</source>
+        <translation>Spring cleaning</translation>
     </message>
     <message>
         <source>Standard Method</source>
         <translation>Standard Method</translation>
     </message>
     <message>
-        <source>Standards</source>
-        <translation>Standards</translation>
+        <source>Standard informations</source>
+        <translation>Standard informations</translation>
+    </message>
+    <message>
+        <source>Standard rounded</source>
+        <translation>Standard rounded</translation>
+    </message>
+    <message>
+        <source>Standard rounded (min.1)</source>
+        <translation>Standard rounded (min.1)</translation>
+    </message>
+    <message>
+        <source>Standard work on trim rounds</source>
+        <translation>Standard work on trim rounds</translation>
     </message>
     <message>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
-        <source>Start Time</source>
-        <translation>Start Time</translation>
+        <source>Start calculation</source>
+        <translation>Start calculation</translation>
     </message>
     <message>
-        <source>Start date</source>
-        <translation>Start date</translation>
+        <source>Start recalculating</source>
+        <translation>Start recalculating</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
         <translation>Starting basismodel recalc.</translation>
+    </message>
+    <message>
+        <source>Starting levels recalc.</source>
+        <translation>Starting levels recalc.</translation>
+    </message>
+    <message>
+        <source>Starting workplan recalc.</source>
+        <translation>Starting workplan recalc.</translation>
     </message>
     <message>
         <source>State</source>
@@ -4672,12 +5322,12 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>State/Country</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>Status</translation>
+        <source>Statistics</source>
+        <translation>Statistics</translation>
     </message>
     <message>
-        <source>Std.</source>
-        <translation>Std.</translation>
+        <source>Status</source>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Std.Font</source>
@@ -4692,6 +5342,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Stop Bits</translation>
     </message>
     <message>
+        <source>Stop calculation</source>
+        <translation>Stop calculation</translation>
+    </message>
+    <message>
+        <source>Stop recalculating</source>
+        <translation>Stop recalculating</translation>
+    </message>
+    <message>
         <source>Stratification Plan</source>
         <translation>Stratification Plan</translation>
     </message>
@@ -4700,20 +5358,36 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>String list does not allow duplicates</translation>
     </message>
     <message>
+        <source>Subname</source>
+        <translation>Subname</translation>
+    </message>
+    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
         <translation>Subtract from rooms area, when calculating floor time.</translation>
     </message>
     <message>
-        <source>Sum:</source>
-        <translation>Sum:</translation>
+        <source>Sum details, own</source>
+        <translation>Sum details, own</translation>
     </message>
     <message>
-        <source>Sun</source>
-        <translation>Sun</translation>
+        <source>Sum details, total</source>
+        <translation>Sum details, total</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Sup</source>
+        <translation>Sup</translation>
     </message>
     <message>
         <source>Supervisor</source>
         <translation>Supervisor</translation>
+    </message>
+    <message>
+        <source>Supervisors</source>
+        <translation>Supervisors</translation>
     </message>
     <message>
         <source>Supp.</source>
@@ -4732,28 +5406,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Surface Soil</translation>
     </message>
     <message>
-        <source>Swedich long date</source>
-        <translation>Swedich long date</translation>
+        <source>Switch between periods and time/cost.</source>
+        <translation>Switch between periods and time/cost.</translation>
     </message>
     <message>
-        <source>Swedich short date</source>
-        <translation>Swedich short date</translation>
+        <source>Switch between periods.</source>
+        <translation>Switch between periods.</translation>
     </message>
     <message>
-        <source>Sync action</source>
-        <translation>Sync action</translation>
+        <source>Symbols</source>
+        <translation>Symbols</translation>
     </message>
     <message>
         <source>System</source>
         <translation>System</translation>
-    </message>
-    <message>
-        <source>System Information...</source>
-        <translation>System Information...</translation>
-    </message>
-    <message>
-        <source>System Settings:</source>
-        <translation>System Settings:</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
@@ -4764,48 +5430,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>System relation</translation>
     </message>
     <message>
-        <source>System settings</source>
-        <translation>System settings</translation>
-    </message>
-    <message>
         <source>System sheet</source>
         <translation>System sheet</translation>
     </message>
     <message>
-        <source>Table cannot be rebuilt.</source>
-        <translation>Table cannot be rebuilt.</translation>
+        <source>Tabs</source>
+        <translation>Tabs</translation>
     </message>
     <message>
-        <source>Table has no structural error.</source>
-        <translation>Table has no structural error.</translation>
+        <source>Taken from the calendar</source>
+        <translation>Taken from the calendar</translation>
     </message>
     <message>
-        <source>Table must be rebuild manually.</source>
-        <translation>Table must be rebuild manually.</translation>
-    </message>
-    <message>
-        <source>Tasks partly selected by other workplans.</source>
-        <translation>Tasks partly selected by other workplans.</translation>
-    </message>
-    <message>
-        <source>Tasks selected by other workplans.</source>
-        <translation>Tasks selected by other workplans.</translation>
-    </message>
-    <message>
-        <source>Teal</source>
-        <translation>Teal</translation>
+        <source>Taken from the customers settings (worktype).</source>
+        <translation>Taken from the customers settings (worktype).</translation>
     </message>
     <message>
         <source>Team</source>
         <translation>Team</translation>
-    </message>
-    <message>
-        <source>Team/Group Information</source>
-        <translation>Team/Group Information</translation>
-    </message>
-    <message>
-        <source>Team: [%1] %2</source>
-        <translation>Team: [%1] %2</translation>
     </message>
     <message>
         <source>Technical</source>
@@ -4828,10 +5470,6 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Test of the digitizer settings</translation>
     </message>
     <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
         <source>Text After:</source>
         <translation>Text After:</translation>
     </message>
@@ -4844,30 +5482,86 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Text Layout</translation>
     </message>
     <message>
-        <source>Text files (*.txt);;All files (*.*)</source>
-        <translation>Text files (*.txt);;All files (*.*)</translation>
+        <source>Text after ID:</source>
+        <translation>Text after ID:</translation>
+    </message>
+    <message>
+        <source>Text before ID:</source>
+        <translation>Text before ID:</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Text color</translation>
     </message>
     <message>
         <source>Text layouts</source>
         <translation>Text layouts</translation>
     </message>
     <message>
-        <source>Th. floor</source>
-        <translation>Th. floor</translation>
+        <source>Texts, long</source>
+        <translation>Texts, long</translation>
     </message>
     <message>
-        <source>Th. inv.</source>
-        <translation>Th. inv.</translation>
+        <source>Texts, partly short</source>
+        <translation>Texts, partly short</translation>
+    </message>
+    <message>
+        <source>Texts, short</source>
+        <translation>Texts, short</translation>
+    </message>
+    <message>
+        <source>The Buildings</source>
+        <translation>The Buildings</translation>
+    </message>
+    <message>
+        <source>The Customer</source>
+        <translation>The Customer</translation>
+    </message>
+    <message>
+        <source>The Floors</source>
+        <translation>The Floors</translation>
     </message>
     <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
         <translation>The Result Field exists on this sheet or on one of the sub sheets!</translation>
     </message>
     <message>
+        <source>The amount of used plan types.</source>
+        <translation>The amount of used plan types.</translation>
+    </message>
+    <message>
+        <source>The application will shut down!
+&#13;
+&#13;Please contact your local system administrator.</source>
+        <translation>The application will shut down!
+&#13;
+&#13;Please contact your local system administrator.</translation>
+    </message>
+    <message>
         <source>The change cannot be undone while data are being stored.&#13;
 Please try again.</source>
         <translation>The change cannot be undone while data are being stored.&#13;
 Please try again.</translation>
+    </message>
+    <message>
+        <source>The connection to the server is not open</source>
+        <translation>The connection to the server is not open</translation>
+    </message>
+    <message>
+        <source>The database version is to high. Update the program.</source>
+        <translation>The database version is to high. Update the program.</translation>
+    </message>
+    <message>
+        <source>The destination names no database.</source>
+        <translation>The destination names no database.</translation>
+    </message>
+    <message>
+        <source>The directory #s# containing the database have been copied and can be selected now.</source>
+        <translation>The directory #s# containing the database have been copied and can be selected now.</translation>
+    </message>
+    <message>
+        <source>The directory %1 do not exist, the update cannot continue.</source>
+        <translation>The directory %1 do not exist, the update cannot continue.</translation>
     </message>
     <message>
         <source>The element already exists.</source>
@@ -4878,8 +5572,40 @@ Please try again.</translation>
         <translation>The error can occur when an owner of an object is deleted.</translation>
     </message>
     <message>
-        <source>The following user(s) must log of:</source>
-        <translation>The following user(s) must log of:</translation>
+        <source>The exchange file %1 does not exist.</source>
+        <translation>The exchange file %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be made</source>
+        <translation>The exchange file could not be made</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be opened</source>
+        <translation>The exchange file could not be opened</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read</source>
+        <translation>The exchange file could not be read</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (its list of columns)</source>
+        <translation>The exchange file could not be read (its list of columns)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (table %1)</source>
+        <translation>The exchange file could not be read (table %1)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written</source>
+        <translation>The exchange file could not be written</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written: %1</source>
+        <translation>The exchange file could not be written: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a database exchange file.</source>
+        <translation>The file %1 is not a database exchange file.</translation>
     </message>
     <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
@@ -4890,10 +5616,16 @@ Please try again.</translation>
         <translation>The frequency is not valid. Please enter a valid frequency.</translation>
     </message>
     <message>
-        <source>The password of the new user is the default password: %1&#13;
-Remember to change it, now or later.</source>
-        <translation>The password of the new user is the default password: %1&#13;
-Remember to change it, now or later.</translation>
+        <source>The job ended with an unknown error.</source>
+        <translation>The job ended with an unknown error.</translation>
+    </message>
+    <message>
+        <source>The level has no owner</source>
+        <translation>The level has no owner</translation>
+    </message>
+    <message>
+        <source>The level property %1 has no caption</source>
+        <translation>The level property %1 has no caption</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -4914,30 +5646,124 @@ Remember to change it, now or later.</translation>
 ( # )</translation>
     </message>
     <message>
-        <source>The program have detected that a user may be log on to the database,&#13;
-please make sure that no other user is log on before continuing.&#13;
-This error could be the result of an earlier unexpected program failure in&#13;
-Kalvora. If that's the case then it is safe to continue.</source>
-        <translation>The program have detected that a user may be log on to the database,&#13;
-please make sure that no other user is log on before continuing.&#13;
-This error could be the result of an earlier unexpected program failure in&#13;
-Kalvora. If that's the case then it is safe to continue.</translation>
+        <source>The process has been cancelled!</source>
+        <translation>The process has been cancelled!</translation>
     </message>
     <message>
-        <source>The repair is finish and there were errors!</source>
-        <translation>The repair is finish and there were errors!</translation>
+        <source>The program could not connect to the server.
+&#13;Solution: Make sure that the computer is
+&#13;connected to the server and then restart the program.</source>
+        <translation>The program could not connect to the server.
+&#13;Solution: Make sure that the computer is
+&#13;connected to the server and then restart the program.</translation>
     </message>
     <message>
-        <source>The repair is finish and there were no errors!</source>
-        <translation>The repair is finish and there were no errors!</translation>
+        <source>The report item tables have no fields FolderID and Name</source>
+        <translation>The report item tables have no fields FolderID and Name</translation>
     </message>
     <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
         <translation>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</translation>
     </message>
     <message>
+        <source>The search ended with no result; try to narrow the search criteria.
+&#13;One way is to leave one of the criteria empty.</source>
+        <translation>The search ended with no result; try to narrow the search criteria.
+&#13;One way is to leave one of the criteria empty.</translation>
+    </message>
+    <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
         <translation>The section layout "%1" cannot be deleted: the section "%2" uses it.</translation>
+    </message>
+    <message>
+        <source>The selected database can not be renamed!
+&#13;Select another database and try again.</source>
+        <translation>The selected database can not be renamed!
+&#13;Select another database and try again.</translation>
+    </message>
+    <message>
+        <source>The selected server / database does not exist,
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>The selected server / database does not exist,
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</translation>
+    </message>
+    <message>
+        <source>The selected user database does not exist,
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>The selected user database does not exist,
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</translation>
+    </message>
+    <message>
+        <source>The server cannot be changed when logged on.
+&#13;Log off and click on the change button to chage the server</source>
+        <translation>The server cannot be changed when logged on.
+&#13;Log off and click on the change button to chage the server</translation>
+    </message>
+    <message>
+        <source>The source names no database.</source>
+        <translation>The source names no database.</translation>
+    </message>
+    <message>
+        <source>The source server could not be found.
+&#13;Try to copy a new database</source>
+        <translation>The source server could not be found.
+&#13;Try to copy a new database</translation>
+    </message>
+    <message>
+        <source>The stored drawing of %1 bytes is too large</source>
+        <translation>The stored drawing of %1 bytes is too large</translation>
+    </message>
+    <message>
+        <source>The sum belongs to no level</source>
+        <translation>The sum belongs to no level</translation>
+    </message>
+    <message>
+        <source>The synchronization faild.
+&#13;The changes will not be synchronized with other users and data may be lost
+&#13;Solution: Make sure that the computer is connected to the server and then
+&#13;restart the program.
+&#13;Error message: %1</source>
+        <translation>The synchronization faild.
+&#13;The changes will not be synchronized with other users and data may be lost
+&#13;Solution: Make sure that the computer is connected to the server and then
+&#13;restart the program.
+&#13;Error message: %1</translation>
+    </message>
+    <message>
+        <source>The synchronization service is not active!
+&#13;It will not be possible to synchronize with other users.
+&#13;
+&#13;The error can occur if the server is not active or the service is not installed on the server.
+&#13;Contact your IT administrator.
+&#13;
+&#13;Error message: %1</source>
+        <translation>The synchronization service is not active!
+&#13;It will not be possible to synchronize with other users.
+&#13;
+&#13;The error can occur if the server is not active or the service is not installed on the server.
+&#13;Contact your IT administrator.
+&#13;
+&#13;Error message: %1</translation>
+    </message>
+    <message>
+        <source>The update/backup of #s# have failed!</source>
+        <translation>The update/backup of #s# have failed!</translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -4960,6 +5786,14 @@ this additional requirement is filled out with the default value.</translation>
         <translation>There are no default font defined!</translation>
     </message>
     <message>
+        <source>There are no user logged on!</source>
+        <translation>There are no user logged on!</translation>
+    </message>
+    <message>
+        <source>There is no user list.</source>
+        <translation>There is no user list.</translation>
+    </message>
+    <message>
         <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
         <translation>There is no valid link between this basismodels set and the objects set!&#13;
@@ -4980,6 +5814,12 @@ with deleting current level!</source>
 with deleting current level!</translation>
     </message>
     <message>
+        <source>These tables were not imported completely:
+&#13;%1</source>
+        <translation>These tables were not imported completely:
+&#13;%1</translation>
+    </message>
+    <message>
         <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
         <translation>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</translation>
     </message>
@@ -4996,24 +5836,68 @@ Please contact Brinlow.</source>
 Please contact Brinlow.</translation>
     </message>
     <message>
-        <source>Thorough-1</source>
-        <translation>Thorough-1</translation>
+        <source>This will close the program, continue?</source>
+        <translation>This will close the program, continue?</translation>
     </message>
     <message>
-        <source>Thorough-2</source>
-        <translation>Thorough-2</translation>
+        <source>Thorough floor</source>
+        <translation>Thorough floor</translation>
+    </message>
+    <message>
+        <source>Thorough floor and inventory</source>
+        <translation>Thorough floor and inventory</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inv.</source>
+        <translation>Thorough floor or inv.</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inv., divided</source>
+        <translation>Thorough floor or inv., divided</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory</source>
+        <translation>Thorough floor or inventory</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, devided</source>
+        <translation>Thorough floor or inventory, devided</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided</source>
+        <translation>Thorough floor or inventory, divided</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided, symbols</source>
+        <translation>Thorough floor or inventory, divided, symbols</translation>
+    </message>
+    <message>
+        <source>Thorough floor+inv.</source>
+        <translation>Thorough floor+inv.</translation>
+    </message>
+    <message>
+        <source>Thorough inv.</source>
+        <translation>Thorough inv.</translation>
+    </message>
+    <message>
+        <source>Thorough inventory</source>
+        <translation>Thorough inventory</translation>
+    </message>
+    <message>
+        <source>Thorough met.</source>
+        <translation>Thorough met.</translation>
     </message>
     <message>
         <source>Thorough_x</source>
         <translation>Thorough</translation>
     </message>
     <message>
-        <source>Thousand and decimal separator</source>
-        <translation>Thousand and decimal separator</translation>
+        <source>Thursday</source>
+        <translation>Thursday</translation>
     </message>
     <message>
-        <source>Thu</source>
-        <translation>Thu</translation>
+        <source>Tightened</source>
+        <translation>Tightened</translation>
     </message>
     <message>
         <source>Time</source>
@@ -5022,6 +5906,10 @@ Please contact Brinlow.</translation>
     <message>
         <source>Time %1</source>
         <translation>Time %1</translation>
+    </message>
+    <message>
+        <source>Time &amp; Cost Details</source>
+        <translation>Time &amp; Cost Details</translation>
     </message>
     <message>
         <source>Time 1</source>
@@ -5052,44 +5940,44 @@ Please contact Brinlow.</translation>
         <translation>Time details</translation>
     </message>
     <message>
-        <source>Time per 2 weeks</source>
-        <translation>Time per 2 weeks</translation>
+        <source>Time representation</source>
+        <translation>Time representation</translation>
     </message>
     <message>
-        <source>Time per 3 weeks</source>
-        <translation>Time per 3 weeks</translation>
+        <source>Time represented.</source>
+        <translation>Time represented.</translation>
     </message>
     <message>
-        <source>Time per 4 weeks</source>
-        <translation>Time per 4 weeks</translation>
+        <source>Time used: %1</source>
+        <translation>Time used: %1</translation>
     </message>
     <message>
-        <source>Time per half year</source>
-        <translation>Time per half year</translation>
+        <source>Time/Cost</source>
+        <translation>Time/Cost</translation>
     </message>
     <message>
-        <source>Time per month</source>
-        <translation>Time per month</translation>
+        <source>Time/Cost details</source>
+        <translation>Time/Cost details</translation>
     </message>
     <message>
-        <source>Time per quarter year</source>
-        <translation>Time per quarter year</translation>
-    </message>
-    <message>
-        <source>Time per week</source>
-        <translation>Time per week</translation>
-    </message>
-    <message>
-        <source>Time per year</source>
-        <translation>Time per year</translation>
+        <source>Time/day</source>
+        <translation>Time/day</translation>
     </message>
     <message>
         <source>Time/round</source>
         <translation>Time/round</translation>
     </message>
     <message>
+        <source>Time/week</source>
+        <translation>Time/week</translation>
+    </message>
+    <message>
         <source>Time/year</source>
         <translation>Time/year</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Title</translation>
     </message>
     <message>
         <source>To Basismodel:</source>
@@ -5106,10 +5994,6 @@ Please contact Brinlow.</translation>
     <message>
         <source>To Width</source>
         <translation>To Width</translation>
-    </message>
-    <message>
-        <source>To Workplan:</source>
-        <translation>To Workplan:</translation>
     </message>
     <message>
         <source>To back</source>
@@ -5134,6 +6018,10 @@ Do you want to continue importing the system data?</translation>
         <translation>Too few eligible rooms for the sample, missing:</translation>
     </message>
     <message>
+        <source>Tools</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
         <source>Top</source>
         <translation>Top</translation>
     </message>
@@ -5142,12 +6030,12 @@ Do you want to continue importing the system data?</translation>
         <translation>Total</translation>
     </message>
     <message>
-        <source>Total %1</source>
-        <translation>Total %1</translation>
+        <source>Total [%1%2]</source>
+        <translation>Total [%1%2]</translation>
     </message>
     <message>
-        <source>Total:</source>
-        <translation>Total:</translation>
+        <source>Total time used: %1</source>
+        <translation>Total time used: %1</translation>
     </message>
     <message>
         <source>Totals</source>
@@ -5162,8 +6050,20 @@ Do you want to continue importing the system data?</translation>
         <translation>Trim</translation>
     </message>
     <message>
+        <source>Trim - CAD graphics</source>
+        <translation>Trim - CAD graphics</translation>
+    </message>
+    <message>
         <source>Trim Round</source>
         <translation>Trim Round</translation>
+    </message>
+    <message>
+        <source>Trim met.</source>
+        <translation>Trim met.</translation>
+    </message>
+    <message>
+        <source>Trim not used ?</source>
+        <translation>Trim not used ?</translation>
     </message>
     <message>
         <source>Trim rounds</source>
@@ -5174,18 +6074,6 @@ Do you want to continue importing the system data?</translation>
         <translation>Trim work</translation>
     </message>
     <message>
-        <source>Trim-1</source>
-        <translation>Trim-1</translation>
-    </message>
-    <message>
-        <source>Trim-2</source>
-        <translation>Trim-2</translation>
-    </message>
-    <message>
-        <source>Trim:</source>
-        <translation>Trim:</translation>
-    </message>
-    <message>
         <source>Trim_x</source>
         <translation>Trim</translation>
     </message>
@@ -5194,8 +6082,8 @@ Do you want to continue importing the system data?</translation>
         <translation>True</translation>
     </message>
     <message>
-        <source>Tue</source>
-        <translation>Tue</translation>
+        <source>Tuesday</source>
+        <translation>Tuesday</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
@@ -5210,16 +6098,8 @@ Do you want to continue importing the system data?</translation>
         <translation>Type of scaling</translation>
     </message>
     <message>
-        <source>USER STOPPED THE REPAIR IN PROGRESS....</source>
-        <translation>USER STOPPED THE REPAIR IN PROGRESS....</translation>
-    </message>
-    <message>
         <source>Unable to write to %1</source>
         <translation>Unable to write to %1</translation>
-    </message>
-    <message>
-        <source>Unassign selected 'room(s)'.</source>
-        <translation>Unassign selected 'room(s)'.</translation>
     </message>
     <message>
         <source>Unassigned</source>
@@ -5232,14 +6112,6 @@ Do you want to continue importing the system data?</translation>
     <message>
         <source>Under:</source>
         <translation>Under:</translation>
-    </message>
-    <message>
-        <source>Underlaying, from current position</source>
-        <translation>Underlaying, from current position</translation>
-    </message>
-    <message>
-        <source>Underline</source>
-        <translation>Underline</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -5270,24 +6142,80 @@ Do you want to continue importing the system data?</translation>
         <translation>Unknown ref., could not add</translation>
     </message>
     <message>
-        <source>Unprioritized Task</source>
-        <translation>Unprioritized Task</translation>
+        <source>Unlock all costs</source>
+        <translation>Unlock all costs</translation>
     </message>
     <message>
-        <source>Updating LevelDepartment</source>
-        <translation>Updating LevelDepartment</translation>
+        <source>Unlocked</source>
+        <translation>Unlocked</translation>
     </message>
     <message>
-        <source>Updating WeekPlanning</source>
-        <translation>Updating WeekPlanning</translation>
+        <source>Unselect all</source>
+        <translation>Unselect all</translation>
+    </message>
+    <message>
+        <source>Untouched</source>
+        <translation>Untouched</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Unused</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Update States</source>
+        <translation>Update States</translation>
+    </message>
+    <message>
+        <source>Updated From File</source>
+        <translation>Updated From File</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Updates</translation>
     </message>
     <message>
         <source>Updating data is necessary</source>
         <translation>Updating data is necessary</translation>
     </message>
     <message>
-        <source>Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.</source>
-        <translation>Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.</translation>
+        <source>Upddate database</source>
+        <translation>Upddate database</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message>
+        <source>Upgrade the marked database - including a backup of the original data in a sub-directory.</source>
+        <translation>Upgrade the marked database - including a backup of the original data in a sub-directory.</translation>
+    </message>
+    <message>
+        <source>Use local</source>
+        <translation>Use local</translation>
+    </message>
+    <message>
+        <source>Use local defined freq.</source>
+        <translation>Use local defined freq.</translation>
+    </message>
+    <message>
+        <source>Use number (door no.) as primary identification (printing).</source>
+        <translation>Use number (door no.) as primary identification (printing).</translation>
+    </message>
+    <message>
+        <source>Use the alternative level names</source>
+        <translation>Use the alternative level names</translation>
+    </message>
+    <message>
+        <source>Use the customer related ISO-code names</source>
+        <translation>Use the customer related ISO-code names</translation>
+    </message>
+    <message>
+        <source>Use the customer related contact names</source>
+        <translation>Use the customer related contact names</translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
@@ -5298,22 +6226,72 @@ Do you want to continue importing the system data?</translation>
         <translation>Used</translation>
     </message>
     <message>
-        <source>Used by:</source>
-        <translation>Used by:</translation>
+        <source>Used time</source>
+        <translation>Used time</translation>
     </message>
     <message>
-        <source>Used to assign the default work assignment (object-/worktype)
-Left-click to assign and right-click to remove assingment.</source>
-        <translation>Used to assign the default work assignment (object-/worktype)
-Left-click to assign and right-click to remove assingment.</translation>
+        <source>Used trim round</source>
+        <translation>Used trim round</translation>
     </message>
     <message>
-        <source>User Administration</source>
-        <translation>User Administration</translation>
+        <source>Used trim rounds</source>
+        <translation>Used trim rounds</translation>
+    </message>
+    <message>
+        <source>User Definition 1</source>
+        <translation>User Definition 1</translation>
+    </message>
+    <message>
+        <source>User Definition 10</source>
+        <translation>User Definition 10</translation>
+    </message>
+    <message>
+        <source>User Definition 2</source>
+        <translation>User Definition 2</translation>
+    </message>
+    <message>
+        <source>User Definition 3</source>
+        <translation>User Definition 3</translation>
+    </message>
+    <message>
+        <source>User Definition 4</source>
+        <translation>User Definition 4</translation>
+    </message>
+    <message>
+        <source>User Definition 5</source>
+        <translation>User Definition 5</translation>
+    </message>
+    <message>
+        <source>User Definition 6</source>
+        <translation>User Definition 6</translation>
+    </message>
+    <message>
+        <source>User Definition 7</source>
+        <translation>User Definition 7</translation>
+    </message>
+    <message>
+        <source>User Definition 8</source>
+        <translation>User Definition 8</translation>
+    </message>
+    <message>
+        <source>User Definition 9</source>
+        <translation>User Definition 9</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>User ID</translation>
+    </message>
+    <message>
+        <source>User break</source>
+        <translation>User break</translation>
     </message>
     <message>
         <source>User database information file does not exist!</source>
         <translation>User database information file does not exist!</translation>
+    </message>
+    <message>
+        <source>User database management</source>
+        <translation>User database management</translation>
     </message>
     <message>
         <source>User index</source>
@@ -5328,16 +6306,12 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>User index:</translation>
     </message>
     <message>
-        <source>User information</source>
-        <translation>User information</translation>
-    </message>
-    <message>
         <source>User is NOT ALLOWED to make changes to data</source>
         <translation>User is NOT ALLOWED to make changes to data</translation>
     </message>
     <message>
-        <source>User-ID</source>
-        <translation>User-ID</translation>
+        <source>Users (Department A+B)</source>
+        <translation>Users (Department A+B)</translation>
     </message>
     <message>
         <source>Validate and correct programcodes.</source>
@@ -5354,30 +6328,6 @@ Left-click to assign and right-click to remove assingment.</translation>
     <message>
         <source>Variable</source>
         <translation>Variable</translation>
-    </message>
-    <message>
-        <source>Verification Successful.</source>
-        <translation>Verification Successful.</translation>
-    </message>
-    <message>
-        <source>Verification completed.</source>
-        <translation>Verification completed.</translation>
-    </message>
-    <message>
-        <source>Verification could not be completed.</source>
-        <translation>Verification could not be completed.</translation>
-    </message>
-    <message>
-        <source>Verification unsuccessful.</source>
-        <translation>Verification unsuccessful.</translation>
-    </message>
-    <message>
-        <source>Verified Autoincrement Index</source>
-        <translation>Verified Autoincrement Index</translation>
-    </message>
-    <message>
-        <source>Verify</source>
-        <translation>Verify</translation>
     </message>
     <message>
         <source>View</source>
@@ -5408,8 +6358,8 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Visible layers</translation>
     </message>
     <message>
-        <source>Visual Week(s):</source>
-        <translation>Visual Week(s):</translation>
+        <source>Visiting Adress</source>
+        <translation>Visiting Adress</translation>
     </message>
     <message>
         <source>Vol</source>
@@ -5420,20 +6370,24 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Vol+</translation>
     </message>
     <message>
-        <source>WALL</source>
-        <translation>WALL</translation>
+        <source>Volume based</source>
+        <translation>Volume based</translation>
     </message>
     <message>
-        <source>WINDOW</source>
-        <translation>WINDOW</translation>
+        <source>Volume based w/time</source>
+        <translation>Volume based w/time</translation>
+    </message>
+    <message>
+        <source>WP</source>
+        <translation>WP</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
         <translation>WP Frequencies</translation>
     </message>
     <message>
-        <source>WP%1</source>
-        <translation>WP%1</translation>
+        <source>WP model</source>
+        <translation>WP model</translation>
     </message>
     <message>
         <source>WS</source>
@@ -5444,8 +6398,8 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>WS+</translation>
     </message>
     <message>
-        <source>Waiting for %1 User(s) to responde..</source>
-        <translation>Waiting for %1 User(s) to responde..</translation>
+        <source>Wal</source>
+        <translation>Wal</translation>
     </message>
     <message>
         <source>Wall</source>
@@ -5456,6 +6410,14 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Wall Set</translation>
     </message>
     <message>
+        <source>Wall space based</source>
+        <translation>Wall space based</translation>
+    </message>
+    <message>
+        <source>Wall space based w/time</source>
+        <translation>Wall space based w/time</translation>
+    </message>
+    <message>
         <source>Warning</source>
         <translation>Warning</translation>
     </message>
@@ -5464,24 +6426,24 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Warning status</translation>
     </message>
     <message>
+        <source>Warning!</source>
+        <translation>Warning!</translation>
+    </message>
+    <message>
         <source>Waste/Dust/Stains</source>
         <translation>Waste/Dust/Stains</translation>
     </message>
     <message>
-        <source>Wed</source>
-        <translation>Wed</translation>
+        <source>Web adress</source>
+        <translation>Web adress</translation>
     </message>
     <message>
-        <source>Week %1</source>
-        <translation>Week %1</translation>
+        <source>Wednesday</source>
+        <translation>Wednesday</translation>
     </message>
     <message>
-        <source>Week Plan.</source>
-        <translation>Week Plan.</translation>
-    </message>
-    <message>
-        <source>Week Planning</source>
-        <translation>Week Planning</translation>
+        <source>Weekly</source>
+        <translation>Weekly</translation>
     </message>
     <message>
         <source>Weekplan selection</source>
@@ -5492,56 +6454,24 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Weekplanning</translation>
     </message>
     <message>
-        <source>Weekplanning and frequencies</source>
-        <translation>Weekplanning and frequencies</translation>
-    </message>
-    <message>
         <source>Weekplanning display mode</source>
         <translation>Weekplanning display mode</translation>
     </message>
     <message>
-        <source>Which levels shall have full, limited or no access to the 'economy area'.</source>
-        <translation>Which levels shall have full, limited or no access to the 'economy area'.</translation>
+        <source>Weeks/year</source>
+        <translation>Weeks/year</translation>
     </message>
     <message>
-        <source>Which levels shall have full, limited or no access to the 'quality area'.</source>
-        <translation>Which levels shall have full, limited or no access to the 'quality area'.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the CAD drawings.</source>
-        <translation>Which levels shall have full, limited or no access to the CAD drawings.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the key figures.</source>
-        <translation>Which levels shall have full, limited or no access to the key figures.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the leveldata.</source>
-        <translation>Which levels shall have full, limited or no access to the leveldata.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the modeldata.</source>
-        <translation>Which levels shall have full, limited or no access to the modeldata.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the report layouts.</source>
-        <translation>Which levels shall have full, limited or no access to the report layouts.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the system settings.</source>
-        <translation>Which levels shall have full, limited or no access to the system settings.</translation>
-    </message>
-    <message>
-        <source>Which levels shall have full, limited or no access to the work planning.</source>
-        <translation>Which levels shall have full, limited or no access to the work planning.</translation>
+        <source>Which text will appear as header on drawing w/patterns</source>
+        <translation>Which text will appear as header on drawing w/patterns</translation>
     </message>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation>Which timedata should be included in the calculated time for the basismodel</translation>
     </message>
     <message>
-        <source>White</source>
-        <translation>White</translation>
+        <source>Whole Word</source>
+        <translation>Whole Word</translation>
     </message>
     <message>
         <source>Width</source>
@@ -5572,6 +6502,10 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Window</translation>
     </message>
     <message>
+        <source>Window Polish</source>
+        <translation>Window Polish</translation>
+    </message>
+    <message>
         <source>Window Set</source>
         <translation>Window Set</translation>
     </message>
@@ -5584,56 +6518,88 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Window cleaning related data and parameters</translation>
     </message>
     <message>
-        <source>With/Without Time</source>
-        <translation>With/Without Time</translation>
+        <source>Windows Authentication</source>
+        <translation>Windows Authentication</translation>
     </message>
     <message>
-        <source>Work Plan</source>
-        <translation>Work Plan</translation>
+        <source>Windows amount</source>
+        <translation>Windows amount</translation>
     </message>
     <message>
-        <source>Work Planning:</source>
-        <translation>Work Planning:</translation>
+        <source>Windows area</source>
+        <translation>Windows area</translation>
+    </message>
+    <message>
+        <source>Windows circumference</source>
+        <translation>Windows circumference</translation>
+    </message>
+    <message>
+        <source>Windows frequency work</source>
+        <translation>Windows frequency work</translation>
     </message>
     <message>
         <source>Work Plans</source>
         <translation>Work Plans</translation>
     </message>
     <message>
-        <source>Work planning</source>
-        <translation>Work planning</translation>
+        <source>Work Type</source>
+        <translation>Work Type</translation>
     </message>
     <message>
-        <source>Work technical supplementary percentage</source>
-        <translation>Work technical supplementary percentage</translation>
+        <source>Work speed</source>
+        <translation>Work speed</translation>
     </message>
     <message>
         <source>Work type</source>
         <translation>Work type</translation>
     </message>
     <message>
+        <source>Work.Avg.</source>
+        <translation>Work.Avg.</translation>
+    </message>
+    <message>
         <source>WorkType</source>
         <translation>WorkType</translation>
     </message>
     <message>
-        <source>Working area</source>
-        <translation>Working area</translation>
+        <source>Working</source>
+        <translation>Working</translation>
     </message>
     <message>
-        <source>Working...</source>
-        <translation>Working...</translation>
+        <source>Working Time</source>
+        <translation>Working Time</translation>
+    </message>
+    <message>
+        <source>Working area, m²</source>
+        <translation>Working area, m²</translation>
+    </message>
+    <message>
+        <source>Workplan</source>
+        <translation>Workplan</translation>
     </message>
     <message>
         <source>Workplan X</source>
         <translation>Workplan X</translation>
     </message>
     <message>
-        <source>Workplan info</source>
-        <translation>Workplan info</translation>
+        <source>Workplan connections</source>
+        <translation>Workplan connections</translation>
     </message>
     <message>
-        <source>Workplans</source>
-        <translation>Workplans</translation>
+        <source>Workplans recalculated.</source>
+        <translation>Workplans recalculated.</translation>
+    </message>
+    <message>
+        <source>Workspeed</source>
+        <translation>Workspeed</translation>
+    </message>
+    <message>
+        <source>Workspeed </source>
+        <translation>Workspeed </translation>
+    </message>
+    <message>
+        <source>Workspeed and Pers. %-supp.</source>
+        <translation>Workspeed and Pers. %-supp.</translation>
     </message>
     <message>
         <source>Workstate</source>
@@ -5646,14 +6612,6 @@ Left-click to assign and right-click to remove assingment.</translation>
     <message>
         <source>Worktype Filter Selection</source>
         <translation>Worktype Filter Selection</translation>
-    </message>
-    <message>
-        <source>Worktypes and costs</source>
-        <translation>Worktypes and costs</translation>
-    </message>
-    <message>
-        <source>Worktypes/Costs</source>
-        <translation>Worktypes/Costs</translation>
     </message>
     <message>
         <source>X coordinates</source>
@@ -5676,6 +6634,10 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Xon/Xoff output flow control</translation>
     </message>
     <message>
+        <source>Xxx</source>
+        <translation>Xxx</translation>
+    </message>
+    <message>
         <source>Y coordinates</source>
         <translation>Y coordinates</translation>
     </message>
@@ -5684,8 +6646,20 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Y-value (cm)</translation>
     </message>
     <message>
-        <source>Yellow</source>
-        <translation>Yellow</translation>
+        <source>YES</source>
+        <translation>YES</translation>
+    </message>
+    <message>
+        <source>Yd²/hour</source>
+        <translation>Yd²/hour</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Yearly</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -5694,6 +6668,16 @@ Left-click to assign and right-click to remove assingment.</translation>
     <message>
         <source>You can only see data, not save any changed.</source>
         <translation>You can only see data, not save any changed.</translation>
+    </message>
+    <message>
+        <source>You don't have access permissions to change database.
+&#13;Please contact your local database administrator.
+&#13;
+&#13;The application will shut down!</source>
+        <translation>You don't have access permissions to change database.
+&#13;Please contact your local database administrator.
+&#13;
+&#13;The application will shut down!</translation>
     </message>
     <message>
         <source>You have selected to validate and correct programcodes.&#13;
@@ -5708,8 +6692,24 @@ will be changed to a valid one, and can NOT be set back to the original.&#13;
 Do you still want to continue?</translation>
     </message>
     <message>
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all rooms with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
+Do you still want to continue?</source>
+        <translation>You have selected to validate and correct programcodes.&#13;
+This means that all rooms with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
+Do you still want to continue?</translation>
+    </message>
+    <message>
         <source>You have selected too many properties.</source>
         <translation>You have selected too many properties.</translation>
+    </message>
+    <message>
+        <source>You have to restart the program to get effect of the update.</source>
+        <translation>You have to restart the program to get effect of the update.</translation>
     </message>
     <message>
         <source>You must select ''Show All'' tasks, before&#13;
@@ -5718,40 +6718,48 @@ you change change/modify tasks or methods</source>
 you change change/modify tasks or methods</translation>
     </message>
     <message>
-        <source>Zip-code, City</source>
-        <translation>Zip-code, City</translation>
+        <source>ZIP code</source>
+        <translation>ZIP code</translation>
     </message>
     <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
         <translation>Zoom-% must be between 1 and 5000 %</translation>
     </message>
     <message>
+        <source>Zz</source>
+        <translation>Zz</translation>
+    </message>
+    <message>
+        <source>[Active Plantype]</source>
+        <translation>[Active Plantype]</translation>
+    </message>
+    <message>
         <source>[Active]</source>
         <translation>[Active]</translation>
     </message>
     <message>
-        <source>[All]</source>
-        <translation>[All]</translation>
-    </message>
-    <message>
-        <source>[Assistant]</source>
-        <translation>[Assistant]</translation>
+        <source>[Any Value]</source>
+        <translation>[Any Value]</translation>
     </message>
     <message>
         <source>[B]</source>
         <translation>[B]</translation>
     </message>
     <message>
+        <source>[Changed]</source>
+        <translation>[Changed]</translation>
+    </message>
+    <message>
+        <source>[Deleted]</source>
+        <translation>[Deleted]</translation>
+    </message>
+    <message>
+        <source>[DrawingChanged]</source>
+        <translation>[DrawingChanged]</translation>
+    </message>
+    <message>
         <source>[Enter search string here]</source>
         <translation>[Enter search string here]</translation>
-    </message>
-    <message>
-        <source>[Group A]</source>
-        <translation>[Group A]</translation>
-    </message>
-    <message>
-        <source>[Group B]</source>
-        <translation>[Group B]</translation>
     </message>
     <message>
         <source>[Hidden]</source>
@@ -5776,6 +6784,10 @@ you change change/modify tasks or methods</translation>
         <translation>[Locked]</translation>
     </message>
     <message>
+        <source>[New]</source>
+        <translation>[New]</translation>
+    </message>
+    <message>
         <source>[None]</source>
         <translation>[None]</translation>
     </message>
@@ -5788,12 +6800,8 @@ you change change/modify tasks or methods</translation>
         <translation>[Not used]</translation>
     </message>
     <message>
-        <source>[P%1: %2]</source>
-        <translation>[P%1: %2]</translation>
-    </message>
-    <message>
-        <source>[PT%1]</source>
-        <translation>[PT%1]</translation>
+        <source>[Objects own data]</source>
+        <translation>[Objects own data]</translation>
     </message>
     <message>
         <source>[Per1: method-1]</source>
@@ -5812,14 +6820,6 @@ you change change/modify tasks or methods</translation>
         <translation>[Per2: method-2]</translation>
     </message>
     <message>
-        <source>[Period Type]</source>
-        <translation>[Period Type]</translation>
-    </message>
-    <message>
-        <source>[Plan Type]</source>
-        <translation>[Plan Type]</translation>
-    </message>
-    <message>
         <source>[Read]</source>
         <translation>[Read]</translation>
     </message>
@@ -5828,8 +6828,8 @@ you change change/modify tasks or methods</translation>
         <translation>[Recent used]</translation>
     </message>
     <message>
-        <source>[Some]</source>
-        <translation>[Some]</translation>
+        <source>[Reviewed]</source>
+        <translation>[Reviewed]</translation>
     </message>
     <message>
         <source>[Spring: method-1]</source>
@@ -5840,20 +6840,12 @@ you change change/modify tasks or methods</translation>
         <translation>[Spring: method-2]</translation>
     </message>
     <message>
+        <source>[Standard method]</source>
+        <translation>[Standard method]</translation>
+    </message>
+    <message>
         <source>[Standard]</source>
         <translation>[Standard]</translation>
-    </message>
-    <message>
-        <source>[Supervisor]</source>
-        <translation>[Supervisor]</translation>
-    </message>
-    <message>
-        <source>[Team]</source>
-        <translation>[Team]</translation>
-    </message>
-    <message>
-        <source>[Unassigned Filter]</source>
-        <translation>[Unassigned Filter]</translation>
     </message>
     <message>
         <source>[Unassigned]</source>
@@ -5868,8 +6860,44 @@ you change change/modify tasks or methods</translation>
         <translation>[Unlocked]</translation>
     </message>
     <message>
+        <source>[Unused1]</source>
+        <translation>[Unused1]</translation>
+    </message>
+    <message>
+        <source>[Unused2]</source>
+        <translation>[Unused2]</translation>
+    </message>
+    <message>
+        <source>[Unused3]</source>
+        <translation>[Unused3]</translation>
+    </message>
+    <message>
+        <source>[Unused4]</source>
+        <translation>[Unused4]</translation>
+    </message>
+    <message>
+        <source>[Unused5]</source>
+        <translation>[Unused5]</translation>
+    </message>
+    <message>
+        <source>[Unused6]</source>
+        <translation>[Unused6]</translation>
+    </message>
+    <message>
+        <source>[Unused7]</source>
+        <translation>[Unused7]</translation>
+    </message>
+    <message>
+        <source>[Unused8]</source>
+        <translation>[Unused8]</translation>
+    </message>
+    <message>
         <source>[W]</source>
         <translation>[W]</translation>
+    </message>
+    <message>
+        <source>[X] Use customer related header texts</source>
+        <translation>[X] Use customer related header texts</translation>
     </message>
     <message>
         <source>_CalName_AUT</source>
@@ -8048,16 +9076,16 @@ you change change/modify tasks or methods</translation>
         <translation>and Show</translation>
     </message>
     <message>
-        <source>and expanding data.</source>
-        <translation>and expanding data.</translation>
-    </message>
-    <message>
         <source>and its connected elements?</source>
         <translation>and its connected elements?</translation>
     </message>
     <message>
-        <source>changed to</source>
-        <translation>changed to</translation>
+        <source>calculated during ...</source>
+        <translation>calculated during ...</translation>
+    </message>
+    <message>
+        <source>cmin.</source>
+        <translation>cmin.</translation>
     </message>
     <message>
         <source>costs</source>
@@ -8068,16 +9096,8 @@ you change change/modify tasks or methods</translation>
         <translation>costs per m²</translation>
     </message>
     <message>
-        <source>has Workplan, with IDX</source>
-        <translation>has Workplan, with IDX</translation>
-    </message>
-    <message>
         <source>hour</source>
         <translation>hour</translation>
-    </message>
-    <message>
-        <source>hrs.</source>
-        <translation>hrs.</translation>
     </message>
     <message>
         <source>is not a valid integer value</source>
@@ -8088,10 +9108,6 @@ you change change/modify tasks or methods</translation>
         <translation>marked object(s) to:</translation>
     </message>
     <message>
-        <source>min.</source>
-        <translation>min.</translation>
-    </message>
-    <message>
         <source>min/m²</source>
         <translation>min/m²</translation>
     </message>
@@ -8100,40 +9116,48 @@ you change change/modify tasks or methods</translation>
         <translation>minutes</translation>
     </message>
     <message>
-        <source>m²/hour:</source>
-        <translation>m²/hour:</translation>
+        <source>m²/hour</source>
+        <translation>m²/hour</translation>
     </message>
     <message>
         <source>none</source>
         <translation>none</translation>
     </message>
     <message>
+        <source>not calculated</source>
+        <translation>not calculated</translation>
+    </message>
+    <message>
+        <source>of this</source>
+        <translation>of this</translation>
+    </message>
+    <message>
         <source>page(s)</source>
         <translation>page(s)</translation>
+    </message>
+    <message>
+        <source>pcs.</source>
+        <translation>pcs.</translation>
+    </message>
+    <message>
+        <source>per year</source>
+        <translation>per year</translation>
     </message>
     <message>
         <source>prioritized</source>
         <translation>prioritized</translation>
     </message>
     <message>
-        <source>referens set to -1</source>
-        <translation>referens set to -1</translation>
-    </message>
-    <message>
         <source>text</source>
         <translation>text</translation>
     </message>
     <message>
-        <source>the quick search profile buttons.</source>
-        <translation>the quick search profile buttons.</translation>
+        <source>w/o factor</source>
+        <translation>w/o factor</translation>
     </message>
     <message>
-        <source>to either disc or</source>
-        <translation>to either disc or</translation>
-    </message>
-    <message>
-        <source>ver. </source>
-        <translation>ver. </translation>
+        <source>with factor</source>
+        <translation>with factor</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "domain/helpers/ShellWidgets.h"
 #include "persistence/settings/Version.h"
+#include "platform/rtl/Translate.h"
 
 #include <QFile>
 #include <QFormLayout>
@@ -50,7 +51,7 @@ QString TAboutBox::MemoryLoadText()
 TAboutBox::TAboutBox(TConnectionType connectionType, bool noBlendInAndOut, QWidget *parent)
     : QDialog(parent), m_noBlend(noBlendInAndOut)
 {
-    setWindowTitle(QStringLiteral("About Kalvora"));
+    setWindowTitle(ResourceString("About Kalvora"));
     setWindowFlags(Qt::Tool);
     setWindowOpacity(0.0);
     lbProduct = new QLabel(QStringLiteral("Kalvora"), this);
@@ -62,8 +63,8 @@ TAboutBox::TAboutBox(TConnectionType connectionType, bool noBlendInAndOut, QWidg
     auto *form = new QFormLayout(this);
     form->addRow(lbProduct);
     form->addRow(lbVersion);
-    form->addRow(QStringLiteral("Physical Memory:"), lbMemory);
-    form->addRow(QStringLiteral("Physical Memory Available to Windows:"), lbMemoryLoad);
+    form->addRow(ResourceString("Physical Memory:"), lbMemory);
+    form->addRow(ResourceString("Physical Memory Available to Windows:"), lbMemoryLoad);
     form->addRow(imServer);
 }
 

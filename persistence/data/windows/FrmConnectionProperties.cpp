@@ -2,6 +2,7 @@
 
 #include "persistence/collector/Collector.h"
 #include "persistence/data/windows/FrmSQLServerLogin.h"
+#include "platform/rtl/Translate.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -22,7 +23,7 @@ TFormConnectionProperties::TFormConnectionProperties(const QString &server, cons
                                                      QWidget *parent)
     : QDialog(parent), m_connection(connection)
 {
-    setWindowTitle(QStringLiteral("Connection properties"));
+    setWindowTitle(ResourceString("Connection properties"));
     edServer = new QLineEdit(server, this);
     edServer->setReadOnly(true);
     TConnectionString shown = connection;
@@ -31,13 +32,13 @@ TFormConnectionProperties::TFormConnectionProperties(const QString &server, cons
     mmProperties->setReadOnly(true);
     edChangePath = new QLineEdit(connection.GetAttribute(kExtendedProperties).toString(), this);
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Server name:"), edServer);
-    form->addRow(QStringLiteral("Connection:"), mmProperties);
-    form->addRow(QStringLiteral("Change folder:"), edChangePath);
+    form->addRow(ResourceString("Server name:"), edServer);
+    form->addRow(ResourceString("Connection:"), mmProperties);
+    form->addRow(ResourceString("Change folder:"), edChangePath);
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn = new QPushButton(ResourceString("OK"), this);
     OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelBtn = new QPushButton(ResourceString("Cancel"), this);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     auto *buttons = new QHBoxLayout;

@@ -1,4 +1,5 @@
 #include "persistence/data/windows/FrmCustomerSearch.h"
+#include "platform/rtl/Translate.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -15,20 +16,20 @@ QPointer<TFormCustomerSearch> s_box;
 
 TFormCustomerSearch::TFormCustomerSearch()
 {
-    setWindowTitle(QStringLiteral("Customer Search"));
+    setWindowTitle(ResourceString("Customer Search"));
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
     edUserID = new QLineEdit(this);
     edUserID->setMaxLength(25);
     edName = new QLineEdit(this);
     edName->setMaxLength(50);
-    cbWholeWord = new QCheckBox(QStringLiteral("Whole Word"), this);
-    cbMatchCase = new QCheckBox(QStringLiteral("Match Case"), this);
-    btnFindNext = new QPushButton(QStringLiteral("Find Next"), this);
+    cbWholeWord = new QCheckBox(ResourceString("Whole Word"), this);
+    cbMatchCase = new QCheckBox(ResourceString("Match Case"), this);
+    btnFindNext = new QPushButton(ResourceString("Find Next"), this);
     btnFindNext->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel = new QPushButton(ResourceString("Cancel"), this);
     auto *form = new QFormLayout(this);
-    form->addRow(QStringLiteral("User ID"), edUserID);
-    form->addRow(QStringLiteral("Name"), edName);
+    form->addRow(ResourceString("User ID"), edUserID);
+    form->addRow(ResourceString("Name"), edName);
     form->addRow(cbWholeWord);
     form->addRow(cbMatchCase);
     auto *buttons = new QHBoxLayout;

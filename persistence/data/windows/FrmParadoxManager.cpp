@@ -11,6 +11,7 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/ui/Ports.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/rtl/Translate.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -105,11 +106,11 @@ TDBLocateForm::TDBLocateForm(QWidget *owner, const QString &folder, TDatabaseTyp
 {
     m_busy = true;
     setObjectName(QStringLiteral("DBLocateForm"));
-    setWindowTitle(QStringLiteral("Database management"));
+    setWindowTitle(ResourceString("Database management"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     resize(589, 617);
 
-    lbHeader = new QLabel(QStringLiteral("Change customer database location"), this);
+    lbHeader = new QLabel(ResourceString("Change customer database location"), this);
     m_model = new QFileSystemModel(this);
     m_model->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
     m_model->setReadOnly(true);
@@ -120,33 +121,33 @@ TDBLocateForm::TDBLocateForm(QWidget *owner, const QString &folder, TDatabaseTyp
         tvFolders->hideColumn(c);
     tvFolders->header()->hide();
     tvFolders->setContextMenuPolicy(Qt::NoContextMenu);
-    btnOpen = new QPushButton(QStringLiteral("Open"), this);
+    btnOpen = new QPushButton(ResourceString("Open"), this);
     btnOpen->setEnabled(false);
-    btnOpen->setToolTip(QStringLiteral("Open selected database"));
+    btnOpen->setToolTip(ResourceString("Open selected database"));
     btnOpen->setDefault(true);
-    btnCreate = new QPushButton(QStringLiteral("Create"), this);
-    btnCreate->setToolTip(QStringLiteral("Create a new database"));
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnHelp = new QPushButton(QStringLiteral("Help"), this);
-    btnHelp->setToolTip(QStringLiteral("Help (F1)"));
-    btnNew = new QPushButton(QStringLiteral("New"), this);
-    btnNew->setToolTip(QStringLiteral("Creating a new folder"));
+    btnCreate = new QPushButton(ResourceString("Create"), this);
+    btnCreate->setToolTip(ResourceString("Create a new database"));
+    btnCancel = new QPushButton(ResourceString("Cancel"), this);
+    btnHelp = new QPushButton(ResourceString("Help"), this);
+    btnHelp->setToolTip(ResourceString("Help (F1)"));
+    btnNew = new QPushButton(ResourceString("New"), this);
+    btnNew->setToolTip(ResourceString("Creating a new folder"));
     btnFolderLink = new QPushButton(QStringLiteral("..."), this);
-    btnFolderLink->setToolTip(QStringLiteral("Go to a folder"));
+    btnFolderLink->setToolTip(ResourceString("Go to a folder"));
     meStatus = new QPlainTextEdit(this);
     meStatus->setReadOnly(true);
     meStatus->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    btnUpgrade = new QPushButton(QStringLiteral("Upgrade"), this);
+    btnUpgrade = new QPushButton(ResourceString("Upgrade"), this);
     btnUpgrade->setEnabled(false);
-    btnUpgrade->setToolTip(QStringLiteral("Upgrade the marked database - including a backup of the original data in a sub-directory."));
-    btnPack = new QPushButton(QStringLiteral("Pack"), this);
+    btnUpgrade->setToolTip(ResourceString("Upgrade the marked database - including a backup of the original data in a sub-directory."));
+    btnPack = new QPushButton(ResourceString("Pack"), this);
     btnPack->setEnabled(false);
-    btnPack->setToolTip(QStringLiteral("Pack the marked database"));
+    btnPack->setToolTip(ResourceString("Pack the marked database"));
     lbResults = new QListWidget(this);
     lbResults->setSortingEnabled(true);
-    btnFind = new QPushButton(QStringLiteral("Find"), this);
-    btnClear = new QPushButton(QStringLiteral("Clear"), this);
-    btnClear->setToolTip(QStringLiteral("Clear search results"));
+    btnFind = new QPushButton(ResourceString("Find"), this);
+    btnClear = new QPushButton(ResourceString("Clear"), this);
+    btnClear->setToolTip(ResourceString("Clear search results"));
     auto *status = new QStatusBar(this);
     lbAnimation = new QLabel(this);
     lbSearchText = new QLabel(this);
@@ -157,7 +158,7 @@ TDBLocateForm::TDBLocateForm(QWidget *owner, const QString &folder, TDatabaseTyp
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(lbHeader, 0, 0, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Location"), this), 1, 0);
+    grid->addWidget(new QLabel(ResourceString("Location"), this), 1, 0);
     grid->addWidget(tvFolders, 1, 1);
     auto *buttons = new QVBoxLayout;
     for (QPushButton *b : {btnOpen, btnCreate, btnCancel, btnHelp, btnNew})
@@ -165,14 +166,14 @@ TDBLocateForm::TDBLocateForm(QWidget *owner, const QString &folder, TDatabaseTyp
     buttons->addStretch();
     buttons->addWidget(btnFolderLink);
     grid->addLayout(buttons, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Status"), this), 2, 0);
+    grid->addWidget(new QLabel(ResourceString("Status"), this), 2, 0);
     grid->addWidget(meStatus, 2, 1);
     auto *statusButtons = new QVBoxLayout;
     statusButtons->addWidget(btnUpgrade);
     statusButtons->addWidget(btnPack);
     statusButtons->addStretch();
     grid->addLayout(statusButtons, 2, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Search result"), this), 3, 0);
+    grid->addWidget(new QLabel(ResourceString("Search result"), this), 3, 0);
     grid->addWidget(lbResults, 3, 1);
     auto *searchButtons = new QVBoxLayout;
     searchButtons->addWidget(btnFind);
@@ -230,7 +231,7 @@ void TDBLocateForm::guarded(const std::function<void()> &work)
 
 void TDBLocateForm::startAnimation()
 {
-    lbAnimation->setText(QStringLiteral("Loading..."));
+    lbAnimation->setText(ResourceString("Loading..."));
     m_timer->start();
 }
 
@@ -245,9 +246,9 @@ void TDBLocateForm::SetDatabaseType(TDatabaseType databaseType)
     m_databaseType = databaseType;
     const bool user = databaseType == TDatabaseType::dtUser;
     m_infoFileName = user ? QStringLiteral("KVUSER.ini") : QStringLiteral("KVDB.ini");
-    lbHeader->setText(user ? QStringLiteral("Change user database location") : QStringLiteral("Change customer database location"));
+    lbHeader->setText(user ? ResourceString("Change user database location") : ResourceString("Change customer database location"));
     if (user)
-        setWindowTitle(QStringLiteral("User database management"));
+        setWindowTitle(ResourceString("User database management"));
     const QString picture = QDir(m_startFolder).filePath(user ? QStringLiteral("UserFolder.ico") : QStringLiteral("CustomerFolder.ico"));
     if (!m_startFolder.isEmpty() && QFileInfo::exists(picture)) {
         const QIcon icon(picture);
@@ -267,14 +268,14 @@ bool TDBLocateForm::CheckDir()
     const bool levels = FolderHoldsTable(folder, QStringLiteral("Levels"));
     if (m_databaseType == TDatabaseType::dtUser) {
         if (users)
-            SetErrorMessage(QStringLiteral("User database information file does not exist!"));
+            SetErrorMessage(ResourceString("User database information file does not exist!"));
         else if (levels)
-            SetErrorMessage(QStringLiteral("This is NOT a User database, but a customer db.  Please locate a User database instead."));
+            SetErrorMessage(ResourceString("This is NOT a User database, but a customer db.  Please locate a User database instead."));
     } else {
         if (levels)
-            SetErrorMessage(QStringLiteral("Customer database information file does not exist!"));
+            SetErrorMessage(ResourceString("Customer database information file does not exist!"));
         else if (users)
-            SetErrorMessage(QStringLiteral("This is NOT a Customer database, but a user db.  Please locate a Customer database instead."));
+            SetErrorMessage(ResourceString("This is NOT a Customer database, but a user db.  Please locate a Customer database instead."));
     }
     return false;
 }
@@ -343,7 +344,7 @@ void TDBLocateForm::CreateExecute()
 {
     const bool exists = CheckDir();
     QString name;
-    if (!m_services.InputQuery || !m_services.InputQuery(QStringLiteral("New Database"), QStringLiteral("Name"), name))
+    if (!m_services.InputQuery || !m_services.InputQuery(ResourceString("New Database"), ResourceString("Name"), name))
         return;
     TBusyCursor busy;
     // A new database is made beside a selected database, never inside it.
@@ -351,9 +352,9 @@ void TDBLocateForm::CreateExecute()
     const QString base = exists ? QFileInfo(selected).dir().absolutePath() : selected;
     const QString target = QDir(base).filePath(name);
     if (name.isEmpty() || QFileInfo::exists(target))
-        throw Exception(QStringLiteral("Directory or database exists!"));
+        throw Exception(ResourceString("Directory or database exists!"));
     if (!QDir(base).mkdir(name))
-        throw Exception(QStringLiteral("Error creating directory!"));
+        throw Exception(ResourceString("Error creating directory!"));
     CreateNewDB(name, base);
     SetDirectory(target);
     btnOpen->setEnabled(true);
@@ -364,7 +365,7 @@ void TDBLocateForm::NewFolderExecute()
     m_busy = true;
     const auto clear = OnScopeExit([this] { m_busy = false; });
     QString name;
-    if (m_services.InputQuery && m_services.InputQuery(QStringLiteral("Create folder"), QStringLiteral("Folder name"), name)
+    if (m_services.InputQuery && m_services.InputQuery(ResourceString("Create folder"), ResourceString("Folder name"), name)
         && !name.isEmpty()) {
         const QString selected = GetDirectory();
         if (!QDir(selected).mkdir(name))
@@ -404,17 +405,17 @@ bool TDBLocateForm::RecoverDB()
         const QString backup = QDir(folder).filePath(QStringLiteral("Backup ")
                                                      + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH\u00B7mm\u00B7ss")));
         if (UpdateDatabaseQuestion(folder, backup) && QDir().mkpath(backup)) {
-            SetErrorMessage(QStringLiteral("Making a copy of the files in #s# to #d# and updating the selected database...")
+            SetErrorMessage(ResourceString("Making a copy of the files in #s# to #d# and updating the selected database...")
                                 .replace(QLatin1String("#s#"), folder)
                                 .replace(QLatin1String("#d#"), backup));
             if (m_services.CopyFilesFromSource && m_services.CopyFilesFromSource(folder, backup)) {
                 if (m_services.RepairDB)
                     m_services.RepairDB(m_databaseType);
                 result = true;
-                SetErrorMessage(QStringLiteral("The directory #s# containing the database have been copied and can be selected now.")
+                SetErrorMessage(ResourceString("The directory #s# containing the database have been copied and can be selected now.")
                                     .replace(QLatin1String("#s#"), folder));
             } else {
-                SetErrorMessage(QStringLiteral("The update/backup of #s# have failed!").replace(QLatin1String("#s#"), folder));
+                SetErrorMessage(ResourceString("The update/backup of #s# have failed!").replace(QLatin1String("#s#"), folder));
             }
         }
     } catch (...) {
@@ -426,7 +427,7 @@ bool TDBLocateForm::RecoverDB()
 
 void TDBLocateForm::PackExecute()
 {
-    if (MessageDlgCaption(QStringLiteral("Question"), QStringLiteral("This will close the program, continue?"), TMsgDlgType::mtConfirmation,
+    if (MessageDlgCaption(ResourceString("Question"), ResourceString("This will close the program, continue?"), TMsgDlgType::mtConfirmation,
                           {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo})
         == TModalResult::mrYes) {
         m_pack = true;
@@ -456,7 +457,7 @@ void TDBLocateForm::FindExecute()
 void TDBLocateForm::FolderLinkExecute()
 {
     QString folder;
-    if (m_services.InputQuery && m_services.InputQuery(QStringLiteral("Input a destination"), QStringLiteral("Folder name"), folder)
+    if (m_services.InputQuery && m_services.InputQuery(ResourceString("Input a destination"), ResourceString("Folder name"), folder)
         && QFileInfo(folder).isDir())
         SetDirectory(folder);
 }

@@ -11,6 +11,7 @@
 #include "persistence/data/windows/FrmSQLProgress.h"
 #include "platform/ui/Ports.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/rtl/Translate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,8 +42,8 @@ QString messageOf(const std::exception &e)
     return own ? own->Message() : QString::fromUtf8(e.what());
 }
 
-void errorBox(const QString &text) { MessageDlgCaption(QStringLiteral("Error"), text, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}); }
-void warningBox(const QString &text) { MessageDlgCaption(QStringLiteral("Error"), text, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}); }
+void errorBox(const QString &text) { MessageDlgCaption(ResourceString("Error"), text, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}); }
+void warningBox(const QString &text) { MessageDlgCaption(ResourceString("Error"), text, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}); }
 
 } // namespace
 
@@ -80,7 +81,7 @@ TSQLManagerServices ServicesOf(TSQLServerInterface &server, ICollector &collecto
     s.DataPath = [&collector] { return collector.GetDataPath(); };
     s.ConnectionType = [&collector] { return collector.GetConnectionType(); };
     s.NoBlendInAndOut = [&collector] { return collector.GetNoBlendInAndOut(); };
-    const QString filter = QStringLiteral("SQL Database exchange (*.sde);;All files(*.*) (*)");
+    const QString filter = ResourceString("SQL Database exchange (*.sde);;All files(*.*) (*)");
     s.SaveExchangeFile = [filter](const QString &proposed, QString &fileName) {
         fileName = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), proposed, filter);
         return !fileName.isEmpty();
@@ -199,7 +200,7 @@ TFormSQLManager::TFormSQLManager(TSQLManagerServices services, QWidget *parent)
 {
     m_busy = true;
     m_selectedServer = m_services.UserServer ? m_services.UserServer() : QString();
-    setWindowTitle(QStringLiteral("Data connection"));
+    setWindowTitle(ResourceString("Data connection"));
     resize(640, 520);
 
     const auto action = [this](const QString &caption, const QKeySequence &shortcut, void (TFormSQLManager::*handler)()) {
@@ -210,34 +211,34 @@ TFormSQLManager::TFormSQLManager(TSQLManagerServices services, QWidget *parent)
         addAction(a);
         return a;
     };
-    acNew = action(QStringLiteral("New"), {}, &TFormSQLManager::acNewExecute);
-    acSelect = action(QStringLiteral("Select"), {}, &TFormSQLManager::acSelectExecute);
-    acSelect->setToolTip(QStringLiteral("Select database connection"));
-    acProperties = action(QStringLiteral("Properties..."), {}, &TFormSQLManager::acPropertiesExecute);
-    acImport = action(QStringLiteral("Import..."), {}, &TFormSQLManager::acImportExecute);
-    acExport = action(QStringLiteral("Export..."), {}, &TFormSQLManager::acExportExecute);
-    acClose = action(QStringLiteral("Close"), {}, nullptr);
+    acNew = action(ResourceString("New"), {}, &TFormSQLManager::acNewExecute);
+    acSelect = action(ResourceString("Select"), {}, &TFormSQLManager::acSelectExecute);
+    acSelect->setToolTip(ResourceString("Select database connection"));
+    acProperties = action(ResourceString("Properties..."), {}, &TFormSQLManager::acPropertiesExecute);
+    acImport = action(ResourceString("Import..."), {}, &TFormSQLManager::acImportExecute);
+    acExport = action(ResourceString("Export..."), {}, &TFormSQLManager::acExportExecute);
+    acClose = action(ResourceString("Close"), {}, nullptr);
     connect(acClose, &QAction::triggered, this, &QDialog::reject);
-    acEditCopy = action(QStringLiteral("Copy"), QKeySequence(QStringLiteral("Ctrl+C")), &TFormSQLManager::acEditCopyExecute);
-    acEditPaste = action(QStringLiteral("Paste"), QKeySequence(QStringLiteral("Ctrl+V")), &TFormSQLManager::acEditPasteExecute);
-    acEditDelete = action(QStringLiteral("Delete"), QKeySequence(Qt::Key_Delete), &TFormSQLManager::acEditDeleteExecute);
-    acFindCustomer = action(QStringLiteral("Find Customer..."), QKeySequence(QStringLiteral("Ctrl+F")), &TFormSQLManager::acFindCustomerExecute);
-    acCustomize = action(QStringLiteral("Customize"), {}, nullptr);
-    acImportReports = action(QStringLiteral("Import Paradox Reports"), {}, &TFormSQLManager::acImportReportsExecute);
-    acImportParadox = action(QStringLiteral("Import Paradox data..."), {}, &TFormSQLManager::acImportParadoxExecute);
-    acUpdateDatabase = action(QStringLiteral("Upddate database"), {}, &TFormSQLManager::acUpdateDatabaseExecute);
-    acHelpContents = action(QStringLiteral("Contents"), {}, nullptr);
+    acEditCopy = action(ResourceString("Copy"), QKeySequence(QStringLiteral("Ctrl+C")), &TFormSQLManager::acEditCopyExecute);
+    acEditPaste = action(ResourceString("Paste"), QKeySequence(QStringLiteral("Ctrl+V")), &TFormSQLManager::acEditPasteExecute);
+    acEditDelete = action(ResourceString("Delete"), QKeySequence(Qt::Key_Delete), &TFormSQLManager::acEditDeleteExecute);
+    acFindCustomer = action(ResourceString("Find Customer..."), QKeySequence(QStringLiteral("Ctrl+F")), &TFormSQLManager::acFindCustomerExecute);
+    acCustomize = action(ResourceString("Customize"), {}, nullptr);
+    acImportReports = action(ResourceString("Import Paradox Reports"), {}, &TFormSQLManager::acImportReportsExecute);
+    acImportParadox = action(ResourceString("Import Paradox data..."), {}, &TFormSQLManager::acImportParadoxExecute);
+    acUpdateDatabase = action(ResourceString("Upddate database"), {}, &TFormSQLManager::acUpdateDatabaseExecute);
+    acHelpContents = action(ResourceString("Contents"), {}, nullptr);
     acHelpContents->setEnabled(false);
-    acAbout = action(QStringLiteral("About"), {}, &TFormSQLManager::acAboutExecute);
+    acAbout = action(ResourceString("About"), {}, &TFormSQLManager::acAboutExecute);
 
     auto *menu = new QMenuBar(this);
-    QMenu *file = menu->addMenu(QStringLiteral("File"));
+    QMenu *file = menu->addMenu(ResourceString("File"));
     file->addActions({acNew, acSelect, acProperties, acImport, acExport});
     file->addSeparator();
     file->addAction(acClose);
-    menu->addMenu(QStringLiteral("Edit"))->addActions({acEditCopy, acEditPaste, acEditDelete, acFindCustomer});
-    menu->addMenu(QStringLiteral("Tools"))->addActions({acCustomize, acImportReports, acImportParadox, acUpdateDatabase});
-    menu->addMenu(QStringLiteral("Help"))->addActions({acHelpContents, acAbout});
+    menu->addMenu(ResourceString("Edit"))->addActions({acEditCopy, acEditPaste, acEditDelete, acFindCustomer});
+    menu->addMenu(ResourceString("Tools"))->addActions({acCustomize, acImportReports, acImportParadox, acUpdateDatabase});
+    menu->addMenu(ResourceString("Help"))->addActions({acHelpContents, acAbout});
     auto *tools = new QToolBar(this);
     tools->addActions({acNew, acSelect, acFindCustomer});
 
@@ -245,9 +246,9 @@ TFormSQLManager::TFormSQLManager(TSQLManagerServices services, QWidget *parent)
     tvServers->setHeaderHidden(true);
     tvServers->setContextMenuPolicy(Qt::ActionsContextMenu);
     tvServers->addActions({acProperties, acFindCustomer});
-    m_root = new QTreeWidgetItem(tvServers, QStringList{QStringLiteral("Servers")});
+    m_root = new QTreeWidgetItem(tvServers, QStringList{ResourceString("Servers")});
     lvDatabase = new QTreeWidget(this);
-    lvDatabase->setHeaderLabels({QStringLiteral("Navn"), QStringLiteral("Oprettet")});
+    lvDatabase->setHeaderLabels({ResourceString("Navn"), ResourceString("Oprettet")});
     lvDatabase->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lvDatabase->setRootIsDecorated(false);
     lvDatabase->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -257,7 +258,7 @@ TFormSQLManager::TFormSQLManager(TSQLManagerServices services, QWidget *parent)
     lvDatabase->setContextMenuPolicy(Qt::ActionsContextMenu);
     lvDatabase->addActions({acSelect, acEditCopy, acEditPaste, acEditDelete, acUpdateDatabase});
     lvCustomers = new QTreeWidget(this);
-    lvCustomers->setHeaderLabels({QStringLiteral("User index"), QStringLiteral("Name")});
+    lvCustomers->setHeaderLabels({ResourceString("User index"), ResourceString("Name")});
     lvCustomers->setColumnWidth(0, 100);
     lvCustomers->setRootIsDecorated(false);
     StatusBar = new QStatusBar(this);
@@ -273,7 +274,7 @@ TFormSQLManager::TFormSQLManager(TSQLManagerServices services, QWidget *parent)
     top->addWidget(tvServers, 1);
     top->addWidget(lvDatabase, 2);
     layout->addLayout(top, 2);
-    layout->addWidget(new QLabel(QStringLiteral("Customers"), this));
+    layout->addWidget(new QLabel(ResourceString("Customers"), this));
     layout->addWidget(lvCustomers, 1);
     layout->addWidget(StatusBar);
 
@@ -313,7 +314,7 @@ void TFormSQLManager::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
-        m_root->setText(0, QStringLiteral("Servers"));
+        m_root->setText(0, ResourceString("Servers"));
         tiStart->start();
     }
 }
@@ -330,7 +331,7 @@ void TFormSQLManager::SetSQLSelectMode(TSQLSelectMode mode)
 {
     m_mode = mode;
     const bool server = mode == TSQLSelectMode::sqlsmServer;
-    setWindowTitle(server ? QStringLiteral("Data connection - Select a server...") : QStringLiteral("Data connection - Select a customer database..."));
+    setWindowTitle(server ? ResourceString("Data connection - Select a server...") : ResourceString("Data connection - Select a customer database..."));
     tvServers->setBackgroundRole(server ? QPalette::Base : QPalette::Button);
     lvDatabase->setBackgroundRole(server ? QPalette::Button : QPalette::Base);
     lvCustomers->setBackgroundRole(QPalette::Button);
@@ -463,10 +464,10 @@ bool TFormSQLManager::lvDatabaseEdited(QTreeWidgetItem *row, const QString &name
         return false;
     };
     if (name.isEmpty() || name.startsWith(QLatin1Char(' ')))
-        return refuse(QStringLiteral("Invalid name for a database, try another name."));
+        return refuse(ResourceString("Invalid name for a database, try another name."));
     for (int i = 0; i < lvDatabase->topLevelItemCount(); ++i)
         if (lvDatabase->topLevelItem(i) != row && lvDatabase->topLevelItem(i)->text(0) == name)
-            return refuse(QStringLiteral("A database with the same name already exists, try another name."));
+            return refuse(ResourceString("A database with the same name already exists, try another name."));
     if (m_newRow) {
         m_newRow = false;
         TBusyCursor busy;
@@ -489,7 +490,7 @@ bool TFormSQLManager::lvDatabaseEdited(QTreeWidgetItem *row, const QString &name
         errorBox(QStringLiteral("The current database can not be renamed!\n\rSelect another database, close the window, open it again and "
                                 "then rename the database."));
     } else {
-        errorBox(QStringLiteral("The selected database can not be renamed!\n\rSelect another database and try again."));
+        errorBox(ResourceString("The selected database can not be renamed!\n\rSelect another database and try again."));
     }
     row->setText(0, before);
     return false;
@@ -536,7 +537,7 @@ void TFormSQLManager::acSelectExecute()
         accept();
         return;
     }
-    warningBox(QStringLiteral("The server cannot be changed when logged on.\n\rLog off and click on the change button to chage the server"));
+    warningBox(ResourceString("The server cannot be changed when logged on.\n\rLog off and click on the change button to chage the server"));
 }
 
 void TFormSQLManager::acNewExecute()
@@ -596,10 +597,10 @@ void TFormSQLManager::acEditPasteExecute()
 {
     const QString text = m_services.ClipboardText ? m_services.ClipboardText() : QString();
     if (!ValidateCopyText(text)) {
-        errorBox(QStringLiteral("The source server could not be found.\n\rTry to copy a new database"));
+        errorBox(ResourceString("The source server could not be found.\n\rTry to copy a new database"));
         return;
     }
-    TFormSQLProgress::Start(QStringLiteral("Copying database, this may take several minutes."), TFormSQLProgress::aviCopyFiles, false);
+    TFormSQLProgress::Start(ResourceString("Copying database, this may take several minutes."), TFormSQLProgress::aviCopyFiles, false);
     const QString name = GetUniqName(text);
     m_services.Copy(text, selectedCompound(name), [this](const Exception *) { NotifyCopyFinish(); });
     tvServersChange();
@@ -615,7 +616,7 @@ void TFormSQLManager::NotifyCopyFinish()
 void TFormSQLManager::acEditDeleteExecute()
 {
     if (!InUse(selectedServerNode())) {
-        warningBox(QStringLiteral("Databases on other servers can't be deleted."));
+        warningBox(ResourceString("Databases on other servers can't be deleted."));
         return;
     }
     const QList<QTreeWidgetItem *> rows = lvDatabase->selectedItems();
@@ -626,10 +627,10 @@ void TFormSQLManager::acEditDeleteExecute()
             return;
         }
     for (const QString &question :
-         {QStringLiteral("All data will be lost, are you sure you want to delete?"),
-          QStringLiteral("I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?"),
-          QStringLiteral("And one more time. All data will be lost, are you sure you want to delete?")})
-        if (MessageDlgCaption(QStringLiteral("Delete database(es)"), question, TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo})
+         {ResourceString("All data will be lost, are you sure you want to delete?"),
+          ResourceString("I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?"),
+          ResourceString("And one more time. All data will be lost, are you sure you want to delete?")})
+        if (MessageDlgCaption(ResourceString("Delete database(es)"), question, TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo})
             != TModalResult::mrYes)
             return;
     QStringList names;
@@ -655,7 +656,7 @@ void TFormSQLManager::acExportExecute()
 
 void TFormSQLManager::Export(const QString &fileName)
 {
-    TFormSQLProgress::Start(QStringLiteral("Copying database, this may take several minutes."), TFormSQLProgress::aviCopyFiles, false);
+    TFormSQLProgress::Start(ResourceString("Copying database, this may take several minutes."), TFormSQLProgress::aviCopyFiles, false);
     m_services.Export(selectedCompound(selectedRow()->text(0)), fileName, [this](const Exception *) { NotifyCopyFinish(); });
 }
 
@@ -668,7 +669,7 @@ void TFormSQLManager::acImportExecute()
 
 void TFormSQLManager::Import(const QString &fileName)
 {
-    TFormSQLProgress::Start(QStringLiteral("Copying database, this may take several minutes."), TFormSQLProgress::aviCopyFiles, false);
+    TFormSQLProgress::Start(ResourceString("Copying database, this may take several minutes."), TFormSQLProgress::aviCopyFiles, false);
     QString name = QFileInfo(fileName).completeBaseName();
     if (DatabaseExists(name))
         name = GetUniqName(name);
@@ -678,11 +679,11 @@ void TFormSQLManager::Import(const QString &fileName)
 void TFormSQLManager::acImportParadoxExecute()
 {
     QString folder = m_lastParadoxFolder;
-    if (!m_services.SelectFolder(QStringLiteral("Select a Paradox Database"), folder))
+    if (!m_services.SelectFolder(ResourceString("Select a Paradox Database"), folder))
         return;
     m_lastParadoxFolder = folder;
     QString name = QFileInfo(folder).fileName();
-    if (m_services.InputQuery(QStringLiteral("Problems with the current selected database path."), QStringLiteral("Please select a valid database path."),
+    if (m_services.InputQuery(ResourceString("Problems with the current selected database path."), ResourceString("Please select a valid database path."),
                               name)
         && !name.isEmpty())
         ImportParadox(folder, name);
@@ -691,7 +692,7 @@ void TFormSQLManager::acImportParadoxExecute()
 void TFormSQLManager::ImportParadox(const QString &folder, const QString &name)
 {
     activateWindow();
-    TFormSQLProgress::Start(QStringLiteral("Copying database, this may take several minutes."), TFormSQLProgress::aviCopyFiles, true);
+    TFormSQLProgress::Start(ResourceString("Copying database, this may take several minutes."), TFormSQLProgress::aviCopyFiles, true);
     const QString unique = DatabaseExists(name) ? GetUniqName(name) : name;
     LastSkipped = m_services.ImportParadox(folder, selectedCompound(unique),
                                            [this](TParadoxImport &sender, const QString &table, bool &goOn) { NotifyImportParadox(sender, table, goOn); });
@@ -706,7 +707,7 @@ void TFormSQLManager::NotifyImportParadox(TParadoxImport &sender, const QString 
 {
     goOn = !TFormSQLProgress::Canceled();
     if (!goOn) {
-        TFormSQLProgress::SetText(QStringLiteral("The process has been cancelled!"));
+        TFormSQLProgress::SetText(ResourceString("The process has been cancelled!"));
         return;
     }
     if (tableName == QLatin1String("Finish")) {
@@ -714,10 +715,11 @@ void TFormSQLManager::NotifyImportParadox(TParadoxImport &sender, const QString 
         guarded([this] { tvServersChange(); });
         // What the server could not take is named, not dropped in silence.
         if (!sender.Skipped().isEmpty())
-            MessageDlgCaption(QStringLiteral("Information"), QStringLiteral("These tables were not imported completely:\n\r") + sender.Skipped().join(QStringLiteral("\n\r")),
+            MessageDlgCaption(ResourceString("Information"),
+                              ResourceString("These tables were not imported completely:\n\r%1").arg(sender.Skipped().join(QStringLiteral("\n\r"))),
                               TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
     } else {
-        TFormSQLProgress::SetText(QStringLiteral("Importing rows from") + QLatin1Char(' ') + tableName);
+        TFormSQLProgress::SetText(ResourceString("Importing rows from %1").arg(tableName));
     }
     QCoreApplication::processEvents();
 }
@@ -727,13 +729,13 @@ void TFormSQLManager::acUpdateDatabaseExecute()
     QTreeWidgetItem *row = selectedRow();
     if (!row)
         return;
-    TFormSQLProgress::Start(QStringLiteral("Add changes to the database."), TFormSQLProgress::aviFindFolder, false);
+    TFormSQLProgress::Start(ResourceString("Add changes to the database."), TFormSQLProgress::aviFindFolder, false);
     {
         const auto stop = OnScopeExit([] { TFormSQLProgress::Stop(); });
         if (m_services.VerifyDatabase)
             m_services.VerifyDatabase(selectedCompound(row->text(0)), [] { QCoreApplication::processEvents(); });
     }
-    MessageDlgCaption(QStringLiteral("Search information"), QStringLiteral("You have to restart the program to get effect of the update."),
+    MessageDlgCaption(ResourceString("Search information"), ResourceString("You have to restart the program to get effect of the update."),
                       TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
 }
 
@@ -771,8 +773,8 @@ void TFormSQLManager::Find(QObject *, const QString &userIndex, TLocateOptions o
     TBusyCursor busy;
     m_search.Options = options;
     if (!m_search.FindNext(userIndex, name)) {
-        MessageDlgCaption(QStringLiteral("Search information"),
-                          QStringLiteral("The search ended with no result; try to narrow the search criteria.\n\rOne way is to leave one of the "
+        MessageDlgCaption(ResourceString("Search information"),
+                          ResourceString("The search ended with no result; try to narrow the search criteria.\n\rOne way is to leave one of the "
                                          "criteria empty."),
                           TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
         return;

@@ -1,4 +1,5 @@
 #include "persistence/data/windows/FrmSQLProgress.h"
+#include "platform/rtl/Translate.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,13 +18,13 @@ QPointer<QWidget> s_owner;
 
 TFormSQLProgress::TFormSQLProgress(QWidget *owner) : QDialog(owner)
 {
-    setWindowTitle(QStringLiteral("Progress"));
+    setWindowTitle(ResourceString("Progress"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     lbText = new QLabel(this);
     // A busy indicator stands in for the system's copy-files and find-folder animations.
     pbBusy = new QProgressBar(this);
     pbBusy->setRange(0, 0);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel = new QPushButton(ResourceString("Cancel"), this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lbText);
     layout->addWidget(pbBusy);

@@ -4,6 +4,7 @@
 #include "persistence/collector/ICollector.h"
 #include "persistence/data/SQLSelector.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,41 +51,41 @@ QLabel *boldLabel(const QString &text, QWidget *parent)
 TFormSQLServerLogin::TFormSQLServerLogin(ICollector &collector, TLoginTest test, QWidget *parent)
     : QDialog(parent), m_collector(collector), m_test(test ? std::move(test) : TLoginTest(openTest))
 {
-    setWindowTitle(QStringLiteral("Kalvora - SQL Server Login"));
+    setWindowTitle(ResourceString("Kalvora - SQL Server Login"));
     auto *form = new QFormLayout;
     cbServerName = new QComboBox(this);
     cbServerName->setEditable(true);
-    cbServerName->addItems({QStringLiteral("SQLSERVER"), QStringLiteral("<Browse for more ...>")});
+    cbServerName->addItems({QStringLiteral("SQLSERVER"), ResourceString("<Browse for more ...>")});
     cbServerName->setEnabled(false);
     cbDatabase = new QComboBox(this);
     cbDatabase->setEditable(true);
-    cbDatabase->addItems({QStringLiteral("Kalvora_XXX"), QStringLiteral("< Browse for more ...>")});
+    cbDatabase->addItems({QStringLiteral("Kalvora_XXX"), ResourceString("< Browse for more ...>")});
     cbDatabase->setEnabled(false);
     cbAuthentication = new QComboBox(this);
-    cbAuthentication->addItems({QStringLiteral("Windows Authentication"), QStringLiteral("SQL Server Authentication")});
+    cbAuthentication->addItems({ResourceString("Windows Authentication"), ResourceString("SQL Server Authentication")});
     cbAuthentication->setEnabled(false);
     sbLockedAuthType = new QToolButton(this);
     sbLockedAuthType->setCheckable(true);
     sbLockedAuthType->setChecked(true);
-    sbLockedAuthType->setToolTip(QStringLiteral("Lock / unlock change of authentication type"));
+    sbLockedAuthType->setToolTip(ResourceString("Lock / unlock change of authentication type"));
     auto *authRow = new QHBoxLayout;
     authRow->addWidget(cbAuthentication, 1);
     authRow->addWidget(sbLockedAuthType);
-    Label2 = new QLabel(QStringLiteral("Login:"), this);
+    Label2 = new QLabel(ResourceString("Login:"), this);
     edLogin = new QLineEdit(this);
-    Label1 = new QLabel(QStringLiteral("Password:"), this);
+    Label1 = new QLabel(ResourceString("Password:"), this);
     edPassword = new QLineEdit(this);
     edPassword->setEchoMode(QLineEdit::Password);
-    chkbRememberPassword = new QCheckBox(QStringLiteral("Remember Password"), this);
-    form->addRow(boldLabel(QStringLiteral("Server name:"), this), cbServerName);
-    form->addRow(boldLabel(QStringLiteral("Database:"), this), cbDatabase);
-    form->addRow(boldLabel(QStringLiteral("Authentication:"), this), authRow);
+    chkbRememberPassword = new QCheckBox(ResourceString("Remember Password"), this);
+    form->addRow(boldLabel(ResourceString("Server name:"), this), cbServerName);
+    form->addRow(boldLabel(ResourceString("Database:"), this), cbDatabase);
+    form->addRow(boldLabel(ResourceString("Authentication:"), this), authRow);
     form->addRow(Label2, edLogin);
     form->addRow(Label1, edPassword);
     form->addRow(QString(), chkbRememberPassword);
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn = new QPushButton(ResourceString("OK"), this);
     OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelBtn = new QPushButton(ResourceString("Cancel"), this);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(OKBtn);
@@ -190,7 +191,7 @@ bool TFormSQLServerLogin::TestSQLConnection()
     SaveValues();
     const bool ok = m_test(cbServerName->currentText(), cbDatabase->currentText(), LoginOf(m_collector));
     if (!ok)
-        MessageDlgCaption(QStringLiteral("Error"), kLoginError, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+        MessageDlgCaption(ResourceString("Error"), kLoginError, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
     m_collector.SetSQLServerAuthenticationType(authentication);
     m_collector.SetSQLServerLoginName(login);
     if (m_collector.GetSQLServerPassword() != password)
