@@ -20,7 +20,9 @@
 #include "app/recalc/RecalcDoor.h"
 #include "app/shell/OptionsDialogsDoor.h"
 #include "app/shell/mainwindow/MainForm.h"
+#include "domain/core/PDInterface.h"
 #include "domain/levels/WorkPlans.h"
+#include "platform/rtl/Translate.h"
 
 #include <memory>
 
@@ -70,6 +72,8 @@ void RegisterProgramWindows()
 
 void InstallProgramDoors(TMainForm &Form)
 {
+    // The domain's own texts (level and plan names it puts together) speak the program's language.
+    TPDList::GetInstance()->SetTranslateTextEvent([](const QString &Text) { return ResourceString(Text.toUtf8().constData()); });
     Form.Doors().Users = std::make_unique<TUserAdministrationDoor>(&Form);
     Form.Doors().MasterData = std::make_unique<TMasterDataDoor>();
     Form.Doors().BatchForms = std::make_unique<TBatchFormsDoor>();

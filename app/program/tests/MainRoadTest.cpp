@@ -32,6 +32,7 @@
 #include "app/shell/Startup.h"
 #include "app/shell/mainwindow/tests/ProgramFixture.h"
 #include "domain/tests/support/DrawingSamples.h"
+#include "domain/core/PDInterface.h"
 #include "domain/drawings/CADFunc.h"
 #include "domain/drawings/ExternalDrawings.h"
 #include "platform/tests/support/TestPaths.h"
@@ -2078,6 +2079,8 @@ TEST_F(MainRoad, TheOpenMainWindowSpeaksTheInstalledLanguageAndComesBack)
                   }
                   EXPECT_TRUE(notTurned.isEmpty()) << notTurned.join(QStringLiteral("\n")).toStdString();
                   EXPECT_GT(turned, before.size() / 2) << "of " << before.size();
+                  // The domain's texts go the same way.
+                  EXPECT_EQ(TPDList::GetInstance()->TranslateText(QStringLiteral("Name")), danishOfEnglish.value(QStringLiteral("Name")));
 
                   ASSERT_TRUE(InstallTranslation(9, BinFolder()));
                   settle();
