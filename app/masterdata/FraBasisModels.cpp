@@ -38,11 +38,13 @@ namespace kv {
 
 namespace {
 
-constexpr const char *kCaptions[] = {KV_TR_NOOP("ID"),           KV_TR_NOOP("Name"),          KV_TR_NOOP("Type"),         KV_TR_NOOP("Area"),        KV_TR_NOOP("Pgm P1"),
-                                     KV_TR_NOOP("Pgm P2"),       KV_TR_NOOP("Pgm P3"),        KV_TR_NOOP("Room Grp."),    KV_TR_NOOP("Serv.profile"), KV_TR_NOOP("Qual.profile"),
-                                     KV_TR_NOOP("Hygienic RT"),  KV_TR_NOOP("NIR (1)"),       KV_TR_NOOP("NIR (2)"),      KV_TR_NOOP("NIR (3)"),     KV_TR_NOOP("T.P1"),
-                                     KV_TR_NOOP("T.P1t"),        KV_TR_NOOP("T.P2"),          KV_TR_NOOP("T.P2t"),        KV_TR_NOOP("T.P3"),        KV_TR_NOOP("T.P3t"),
-                                     KV_TR_NOOP("Total Rooms"),  KV_TR_NOOP("Total Area"),    KV_TR_NOOP("Active Rooms"), KV_TR_NOOP("Active Area"), KV_TR_NOOP("Inactive Rooms"),
+constexpr const char *kCaptions[] = {KV_TR_NOOP("ID"), KV_TR_NOOP("Name"), KV_TR_NOOP("Type"), KV_TR_NOOP("Area"),
+                                     KV_TR_NOOP("Pgm P1"), KV_TR_NOOP("Pgm P2"), KV_TR_NOOP("Pgm P3"), KV_TR_NOOP("Room Grp."),
+                                     KV_TR_NOOP("Serv.profile"), KV_TR_NOOP("Qual.profile"), KV_TR_NOOP("Hygienic RT"),
+                                     KV_TR_NOOP("NIR (1)"), KV_TR_NOOP("NIR (2)"), KV_TR_NOOP("NIR (3)"), KV_TR_NOOP("T.P1"),
+                                     KV_TR_NOOP("T.P1t"), KV_TR_NOOP("T.P2"), KV_TR_NOOP("T.P2t"), KV_TR_NOOP("T.P3"),
+                                     KV_TR_NOOP("T.P3t"), KV_TR_NOOP("Total Rooms"), KV_TR_NOOP("Total Area"),
+                                     KV_TR_NOOP("Active Rooms"), KV_TR_NOOP("Active Area"), KV_TR_NOOP("Inactive Rooms"),
                                      KV_TR_NOOP("Inactive Area")};
 static_assert(std::size(kCaptions) == TFrameBasisModels::ColumnCount);
 

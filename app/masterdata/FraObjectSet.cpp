@@ -31,7 +31,8 @@ namespace {
 
 QString browserHeader(TObjectType Kind)
 {
-    static const char *const headers[] = {"", KV_TR_NOOP("Inventory"), "Floor_x", KV_TR_NOOP("Wall"), KV_TR_NOOP("Ceiling"), KV_TR_NOOP("Supp. Time"), KV_TR_NOOP("Window"), KV_TR_NOOP("Outdoor")};
+    static const char *const headers[] = {"", KV_TR_NOOP("Inventory"), "Floor_x", KV_TR_NOOP("Wall"), KV_TR_NOOP("Ceiling"),
+                                          KV_TR_NOOP("Supp. Time"), KV_TR_NOOP("Window"), KV_TR_NOOP("Outdoor")};
     const int k = int(Kind);
     return k >= 1 && k <= 7 ? ResourceString(headers[k]) : QString();
 }

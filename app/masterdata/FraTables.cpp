@@ -367,7 +367,8 @@ QString TFrameTableTime::CostText(double Value) { return FloatToStrF(Value, TFlo
 void TFrameTableTime::buildColumns()
 {
     RightSheet()->SetColCount(6);
-    const char *const titles[] = {KV_TR_NOOP("Time 1"), KV_TR_NOOP("Time 2"), KV_TR_NOOP("Time 3"), KV_TR_NOOP("Time 4"), KV_TR_NOOP("Time 5"), KV_TR_NOOP("Cost")};
+    const char *const titles[] = {KV_TR_NOOP("Time 1"), KV_TR_NOOP("Time 2"), KV_TR_NOOP("Time 3"), KV_TR_NOOP("Time 4"),
+                                  KV_TR_NOOP("Time 5"), KV_TR_NOOP("Cost")};
     for (int c = 0; c < 6; ++c) {
         RightSheet()->SetLineSize(c, TXLAxis::sCols, 80);
         RightSheet()->SetCellValue(c, -1, ResourceString(titles[c]) + QLatin1Char(' '));

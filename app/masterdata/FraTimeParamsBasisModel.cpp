@@ -95,7 +95,8 @@ QWidget *TFrTimeParamsBasisModel::buildGrid(bool Area)
         }
     }
     grid->addWidget(new QLabel(ResourceString("Periodic/Spring cleaning"), box), 5, 0, 1, 7);
-    const std::pair<const char *, const char *> periodic[] = {{KV_TR_NOOP("Periodic"), "1"}, {KV_TR_NOOP("Periodic"), "2"}, {KV_TR_NOOP("Spring"), ""}};
+    const std::pair<const char *, const char *> periodic[] = {{KV_TR_NOOP("Periodic"), "1"}, {KV_TR_NOOP("Periodic"), "2"},
+                                                              {KV_TR_NOOP("Spring"), ""}};
     for (int i = 0; i < 3; ++i) {
         const int code = 41 + i * 10;
         grid->addWidget(new QLabel(ResourceString(periodic[i].first) + QLatin1Char(' ') + QLatin1String(periodic[i].second), box), 6 + i, 0);

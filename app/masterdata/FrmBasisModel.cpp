@@ -56,8 +56,9 @@ QString joined(std::initializer_list<QString> Fields)
     return parts.join(QStringLiteral(", "));
 }
 
-constexpr const char *kPageCaptions[] = {KV_TR_NOOP("Pgm. && Freq."), KV_TR_NOOP("Floor methods"), KV_TR_NOOP("Parameters"), KV_TR_NOOP("NIR / Calc."),
-                                         KV_TR_NOOP("Windows"),       KV_TR_NOOP("Area-/Simple Calc."), KV_TR_NOOP("Details"), KV_TR_NOOP("Comment/Link")};
+constexpr const char *kPageCaptions[] = {KV_TR_NOOP("Pgm. && Freq."), KV_TR_NOOP("Floor methods"), KV_TR_NOOP("Parameters"),
+                                         KV_TR_NOOP("NIR / Calc."), KV_TR_NOOP("Windows"), KV_TR_NOOP("Area-/Simple Calc."),
+                                         KV_TR_NOOP("Details"), KV_TR_NOOP("Comment/Link")};
 constexpr const char *kPageNames[] = {"tsPgmFreq", "tsFloorMethods", "tsParameters", "tsNIRCalc",
                                       "tsWindows", "tsAreaSimpleCalc", "tsDetails",  "tsCommentLink"};
 

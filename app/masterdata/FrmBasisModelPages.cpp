@@ -203,7 +203,8 @@ void TBasisModelForm::buildPgmFreqPage()
     cbServProf->installEventFilter(this);
 
     grid->addWidget(new QLabel(ResourceString("Frequency Profile Connections"), page), 1, 0, 1, 3);
-    const char *captions[] = {"Floor_x", KV_TR_NOOP("Inventory"), KV_TR_NOOP("Wall"), KV_TR_NOOP("Ceiling"), KV_TR_NOOP("Suppl. time"), KV_TR_NOOP("Window"), KV_TR_NOOP("Outdoor")};
+    const char *captions[] = {"Floor_x", KV_TR_NOOP("Inventory"), KV_TR_NOOP("Wall"), KV_TR_NOOP("Ceiling"),
+                              KV_TR_NOOP("Suppl. time"), KV_TR_NOOP("Window"), KV_TR_NOOP("Outdoor")};
     const char *prefixes[] = {"Flo", "Inv", "Wal", "Cei", "Sup", "Win", "Out"};
     for (std::size_t k = 0; k < FreqKinds.size(); ++k) {
         // The window box sits in its own panel, which moves between this page and "Windows".

@@ -27,7 +27,8 @@ std::vector<TBatchNode> conversionNodes()
     AddBatchNode(nodes, ResourceString("Service profile id"), service, 2);
     AddBatchNode(nodes, ResourceString("Quality profile id"), service, 3);
     const int freq = AddBatchNode(nodes, ResourceString("Frequencyprofiles"), service);
-    const char *kinds[] = {KV_TR_NOOP("floor"), KV_TR_NOOP("inventory"), KV_TR_NOOP("walls"), KV_TR_NOOP("ceiling"), KV_TR_NOOP("windows"), KV_TR_NOOP("suppl.time"), KV_TR_NOOP("outdoor")};
+    const char *kinds[] = {KV_TR_NOOP("floor"), KV_TR_NOOP("inventory"), KV_TR_NOOP("walls"), KV_TR_NOOP("ceiling"),
+                           KV_TR_NOOP("windows"), KV_TR_NOOP("suppl.time"), KV_TR_NOOP("outdoor")};
     for (int k = 0; k < 7; ++k)
         AddBatchNode(nodes, ResourceString("Frequency %1 id").arg(ResourceString(kinds[k])), freq, 4 + k);
     AddBatchNode(nodes, ResourceString("Hygienic roomtype id") + independent, -1, 11);

@@ -34,13 +34,15 @@ std::vector<TBatchNode> correctionNodes()
     }
     add(KV_TR_NOOP("Quality profile"), correct, 42);
     const int freq = add(KV_TR_NOOP("Frequency profiles"), correct);
-    const char *kinds[] = {KV_TR_NOOP("Floor"), KV_TR_NOOP("Inventory"), KV_TR_NOOP("Wall"), KV_TR_NOOP("Ceiling"), KV_TR_NOOP("Window"), KV_TR_NOOP("Supplementary Time"), KV_TR_NOOP("Outdoor Work")};
+    const char *kinds[] = {KV_TR_NOOP("Floor"), KV_TR_NOOP("Inventory"), KV_TR_NOOP("Wall"), KV_TR_NOOP("Ceiling"),
+                           KV_TR_NOOP("Window"), KV_TR_NOOP("Supplementary Time"), KV_TR_NOOP("Outdoor Work")};
     for (int k = 0; k < 7; ++k)
         add(kinds[k], freq, 43 + k);
     const int floor = add(KV_TR_NOOP("Floor info"), -1);
     radios(add(KV_TR_NOOP("Floor type (plantype independent)"), floor, 6));
     add(KV_TR_NOOP("Furnish level (plantype independent)"), floor, 7);
-    const char *methods[] = {KV_TR_NOOP("Normal 1"), KV_TR_NOOP("Normal 2"), KV_TR_NOOP("Thorough 1"), KV_TR_NOOP("Thorough 2"), KV_TR_NOOP("Trim 1"), KV_TR_NOOP("Trim 2")};
+    const char *methods[] = {KV_TR_NOOP("Normal 1"), KV_TR_NOOP("Normal 2"), KV_TR_NOOP("Thorough 1"), KV_TR_NOOP("Thorough 2"),
+                             KV_TR_NOOP("Trim 1"), KV_TR_NOOP("Trim 2")};
     int field = 8;
     for (int p = 1; p <= 3; ++p) {
         const int period = AddBatchNode(nodes, ResourceString("Methods, period %1").arg(p), floor);

@@ -32,17 +32,18 @@ namespace {
 
 QString missing() { return ResourceString("<< The object do not exists! >>"); }
 
-constexpr const char *WorkTypeCaptions[] = {KV_TR_NOOP("Cleaning"),           KV_TR_NOOP("Technical"),          KV_TR_NOOP("Service"),
-                                            KV_TR_NOOP("Window cleaning"),    KV_TR_NOOP("Outdoor work"),       KV_TR_NOOP("Machine"),
-                                            "Inspection_Cleaning", KV_TR_NOOP("Quality inspection"), KV_TR_NOOP("Other work, type 1"),
-                                            KV_TR_NOOP("Other work, type 2"), KV_TR_NOOP("Other work, type 3")};
+constexpr const char *WorkTypeCaptions[] = {KV_TR_NOOP("Cleaning"), KV_TR_NOOP("Technical"), KV_TR_NOOP("Service"),
+                                            KV_TR_NOOP("Window cleaning"), KV_TR_NOOP("Outdoor work"), KV_TR_NOOP("Machine"),
+                                            "Inspection_Cleaning", KV_TR_NOOP("Quality inspection"),
+                                            KV_TR_NOOP("Other work, type 1"), KV_TR_NOOP("Other work, type 2"),
+                                            KV_TR_NOOP("Other work, type 3")};
 constexpr const char *WorkTypeNames[] = {"cbCleaning",     "cbTechnical",   "cbService",          "cbWindowCleaning",
                                          "cbOutdoorWork",  "cbMachine",     "cbInspection",       "cbQualityInspection",
                                          "cbOtherWork1",   "cbOtherWork2",  "cbOtherWork3"};
 constexpr TPeriodType PeriodBits[] = {TPeriodType::ptPeriod1,   TPeriodType::ptPeriod2,   TPeriodType::ptPeriod3,
                                       TPeriodType::ptPeriodic1, TPeriodType::ptPeriodic2, TPeriodType::ptSpring};
-constexpr const char *PeriodCaptions[] = {KV_TR_NOOP("Period 1"), KV_TR_NOOP("Period 2"), KV_TR_NOOP("Period 3"), KV_TR_NOOP("Periodic 1"), KV_TR_NOOP("Periodic 2"),
-                                          KV_TR_NOOP("Spring Cleaning")};
+constexpr const char *PeriodCaptions[] = {KV_TR_NOOP("Period 1"), KV_TR_NOOP("Period 2"), KV_TR_NOOP("Period 3"),
+                                          KV_TR_NOOP("Periodic 1"), KV_TR_NOOP("Periodic 2"), KV_TR_NOOP("Spring Cleaning")};
 constexpr const char *PeriodNames[] = {"cbPeriod1",   "cbPeriod2",   "cbPeriod3",
                                        "cbPeriodic1", "cbPeriodic2", "cbSpringCleaning"};
 

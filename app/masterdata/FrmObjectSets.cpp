@@ -181,8 +181,9 @@ TFmObjectSetList::TFmObjectSetList(QWidget *Owner) : TDialogMainBase(QStringLite
     for (QAction *a : {acNew, acEdit, EditCut, EditCopy, EditPaste, EditDelete})
         tbMain->addAction(a);
     // The tool bar shows the plain captions; the menus keep theirs.
-    const std::pair<QAction *, const char *> plain[] = {{acNew, KV_TR_NOOP("New")}, {acEdit, KV_TR_NOOP("Edit")}, {EditCut, KV_TR_NOOP("Cut")},
-                                                        {EditCopy, KV_TR_NOOP("Copy")}, {EditPaste, KV_TR_NOOP("Paste")}, {EditDelete, KV_TR_NOOP("Delete")}};
+    const std::pair<QAction *, const char *> plain[] = {{acNew, KV_TR_NOOP("New")}, {acEdit, KV_TR_NOOP("Edit")},
+                                                        {EditCut, KV_TR_NOOP("Cut")}, {EditCopy, KV_TR_NOOP("Copy")},
+                                                        {EditPaste, KV_TR_NOOP("Paste")}, {EditDelete, KV_TR_NOOP("Delete")}};
     for (const auto &[a, caption] : plain)
         if (auto *button = qobject_cast<QToolButton *>(tbMain->widgetForAction(a)))
             button->setText(ResourceString(caption));
@@ -207,7 +208,8 @@ TFmObjectSetList::TFmObjectSetList(QWidget *Owner) : TDialogMainBase(QStringLite
 
     auto *kinds = new QVBoxLayout;
     auto *group = new QButtonGroup(this);
-    static const char *const captions[] = {"Floor_x", KV_TR_NOOP("Inventory"), KV_TR_NOOP("Wall"), KV_TR_NOOP("Ceiling"), KV_TR_NOOP("Window"), KV_TR_NOOP("Supp. time"), KV_TR_NOOP("Outdoor")};
+    static const char *const captions[] = {"Floor_x", KV_TR_NOOP("Inventory"), KV_TR_NOOP("Wall"), KV_TR_NOOP("Ceiling"),
+                                           KV_TR_NOOP("Window"), KV_TR_NOOP("Supp. time"), KV_TR_NOOP("Outdoor")};
     for (std::size_t i = 0; i < ButtonKinds.size(); ++i) {
         auto *button = new QToolButton(this);
         button->setObjectName(QStringLiteral("btnKind%1").arg(i));

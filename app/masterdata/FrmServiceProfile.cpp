@@ -85,7 +85,8 @@ TServiceProfileForm::TServiceProfileForm(QWidget *Owner, TBasisSet *BasisSet, TS
     grid->addWidget(edQualityTXT, 3, 2, 1, 2);
 
     grid->addWidget(new QLabel(ResourceString("Frequency Model Connection"), this), 4, 0, 1, 2);
-    const char *kinds[] = {KV_TR_NOOP("Inventory"), "Floor_x", KV_TR_NOOP("Wall"), KV_TR_NOOP("Ceiling"), KV_TR_NOOP("Suppl. time"), KV_TR_NOOP("Window"), KV_TR_NOOP("Outdoor")};
+    const char *kinds[] = {KV_TR_NOOP("Inventory"), "Floor_x", KV_TR_NOOP("Wall"), KV_TR_NOOP("Ceiling"),
+                           KV_TR_NOOP("Suppl. time"), KV_TR_NOOP("Window"), KV_TR_NOOP("Outdoor")};
     const char *boxes[] = {"cbInvID", "cbFloID", "cbWalID", "cbCeiID", "cbSupID", "cbWinID", "cbOutID"};
     const char *names[] = {"SP_Inv_Name", "SP_Flo_Name", "SP_Wal_Name", "SP_Cei_Name", "SP_Sup_Name", "SP_Win_Name", "SP_Out_Name"};
     for (int k = 0; k < 7; ++k) {

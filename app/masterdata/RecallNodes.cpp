@@ -25,7 +25,8 @@ int AddBatchNode(std::vector<TBatchNode> &Nodes, const QString &Caption, int Par
 
 void AddFloorMethodNodes(std::vector<TBatchNode> &Nodes, int Parent, const QString &HeadingSuffix, const QString &ItemSuffix)
 {
-    const char *methods[] = {KV_TR_NOOP("Normal method 1"), KV_TR_NOOP("Normal method 2"), KV_TR_NOOP("Thorough method 1"), KV_TR_NOOP("Thorough method 2"), KV_TR_NOOP("Trim method 1"), KV_TR_NOOP("Trim method 2")};
+    const char *methods[] = {KV_TR_NOOP("Normal method 1"), KV_TR_NOOP("Normal method 2"), KV_TR_NOOP("Thorough method 1"),
+                             KV_TR_NOOP("Thorough method 2"), KV_TR_NOOP("Trim method 1"), KV_TR_NOOP("Trim method 2")};
     int field = 8;
     for (int p = 1; p <= 3; ++p) {
         const int heading = AddBatchNode(Nodes, QStringLiteral("Methods, Period %1").arg(p) + HeadingSuffix, Parent);
@@ -53,7 +54,8 @@ void AddServiceInfoNodes(std::vector<TBatchNode> &Nodes, int Parent, const QStri
     }
     AddBatchNode(Nodes, ResourceString("Quality profile id") + HeadingSuffix, Parent, 42);
     const int freq = AddBatchNode(Nodes, ResourceString("Frequencyprofiles") + HeadingSuffix, Parent);
-    const char *kinds[] = {KV_TR_NOOP("floor"), KV_TR_NOOP("inventory"), KV_TR_NOOP("walls"), KV_TR_NOOP("ceiling"), KV_TR_NOOP("windows"), KV_TR_NOOP("suppl.time"), KV_TR_NOOP("outdoor")};
+    const char *kinds[] = {KV_TR_NOOP("floor"), KV_TR_NOOP("inventory"), KV_TR_NOOP("walls"), KV_TR_NOOP("ceiling"),
+                           KV_TR_NOOP("windows"), KV_TR_NOOP("suppl.time"), KV_TR_NOOP("outdoor")};
     for (int k = 0; k < 7; ++k)
         AddBatchNode(Nodes, ResourceString("Frequency %1 id").arg(ResourceString(kinds[k])) + ItemSuffix, freq, 43 + k);
 }
