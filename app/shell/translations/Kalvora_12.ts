@@ -4,6 +4,14 @@
 <context>
     <name>Kalvora</name>
     <message>
+        <source>  [PT Dependency(*)]</source>
+        <translation>  [Dépendance TP(*)]</translation>
+    </message>
+    <message>
+        <source> (plantype independent)</source>
+        <translation> (indépendant du type de plan)</translation>
+    </message>
+    <message>
         <source> No TabCon Driver found ...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16,8 +24,28 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source> [%1 items selected]</source>
+        <translation> [%1 éléments sélectionnés]</translation>
+    </message>
+    <message>
+        <source>"No work" days</source>
+        <translation>Jours "sans travail"</translation>
+    </message>
+    <message>
         <source>% time-difference between furnish levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>% d'écart de temps entre niveaux d'ameublement.</translation>
+    </message>
+    <message>
+        <source>%1 %2  (%3/sek.)</source>
+        <translation>%1 %2  (%3/s)</translation>
+    </message>
+    <message>
+        <source>%1, Period %2</source>
+        <translation>%1, période %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 sums %3 %4</source>
+        <translation>%1 : %2 sommes %3 %4</translation>
     </message>
     <message>
         <source>%1: '%2' is not a valid number</source>
@@ -45,15 +73,15 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <source>&amp;Enable/disable selected layer(s)</source>
@@ -61,7 +89,7 @@
     </message>
     <message>
         <source>&amp;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichiers</translation>
     </message>
     <message>
         <source>&amp;Frame On/Off</source>
@@ -69,7 +97,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
         <source>&amp;Index</source>
@@ -77,11 +105,23 @@
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>&amp;Imprimer ...</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Démarrer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>'%1' is not a valid date and time</source>
@@ -93,11 +133,11 @@
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' n'est pas un nombre entier valide</translation>
     </message>
     <message>
         <source>'Period %1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Période %1'</translation>
     </message>
     <message>
         <source>'Period 1'</source>
@@ -121,11 +161,11 @@
     </message>
     <message>
         <source>2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 semaines</translation>
     </message>
     <message>
         <source>3 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>3 semaines</translation>
     </message>
     <message>
         <source>300 dpi</source>
@@ -133,7 +173,7 @@
     </message>
     <message>
         <source>4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 semaines</translation>
     </message>
     <message>
         <source>400 dpi</source>
@@ -148,32 +188,52 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&lt;&lt; No basisset assigned &gt;&gt;</source>
+        <translation>&lt;&lt; Aucun jeu de base attribué &gt;&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Aucune liaison &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; None existing &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Aucun existant &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; L'objet n'existe pas ! &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>ALL PERIODS (1-3) - Assign Selected Freqs. to "All Periods"</source>
+        <translation>TOUTES LES PÉRIODES (1-3) - Attribuer les fréq. sélectionnées à "Toutes les périodes"</translation>
     </message>
     <message>
         <source>AQL</source>
-        <translation type="unfinished"></translation>
+        <translation>NQA</translation>
     </message>
     <message>
         <source>About</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>About...</source>
+        <translation>À propos...</translation>
+    </message>
+    <message>
         <source>Acceptance Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage d'acceptation</translation>
     </message>
     <message>
         <source>Active</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active Area</source>
+        <translation>Surface active</translation>
+    </message>
+    <message>
+        <source>Active Rooms</source>
+        <translation>Pièces actives</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
@@ -181,15 +241,15 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des méthodes à plusieurs objets sélectionnés</translation>
     </message>
     <message>
         <source>Add Risc Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des points de risque</translation>
     </message>
     <message>
         <source>Add method</source>
@@ -197,7 +257,7 @@
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des méthodes à plusieurs objets sélectionnés</translation>
     </message>
     <message>
         <source>Add object</source>
@@ -209,7 +269,7 @@
     </message>
     <message>
         <source>Additional Requirement</source>
-        <translation type="unfinished"></translation>
+        <translation>Exigence supplémentaire</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -233,51 +293,103 @@
     </message>
     <message>
         <source>All Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les disponibles</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>All levels?</source>
+        <translation>Tous les niveaux ?</translation>
+    </message>
+    <message>
+        <source>All selected customers</source>
+        <translation>Tous les clients sélectionnés</translation>
+    </message>
+    <message>
+        <source>All selected levels</source>
+        <translation>Tous les niveaux sélectionnés</translation>
+    </message>
+    <message>
+        <source>Alt P3</source>
+        <translation>Alt. P3</translation>
+    </message>
+    <message>
+        <source>Alt. P1</source>
+        <translation>Alt. P1</translation>
+    </message>
+    <message>
+        <source>Alt. P2</source>
+        <translation>Alt. P2</translation>
+    </message>
+    <message>
+        <source>Alt. programcodes, Period %1</source>
+        <translation>Codes de programme alt., période %1</translation>
+    </message>
+    <message>
         <source>Alt.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt. :</translation>
     </message>
     <message>
         <source>Alternate Period 1 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes alternatifs de la période 1</translation>
     </message>
     <message>
         <source>Alternate Period 2 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes alternatifs de la période 2</translation>
     </message>
     <message>
         <source>Alternate Period 3 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes alternatifs de la période 3</translation>
+    </message>
+    <message>
+        <source>Alternate program code, period %1</source>
+        <translation>Code de programme alternatif, période %1</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Amount of days</source>
+        <translation>Nombre de jours</translation>
+    </message>
+    <message>
+        <source>Apply correction to following informations</source>
+        <translation>Appliquer la correction aux informations suivantes</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies
 to all the other frequency profiles?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment copier les fréquences sélectionnées
+dans tous les autres profils de fréquence ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected time data
 to all the other time columns?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment copier les données de temps sélectionnées
+dans toutes les autres colonnes de temps ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete all the selected
 frequencies and reset them to the value 0?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer toutes les fréquences
+sélectionnées et les remettre à la valeur 0 ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete all the selected
 time and/or cost fields, and reset them to the value 0?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer tous les champs de temps et/ou de coût
+sélectionnés et les remettre à la valeur 0 ?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this Period Profile?</source>
+        <translation>Voulez-vous vraiment supprimer ce profil de périodes ?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this calendar?</source>
+        <translation>Voulez-vous vraiment supprimer ce calendrier ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
@@ -329,6 +441,10 @@ and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Are you sure that you want to reset the displayed years workday values to calendar day values?</source>
+        <translation>Voulez-vous vraiment remettre les jours ouvrés de l'année affichée aux jours calendaires ?</translation>
+    </message>
+    <message>
         <source>Are you sure you want to create room drawings 
 from DXF layer:</source>
         <translation type="unfinished"></translation>
@@ -339,7 +455,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected methods?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment changer la liaison du type de travail de toutes les méthodes sélectionnées ?</translation>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected objects?</source>
@@ -350,36 +466,52 @@ from DXF layer:</source>
         <translation>Surface</translation>
     </message>
     <message>
+        <source>Area (%1)</source>
+        <translation>Surface (%1)</translation>
+    </message>
+    <message>
         <source>Area based</source>
-        <translation type="unfinished"></translation>
+        <translation>Basé sur la surface</translation>
     </message>
     <message>
         <source>Area based calculation data, min/m²</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de calcul basées sur la surface, min/m²</translation>
     </message>
     <message>
         <source>Area view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue surface</translation>
     </message>
     <message>
         <source>Area+</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Area-/Simple Calc.</source>
+        <translation>Calc. surface/simple</translation>
+    </message>
+    <message>
+        <source>Area-based data representation.</source>
+        <translation>Représentation des données basée sur la surface.</translation>
+    </message>
+    <message>
         <source>Area/Circumf.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Ask on invalid connection</source>
+        <translation>Demander en cas de liaison non valide</translation>
+    </message>
+    <message>
         <source>Assign Hygienic Roomtype:</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuer le type de pièce hygiénique :</translation>
     </message>
     <message>
         <source>Assign NIR Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuer le profil NIR :</translation>
     </message>
     <message>
         <source>Assign Room Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuer le groupe de pièces :</translation>
     </message>
     <message>
         <source>Assign selected symbol to a room</source>
@@ -399,7 +531,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>At most %1 items can be marked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au plus %1 éléments peuvent être cochés.</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -411,19 +543,31 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Auto inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspection auto</translation>
     </message>
     <message>
         <source>Automated</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplir automatiquement la valeur par défaut de l'exigence une fois l'inspection de la pièce terminée.</translation>
+    </message>
+    <message>
+        <source>Automatic generate a name for selected period profile.</source>
+        <translation>Générer automatiquement un nom pour le profil de périodes sélectionné.</translation>
+    </message>
+    <message>
+        <source>Average Daily Costs</source>
+        <translation>Coûts moyens journaliers</translation>
     </message>
     <message>
         <source>Average daily time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps moyen journalier</translation>
+    </message>
+    <message>
+        <source>Average daily working area</source>
+        <translation>Surface de travail moyenne journalière</translation>
     </message>
     <message>
         <source>Background color</source>
@@ -435,11 +579,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Basis Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle de base</translation>
+    </message>
+    <message>
+        <source>Basis Set</source>
+        <translation>Jeu de base</translation>
+    </message>
+    <message>
+        <source>Basis Sets</source>
+        <translation>Jeux de base</translation>
     </message>
     <message>
         <source>Basis models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles de base</translation>
     </message>
     <message>
         <source>Basis work</source>
@@ -450,12 +602,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Basismodel conversion file:</source>
+        <translation>Fichier de conversion des modèles de base :</translation>
+    </message>
+    <message>
         <source>Basismodels</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles de base</translation>
     </message>
     <message>
         <source>Basismodels recalculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles de base recalculés.</translation>
     </message>
     <message>
         <source>Baud Rate</source>
@@ -499,7 +655,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Bâtiment</translation>
     </message>
     <message>
         <source>Button</source>
@@ -514,12 +670,36 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Calculate all elements (inventory, wall etc.) as area-based elements (bigger area = more time)</source>
+        <translation>Calculer tous les éléments (inventaire, mur, etc.) comme éléments basés sur la surface (plus de surface = plus de temps)</translation>
+    </message>
+    <message>
+        <source>Calculate objects as area-based time</source>
+        <translation>Calculer les objets comme temps basé sur la surface</translation>
+    </message>
+    <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul</translation>
+    </message>
+    <message>
+        <source>Calculation data</source>
+        <translation>Données de calcul</translation>
     </message>
     <message>
         <source>Calculation options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de calcul</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>Calendar days</source>
+        <translation>Jours calendaires</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Calendriers</translation>
     </message>
     <message>
         <source>Can't insert sheet reference!</source>
@@ -546,8 +726,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cei.</source>
+        <translation>Plaf.</translation>
+    </message>
+    <message>
+        <source>Cei.1</source>
+        <translation>Plaf.1</translation>
+    </message>
+    <message>
+        <source>Cei.2</source>
+        <translation>Plaf.2</translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation>Plafond</translation>
+    </message>
+    <message>
         <source>Ceiling Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de plafond</translation>
+    </message>
+    <message>
+        <source>Ceiling method</source>
+        <translation>Méthode de plafond</translation>
+    </message>
+    <message>
+        <source>Ceiling types &amp; methods, including ceiling based inventory</source>
+        <translation>Types de plafond &amp; méthodes, y compris l'inventaire de plafond</translation>
     </message>
     <message>
         <source>Change</source>
@@ -571,7 +775,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Change Worktype (On Slelected Methods)</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le type de travail (des méthodes sélectionnées)</translation>
     </message>
     <message>
         <source>Change background</source>
@@ -583,19 +787,23 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Change incorrect programcodes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger les codes de programme incorrects ?</translation>
     </message>
     <message>
         <source>Change the User Index</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change the calendar year.</source>
+        <translation>Changer l'année du calendrier.</translation>
+    </message>
+    <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le format des temps (modifiable dans les paramètres utilisateur)</translation>
     </message>
     <message>
         <source>Change to ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer en ID</translation>
     </message>
     <message>
         <source>Change...</source>
@@ -606,12 +814,22 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Changing infos will affect all customer related levels!
+Is that correct?</source>
+        <translation>La modification des infos affectera tous les niveaux liés au client !
+Est-ce correct ?</translation>
+    </message>
+    <message>
+        <source>Checkmark(s)</source>
+        <translation>Coche(s)</translation>
+    </message>
+    <message>
         <source>Checkmark(s) needed for acceptance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coche(s) requise(s) pour l'acceptation.</translation>
     </message>
     <message>
         <source>Checkmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Coches</translation>
     </message>
     <message>
         <source>Chose an action to handle the insertion of the element:</source>
@@ -626,12 +844,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Circumference</source>
+        <translation>Périmètre</translation>
+    </message>
+    <message>
         <source>Circumference based</source>
-        <translation type="unfinished"></translation>
+        <translation>Basé sur le périmètre</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Nettoyage</translation>
+    </message>
+    <message>
+        <source>Cleaning Areal</source>
+        <translation>Surface de nettoyage</translation>
     </message>
     <message>
         <source>Cleaning Round</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning technical supplementary percentage</source>
+        <translation>Pourcentage supplémentaire technique de nettoyage</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -639,23 +873,31 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Clear all selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer toute la sélection</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Close the form</source>
+        <translation>Fermer la fenêtre</translation>
     </message>
     <message>
         <source>Close the selected digitizer profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Closed</source>
+        <translation>Fermé</translation>
+    </message>
+    <message>
         <source>Cmin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmin.</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Color</source>
@@ -686,56 +928,102 @@ from DXF layer:</source>
         <translation>Commentaire</translation>
     </message>
     <message>
+        <source>Comment/Link</source>
+        <translation>Commentaire/lien</translation>
+    </message>
+    <message>
         <source>Comment/Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire/note</translation>
     </message>
     <message>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Connection</source>
+        <translation>Liaison</translation>
+    </message>
+    <message>
+        <source>Convert From File</source>
+        <translation>Convertir depuis un fichier</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copy Object Details From Another Basismodel</source>
+        <translation>Copier les détails d'objet d'un autre modèle de base</translation>
+    </message>
+    <message>
         <source>Copy Object Details From This Basismodel</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les détails d'objet de ce modèle de base</translation>
     </message>
     <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les détails d'objet du modèle de base sélectionné vers tous les modèles de base sélectionnés (dans cette vue).</translation>
     </message>
     <message>
         <source>Copy all</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copy following informations</source>
+        <translation>Copier les informations suivantes</translation>
+    </message>
+    <message>
         <source>Copy frequencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les fréquences</translation>
+    </message>
+    <message>
+        <source>Copy info to the following plantype(s)</source>
+        <translation>Copier les infos vers le(s) type(s) de plan suivant(s)</translation>
+    </message>
+    <message>
+        <source>Copy plantype info</source>
+        <translation>Copier les infos du type de plan</translation>
     </message>
     <message>
         <source>Copy selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la sélection</translation>
     </message>
     <message>
         <source>Copy selected frequencies to all other frequency columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les fréquences sélectionnées dans toutes les autres colonnes de fréquence</translation>
     </message>
     <message>
         <source>Copy selected time data to all other time columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les données de temps sélectionnées dans toutes les autres colonnes de temps</translation>
     </message>
     <message>
         <source>Copy selected to frequency column</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la sélection dans la colonne de fréquence</translation>
     </message>
     <message>
         <source>Copy selected to time column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la sélection dans la colonne de temps %1</translation>
     </message>
     <message>
         <source>Copying</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copying plantype data will affect all customer related levels!
+Is that correct?</source>
+        <translation>La copie des données du type de plan affectera tous les niveaux liés au client !
+Est-ce correct ?</translation>
+    </message>
+    <message>
         <source>Copying... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct info on following plantype(s)</source>
+        <translation>Corriger les infos du/des type(s) de plan suivant(s)</translation>
+    </message>
+    <message>
+        <source>Correct service info on corrention</source>
+        <translation>Corriger les infos de service lors de la correction</translation>
     </message>
     <message>
         <source>Correction</source>
@@ -747,15 +1035,15 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Cost/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût/tournée</translation>
     </message>
     <message>
         <source>Cost/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût/an</translation>
     </message>
     <message>
         <source>Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Coûts</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -783,7 +1071,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>Current</source>
@@ -798,12 +1086,24 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Current selected customer</source>
+        <translation>Client sélectionné actuel</translation>
+    </message>
+    <message>
+        <source>Current selected level</source>
+        <translation>Niveau sélectionné actuel</translation>
+    </message>
+    <message>
         <source>Current set:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu actuel :</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Customer Correction Center</source>
+        <translation>Centre de correction des clients</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -814,20 +1114,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
         <source>Cutting... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DELETING</source>
-        <translation type="unfinished"></translation>
+        <translation>SUPPRESSION</translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Daily</source>
+        <translation>Quotidienne</translation>
+    </message>
+    <message>
         <source>Data Bits</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data is calculated as m²-based data.</source>
+        <translation>Les données sont calculées comme données basées sur le m².</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
@@ -839,7 +1151,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>Décimales</translation>
     </message>
     <message>
         <source>Default Font List</source>
@@ -847,27 +1159,35 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Default Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur par défaut</translation>
     </message>
     <message>
         <source>Default checkmark(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Coche(s) par défaut :</translation>
     </message>
     <message>
         <source>Default selected value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur sélectionnée par défaut :</translation>
     </message>
     <message>
         <source>Default:</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut :</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete (Del)</source>
+        <translation>Supprimer (Suppr)</translation>
+    </message>
+    <message>
+        <source>Delete invalid connections</source>
+        <translation>Supprimer les liaisons non valides</translation>
     </message>
     <message>
         <source>Deleting</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression</translation>
     </message>
     <message>
         <source>Deleting object?</source>
@@ -875,7 +1195,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Deleting selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression de la sélection</translation>
     </message>
     <message>
         <source>Department</source>
@@ -891,19 +1211,27 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Description is equal to program code</source>
-        <translation type="unfinished"></translation>
+        <translation>La description est identique au code de programme</translation>
+    </message>
+    <message>
+        <source>Descriptions............</source>
+        <translation>Descriptions............</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
     </message>
     <message>
         <source>Dev. options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options dév.</translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options pour développeurs</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
@@ -926,8 +1254,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Do NOT copy to locked levels!</source>
+        <translation>NE PAS copier vers les niveaux verrouillés !</translation>
+    </message>
+    <message>
+        <source>Do NOT recall on locked levels!</source>
+        <translation>NE PAS rappeler sur les niveaux verrouillés !</translation>
+    </message>
+    <message>
         <source>Do nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne rien faire</translation>
     </message>
     <message>
         <source>Do you want to change</source>
@@ -943,7 +1279,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas enregistrer les informations de catégorie.</translation>
     </message>
     <message>
         <source>Don't save changes.</source>
@@ -952,6 +1288,10 @@ from DXF layer:</source>
     <message>
         <source>Don't save object</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don't save supplementary time informations.</source>
+        <translation>Ne pas enregistrer les informations de temps supplémentaire.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
@@ -1003,7 +1343,15 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Edit Instructions</source>
+        <translation>Modifier les instructions</translation>
+    </message>
+    <message>
+        <source>Edit Period Profile </source>
+        <translation>Modifier le profil de périodes </translation>
     </message>
     <message>
         <source>Edit Sheet</source>
@@ -1011,27 +1359,31 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Edit object method</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la méthode d'objet</translation>
     </message>
     <message>
         <source>Edit object method time</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le temps de la méthode d'objet</translation>
     </message>
     <message>
         <source>Edit sheet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Edit...</source>
+        <translation>Modifier...</translation>
+    </message>
+    <message>
         <source>Enable The Possibility To Change "Input Type"</source>
-        <translation type="unfinished"></translation>
+        <translation>Permettre de changer le "Type de saisie"</translation>
     </message>
     <message>
         <source>Enable sample taking while inspecting a space, using this additional requirement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le prélèvement d'échantillons lors de l'inspection d'un espace, avec cette exigence supplémentaire.</translation>
     </message>
     <message>
         <source>Enablility</source>
-        <translation type="unfinished"></translation>
+        <translation>Activation</translation>
     </message>
     <message>
         <source>Enter name</source>
@@ -1071,7 +1423,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur !</translation>
     </message>
     <message>
         <source>Error!!!</source>
@@ -1103,7 +1455,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter...</translation>
     </message>
     <message>
         <source>External Drawings</source>
@@ -1114,12 +1466,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>F&amp;unction</source>
+        <translation>F&amp;onction</translation>
+    </message>
+    <message>
         <source>F.L.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.A.</translation>
     </message>
     <message>
         <source>Factor info</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factors</source>
+        <translation>Facteurs</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -1154,6 +1514,14 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Flo.1</source>
+        <translation>Sol.1</translation>
+    </message>
+    <message>
+        <source>Flo.2</source>
+        <translation>Sol.2</translation>
+    </message>
+    <message>
         <source>Floating point division by zero</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1163,19 +1531,43 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Floor Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de sol</translation>
     </message>
     <message>
         <source>Floor bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Lié au sol</translation>
     </message>
     <message>
         <source>Floor connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Liaison de sol</translation>
     </message>
     <message>
         <source>Floor factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de sol</translation>
+    </message>
+    <message>
+        <source>Floor info</source>
+        <translation>Infos sol</translation>
+    </message>
+    <message>
+        <source>Floor method</source>
+        <translation>Méthode de sol</translation>
+    </message>
+    <message>
+        <source>Floor methods</source>
+        <translation>Méthodes de sol</translation>
+    </message>
+    <message>
+        <source>Floor type (plantype independent)</source>
+        <translation>Type de sol (indépendant du type de plan)</translation>
+    </message>
+    <message>
+        <source>Floor type id</source>
+        <translation>ID du type de sol</translation>
+    </message>
+    <message>
+        <source>Floor types &amp; methods</source>
+        <translation>Types de sol &amp; méthodes</translation>
     </message>
     <message>
         <source>Floor_x</source>
@@ -1243,7 +1635,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréq.</translation>
     </message>
     <message>
         <source>Freq.</source>
@@ -1251,27 +1643,67 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Freq. profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil fréq.</translation>
+    </message>
+    <message>
+        <source>Freqency profiles</source>
+        <translation>Profils de fréquence</translation>
+    </message>
+    <message>
+        <source>Frequency %1 id</source>
+        <translation>ID de fréquence %1</translation>
+    </message>
+    <message>
+        <source>Frequency Model Connection</source>
+        <translation>Liaison de modèle de fréquence</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Liaisons de profil de fréquence</translation>
     </message>
     <message>
         <source>Frequency Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils de fréquence</translation>
     </message>
     <message>
         <source>Frequency Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau des fréquences</translation>
+    </message>
+    <message>
+        <source>Frequency parting</source>
+        <translation>Répartition des fréquences</translation>
     </message>
     <message>
         <source>Frequency profile</source>
         <translation>Profil de fréquence</translation>
     </message>
     <message>
+        <source>Frequency profiles</source>
+        <translation>Profils de fréquence</translation>
+    </message>
+    <message>
+        <source>Frequencyprofiles</source>
+        <translation>Profils de fréquence</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Vendredi</translation>
+    </message>
+    <message>
         <source>From Basismodel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis le modèle de base :</translation>
+    </message>
+    <message>
+        <source>From frekvens:</source>
+        <translation>À partir de la fréquence :</translation>
+    </message>
+    <message>
+        <source>From plantype</source>
+        <translation>Depuis le type de plan</translation>
+    </message>
+    <message>
+        <source>Full - 9</source>
+        <translation>Complet - 9</translation>
     </message>
     <message>
         <source>Full furnished</source>
@@ -1282,8 +1714,12 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Furnish level (plantype independent)</source>
+        <translation>Niveau d'ameublement (indépendant du type de plan)</translation>
+    </message>
+    <message>
         <source>Furnish level time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps par niveau d'ameublement</translation>
     </message>
     <message>
         <source>Future</source>
@@ -1323,7 +1759,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Group item</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément de groupe</translation>
     </message>
     <message>
         <source>Group/mark inspections by</source>
@@ -1357,20 +1793,24 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
         <source>Height (mm)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Help    </source>
-        <translation type="unfinished"></translation>
+        <translation>Aide    </translation>
     </message>
     <message>
         <source>Help (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide (F1)</translation>
     </message>
     <message>
         <source>Help Index</source>
@@ -1381,8 +1821,24 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Holidays</source>
+        <translation>Jours fériés</translation>
+    </message>
+    <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Hygienic RT</source>
+        <translation>TP hyg.</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtype</source>
+        <translation>Type de pièce hygiénique</translation>
+    </message>
+    <message>
+        <source>Hygienic roomtype id</source>
+        <translation>ID du type de pièce hygiénique</translation>
     </message>
     <message>
         <source>I&amp;mport ...</source>
@@ -1398,19 +1854,31 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>INSTA-800</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTA-800</translation>
     </message>
     <message>
         <source>INSTA-800 Quality Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de qualité INSTA-800</translation>
+    </message>
+    <message>
+        <source>ISO-Codes</source>
+        <translation>Codes ISO</translation>
+    </message>
+    <message>
+        <source>ISO-code %1</source>
+        <translation>Code ISO %1</translation>
+    </message>
+    <message>
+        <source>ISO-codes</source>
+        <translation>Codes ISO</translation>
     </message>
     <message>
         <source>Impact Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d'impact</translation>
     </message>
     <message>
         <source>Impact type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d'impact</translation>
     </message>
     <message>
         <source>Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)</source>
@@ -1466,11 +1934,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Impurities</source>
-        <translation type="unfinished"></translation>
+        <translation>Impuretés</translation>
     </message>
     <message>
         <source>Impurity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impureté %1</translation>
     </message>
     <message>
         <source>In front</source>
@@ -1481,8 +1949,48 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inactive Area</source>
+        <translation>Surface inactive</translation>
+    </message>
+    <message>
+        <source>Inactive Rooms</source>
+        <translation>Pièces inactives</translation>
+    </message>
+    <message>
+        <source>Include area-based timedata</source>
+        <translation>Inclure les données de temps basées sur la surface</translation>
+    </message>
+    <message>
+        <source>Include area-based timedata in calculation of basismodels total time.</source>
+        <translation>Inclure les données de temps basées sur la surface dans le calcul du temps total du modèle de base.</translation>
+    </message>
+    <message>
+        <source>Include object-based timedata</source>
+        <translation>Inclure les données de temps basées sur les objets</translation>
+    </message>
+    <message>
+        <source>Include object-based timedata in calculation of basismodels total time.</source>
+        <translation>Inclure les données de temps basées sur les objets dans le calcul du temps total du modèle de base.</translation>
+    </message>
+    <message>
         <source>Include only room groups, rooms and room parts in result.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include simple time-based data</source>
+        <translation>Inclure les données simples basées sur le temps</translation>
+    </message>
+    <message>
+        <source>Include simple time-based data in calculation of basismodels total time.</source>
+        <translation>Inclure les données simples basées sur le temps dans le calcul du temps total du modèle de base.</translation>
+    </message>
+    <message>
+        <source>Include trim-based data in calculation of basismodels total time.</source>
+        <translation>Inclure les données basées sur la retouche dans le calcul du temps total du modèle de base.</translation>
+    </message>
+    <message>
+        <source>Include trim-based timedata</source>
+        <translation>Inclure les données de temps basées sur la retouche</translation>
     </message>
     <message>
         <source>Include workplan</source>
@@ -1493,12 +2001,20 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
         <source>Index/Number</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Infolist Conversion</source>
+        <translation>Conversion des listes d'infos</translation>
+    </message>
+    <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Information!</source>
@@ -1514,15 +2030,15 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Input Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage de saisie</translation>
     </message>
     <message>
         <source>Input Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de saisie</translation>
     </message>
     <message>
         <source>Input type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de saisie</translation>
     </message>
     <message>
         <source>Insert</source>
@@ -1550,7 +2066,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspecter</translation>
     </message>
     <message>
         <source>Inspection Result, Accepted/Rejected</source>
@@ -1565,6 +2081,14 @@ Should active inspection files be deleted?</source>
         <translation>Inspecteur</translation>
     </message>
     <message>
+        <source>Instruction</source>
+        <translation>Instruction</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
         <source>Integer overflow</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1575,6 +2099,18 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Internal id =</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inv.</source>
+        <translation>Inv.</translation>
+    </message>
+    <message>
+        <source>Inv.1</source>
+        <translation>Inv.1</translation>
+    </message>
+    <message>
+        <source>Inv.2</source>
+        <translation>Inv.2</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
@@ -1589,6 +2125,10 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Invalid connection</source>
+        <translation>Liaison non valide</translation>
+    </message>
+    <message>
         <source>Invalid data type for '%1'</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1598,11 +2138,19 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventaire</translation>
     </message>
     <message>
         <source>Inventory Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu d'inventaire</translation>
+    </message>
+    <message>
+        <source>Inventory method</source>
+        <translation>Méthode d'inventaire</translation>
+    </message>
+    <message>
+        <source>Inventory objects, methods, frequency models and frequencies.</source>
+        <translation>Objets d'inventaire, méthodes, modèles de fréquence et fréquences.</translation>
     </message>
     <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
@@ -1616,6 +2164,14 @@ Should active inspection files be deleted?</source>
         <source>It's not possible to assign Inactivity through current selected grid type.
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key Figures</source>
+        <translation>Indicateurs</translation>
+    </message>
+    <message>
+        <source>Large panes</source>
+        <translation>Grandes vitres</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -1642,8 +2198,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Level Graphics</source>
@@ -1654,12 +2214,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Level Type</source>
+        <translation>Type de niveau</translation>
+    </message>
+    <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Light - 1</source>
+        <translation>Léger - 1</translation>
+    </message>
+    <message>
         <source>Link References</source>
-        <translation type="unfinished"></translation>
+        <translation>Références de lien</translation>
     </message>
     <message>
         <source>List index out of bounds (%1)</source>
@@ -1699,7 +2267,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Log info</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Machine</translation>
     </message>
     <message>
         <source>Make</source>
@@ -1715,7 +2287,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Manually entered time data for one or more furnish levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de temps saisies manuellement pour un ou plusieurs niveaux d'ameublement.</translation>
     </message>
     <message>
         <source>Mask</source>
@@ -1727,11 +2299,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>Maximum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum :</translation>
     </message>
     <message>
         <source>Measure unit:</source>
@@ -1739,11 +2311,39 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode</translation>
     </message>
     <message>
         <source>Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthodes</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 1</source>
+        <translation>Méthodes, périodique 1</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 1 (A)</source>
+        <translation>Méthodes, périodique 1 (A)</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 2</source>
+        <translation>Méthodes, périodique 2</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 2 (B)</source>
+        <translation>Méthodes, périodique 2 (B)</translation>
+    </message>
+    <message>
+        <source>Methods, Spring Cleaning</source>
+        <translation>Méthodes, grand nettoyage</translation>
+    </message>
+    <message>
+        <source>Methods, Spring cleaning</source>
+        <translation>Méthodes, grand nettoyage</translation>
+    </message>
+    <message>
+        <source>Methods, period %1</source>
+        <translation>Méthodes, période %1</translation>
     </message>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
@@ -1751,35 +2351,47 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Min/Max</source>
+        <translation>Min/max</translation>
     </message>
     <message>
         <source>Minimum to Maximum (Letters or numbers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum à maximum (lettres ou chiffres)</translation>
     </message>
     <message>
         <source>Minimum to Maximum (Percentage or Values)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum à maximum (pourcentage ou valeurs)</translation>
     </message>
     <message>
         <source>Minimum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum :</translation>
     </message>
     <message>
         <source>Model</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Monday</source>
+        <translation>Lundi</translation>
+    </message>
+    <message>
+        <source>Months/year</source>
+        <translation>Mois/an</translation>
+    </message>
+    <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs modèles de base sont sélectionnés comme destinataires du type de pièce hygiénique sélectionné.</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected nir profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs modèles de base sont sélectionnés comme destinataires du profil NIR sélectionné.</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected room group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs modèles de base sont sélectionnés comme destinataires du groupe de pièces sélectionné.</translation>
     </message>
     <message>
         <source>More...</source>
@@ -1818,40 +2430,72 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR (1)</source>
+        <translation>NIR (1)</translation>
+    </message>
+    <message>
+        <source>NIR (2)</source>
+        <translation>NIR (2)</translation>
+    </message>
+    <message>
+        <source>NIR (3)</source>
+        <translation>NIR (3)</translation>
+    </message>
+    <message>
+        <source>NIR / Calc.</source>
+        <translation>NIR / calc.</translation>
+    </message>
+    <message>
         <source>NIR Hygiene Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil d'hygiène NIR</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils d'hygiène NIR</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils d'hygiène NIR et infos d'état des pièces</translation>
     </message>
     <message>
         <source>NIR Impurities</source>
-        <translation type="unfinished"></translation>
+        <translation>Impuretés NIR</translation>
     </message>
     <message>
         <source>NIR Impurity</source>
-        <translation type="unfinished"></translation>
+        <translation>Impureté NIR</translation>
     </message>
     <message>
         <source>NIR Profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR Profile (Primary)</source>
+        <translation>Profil NIR (primaire)</translation>
+    </message>
+    <message>
+        <source>NIR Profile (Secondary)</source>
+        <translation>Profil NIR (secondaire)</translation>
+    </message>
+    <message>
+        <source>NIR Profile (Tertiary)</source>
+        <translation>Profil NIR (tertiaire)</translation>
+    </message>
+    <message>
         <source>NIR Risc Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de risque NIR</translation>
     </message>
     <message>
         <source>NIR Risc Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Points de risque NIR</translation>
     </message>
     <message>
         <source>NIR Room Status Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur l'état des pièces NIR</translation>
+    </message>
+    <message>
+        <source>NOT OK</source>
+        <translation>PAS OK</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1862,12 +2506,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Name/Short</source>
+        <translation>Nom/court</translation>
+    </message>
+    <message>
         <source>Name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>New Data Imported</source>
@@ -1878,8 +2526,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>New Period profile</source>
+        <translation>Nouveau profil de périodes</translation>
+    </message>
+    <message>
         <source>New area</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>Nouveau...</translation>
     </message>
     <message>
         <source>Next</source>
@@ -1890,12 +2546,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No impact</source>
+        <translation>Aucun impact</translation>
+    </message>
+    <message>
         <source>No inspection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No. of windows</source>
+        <translation>Nombre de fenêtres</translation>
     </message>
     <message>
         <source>None</source>
@@ -1906,8 +2570,36 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Normal 1</source>
+        <translation>Normal 1</translation>
+    </message>
+    <message>
+        <source>Normal 2</source>
+        <translation>Normal 2</translation>
+    </message>
+    <message>
+        <source>Normal Method</source>
+        <translation>Méthode normale</translation>
+    </message>
+    <message>
         <source>Normal furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal met.</source>
+        <translation>Méth. normale</translation>
+    </message>
+    <message>
+        <source>Normal method 1</source>
+        <translation>Méthode normale 1</translation>
+    </message>
+    <message>
+        <source>Normal method 2</source>
+        <translation>Méthode normale 2</translation>
+    </message>
+    <message>
+        <source>Normal panes</source>
+        <translation>Vitres normales</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -1927,7 +2619,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>ON</source>
@@ -1935,7 +2627,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet</translation>
+    </message>
+    <message>
+        <source>Object / Method</source>
+        <translation>Objet / méthode</translation>
     </message>
     <message>
         <source>Object / method</source>
@@ -1943,7 +2639,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails de l'objet</translation>
     </message>
     <message>
         <source>Object could not be inserted here!</source>
@@ -1959,19 +2655,27 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object set</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu d'objets</translation>
     </message>
     <message>
         <source>Object sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeux d'objets</translation>
     </message>
     <message>
         <source>Object type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Object-based data representation.</source>
+        <translation>Représentation des données basée sur les objets.</translation>
+    </message>
+    <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objets</translation>
+    </message>
+    <message>
+        <source>Objectsets</source>
+        <translation>Jeux d'objets</translation>
     </message>
     <message>
         <source>Off</source>
@@ -1999,11 +2703,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Operations with daily frequencies, will be executed in these periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Les opérations à fréquence quotidienne sont exécutées dans ces périodes</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Ordinary</source>
+        <translation>Ordinaires</translation>
     </message>
     <message>
         <source>Other</source>
@@ -2011,11 +2719,47 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Other Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres méthodes</translation>
+    </message>
+    <message>
+        <source>Other work, type 1</source>
+        <translation>Autres travaux, type 1</translation>
+    </message>
+    <message>
+        <source>Other work, type 2</source>
+        <translation>Autres travaux, type 2</translation>
+    </message>
+    <message>
+        <source>Other work, type 3</source>
+        <translation>Autres travaux, type 3</translation>
+    </message>
+    <message>
+        <source>Outd.</source>
+        <translation>Ext.</translation>
+    </message>
+    <message>
+        <source>Outdoor</source>
+        <translation>Extérieur</translation>
     </message>
     <message>
         <source>Outdoor Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu extérieur</translation>
+    </message>
+    <message>
+        <source>Outdoor Work</source>
+        <translation>Travaux extérieurs</translation>
+    </message>
+    <message>
+        <source>Outdoor element types &amp; methods</source>
+        <translation>Types d'éléments extérieurs &amp; méthodes</translation>
+    </message>
+    <message>
+        <source>Outdoor method</source>
+        <translation>Méthode extérieure</translation>
+    </message>
+    <message>
+        <source>Outdoor work</source>
+        <translation>Travaux extérieurs</translation>
     </message>
     <message>
         <source>Outdoor_x</source>
@@ -2027,11 +2771,23 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Over:</source>
-        <translation type="unfinished"></translation>
+        <translation>Au-dessus de :</translation>
     </message>
     <message>
         <source>PDF Files</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PERIOD 1 - Assign Selected Freqs. to "Period 1"</source>
+        <translation>PÉRIODE 1 - Attribuer les fréq. sélectionnées à "Période 1"</translation>
+    </message>
+    <message>
+        <source>PERIOD 2 - Assign Selected Freqs. to "Period 2"</source>
+        <translation>PÉRIODE 2 - Attribuer les fréq. sélectionnées à "Période 2"</translation>
+    </message>
+    <message>
+        <source>PERIOD 3 - Assign Selected Freqs. to "Period 3"</source>
+        <translation>PÉRIODE 3 - Attribuer les fréq. sélectionnées à "Période 3"</translation>
     </message>
     <message>
         <source>Pane(L)</source>
@@ -2047,15 +2803,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Parameter texts and standard values</source>
-        <translation type="unfinished"></translation>
+        <translation>Textes des paramètres et valeurs standard</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -2087,7 +2847,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Périmètre</translation>
     </message>
     <message>
         <source>Period</source>
@@ -2095,59 +2855,135 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Période %1</translation>
+    </message>
+    <message>
+        <source>Period %1 alternative program id</source>
+        <translation>Période %1 ID du programme alternatif</translation>
+    </message>
+    <message>
+        <source>Period %1 name</source>
+        <translation>Nom de la période %1</translation>
+    </message>
+    <message>
+        <source>Period %1 program Code</source>
+        <translation>Période %1 code de programme</translation>
+    </message>
+    <message>
+        <source>Period %1 program id</source>
+        <translation>Période %1 ID du programme</translation>
+    </message>
+    <message>
+        <source>Period - days</source>
+        <translation>Période - jours</translation>
     </message>
     <message>
         <source>Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Période 1</translation>
     </message>
     <message>
         <source>Period 1 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes de la période 1</translation>
     </message>
     <message>
         <source>Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Période 2</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes de la période 2</translation>
     </message>
     <message>
         <source>Period 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Période 3</translation>
     </message>
     <message>
         <source>Period 3 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes de la période 3</translation>
+    </message>
+    <message>
+        <source>Period Profile</source>
+        <translation>Profil de périodes</translation>
     </message>
     <message>
         <source>Period Type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period definition</source>
+        <translation>Définition des périodes</translation>
+    </message>
+    <message>
         <source>Period factor</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period length</source>
+        <translation>Durée de la période</translation>
+    </message>
+    <message>
+        <source>Period profiles</source>
+        <translation>Profils de périodes</translation>
     </message>
     <message>
         <source>Periode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Periodic</source>
+        <translation>Périodique</translation>
+    </message>
+    <message>
         <source>Periodic 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Périodique 1</translation>
+    </message>
+    <message>
+        <source>Periodic 1, Method %1</source>
+        <translation>Périodique 1, méthode %1</translation>
     </message>
     <message>
         <source>Periodic 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Périodique 2</translation>
+    </message>
+    <message>
+        <source>Periodic 2, Method %1</source>
+        <translation>Périodique 2, méthode %1</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 1</source>
+        <translation>Nettoyage périodique 1</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 2</source>
+        <translation>Nettoyage périodique 2</translation>
+    </message>
+    <message>
+        <source>Periodic Method %1</source>
+        <translation>Méthode périodique %1</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning rounds per year</source>
+        <translation>Tournées périodiques et de grand nettoyage par an</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning work</source>
+        <translation>Travaux périodiques et grand nettoyage</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Periodic/Spring Cleaning</source>
+        <translation>Périodique/grand nettoyage</translation>
+    </message>
+    <message>
         <source>Periodic/Spring cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Périodique/grand nettoyage</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>Périodes</translation>
     </message>
     <message>
         <source>Periodtype</source>
@@ -2163,11 +2999,39 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Persons (ex. students, workplaces)</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnes (p. ex. élèves, postes de travail)</translation>
+    </message>
+    <message>
+        <source>Pgm P1</source>
+        <translation>Prog P1</translation>
+    </message>
+    <message>
+        <source>Pgm P2</source>
+        <translation>Prog P2</translation>
+    </message>
+    <message>
+        <source>Pgm P3</source>
+        <translation>Prog P3</translation>
     </message>
     <message>
         <source>Pgm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prog.</translation>
+    </message>
+    <message>
+        <source>Pgm. &amp;&amp; Freq.</source>
+        <translation>Prog. &amp;&amp; fréq.</translation>
+    </message>
+    <message>
+        <source>Pgm. 1</source>
+        <translation>Prog. 1</translation>
+    </message>
+    <message>
+        <source>Pgm. 2</source>
+        <translation>Prog. 2</translation>
+    </message>
+    <message>
+        <source>Pgm. 3</source>
+        <translation>Prog. 3</translation>
     </message>
     <message>
         <source>Pgm. codes</source>
@@ -2175,7 +3039,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Physicals characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractéristiques physiques</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -2184,6 +3048,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Pictures</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plantype %1</source>
+        <translation>Type de plan %1</translation>
     </message>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,
@@ -2199,6 +3067,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Please wait...</source>
+        <translation>Veuillez patienter...</translation>
+    </message>
+    <message>
         <source>Position:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2208,19 +3080,39 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur Ctrl+%1 pour activer ou désactiver l'objet</translation>
     </message>
     <message>
         <source>Preview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Preview Basis set</source>
+        <translation>Aperçu du jeu de base</translation>
+    </message>
+    <message>
         <source>Previous</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Primary</source>
+        <translation>Primaire</translation>
+    </message>
+    <message>
         <source>Print</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print ...</source>
+        <translation>Imprimer ...</translation>
+    </message>
+    <message>
+        <source>Print Basis set</source>
+        <translation>Imprimer le jeu de base</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view ...</source>
+        <translation>A&amp;perçu avant impression ...</translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
@@ -2243,12 +3135,32 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Production, area/hour</source>
+        <translation>Production, surface/heure</translation>
+    </message>
+    <message>
+        <source>Production, area/hour (average daily)</source>
+        <translation>Production, surface/heure (moyenne journalière)</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Program Info</source>
+        <translation>Infos programme</translation>
+    </message>
+    <message>
+        <source>Program code, period %1</source>
+        <translation>Code de programme, période %1</translation>
+    </message>
+    <message>
+        <source>Program text, period %1</source>
+        <translation>Texte du programme, période %1</translation>
     </message>
     <message>
         <source>Program type</source>
@@ -2256,15 +3168,31 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Programcode Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description du code de programme</translation>
     </message>
     <message>
         <source>Programcode Descriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Descriptions des codes de programme</translation>
+    </message>
+    <message>
+        <source>Programcode info</source>
+        <translation>Infos codes de programme</translation>
+    </message>
+    <message>
+        <source>Programcode texts, Period %1</source>
+        <translation>Textes des codes de programme, période %1</translation>
+    </message>
+    <message>
+        <source>Programcodes, Period %1</source>
+        <translation>Codes de programme, période %1</translation>
+    </message>
+    <message>
+        <source>Programs, Period %1</source>
+        <translation>Programmes, période %1</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>Properties</source>
@@ -2283,20 +3211,44 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Qual.</source>
+        <translation>Qual.</translation>
+    </message>
+    <message>
+        <source>Qual.profile</source>
+        <translation>Profil qual.</translation>
+    </message>
+    <message>
         <source>Quality</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Quality Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de qualité</translation>
     </message>
     <message>
         <source>Quality Profile Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Liaison de profil de qualité</translation>
+    </message>
+    <message>
+        <source>Quality inspection</source>
+        <translation>Inspection qualité</translation>
     </message>
     <message>
         <source>Quality profile</source>
         <translation>Profil de qualité</translation>
+    </message>
+    <message>
+        <source>Quality profile connection</source>
+        <translation>Liaison de profil de qualité</translation>
+    </message>
+    <message>
+        <source>Quality profile id</source>
+        <translation>ID du profil de qualité</translation>
+    </message>
+    <message>
+        <source>Qualityprofiles</source>
+        <translation>Profils de qualité</translation>
     </message>
     <message>
         <source>Question</source>
@@ -2304,11 +3256,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>REVERT - Acceptance is outside selected range</source>
-        <translation type="unfinished"></translation>
+        <translation>INVERSER - l'acceptation est hors de la plage choisie</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage</translation>
+    </message>
+    <message>
+        <source>Read To File</source>
+        <translation>Lire vers un fichier</translation>
     </message>
     <message>
         <source>Reading ...</source>
@@ -2316,43 +3272,101 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalculer</translation>
+    </message>
+    <message>
+        <source>Recalculate all basismodels in all basissets.</source>
+        <translation>Recalculer tous les modèles de base de tous les jeux de base.</translation>
+    </message>
+    <message>
+        <source>Recalculate all basismodels in basisset.</source>
+        <translation>Recalculer tous les modèles de base du jeu de base.</translation>
+    </message>
+    <message>
+        <source>Recalculate the selected basismodels.</source>
+        <translation>Recalculer les modèles de base sélectionnés.</translation>
+    </message>
+    <message>
+        <source>Recalculating</source>
+        <translation>Recalcul</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression du recalcul</translation>
+    </message>
+    <message>
+        <source>Recall Basis Model Info</source>
+        <translation>Rappeler les infos du modèle de base</translation>
+    </message>
+    <message>
+        <source>Recall Floor Methods</source>
+        <translation>Rappeler les méthodes de sol</translation>
+    </message>
+    <message>
+        <source>Recall Service Profile Info</source>
+        <translation>Rappeler les infos du profil de service</translation>
     </message>
     <message>
         <source>Recall default</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Recall following informations</source>
+        <translation>Rappeler les informations suivantes</translation>
+    </message>
+    <message>
+        <source>Recall will affect all customer related levels!
+Is that correct?</source>
+        <translation>Le rappel affectera tous les niveaux liés au client !
+Est-ce correct ?</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Refresh the drawing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Regarding</source>
+        <translation>Concernant</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
         <source>Reject room</source>
-        <translation type="unfinished"></translation>
+        <translation>Refuser la pièce</translation>
     </message>
     <message>
         <source>Rejection Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage de refus</translation>
     </message>
     <message>
         <source>Rejection conditions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conditions de refus :</translation>
     </message>
     <message>
         <source>Reload</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Remove Object Duplicates From Selected BasisModel(s)</source>
+        <translation>Supprimer les doublons d'objet des modèles de base sélectionnés</translation>
+    </message>
+    <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Replace Object(s) Type Relation(s)</source>
+        <translation>Remplacer les relations de type d'objet</translation>
     </message>
     <message>
         <source>Replace all elements</source>
@@ -2368,11 +3382,19 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Requirement Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Définition de l'exigence</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Reset colors to DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resetting</source>
+        <translation>Réinitialisation</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -2392,11 +3414,19 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Risc Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Points de risque</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Pièce</translation>
     </message>
     <message>
         <source>Room Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe de pièces</translation>
+    </message>
+    <message>
+        <source>Room Grp.</source>
+        <translation>Gr. pièces</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
@@ -2439,8 +3469,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>S&amp;elect "all"</source>
+        <translation>&amp;Sélectionner "tout"</translation>
+    </message>
+    <message>
         <source>S&amp;elect All</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;elect all</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Arrêter</translation>
     </message>
     <message>
         <source>S/C</source>
@@ -2452,7 +3494,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Sample Taking</source>
-        <translation type="unfinished"></translation>
+        <translation>Prélèvement d'échantillons</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samedi</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2472,7 +3518,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les informations de catégorie.</translation>
     </message>
     <message>
         <source>Save object</source>
@@ -2488,7 +3534,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les informations de temps supplémentaire.</translation>
     </message>
     <message>
         <source>Save to disc</source>
@@ -2535,6 +3581,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Secondary</source>
+        <translation>Secondaire</translation>
+    </message>
+    <message>
         <source>Section layout list</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2548,7 +3598,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner</translation>
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
@@ -2556,11 +3606,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout s&amp;électionner</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &amp;none</source>
+        <translation>&amp;Ne rien sélectionner</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -2568,11 +3622,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select Basis Model(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un modèle de base</translation>
     </message>
     <message>
         <source>Select Individual</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection individuelle</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
@@ -2584,7 +3638,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Select an object type:</source>
@@ -2596,15 +3650,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les coches requises pour l'acceptation :</translation>
     </message>
     <message>
         <source>Select the rejection point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le point de refus :</translation>
     </message>
     <message>
         <source>Select the rejection values on checkmark(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les valeurs de refus des coches :</translation>
     </message>
     <message>
         <source>Selected Worktype and Cleaning Round</source>
@@ -2612,19 +3666,27 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Selected and above in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionné et au-dessus dans la liste</translation>
     </message>
     <message>
         <source>Selected and below in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionné et en dessous dans la liste</translation>
+    </message>
+    <message>
+        <source>Selected conversion points</source>
+        <translation>Points de conversion sélectionnés</translation>
     </message>
     <message>
         <source>Selected room(s) (on drawing)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Selection</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
         <source>Selection Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Points de sélection</translation>
     </message>
     <message>
         <source>Send to Back</source>
@@ -2635,16 +3697,76 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Serv.profile</source>
+        <translation>Profil serv.</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de service</translation>
     </message>
     <message>
         <source>Service Profile Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection du profil de service</translation>
+    </message>
+    <message>
+        <source>Service level</source>
+        <translation>Niveau de service</translation>
+    </message>
+    <message>
+        <source>Service profile</source>
+        <translation>Profil de service</translation>
+    </message>
+    <message>
+        <source>Service profile id</source>
+        <translation>ID du profil de service</translation>
+    </message>
+    <message>
+        <source>Serviceprofiles</source>
+        <translation>Profils de service</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Set Additional Requirements Connection For Selected Basismodel(s)</source>
+        <translation>Définir la liaison des exigences supplémentaires des modèles de base sélectionnés</translation>
+    </message>
+    <message>
+        <source>Set Holidays To Zero</source>
+        <translation>Mettre les jours fériés à zéro</translation>
+    </message>
+    <message>
+        <source>Set Hygienic Room Type For Selected Basismodel(s)</source>
+        <translation>Définir le type de pièce hygiénique des modèles de base sélectionnés</translation>
+    </message>
+    <message>
+        <source>Set NIR (Primary) Profile For Selected Basismodel(s)</source>
+        <translation>Définir le profil NIR (primaire) des modèles de base sélectionnés</translation>
+    </message>
+    <message>
+        <source>Set NIR (Secondary) Profile For Selected Basismodel(s)</source>
+        <translation>Définir le profil NIR (secondaire) des modèles de base sélectionnés</translation>
+    </message>
+    <message>
+        <source>Set NIR (Tertiary) Profile For Selected Basismodel(s)</source>
+        <translation>Définir le profil NIR (tertiaire) des modèles de base sélectionnés</translation>
+    </message>
+    <message>
+        <source>Set Room Group For Selected Basismodel(s)</source>
+        <translation>Définir le groupe de pièces des modèles de base sélectionnés</translation>
+    </message>
+    <message>
+        <source>Set info to the following plantype(s)</source>
+        <translation>Définir les infos pour le(s) type(s) de plan suivant(s)</translation>
+    </message>
+    <message>
+        <source>Set name</source>
+        <translation>Définir le nom</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
@@ -2671,12 +3793,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Short Name</source>
+        <translation>Nom court</translation>
+    </message>
+    <message>
         <source>Short/Column Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom court/de colonne</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Show ID</source>
@@ -2719,6 +3845,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show...</source>
+        <translation>Afficher...</translation>
+    </message>
+    <message>
         <source>Shown data:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2733,7 +3863,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Simple calculation data, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de calcul simples, minutes</translation>
+    </message>
+    <message>
+        <source>Simple-based data representation.</source>
+        <translation>Représentation simple des données.</translation>
     </message>
     <message>
         <source>Size</source>
@@ -2744,6 +3878,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Small panes</source>
+        <translation>Petites vitres</translation>
+    </message>
+    <message>
         <source>Snap to grid</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2752,8 +3890,44 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Special options?</source>
+        <translation>Options spéciales ?</translation>
+    </message>
+    <message>
+        <source>Specials</source>
+        <translation>Spéciaux</translation>
+    </message>
+    <message>
+        <source>Splitting</source>
+        <translation>Répartition</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Grand nettoyage</translation>
+    </message>
+    <message>
+        <source>Spring Clean</source>
+        <translation>Grand nettoyage</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning</source>
+        <translation>Grand nettoyage</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning Method %1</source>
+        <translation>Méthode de grand nettoyage %1</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning, Method %1</source>
+        <translation>Grand nettoyage, méthode %1</translation>
+    </message>
+    <message>
         <source>Spring cleaning</source>
         <translation>Grand nettoyage</translation>
+    </message>
+    <message>
+        <source>Standard - 5</source>
+        <translation>Standard - 5</translation>
     </message>
     <message>
         <source>Standard Method</source>
@@ -2761,11 +3935,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Start recalculation</source>
+        <translation>Démarrer le recalcul</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage du recalcul des modèles de base.</translation>
     </message>
     <message>
         <source>State</source>
@@ -2777,11 +3955,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Stop Bits</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop recalculation</source>
+        <translation>Arrêter le recalcul</translation>
     </message>
     <message>
         <source>Stratification Plan</source>
@@ -2793,19 +3975,55 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déduire de la surface de la pièce lors du calcul du temps de sol.</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Dimanche</translation>
     </message>
     <message>
         <source>Supervisor</source>
         <translation>Superviseur</translation>
     </message>
     <message>
+        <source>Supp. Time</source>
+        <translation>Temps suppl.</translation>
+    </message>
+    <message>
+        <source>Supp. time</source>
+        <translation>Temps suppl.</translation>
+    </message>
+    <message>
+        <source>SuppTime</source>
+        <translation>Temps suppl.</translation>
+    </message>
+    <message>
+        <source>Suppl.</source>
+        <translation>Suppl.</translation>
+    </message>
+    <message>
+        <source>Suppl. time</source>
+        <translation>Temps suppl.</translation>
+    </message>
+    <message>
+        <source>Supplementary Time</source>
+        <translation>Temps supplémentaire</translation>
+    </message>
+    <message>
         <source>Supplementary Time Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de temps supplémentaire</translation>
+    </message>
+    <message>
+        <source>Supplementary time</source>
+        <translation>Temps supplémentaire</translation>
+    </message>
+    <message>
+        <source>Supplementary time method</source>
+        <translation>Méthode de temps supplémentaire</translation>
     </message>
     <message>
         <source>Surface Soil</source>
-        <translation type="unfinished"></translation>
+        <translation>Salissure de surface</translation>
     </message>
     <message>
         <source>System</source>
@@ -2824,12 +4042,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>T.P1</source>
+        <translation>T.P1</translation>
+    </message>
+    <message>
+        <source>T.P1t</source>
+        <translation>T.P1r</translation>
+    </message>
+    <message>
+        <source>T.P2</source>
+        <translation>T.P2</translation>
+    </message>
+    <message>
+        <source>T.P2t</source>
+        <translation>T.P2r</translation>
+    </message>
+    <message>
+        <source>T.P3</source>
+        <translation>T.P3</translation>
+    </message>
+    <message>
+        <source>T.P3t</source>
+        <translation>T.P3r</translation>
+    </message>
+    <message>
         <source>Team</source>
         <translation>Équipe</translation>
     </message>
     <message>
+        <source>Technical</source>
+        <translation>Technique</translation>
+    </message>
+    <message>
+        <source>Temp basismodel</source>
+        <translation>Modèle de base temporaire</translation>
+    </message>
+    <message>
         <source>Temporary named as specific selection?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tertiary</source>
+        <translation>Tertiaire</translation>
     </message>
     <message>
         <source>Test</source>
@@ -2865,6 +4119,18 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The conversion file "%1" cannot be read.</source>
+        <translation>Le fichier de conversion "%1" ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The conversion file "%1" converts nothing.</source>
+        <translation>Le fichier de conversion "%1" ne convertit rien.</translation>
+    </message>
+    <message>
+        <source>The conversion file renames the %1 "%2" to "%3", which does not exist.</source>
+        <translation>Le fichier de conversion renomme "%2" (%1) en "%3", qui n'existe pas.</translation>
+    </message>
+    <message>
         <source>The element already exists.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2879,6 +4145,12 @@ Please try again.</source>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The level "%1 %2" refers to the %3 "%4", which does not exist.
+Delete the connection?</source>
+        <translation>Le niveau "%1 %2" fait référence à un élément inexistant (%3 "%4").
+Supprimer la liaison ?</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -2915,7 +4187,11 @@ and entering the additional requirements list and
 even thou this requirement isn't entered, when leaving the room,
 and in Tulm going back to the room list,
 this additional requirement is filled out with the default value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lors de l'inspection d'une pièce avec l'inspection qualité Tulm,
+si la liste des exigences supplémentaires est ouverte,
+cette exigence supplémentaire est remplie avec la valeur par défaut en quittant la pièce
+et en revenant à la liste des pièces dans Tulm,
+même si l'exigence n'a pas été saisie.</translation>
     </message>
     <message>
         <source>There are no default font defined!</source>
@@ -2930,7 +4206,9 @@ Change settings in the Basisset.</source>
         <source>There seams to be some trouble with the "Calendar Profile File".
 
 Please check settings in System &amp; Database Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il semble y avoir un problème avec le "fichier des profils de calendrier".
+
+Vérifiez les paramètres dans Options du système &amp; de la base de données.</translation>
     </message>
     <message>
         <source>There seems to be some problems
@@ -2944,8 +4222,40 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Thorough</source>
+        <translation>À fond</translation>
+    </message>
+    <message>
+        <source>Thorough 1</source>
+        <translation>À fond 1</translation>
+    </message>
+    <message>
+        <source>Thorough 2</source>
+        <translation>À fond 2</translation>
+    </message>
+    <message>
+        <source>Thorough Method</source>
+        <translation>Méthode à fond</translation>
+    </message>
+    <message>
+        <source>Thorough met.</source>
+        <translation>Méth. à fond</translation>
+    </message>
+    <message>
+        <source>Thorough method 1</source>
+        <translation>Méthode à fond 1</translation>
+    </message>
+    <message>
+        <source>Thorough method 2</source>
+        <translation>Méthode à fond 2</translation>
+    </message>
+    <message>
         <source>Thorough_x</source>
         <translation>À fond</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Jeudi</translation>
     </message>
     <message>
         <source>Time</source>
@@ -2953,31 +4263,31 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps %1</translation>
     </message>
     <message>
         <source>Time 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps 1</translation>
     </message>
     <message>
         <source>Time 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps 2</translation>
     </message>
     <message>
         <source>Time 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps 3</translation>
     </message>
     <message>
         <source>Time 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps 4</translation>
     </message>
     <message>
         <source>Time 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps 5</translation>
     </message>
     <message>
         <source>Time Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau des temps</translation>
     </message>
     <message>
         <source>Time details</source>
@@ -2985,15 +4295,19 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps/tournée</translation>
     </message>
     <message>
         <source>Time/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps/an</translation>
+    </message>
+    <message>
+        <source>Timeset</source>
+        <translation>Jeu de temps</translation>
     </message>
     <message>
         <source>To Basismodel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers modèle de base :</translation>
     </message>
     <message>
         <source>To Fit</source>
@@ -3010,6 +4324,10 @@ Please contact Brinlow.</source>
     <message>
         <source>To back</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To plantype(s)</source>
+        <translation>Vers type(s) de plan</translation>
     </message>
     <message>
         <source>To prevent overwriting data you may have changed,
@@ -3030,7 +4348,23 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total Area</source>
+        <translation>Surface totale</translation>
+    </message>
+    <message>
+        <source>Total Rooms</source>
+        <translation>Total des pièces</translation>
+    </message>
+    <message>
+        <source>Total days per year</source>
+        <translation>Total de jours par an</translation>
+    </message>
+    <message>
+        <source>Total weeks per year</source>
+        <translation>Total de semaines par an</translation>
     </message>
     <message>
         <source>Transparent background color</source>
@@ -3041,8 +4375,36 @@ Do you want to continue importing the system data?</source>
         <translation>Retouche</translation>
     </message>
     <message>
+        <source>Trim 1</source>
+        <translation>Retouche 1</translation>
+    </message>
+    <message>
+        <source>Trim 2</source>
+        <translation>Retouche 2</translation>
+    </message>
+    <message>
+        <source>Trim Method</source>
+        <translation>Méthode de retouche</translation>
+    </message>
+    <message>
         <source>Trim Round</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim met.</source>
+        <translation>Méth. retouche</translation>
+    </message>
+    <message>
+        <source>Trim method 1</source>
+        <translation>Méthode de retouche 1</translation>
+    </message>
+    <message>
+        <source>Trim method 2</source>
+        <translation>Méthode de retouche 2</translation>
+    </message>
+    <message>
+        <source>Trim rounds</source>
+        <translation>Tournées de retouche</translation>
     </message>
     <message>
         <source>Trim work</source>
@@ -3057,12 +4419,16 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Tuesday</source>
+        <translation>Mardi</translation>
+    </message>
+    <message>
         <source>Turn layers on and off for visibility</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Type of scaling</source>
@@ -3082,7 +4448,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Under:</source>
-        <translation type="unfinished"></translation>
+        <translation>En dessous de :</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -3090,11 +4456,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <source>Unit based</source>
-        <translation type="unfinished"></translation>
+        <translation>Basé sur l'unité</translation>
     </message>
     <message>
         <source>Unit cost</source>
@@ -3113,16 +4479,24 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Unselect all</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser celle-ci comme méthode standard de l'objet.</translation>
     </message>
     <message>
         <source>Used</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used Objectsets</source>
+        <translation>Jeux d'objets utilisés</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -3138,11 +4512,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Validate and correct programcodes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider et corriger les codes de programme.</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Valuta</source>
@@ -3190,7 +4564,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>WP Frequencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquences NF</translation>
+    </message>
+    <message>
+        <source>WP Parameters</source>
+        <translation>Paramètres NF</translation>
     </message>
     <message>
         <source>WS</source>
@@ -3201,20 +4579,52 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Wal.1</source>
+        <translation>Mur.1</translation>
+    </message>
+    <message>
+        <source>Wal.2</source>
+        <translation>Mur.2</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Mur</translation>
+    </message>
+    <message>
         <source>Wall Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de mur</translation>
+    </message>
+    <message>
+        <source>Wall method</source>
+        <translation>Méthode de mur</translation>
+    </message>
+    <message>
+        <source>Wall types &amp; methods, including wall based inventory</source>
+        <translation>Types de mur &amp; méthodes, y compris l'inventaire mural</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Warning status</source>
-        <translation type="unfinished"></translation>
+        <translation>Statut d'avertissement</translation>
     </message>
     <message>
         <source>Waste/Dust/Stains</source>
-        <translation type="unfinished"></translation>
+        <translation>Déchets/poussière/taches</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mercredi</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semaine</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Hebdomadaire</translation>
     </message>
     <message>
         <source>Weekplan selection</source>
@@ -3229,8 +4639,24 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Weeks/year</source>
+        <translation>Semaines/an</translation>
+    </message>
+    <message>
+        <source>Which period(s) the instruction relates to:</source>
+        <translation>Période(s) concernée(s) par l'instruction :</translation>
+    </message>
+    <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelles données de temps inclure dans le temps calculé du modèle de base</translation>
+    </message>
+    <message>
+        <source>Which worktype(s) the instruction relates to:</source>
+        <translation>Type(s) de travail concerné(s) par l'instruction :</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
     </message>
     <message>
         <source>Width (mm)</source>
@@ -3239,6 +4665,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Win</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win.</source>
+        <translation>Fen.</translation>
     </message>
     <message>
         <source>WinArea</source>
@@ -3254,19 +4684,55 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Window Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de fenêtre</translation>
+    </message>
+    <message>
+        <source>Window cleaning</source>
+        <translation>Nettoyage des fenêtres</translation>
     </message>
     <message>
         <source>Window cleaning related data and parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Données et paramètres du nettoyage des fenêtres</translation>
+    </message>
+    <message>
+        <source>Window element types &amp; methods</source>
+        <translation>Types d'éléments de fenêtre &amp; méthodes</translation>
+    </message>
+    <message>
+        <source>Window method</source>
+        <translation>Méthode de fenêtre</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Fenêtres</translation>
+    </message>
+    <message>
+        <source>Windows Related Data</source>
+        <translation>Données relatives aux fenêtres</translation>
     </message>
     <message>
         <source>Work type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de travail</translation>
     </message>
     <message>
         <source>WorkType</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workdays</source>
+        <translation>Jours ouvrés</translation>
+    </message>
+    <message>
+        <source>Working area</source>
+        <translation>Surface de travail</translation>
+    </message>
+    <message>
+        <source>Working months per year</source>
+        <translation>Mois de travail par an</translation>
+    </message>
+    <message>
+        <source>Working weeks per year</source>
+        <translation>Semaines de travail par an</translation>
     </message>
     <message>
         <source>Workplan X</source>
@@ -3278,7 +4744,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Worktype</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de travail</translation>
     </message>
     <message>
         <source>Worktype Filter Selection</source>
@@ -3313,6 +4779,10 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Year</source>
+        <translation>An</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3321,12 +4791,22 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You have selected some special options !
+Are you sure that you want these drawing related units (area or circumference) to be taken from the basismodel ?</source>
+        <translation>Vous avez choisi des options spéciales !
+Voulez-vous vraiment que ces unités liées au dessin (surface ou périmètre) soient reprises du modèle de base ?</translation>
+    </message>
+    <message>
         <source>You have selected to validate and correct programcodes.
 This means that all basismodels with a "wrong" (to high) programcode,
 will be changed to a valid one, and can NOT be set back to the original.
 
 Do you still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi de valider et corriger les codes de programme.
+Tous les modèles de base avec un code de programme "erroné" (trop élevé)
+seront modifiés vers un code valide et ne pourront PAS être rétablis.
+
+Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>You have selected too many properties.</source>
@@ -3363,12 +4843,13 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>[Clic gauche] pour afficher le fichier dans l'explorateur.</translation>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.
 [Right click] to execute file.</source>
-        <translation type="unfinished"></translation>
+        <translation>[Clic gauche] pour afficher le fichier dans l'explorateur.
+[Clic droit] pour ouvrir le fichier.</translation>
     </message>
     <message>
         <source>[Locked]</source>
@@ -5619,20 +7100,60 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>basis model</source>
+        <translation>modèle de base</translation>
+    </message>
+    <message>
+        <source>ceiling</source>
+        <translation>plafond</translation>
+    </message>
+    <message>
         <source>costs</source>
-        <translation type="unfinished"></translation>
+        <translation>coûts</translation>
     </message>
     <message>
         <source>costs per m²</source>
-        <translation type="unfinished"></translation>
+        <translation>coûts par m²</translation>
+    </message>
+    <message>
+        <source>days/period</source>
+        <translation>jours/période</translation>
+    </message>
+    <message>
+        <source>days/year</source>
+        <translation>jours/an</translation>
+    </message>
+    <message>
+        <source>floor</source>
+        <translation>sol</translation>
+    </message>
+    <message>
+        <source>floor type</source>
+        <translation>type de sol</translation>
+    </message>
+    <message>
+        <source>frequency profile</source>
+        <translation>profil de fréquence</translation>
     </message>
     <message>
         <source>hour</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>hygienic room type</source>
+        <translation>type de pièce hygiénique</translation>
+    </message>
+    <message>
+        <source>inventory</source>
+        <translation>inventaire</translation>
+    </message>
+    <message>
         <source>is not a valid integer value</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
     </message>
     <message>
         <source>marked object(s) to:</source>
@@ -5640,23 +7161,67 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>min/m²</source>
-        <translation type="unfinished"></translation>
+        <translation>min/m²</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <source>m²</source>
+        <translation>m²</translation>
     </message>
     <message>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>of this</source>
+        <translation>dont</translation>
+    </message>
+    <message>
+        <source>outdoor</source>
+        <translation>extérieur</translation>
+    </message>
+    <message>
         <source>page(s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>pcs.</source>
+        <translation>pcs</translation>
+    </message>
+    <message>
+        <source>per %1</source>
+        <translation>par %1</translation>
+    </message>
+    <message>
+        <source>per year</source>
+        <translation>par an</translation>
+    </message>
+    <message>
+        <source>periods/year</source>
+        <translation>périodes/an</translation>
+    </message>
+    <message>
         <source>prioritized</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quality profile</source>
+        <translation>profil de qualité</translation>
+    </message>
+    <message>
+        <source>service profile</source>
+        <translation>profil de service</translation>
+    </message>
+    <message>
+        <source>suppl.time</source>
+        <translation>temps suppl.</translation>
     </message>
     <message>
         <source>text</source>
@@ -5669,6 +7234,14 @@ you change change/modify tasks or methods</source>
     <message>
         <source>to either disc or</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>walls</source>
+        <translation>murs</translation>
+    </message>
+    <message>
+        <source>windows</source>
+        <translation>fenêtres</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,14 @@
 <context>
     <name>Kalvora</name>
     <message>
+        <source>  [PT Dependency(*)]</source>
+        <translation>  [PT-afhankelijkheid(*)]</translation>
+    </message>
+    <message>
+        <source> (plantype independent)</source>
+        <translation> (onafhankelijk van plantype)</translation>
+    </message>
+    <message>
         <source> No TabCon Driver found ...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16,8 +24,28 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source> [%1 items selected]</source>
+        <translation> [%1 items geselecteerd]</translation>
+    </message>
+    <message>
+        <source>"No work" days</source>
+        <translation>"Geen werk"-dagen</translation>
+    </message>
+    <message>
         <source>% time-difference between furnish levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>% tijdsverschil tussen inrichtingsniveaus.</translation>
+    </message>
+    <message>
+        <source>%1 %2  (%3/sek.)</source>
+        <translation>%1 %2  (%3/sec.)</translation>
+    </message>
+    <message>
+        <source>%1, Period %2</source>
+        <translation>%1, periode %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 sums %3 %4</source>
+        <translation>%1: %2 sommen %3 %4</translation>
     </message>
     <message>
         <source>%1: '%2' is not a valid number</source>
@@ -45,15 +73,15 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiëren</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verwijderen</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;werken</translation>
     </message>
     <message>
         <source>&amp;Enable/disable selected layer(s)</source>
@@ -61,7 +89,7 @@
     </message>
     <message>
         <source>&amp;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestanden</translation>
     </message>
     <message>
         <source>&amp;Frame On/Off</source>
@@ -69,7 +97,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>&amp;Index</source>
@@ -77,11 +105,23 @@
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plakken</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>&amp;Afdrukken ...</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ongedaan maken</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>Bee&amp;ld</translation>
     </message>
     <message>
         <source>'%1' is not a valid date and time</source>
@@ -93,11 +133,11 @@
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' is geen geldig geheel getal</translation>
     </message>
     <message>
         <source>'Period %1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode %1'</translation>
     </message>
     <message>
         <source>'Period 1'</source>
@@ -121,11 +161,11 @@
     </message>
     <message>
         <source>2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 weken</translation>
     </message>
     <message>
         <source>3 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>3 weken</translation>
     </message>
     <message>
         <source>300 dpi</source>
@@ -133,7 +173,7 @@
     </message>
     <message>
         <source>4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 weken</translation>
     </message>
     <message>
         <source>400 dpi</source>
@@ -148,32 +188,52 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&lt;&lt; No basisset assigned &gt;&gt;</source>
+        <translation>&lt;&lt; Geen basisset toegewezen &gt;&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Geen koppeling &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; None existing &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Geen aanwezig &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Het object bestaat niet! &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>ALL PERIODS (1-3) - Assign Selected Freqs. to "All Periods"</source>
+        <translation>ALLE PERIODEN (1-3) - Geselecteerde freq. toewijzen aan "Alle perioden"</translation>
     </message>
     <message>
         <source>AQL</source>
-        <translation type="unfinished"></translation>
+        <translation>AQL</translation>
     </message>
     <message>
         <source>About</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>About...</source>
+        <translation>Info...</translation>
+    </message>
+    <message>
         <source>Acceptance Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceptatiebereik</translation>
     </message>
     <message>
         <source>Active</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active Area</source>
+        <translation>Actieve oppervlakte</translation>
+    </message>
+    <message>
+        <source>Active Rooms</source>
+        <translation>Actieve ruimten</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
@@ -181,15 +241,15 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Methoden aan meerdere geselecteerde objecten toevoegen</translation>
     </message>
     <message>
         <source>Add Risc Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Risicopunten toevoegen</translation>
     </message>
     <message>
         <source>Add method</source>
@@ -197,7 +257,7 @@
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Methoden aan meerdere geselecteerde objecten toevoegen</translation>
     </message>
     <message>
         <source>Add object</source>
@@ -209,7 +269,7 @@
     </message>
     <message>
         <source>Additional Requirement</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanvullende eis</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -233,51 +293,103 @@
     </message>
     <message>
         <source>All Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle beschikbare</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>All levels?</source>
+        <translation>Alle niveaus?</translation>
+    </message>
+    <message>
+        <source>All selected customers</source>
+        <translation>Alle geselecteerde klanten</translation>
+    </message>
+    <message>
+        <source>All selected levels</source>
+        <translation>Alle geselecteerde niveaus</translation>
+    </message>
+    <message>
+        <source>Alt P3</source>
+        <translation>Alt. P3</translation>
+    </message>
+    <message>
+        <source>Alt. P1</source>
+        <translation>Alt. P1</translation>
+    </message>
+    <message>
+        <source>Alt. P2</source>
+        <translation>Alt. P2</translation>
+    </message>
+    <message>
+        <source>Alt. programcodes, Period %1</source>
+        <translation>Alt. programmacodes, periode %1</translation>
+    </message>
+    <message>
         <source>Alt.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt.:</translation>
     </message>
     <message>
         <source>Alternate Period 1 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternatieve programma's periode 1</translation>
     </message>
     <message>
         <source>Alternate Period 2 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternatieve programma's periode 2</translation>
     </message>
     <message>
         <source>Alternate Period 3 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternatieve programma's periode 3</translation>
+    </message>
+    <message>
+        <source>Alternate program code, period %1</source>
+        <translation>Alternatieve programmacode, periode %1</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal</translation>
+    </message>
+    <message>
+        <source>Amount of days</source>
+        <translation>Aantal dagen</translation>
+    </message>
+    <message>
+        <source>Apply correction to following informations</source>
+        <translation>Correctie toepassen op de volgende gegevens</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies
 to all the other frequency profiles?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u de geselecteerde frequenties
+naar alle andere frequentieprofielen wilt kopiëren?</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected time data
 to all the other time columns?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u de geselecteerde tijdgegevens
+naar alle andere tijdkolommen wilt kopiëren?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete all the selected
 frequencies and reset them to the value 0?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u alle geselecteerde
+frequenties wilt verwijderen en op de waarde 0 wilt zetten?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete all the selected
 time and/or cost fields, and reset them to the value 0?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u alle geselecteerde
+tijd- en/of kostenvelden wilt verwijderen en op de waarde 0 wilt zetten?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this Period Profile?</source>
+        <translation>Weet u zeker dat u dit periodeprofiel wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this calendar?</source>
+        <translation>Weet u zeker dat u deze kalender wilt verwijderen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
@@ -329,6 +441,10 @@ and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Are you sure that you want to reset the displayed years workday values to calendar day values?</source>
+        <translation>Weet u zeker dat u de werkdagen van het getoonde jaar wilt herstellen naar de kalenderdagen?</translation>
+    </message>
+    <message>
         <source>Are you sure you want to create room drawings 
 from DXF layer:</source>
         <translation type="unfinished"></translation>
@@ -339,7 +455,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected methods?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u de werksoortkoppeling van alle geselecteerde methoden wilt wijzigen?</translation>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected objects?</source>
@@ -350,36 +466,52 @@ from DXF layer:</source>
         <translation>Oppervlakte</translation>
     </message>
     <message>
+        <source>Area (%1)</source>
+        <translation>Oppervlakte (%1)</translation>
+    </message>
+    <message>
         <source>Area based</source>
-        <translation type="unfinished"></translation>
+        <translation>Op oppervlakte gebaseerd</translation>
     </message>
     <message>
         <source>Area based calculation data, min/m²</source>
-        <translation type="unfinished"></translation>
+        <translation>Op oppervlakte gebaseerde rekengegevens, min/m²</translation>
     </message>
     <message>
         <source>Area view</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppervlakteweergave</translation>
     </message>
     <message>
         <source>Area+</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Area-/Simple Calc.</source>
+        <translation>Oppervlakte-/eenv. berek.</translation>
+    </message>
+    <message>
+        <source>Area-based data representation.</source>
+        <translation>Op oppervlakte gebaseerde weergave van gegevens.</translation>
+    </message>
+    <message>
         <source>Area/Circumf.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Ask on invalid connection</source>
+        <translation>Vragen bij ongeldige koppeling</translation>
+    </message>
+    <message>
         <source>Assign Hygienic Roomtype:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hygiënisch ruimtetype toewijzen:</translation>
     </message>
     <message>
         <source>Assign NIR Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-profiel toewijzen:</translation>
     </message>
     <message>
         <source>Assign Room Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruimtegroep toewijzen:</translation>
     </message>
     <message>
         <source>Assign selected symbol to a room</source>
@@ -399,7 +531,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>At most %1 items can be marked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kunnen maximaal %1 items worden gemarkeerd.</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -411,19 +543,31 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Auto inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-inspectie</translation>
     </message>
     <message>
         <source>Automated</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardwaarde van de eis automatisch invullen wanneer de inspectie van de ruimte is voltooid.</translation>
+    </message>
+    <message>
+        <source>Automatic generate a name for selected period profile.</source>
+        <translation>Automatisch een naam maken voor het geselecteerde periodeprofiel.</translation>
+    </message>
+    <message>
+        <source>Average Daily Costs</source>
+        <translation>Gemiddelde dagelijkse kosten</translation>
     </message>
     <message>
         <source>Average daily time</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde dagelijkse tijd</translation>
+    </message>
+    <message>
+        <source>Average daily working area</source>
+        <translation>Gemiddelde dagelijkse werkoppervlakte</translation>
     </message>
     <message>
         <source>Background color</source>
@@ -435,11 +579,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Basis Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismodel</translation>
+    </message>
+    <message>
+        <source>Basis Set</source>
+        <translation>Basisset</translation>
+    </message>
+    <message>
+        <source>Basis Sets</source>
+        <translation>Basissets</translation>
     </message>
     <message>
         <source>Basis models</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismodellen</translation>
     </message>
     <message>
         <source>Basis work</source>
@@ -450,12 +602,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Basismodel conversion file:</source>
+        <translation>Conversiebestand basismodellen:</translation>
+    </message>
+    <message>
         <source>Basismodels</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismodellen</translation>
     </message>
     <message>
         <source>Basismodels recalculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismodellen herberekend.</translation>
     </message>
     <message>
         <source>Baud Rate</source>
@@ -499,7 +655,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebouw</translation>
     </message>
     <message>
         <source>Button</source>
@@ -514,12 +670,36 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Calculate all elements (inventory, wall etc.) as area-based elements (bigger area = more time)</source>
+        <translation>Alle elementen (inventaris, wand enz.) berekenen als op oppervlakte gebaseerde elementen (grotere oppervlakte = meer tijd)</translation>
+    </message>
+    <message>
+        <source>Calculate objects as area-based time</source>
+        <translation>Objecten berekenen als op oppervlakte gebaseerde tijd</translation>
+    </message>
+    <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Berekening</translation>
+    </message>
+    <message>
+        <source>Calculation data</source>
+        <translation>Rekengegevens</translation>
     </message>
     <message>
         <source>Calculation options</source>
-        <translation type="unfinished"></translation>
+        <translation>Berekeningsopties</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Calendar days</source>
+        <translation>Kalenderdagen</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Kalenders</translation>
     </message>
     <message>
         <source>Can't insert sheet reference!</source>
@@ -546,8 +726,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cei.</source>
+        <translation>Plaf.</translation>
+    </message>
+    <message>
+        <source>Cei.1</source>
+        <translation>Plaf.1</translation>
+    </message>
+    <message>
+        <source>Cei.2</source>
+        <translation>Plaf.2</translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation>Plafond</translation>
+    </message>
+    <message>
         <source>Ceiling Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Plafondset</translation>
+    </message>
+    <message>
+        <source>Ceiling method</source>
+        <translation>Plafondmethode</translation>
+    </message>
+    <message>
+        <source>Ceiling types &amp; methods, including ceiling based inventory</source>
+        <translation>Plafondtypen &amp; methoden, inclusief plafondgebonden inventaris</translation>
     </message>
     <message>
         <source>Change</source>
@@ -571,7 +775,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Change Worktype (On Slelected Methods)</source>
-        <translation type="unfinished"></translation>
+        <translation>Werksoort wijzigen (bij geselecteerde methoden)</translation>
     </message>
     <message>
         <source>Change background</source>
@@ -583,19 +787,23 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Change incorrect programcodes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Onjuiste programmacodes corrigeren?</translation>
     </message>
     <message>
         <source>Change the User Index</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change the calendar year.</source>
+        <translation>Kalenderjaar wijzigen.</translation>
+    </message>
+    <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdnotatie wisselen (te wijzigen in de gebruikersinstellingen)</translation>
     </message>
     <message>
         <source>Change to ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigen in ID</translation>
     </message>
     <message>
         <source>Change...</source>
@@ -606,12 +814,22 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Changing infos will affect all customer related levels!
+Is that correct?</source>
+        <translation>Het wijzigen van info heeft invloed op alle klantgerelateerde niveaus!
+Klopt dat?</translation>
+    </message>
+    <message>
+        <source>Checkmark(s)</source>
+        <translation>Vinkje(s)</translation>
+    </message>
+    <message>
         <source>Checkmark(s) needed for acceptance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinkje(s) nodig voor acceptatie.</translation>
     </message>
     <message>
         <source>Checkmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinkjes</translation>
     </message>
     <message>
         <source>Chose an action to handle the insertion of the element:</source>
@@ -626,12 +844,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Circumference</source>
+        <translation>Omtrek</translation>
+    </message>
+    <message>
         <source>Circumference based</source>
-        <translation type="unfinished"></translation>
+        <translation>Op omtrek gebaseerd</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Schoonmaak</translation>
+    </message>
+    <message>
+        <source>Cleaning Areal</source>
+        <translation>Schoonmaakoppervlakte</translation>
     </message>
     <message>
         <source>Cleaning Round</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning technical supplementary percentage</source>
+        <translation>Schoonmaaktechnisch toeslagpercentage</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -639,23 +873,31 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Clear all selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle geselecteerde wissen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Close the form</source>
+        <translation>Venster sluiten</translation>
     </message>
     <message>
         <source>Close the selected digitizer profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Closed</source>
+        <translation>Gesloten</translation>
+    </message>
+    <message>
         <source>Cmin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmin.</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Color</source>
@@ -686,56 +928,102 @@ from DXF layer:</source>
         <translation>Opmerking</translation>
     </message>
     <message>
+        <source>Comment/Link</source>
+        <translation>Opmerking/koppeling</translation>
+    </message>
+    <message>
         <source>Comment/Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Opmerking/notitie</translation>
     </message>
     <message>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Connection</source>
+        <translation>Koppeling</translation>
+    </message>
+    <message>
+        <source>Convert From File</source>
+        <translation>Converteren uit bestand</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Copy Object Details From Another Basismodel</source>
+        <translation>Objectdetails uit een ander basismodel kopiëren</translation>
+    </message>
+    <message>
         <source>Copy Object Details From This Basismodel</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectdetails uit dit basismodel kopiëren</translation>
     </message>
     <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectdetails van het geselecteerde basismodel naar alle geselecteerde basismodellen kopiëren (in deze weergave).</translation>
     </message>
     <message>
         <source>Copy all</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copy following informations</source>
+        <translation>Volgende gegevens kopiëren</translation>
+    </message>
+    <message>
         <source>Copy frequencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenties kopiëren</translation>
+    </message>
+    <message>
+        <source>Copy info to the following plantype(s)</source>
+        <translation>Info kopiëren naar de volgende plantype(n)</translation>
+    </message>
+    <message>
+        <source>Copy plantype info</source>
+        <translation>Plantype-info kopiëren</translation>
     </message>
     <message>
         <source>Copy selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie kopiëren</translation>
     </message>
     <message>
         <source>Copy selected frequencies to all other frequency columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde frequenties naar alle andere frequentiekolommen kopiëren</translation>
     </message>
     <message>
         <source>Copy selected time data to all other time columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde tijdgegevens naar alle andere tijdkolommen kopiëren</translation>
     </message>
     <message>
         <source>Copy selected to frequency column</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie naar frequentiekolom kopiëren</translation>
     </message>
     <message>
         <source>Copy selected to time column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie naar tijdkolom %1 kopiëren</translation>
     </message>
     <message>
         <source>Copying</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copying plantype data will affect all customer related levels!
+Is that correct?</source>
+        <translation>Het kopiëren van plantypegegevens heeft invloed op alle klantgerelateerde niveaus!
+Klopt dat?</translation>
+    </message>
+    <message>
         <source>Copying... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct info on following plantype(s)</source>
+        <translation>Info corrigeren voor de volgende plantype(n)</translation>
+    </message>
+    <message>
+        <source>Correct service info on corrention</source>
+        <translation>Service-info corrigeren bij correctie</translation>
     </message>
     <message>
         <source>Correction</source>
@@ -747,15 +1035,15 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Cost/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten/ronde</translation>
     </message>
     <message>
         <source>Cost/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten/jaar</translation>
     </message>
     <message>
         <source>Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -783,7 +1071,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;nippen</translation>
     </message>
     <message>
         <source>Current</source>
@@ -798,12 +1086,24 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Current selected customer</source>
+        <translation>Huidige geselecteerde klant</translation>
+    </message>
+    <message>
+        <source>Current selected level</source>
+        <translation>Huidig geselecteerd niveau</translation>
+    </message>
+    <message>
         <source>Current set:</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige set:</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Klant</translation>
+    </message>
+    <message>
+        <source>Customer Correction Center</source>
+        <translation>Klantcorrectiecentrum</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -814,20 +1114,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cut</source>
+        <translation>Knippen</translation>
+    </message>
+    <message>
         <source>Cutting... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DELETING</source>
-        <translation type="unfinished"></translation>
+        <translation>VERWIJDEREN</translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Daily</source>
+        <translation>Dagelijks</translation>
+    </message>
+    <message>
         <source>Data Bits</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data is calculated as m²-based data.</source>
+        <translation>Gegevens worden berekend als op m² gebaseerde gegevens.</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
@@ -839,7 +1151,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimalen</translation>
     </message>
     <message>
         <source>Default Font List</source>
@@ -847,27 +1159,35 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Default Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardwaarde</translation>
     </message>
     <message>
         <source>Default checkmark(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardvinkje(s):</translation>
     </message>
     <message>
         <source>Default selected value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard geselecteerde waarde:</translation>
     </message>
     <message>
         <source>Default:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard:</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete (Del)</source>
+        <translation>Verwijderen (Del)</translation>
+    </message>
+    <message>
+        <source>Delete invalid connections</source>
+        <translation>Ongeldige koppelingen verwijderen</translation>
     </message>
     <message>
         <source>Deleting</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Deleting object?</source>
@@ -875,7 +1195,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Deleting selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie verwijderen</translation>
     </message>
     <message>
         <source>Department</source>
@@ -891,19 +1211,27 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschrijving</translation>
     </message>
     <message>
         <source>Description is equal to program code</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschrijving is gelijk aan de programmacode</translation>
+    </message>
+    <message>
+        <source>Descriptions............</source>
+        <translation>Beschrijvingen............</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Dev. options</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontw.-opties</translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties voor ontwikkelaars</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
@@ -926,8 +1254,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Do NOT copy to locked levels!</source>
+        <translation>NIET naar vergrendelde niveaus kopiëren!</translation>
+    </message>
+    <message>
+        <source>Do NOT recall on locked levels!</source>
+        <translation>NIET ophalen op vergrendelde niveaus!</translation>
+    </message>
+    <message>
         <source>Do nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets doen</translation>
     </message>
     <message>
         <source>Do you want to change</source>
@@ -943,7 +1279,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoriegegevens niet opslaan.</translation>
     </message>
     <message>
         <source>Don't save changes.</source>
@@ -952,6 +1288,10 @@ from DXF layer:</source>
     <message>
         <source>Don't save object</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don't save supplementary time informations.</source>
+        <translation>Gegevens over extra tijd niet opslaan.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
@@ -1003,7 +1343,15 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>Edit Instructions</source>
+        <translation>Instructies bewerken</translation>
+    </message>
+    <message>
+        <source>Edit Period Profile </source>
+        <translation>Periodeprofiel bewerken </translation>
     </message>
     <message>
         <source>Edit Sheet</source>
@@ -1011,27 +1359,31 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Edit object method</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectmethode bewerken</translation>
     </message>
     <message>
         <source>Edit object method time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd van objectmethode bewerken</translation>
     </message>
     <message>
         <source>Edit sheet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Edit...</source>
+        <translation>Bewerken...</translation>
+    </message>
+    <message>
         <source>Enable The Possibility To Change "Input Type"</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigen van "Invoertype" toestaan</translation>
     </message>
     <message>
         <source>Enable sample taking while inspecting a space, using this additional requirement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monstername inschakelen bij het inspecteren van een ruimte met deze aanvullende eis.</translation>
     </message>
     <message>
         <source>Enablility</source>
-        <translation type="unfinished"></translation>
+        <translation>Activering</translation>
     </message>
     <message>
         <source>Enter name</source>
@@ -1071,7 +1423,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout!</translation>
     </message>
     <message>
         <source>Error!!!</source>
@@ -1103,7 +1455,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren...</translation>
     </message>
     <message>
         <source>External Drawings</source>
@@ -1114,12 +1466,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>F&amp;unction</source>
+        <translation>F&amp;unctie</translation>
+    </message>
+    <message>
         <source>F.L.</source>
-        <translation type="unfinished"></translation>
+        <translation>I.N.</translation>
     </message>
     <message>
         <source>Factor info</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factors</source>
+        <translation>Factoren</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -1154,6 +1514,14 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Flo.1</source>
+        <translation>Vlo.1</translation>
+    </message>
+    <message>
+        <source>Flo.2</source>
+        <translation>Vlo.2</translation>
+    </message>
+    <message>
         <source>Floating point division by zero</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1163,19 +1531,43 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Floor Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloerset</translation>
     </message>
     <message>
         <source>Floor bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloergebonden</translation>
     </message>
     <message>
         <source>Floor connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloerkoppeling</translation>
     </message>
     <message>
         <source>Floor factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloerfactor</translation>
+    </message>
+    <message>
+        <source>Floor info</source>
+        <translation>Vloerinfo</translation>
+    </message>
+    <message>
+        <source>Floor method</source>
+        <translation>Vloermethode</translation>
+    </message>
+    <message>
+        <source>Floor methods</source>
+        <translation>Vloermethoden</translation>
+    </message>
+    <message>
+        <source>Floor type (plantype independent)</source>
+        <translation>Vloertype (onafhankelijk van plantype)</translation>
+    </message>
+    <message>
+        <source>Floor type id</source>
+        <translation>Vloertype-id</translation>
+    </message>
+    <message>
+        <source>Floor types &amp; methods</source>
+        <translation>Vloertypen &amp; methoden</translation>
     </message>
     <message>
         <source>Floor_x</source>
@@ -1243,7 +1635,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Freq.</translation>
     </message>
     <message>
         <source>Freq.</source>
@@ -1251,27 +1643,67 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Freq. profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Freq.profiel</translation>
+    </message>
+    <message>
+        <source>Freqency profiles</source>
+        <translation>Frequentieprofielen</translation>
+    </message>
+    <message>
+        <source>Frequency %1 id</source>
+        <translation>Frequentie-id %1</translation>
+    </message>
+    <message>
+        <source>Frequency Model Connection</source>
+        <translation>Frequentiemodelkoppeling</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequentieprofielkoppelingen</translation>
     </message>
     <message>
         <source>Frequency Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequentieprofielen</translation>
     </message>
     <message>
         <source>Frequency Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequentietabel</translation>
+    </message>
+    <message>
+        <source>Frequency parting</source>
+        <translation>Frequentieverdeling</translation>
     </message>
     <message>
         <source>Frequency profile</source>
         <translation>Frequentieprofiel</translation>
     </message>
     <message>
+        <source>Frequency profiles</source>
+        <translation>Frequentieprofielen</translation>
+    </message>
+    <message>
+        <source>Frequencyprofiles</source>
+        <translation>Frequentieprofielen</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Vrijdag</translation>
+    </message>
+    <message>
         <source>From Basismodel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Van basismodel:</translation>
+    </message>
+    <message>
+        <source>From frekvens:</source>
+        <translation>Vanaf frequentie:</translation>
+    </message>
+    <message>
+        <source>From plantype</source>
+        <translation>Van plantype</translation>
+    </message>
+    <message>
+        <source>Full - 9</source>
+        <translation>Vol - 9</translation>
     </message>
     <message>
         <source>Full furnished</source>
@@ -1282,8 +1714,12 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Furnish level (plantype independent)</source>
+        <translation>Inrichtingsniveau (onafhankelijk van plantype)</translation>
+    </message>
+    <message>
         <source>Furnish level time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd per inrichtingsniveau</translation>
     </message>
     <message>
         <source>Future</source>
@@ -1323,7 +1759,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Group item</source>
-        <translation type="unfinished"></translation>
+        <translation>Groepsitem</translation>
     </message>
     <message>
         <source>Group/mark inspections by</source>
@@ -1357,20 +1793,24 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Height</source>
+        <translation>Hoogte</translation>
+    </message>
+    <message>
         <source>Height (mm)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Help    </source>
-        <translation type="unfinished"></translation>
+        <translation>Help    </translation>
     </message>
     <message>
         <source>Help (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Help (F1)</translation>
     </message>
     <message>
         <source>Help Index</source>
@@ -1381,8 +1821,24 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Holidays</source>
+        <translation>Feestdagen</translation>
+    </message>
+    <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontaal</translation>
+    </message>
+    <message>
+        <source>Hygienic RT</source>
+        <translation>Hyg. RT</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtype</source>
+        <translation>Hygiënisch ruimtetype</translation>
+    </message>
+    <message>
+        <source>Hygienic roomtype id</source>
+        <translation>Hygiënisch-ruimtetype-id</translation>
     </message>
     <message>
         <source>I&amp;mport ...</source>
@@ -1398,19 +1854,31 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>INSTA-800</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTA-800</translation>
     </message>
     <message>
         <source>INSTA-800 Quality Level</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTA-800-kwaliteitsniveau</translation>
+    </message>
+    <message>
+        <source>ISO-Codes</source>
+        <translation>ISO-codes</translation>
+    </message>
+    <message>
+        <source>ISO-code %1</source>
+        <translation>ISO-code %1</translation>
+    </message>
+    <message>
+        <source>ISO-codes</source>
+        <translation>ISO-codes</translation>
     </message>
     <message>
         <source>Impact Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Impacttype</translation>
     </message>
     <message>
         <source>Impact type</source>
-        <translation type="unfinished"></translation>
+        <translation>Impacttype</translation>
     </message>
     <message>
         <source>Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)</source>
@@ -1466,11 +1934,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Impurities</source>
-        <translation type="unfinished"></translation>
+        <translation>Verontreinigingen</translation>
     </message>
     <message>
         <source>Impurity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verontreiniging %1</translation>
     </message>
     <message>
         <source>In front</source>
@@ -1481,8 +1949,48 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inactive Area</source>
+        <translation>Inactieve oppervlakte</translation>
+    </message>
+    <message>
+        <source>Inactive Rooms</source>
+        <translation>Inactieve ruimten</translation>
+    </message>
+    <message>
+        <source>Include area-based timedata</source>
+        <translation>Op oppervlakte gebaseerde tijdgegevens opnemen</translation>
+    </message>
+    <message>
+        <source>Include area-based timedata in calculation of basismodels total time.</source>
+        <translation>Op oppervlakte gebaseerde tijdgegevens opnemen in de berekening van de totale tijd van het basismodel.</translation>
+    </message>
+    <message>
+        <source>Include object-based timedata</source>
+        <translation>Objectgebaseerde tijdgegevens opnemen</translation>
+    </message>
+    <message>
+        <source>Include object-based timedata in calculation of basismodels total time.</source>
+        <translation>Objectgebaseerde tijdgegevens opnemen in de berekening van de totale tijd van het basismodel.</translation>
+    </message>
+    <message>
         <source>Include only room groups, rooms and room parts in result.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include simple time-based data</source>
+        <translation>Eenvoudige op tijd gebaseerde gegevens opnemen</translation>
+    </message>
+    <message>
+        <source>Include simple time-based data in calculation of basismodels total time.</source>
+        <translation>Eenvoudige op tijd gebaseerde gegevens opnemen in de berekening van de totale tijd van het basismodel.</translation>
+    </message>
+    <message>
+        <source>Include trim-based data in calculation of basismodels total time.</source>
+        <translation>Op trim gebaseerde gegevens opnemen in de berekening van de totale tijd van het basismodel.</translation>
+    </message>
+    <message>
+        <source>Include trim-based timedata</source>
+        <translation>Op trim gebaseerde tijdgegevens opnemen</translation>
     </message>
     <message>
         <source>Include workplan</source>
@@ -1493,12 +2001,20 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
         <source>Index/Number</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Infolist Conversion</source>
+        <translation>Conversie van infolijsten</translation>
+    </message>
+    <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatie</translation>
     </message>
     <message>
         <source>Information!</source>
@@ -1514,15 +2030,15 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Input Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoerbereik</translation>
     </message>
     <message>
         <source>Input Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoertype</translation>
     </message>
     <message>
         <source>Input type</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoertype</translation>
     </message>
     <message>
         <source>Insert</source>
@@ -1550,7 +2066,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspecteren</translation>
     </message>
     <message>
         <source>Inspection Result, Accepted/Rejected</source>
@@ -1565,6 +2081,14 @@ Should active inspection files be deleted?</source>
         <translation>Inspecteur</translation>
     </message>
     <message>
+        <source>Instruction</source>
+        <translation>Instructie</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instructies</translation>
+    </message>
+    <message>
         <source>Integer overflow</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1575,6 +2099,18 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Internal id =</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inv.</source>
+        <translation>Inv.</translation>
+    </message>
+    <message>
+        <source>Inv.1</source>
+        <translation>Inv.1</translation>
+    </message>
+    <message>
+        <source>Inv.2</source>
+        <translation>Inv.2</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
@@ -1589,6 +2125,10 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Invalid connection</source>
+        <translation>Ongeldige koppeling</translation>
+    </message>
+    <message>
         <source>Invalid data type for '%1'</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1598,11 +2138,19 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventaris</translation>
     </message>
     <message>
         <source>Inventory Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventarisset</translation>
+    </message>
+    <message>
+        <source>Inventory method</source>
+        <translation>Inventarismethode</translation>
+    </message>
+    <message>
+        <source>Inventory objects, methods, frequency models and frequencies.</source>
+        <translation>Inventarisobjecten, methoden, frequentiemodellen en frequenties.</translation>
     </message>
     <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
@@ -1616,6 +2164,14 @@ Should active inspection files be deleted?</source>
         <source>It's not possible to assign Inactivity through current selected grid type.
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key Figures</source>
+        <translation>Kengetallen</translation>
+    </message>
+    <message>
+        <source>Large panes</source>
+        <translation>Grote ruiten</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -1642,8 +2198,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Length</source>
+        <translation>Lengte</translation>
+    </message>
+    <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Level Graphics</source>
@@ -1654,12 +2214,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Level Type</source>
+        <translation>Niveautype</translation>
+    </message>
+    <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Light - 1</source>
+        <translation>Licht - 1</translation>
+    </message>
+    <message>
         <source>Link References</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppelingsverwijzingen</translation>
     </message>
     <message>
         <source>List index out of bounds (%1)</source>
@@ -1699,7 +2267,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Log info</source>
-        <translation type="unfinished"></translation>
+        <translation>Loginfo</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Machine</translation>
     </message>
     <message>
         <source>Make</source>
@@ -1715,7 +2287,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Manually entered time data for one or more furnish levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatig ingevoerde tijdgegevens voor een of meer inrichtingsniveaus.</translation>
     </message>
     <message>
         <source>Mask</source>
@@ -1727,11 +2299,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>Maximum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum:</translation>
     </message>
     <message>
         <source>Measure unit:</source>
@@ -1739,11 +2311,39 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Methode</translation>
     </message>
     <message>
         <source>Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Methoden</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 1</source>
+        <translation>Methoden, periodiek 1</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 1 (A)</source>
+        <translation>Methoden, periodiek 1 (A)</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 2</source>
+        <translation>Methoden, periodiek 2</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 2 (B)</source>
+        <translation>Methoden, periodiek 2 (B)</translation>
+    </message>
+    <message>
+        <source>Methods, Spring Cleaning</source>
+        <translation>Methoden, voorjaarsschoonmaak</translation>
+    </message>
+    <message>
+        <source>Methods, Spring cleaning</source>
+        <translation>Methoden, voorjaarsschoonmaak</translation>
+    </message>
+    <message>
+        <source>Methods, period %1</source>
+        <translation>Methoden, periode %1</translation>
     </message>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
@@ -1751,35 +2351,47 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Min/Max</source>
+        <translation>Min/max</translation>
     </message>
     <message>
         <source>Minimum to Maximum (Letters or numbers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum tot maximum (letters of cijfers)</translation>
     </message>
     <message>
         <source>Minimum to Maximum (Percentage or Values)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum tot maximum (percentage of waarden)</translation>
     </message>
     <message>
         <source>Minimum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum:</translation>
     </message>
     <message>
         <source>Model</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Monday</source>
+        <translation>Maandag</translation>
+    </message>
+    <message>
+        <source>Months/year</source>
+        <translation>Maanden/jaar</translation>
+    </message>
+    <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer dan één basismodel is geselecteerd als ontvanger van het geselecteerde hygiënische ruimtetype.</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected nir profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer dan één basismodel is geselecteerd als ontvanger van het geselecteerde NIR-profiel.</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected room group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer dan één basismodel is geselecteerd als ontvanger van de geselecteerde ruimtegroep.</translation>
     </message>
     <message>
         <source>More...</source>
@@ -1818,40 +2430,72 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR (1)</source>
+        <translation>NIR (1)</translation>
+    </message>
+    <message>
+        <source>NIR (2)</source>
+        <translation>NIR (2)</translation>
+    </message>
+    <message>
+        <source>NIR (3)</source>
+        <translation>NIR (3)</translation>
+    </message>
+    <message>
+        <source>NIR / Calc.</source>
+        <translation>NIR / berek.</translation>
+    </message>
+    <message>
         <source>NIR Hygiene Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygiëneprofiel</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygiëneprofielen</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygiëneprofielen en ruimtestatusinfo</translation>
     </message>
     <message>
         <source>NIR Impurities</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-verontreinigingen</translation>
     </message>
     <message>
         <source>NIR Impurity</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-verontreiniging</translation>
     </message>
     <message>
         <source>NIR Profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR Profile (Primary)</source>
+        <translation>NIR-profiel (primair)</translation>
+    </message>
+    <message>
+        <source>NIR Profile (Secondary)</source>
+        <translation>NIR-profiel (secundair)</translation>
+    </message>
+    <message>
+        <source>NIR Profile (Tertiary)</source>
+        <translation>NIR-profiel (tertiair)</translation>
+    </message>
+    <message>
         <source>NIR Risc Point</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-risicopunt</translation>
     </message>
     <message>
         <source>NIR Risc Points</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-risicopunten</translation>
     </message>
     <message>
         <source>NIR Room Status Information</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-ruimtestatusinformatie</translation>
+    </message>
+    <message>
+        <source>NOT OK</source>
+        <translation>NIET OK</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1862,12 +2506,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Name/Short</source>
+        <translation>Naam/kort</translation>
+    </message>
+    <message>
         <source>Name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw</translation>
     </message>
     <message>
         <source>New Data Imported</source>
@@ -1878,8 +2526,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>New Period profile</source>
+        <translation>Nieuw periodeprofiel</translation>
+    </message>
+    <message>
         <source>New area</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>Nieuw...</translation>
     </message>
     <message>
         <source>Next</source>
@@ -1890,12 +2546,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No impact</source>
+        <translation>Geen impact</translation>
+    </message>
+    <message>
         <source>No inspection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No. of windows</source>
+        <translation>Aantal ramen</translation>
     </message>
     <message>
         <source>None</source>
@@ -1906,8 +2570,36 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Normal 1</source>
+        <translation>Normaal 1</translation>
+    </message>
+    <message>
+        <source>Normal 2</source>
+        <translation>Normaal 2</translation>
+    </message>
+    <message>
+        <source>Normal Method</source>
+        <translation>Normale methode</translation>
+    </message>
+    <message>
         <source>Normal furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal met.</source>
+        <translation>Normale meth.</translation>
+    </message>
+    <message>
+        <source>Normal method 1</source>
+        <translation>Normale methode 1</translation>
+    </message>
+    <message>
+        <source>Normal method 2</source>
+        <translation>Normale methode 2</translation>
+    </message>
+    <message>
+        <source>Normal panes</source>
+        <translation>Normale ruiten</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -1927,7 +2619,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>ON</source>
@@ -1935,7 +2627,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>Object / Method</source>
+        <translation>Object / methode</translation>
     </message>
     <message>
         <source>Object / method</source>
@@ -1943,7 +2639,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectdetails</translation>
     </message>
     <message>
         <source>Object could not be inserted here!</source>
@@ -1959,19 +2655,27 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object set</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectset</translation>
     </message>
     <message>
         <source>Object sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectsets</translation>
     </message>
     <message>
         <source>Object type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Object-based data representation.</source>
+        <translation>Objectgebaseerde weergave van gegevens.</translation>
+    </message>
+    <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objecten</translation>
+    </message>
+    <message>
+        <source>Objectsets</source>
+        <translation>Objectsets</translation>
     </message>
     <message>
         <source>Off</source>
@@ -1999,11 +2703,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Operations with daily frequencies, will be executed in these periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Handelingen met dagelijkse frequenties worden in deze perioden uitgevoerd</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>Ordinary</source>
+        <translation>Gewone</translation>
     </message>
     <message>
         <source>Other</source>
@@ -2011,11 +2719,47 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Other Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere methoden</translation>
+    </message>
+    <message>
+        <source>Other work, type 1</source>
+        <translation>Overig werk, type 1</translation>
+    </message>
+    <message>
+        <source>Other work, type 2</source>
+        <translation>Overig werk, type 2</translation>
+    </message>
+    <message>
+        <source>Other work, type 3</source>
+        <translation>Overig werk, type 3</translation>
+    </message>
+    <message>
+        <source>Outd.</source>
+        <translation>Buiten</translation>
+    </message>
+    <message>
+        <source>Outdoor</source>
+        <translation>Buiten</translation>
     </message>
     <message>
         <source>Outdoor Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Buitenset</translation>
+    </message>
+    <message>
+        <source>Outdoor Work</source>
+        <translation>Buitenwerk</translation>
+    </message>
+    <message>
+        <source>Outdoor element types &amp; methods</source>
+        <translation>Buitenelementtypen &amp; methoden</translation>
+    </message>
+    <message>
+        <source>Outdoor method</source>
+        <translation>Buitenmethode</translation>
+    </message>
+    <message>
+        <source>Outdoor work</source>
+        <translation>Buitenwerk</translation>
     </message>
     <message>
         <source>Outdoor_x</source>
@@ -2027,11 +2771,23 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Over:</source>
-        <translation type="unfinished"></translation>
+        <translation>Boven:</translation>
     </message>
     <message>
         <source>PDF Files</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PERIOD 1 - Assign Selected Freqs. to "Period 1"</source>
+        <translation>PERIODE 1 - Geselecteerde freq. toewijzen aan "Periode 1"</translation>
+    </message>
+    <message>
+        <source>PERIOD 2 - Assign Selected Freqs. to "Period 2"</source>
+        <translation>PERIODE 2 - Geselecteerde freq. toewijzen aan "Periode 2"</translation>
+    </message>
+    <message>
+        <source>PERIOD 3 - Assign Selected Freqs. to "Period 3"</source>
+        <translation>PERIODE 3 - Geselecteerde freq. toewijzen aan "Periode 3"</translation>
     </message>
     <message>
         <source>Pane(L)</source>
@@ -2047,15 +2803,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Parameter texts and standard values</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameterteksten en standaardwaarden</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters</translation>
     </message>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Plakken</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -2087,7 +2847,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Omtrek</translation>
     </message>
     <message>
         <source>Period</source>
@@ -2095,59 +2855,135 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode %1</translation>
+    </message>
+    <message>
+        <source>Period %1 alternative program id</source>
+        <translation>Periode %1 alternatieve programma-id</translation>
+    </message>
+    <message>
+        <source>Period %1 name</source>
+        <translation>Naam van periode %1</translation>
+    </message>
+    <message>
+        <source>Period %1 program Code</source>
+        <translation>Periode %1 programmacode</translation>
+    </message>
+    <message>
+        <source>Period %1 program id</source>
+        <translation>Periode %1 programma-id</translation>
+    </message>
+    <message>
+        <source>Period - days</source>
+        <translation>Periode - dagen</translation>
     </message>
     <message>
         <source>Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode 1</translation>
     </message>
     <message>
         <source>Period 1 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma's periode 1</translation>
     </message>
     <message>
         <source>Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode 2</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma's periode 2</translation>
     </message>
     <message>
         <source>Period 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode 3</translation>
     </message>
     <message>
         <source>Period 3 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma's periode 3</translation>
+    </message>
+    <message>
+        <source>Period Profile</source>
+        <translation>Periodeprofiel</translation>
     </message>
     <message>
         <source>Period Type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period definition</source>
+        <translation>Periodedefinitie</translation>
+    </message>
+    <message>
         <source>Period factor</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period length</source>
+        <translation>Periodelengte</translation>
+    </message>
+    <message>
+        <source>Period profiles</source>
+        <translation>Periodeprofielen</translation>
     </message>
     <message>
         <source>Periode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Periodic</source>
+        <translation>Periodiek</translation>
+    </message>
+    <message>
         <source>Periodic 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodiek 1</translation>
+    </message>
+    <message>
+        <source>Periodic 1, Method %1</source>
+        <translation>Periodiek 1, methode %1</translation>
     </message>
     <message>
         <source>Periodic 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodiek 2</translation>
+    </message>
+    <message>
+        <source>Periodic 2, Method %1</source>
+        <translation>Periodiek 2, methode %1</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 1</source>
+        <translation>Periodieke schoonmaak 1</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 2</source>
+        <translation>Periodieke schoonmaak 2</translation>
+    </message>
+    <message>
+        <source>Periodic Method %1</source>
+        <translation>Periodieke methode %1</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning rounds per year</source>
+        <translation>Periodieke en voorjaarsschoonmaakrondes per jaar</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning work</source>
+        <translation>Periodiek werk en voorjaarsschoonmaak</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Periodic/Spring Cleaning</source>
+        <translation>Periodiek/voorjaarsschoonmaak</translation>
+    </message>
+    <message>
         <source>Periodic/Spring cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodiek/voorjaarsschoonmaak</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>Perioden</translation>
     </message>
     <message>
         <source>Periodtype</source>
@@ -2163,11 +2999,39 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Persons (ex. students, workplaces)</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen (bijv. leerlingen, werkplekken)</translation>
+    </message>
+    <message>
+        <source>Pgm P1</source>
+        <translation>Pgm P1</translation>
+    </message>
+    <message>
+        <source>Pgm P2</source>
+        <translation>Pgm P2</translation>
+    </message>
+    <message>
+        <source>Pgm P3</source>
+        <translation>Pgm P3</translation>
     </message>
     <message>
         <source>Pgm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pgm.</translation>
+    </message>
+    <message>
+        <source>Pgm. &amp;&amp; Freq.</source>
+        <translation>Pgm. &amp;&amp; freq.</translation>
+    </message>
+    <message>
+        <source>Pgm. 1</source>
+        <translation>Pgm. 1</translation>
+    </message>
+    <message>
+        <source>Pgm. 2</source>
+        <translation>Pgm. 2</translation>
+    </message>
+    <message>
+        <source>Pgm. 3</source>
+        <translation>Pgm. 3</translation>
     </message>
     <message>
         <source>Pgm. codes</source>
@@ -2175,7 +3039,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Physicals characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation>Fysieke kenmerken</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -2184,6 +3048,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Pictures</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plantype %1</source>
+        <translation>Plantype %1</translation>
     </message>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,
@@ -2199,6 +3067,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Please wait...</source>
+        <translation>Even geduld...</translation>
+    </message>
+    <message>
         <source>Position:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2208,19 +3080,39 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk op Ctrl+%1 om het object in of uit te schakelen</translation>
     </message>
     <message>
         <source>Preview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Preview Basis set</source>
+        <translation>Voorbeeld basisset</translation>
+    </message>
+    <message>
         <source>Previous</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Primary</source>
+        <translation>Primair</translation>
+    </message>
+    <message>
         <source>Print</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print ...</source>
+        <translation>Afdrukken ...</translation>
+    </message>
+    <message>
+        <source>Print Basis set</source>
+        <translation>Basisset afdrukken</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view ...</source>
+        <translation>Afdrukvoor&amp;beeld ...</translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
@@ -2243,12 +3135,32 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Production, area/hour</source>
+        <translation>Productie, oppervlakte/uur</translation>
+    </message>
+    <message>
+        <source>Production, area/hour (average daily)</source>
+        <translation>Productie, oppervlakte/uur (daggemiddelde)</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma</translation>
+    </message>
+    <message>
+        <source>Program Info</source>
+        <translation>Programma-info</translation>
+    </message>
+    <message>
+        <source>Program code, period %1</source>
+        <translation>Programmacode, periode %1</translation>
+    </message>
+    <message>
+        <source>Program text, period %1</source>
+        <translation>Programmatekst, periode %1</translation>
     </message>
     <message>
         <source>Program type</source>
@@ -2256,15 +3168,31 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Programcode Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmacodebeschrijving</translation>
     </message>
     <message>
         <source>Programcode Descriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmacodebeschrijvingen</translation>
+    </message>
+    <message>
+        <source>Programcode info</source>
+        <translation>Programmacode-info</translation>
+    </message>
+    <message>
+        <source>Programcode texts, Period %1</source>
+        <translation>Programmacodeteksten, periode %1</translation>
+    </message>
+    <message>
+        <source>Programcodes, Period %1</source>
+        <translation>Programmacodes, periode %1</translation>
+    </message>
+    <message>
+        <source>Programs, Period %1</source>
+        <translation>Programma's, periode %1</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgang</translation>
     </message>
     <message>
         <source>Properties</source>
@@ -2283,20 +3211,44 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Qual.</source>
+        <translation>Kwal.</translation>
+    </message>
+    <message>
+        <source>Qual.profile</source>
+        <translation>Kwal.profiel</translation>
+    </message>
+    <message>
         <source>Quality</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Quality Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwaliteitsprofiel</translation>
     </message>
     <message>
         <source>Quality Profile Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwaliteitsprofielkoppeling</translation>
+    </message>
+    <message>
+        <source>Quality inspection</source>
+        <translation>Kwaliteitsinspectie</translation>
     </message>
     <message>
         <source>Quality profile</source>
         <translation>Kwaliteitsprofiel</translation>
+    </message>
+    <message>
+        <source>Quality profile connection</source>
+        <translation>Kwaliteitsprofielkoppeling</translation>
+    </message>
+    <message>
+        <source>Quality profile id</source>
+        <translation>Kwaliteitsprofiel-id</translation>
+    </message>
+    <message>
+        <source>Qualityprofiles</source>
+        <translation>Kwaliteitsprofielen</translation>
     </message>
     <message>
         <source>Question</source>
@@ -2304,11 +3256,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>REVERT - Acceptance is outside selected range</source>
-        <translation type="unfinished"></translation>
+        <translation>OMKEREN - acceptatie ligt buiten het gekozen bereik</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereik</translation>
+    </message>
+    <message>
+        <source>Read To File</source>
+        <translation>Naar bestand lezen</translation>
     </message>
     <message>
         <source>Reading ...</source>
@@ -2316,43 +3272,101 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Herberekenen</translation>
+    </message>
+    <message>
+        <source>Recalculate all basismodels in all basissets.</source>
+        <translation>Alle basismodellen in alle basissets herberekenen.</translation>
+    </message>
+    <message>
+        <source>Recalculate all basismodels in basisset.</source>
+        <translation>Alle basismodellen in de basisset herberekenen.</translation>
+    </message>
+    <message>
+        <source>Recalculate the selected basismodels.</source>
+        <translation>De geselecteerde basismodellen herberekenen.</translation>
+    </message>
+    <message>
+        <source>Recalculating</source>
+        <translation>Herberekenen</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgang van de herberekening</translation>
+    </message>
+    <message>
+        <source>Recall Basis Model Info</source>
+        <translation>Basismodel-info ophalen</translation>
+    </message>
+    <message>
+        <source>Recall Floor Methods</source>
+        <translation>Vloermethoden ophalen</translation>
+    </message>
+    <message>
+        <source>Recall Service Profile Info</source>
+        <translation>Serviceprofiel-info ophalen</translation>
     </message>
     <message>
         <source>Recall default</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Recall following informations</source>
+        <translation>Volgende gegevens ophalen</translation>
+    </message>
+    <message>
+        <source>Recall will affect all customer related levels!
+Is that correct?</source>
+        <translation>Het ophalen heeft invloed op alle klantgerelateerde niveaus!
+Klopt dat?</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Verwijzing</translation>
+    </message>
+    <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernieuwen</translation>
     </message>
     <message>
         <source>Refresh the drawing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Regarding</source>
+        <translation>Betreft</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Afkeuren</translation>
+    </message>
+    <message>
         <source>Reject room</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruimte afkeuren</translation>
     </message>
     <message>
         <source>Rejection Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Afkeuringsbereik</translation>
     </message>
     <message>
         <source>Rejection conditions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afkeuringsvoorwaarden:</translation>
     </message>
     <message>
         <source>Reload</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Remove Object Duplicates From Selected BasisModel(s)</source>
+        <translation>Dubbele objecten uit geselecteerde basismodel(len) verwijderen</translation>
+    </message>
+    <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervangen</translation>
+    </message>
+    <message>
+        <source>Replace Object(s) Type Relation(s)</source>
+        <translation>Typerelaties van object(en) vervangen</translation>
     </message>
     <message>
         <source>Replace all elements</source>
@@ -2368,11 +3382,19 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Requirement Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Definitie van de eis</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Herstellen</translation>
     </message>
     <message>
         <source>Reset colors to DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resetting</source>
+        <translation>Herstellen</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -2392,11 +3414,19 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Risc Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Risicopunten</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Ruimte</translation>
     </message>
     <message>
         <source>Room Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruimtegroep</translation>
+    </message>
+    <message>
+        <source>Room Grp.</source>
+        <translation>Ruimtegr.</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
@@ -2439,8 +3469,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>S&amp;elect "all"</source>
+        <translation>"&amp;Alles" selecteren</translation>
+    </message>
+    <message>
         <source>S&amp;elect All</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;elect all</source>
+        <translation>&amp;Alles selecteren</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;toppen</translation>
     </message>
     <message>
         <source>S/C</source>
@@ -2452,7 +3494,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Sample Taking</source>
-        <translation type="unfinished"></translation>
+        <translation>Monstername</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Zaterdag</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2472,7 +3518,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoriegegevens opslaan.</translation>
     </message>
     <message>
         <source>Save object</source>
@@ -2488,7 +3534,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens over extra tijd opslaan.</translation>
     </message>
     <message>
         <source>Save to disc</source>
@@ -2535,6 +3581,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Secondary</source>
+        <translation>Secundair</translation>
+    </message>
+    <message>
         <source>Section layout list</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2548,7 +3598,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteren</translation>
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
@@ -2556,11 +3606,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles selecteren</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &amp;none</source>
+        <translation>&amp;Niets selecteren</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -2568,11 +3622,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select Basis Model(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismodel(len) selecteren</translation>
     </message>
     <message>
         <source>Select Individual</source>
-        <translation type="unfinished"></translation>
+        <translation>Afzonderlijk selecteren</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
@@ -2584,7 +3638,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles selecteren</translation>
     </message>
     <message>
         <source>Select an object type:</source>
@@ -2596,15 +3650,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de vinkjes die nodig zijn voor acceptatie:</translation>
     </message>
     <message>
         <source>Select the rejection point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies het afkeuringspunt:</translation>
     </message>
     <message>
         <source>Select the rejection values on checkmark(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de afkeuringswaarden voor de vinkje(s):</translation>
     </message>
     <message>
         <source>Selected Worktype and Cleaning Round</source>
@@ -2612,19 +3666,27 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Selected and above in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerd en hoger in de lijst</translation>
     </message>
     <message>
         <source>Selected and below in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerd en lager in de lijst</translation>
+    </message>
+    <message>
+        <source>Selected conversion points</source>
+        <translation>Geselecteerde conversiepunten</translation>
     </message>
     <message>
         <source>Selected room(s) (on drawing)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Selection</source>
+        <translation>Selectie</translation>
+    </message>
+    <message>
         <source>Selection Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectiepunten</translation>
     </message>
     <message>
         <source>Send to Back</source>
@@ -2635,16 +3697,76 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Serv.profile</source>
+        <translation>Serv.profiel</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviceprofiel</translation>
     </message>
     <message>
         <source>Service Profile Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviceprofielselectie</translation>
+    </message>
+    <message>
+        <source>Service level</source>
+        <translation>Serviceniveau</translation>
+    </message>
+    <message>
+        <source>Service profile</source>
+        <translation>Serviceprofiel</translation>
+    </message>
+    <message>
+        <source>Service profile id</source>
+        <translation>Serviceprofiel-id</translation>
+    </message>
+    <message>
+        <source>Serviceprofiles</source>
+        <translation>Serviceprofielen</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Set Additional Requirements Connection For Selected Basismodel(s)</source>
+        <translation>Koppeling aanvullende eisen voor geselecteerde basismodel(len) instellen</translation>
+    </message>
+    <message>
+        <source>Set Holidays To Zero</source>
+        <translation>Feestdagen op nul zetten</translation>
+    </message>
+    <message>
+        <source>Set Hygienic Room Type For Selected Basismodel(s)</source>
+        <translation>Hygiënisch ruimtetype voor geselecteerde basismodel(len) instellen</translation>
+    </message>
+    <message>
+        <source>Set NIR (Primary) Profile For Selected Basismodel(s)</source>
+        <translation>NIR-profiel (primair) voor geselecteerde basismodel(len) instellen</translation>
+    </message>
+    <message>
+        <source>Set NIR (Secondary) Profile For Selected Basismodel(s)</source>
+        <translation>NIR-profiel (secundair) voor geselecteerde basismodel(len) instellen</translation>
+    </message>
+    <message>
+        <source>Set NIR (Tertiary) Profile For Selected Basismodel(s)</source>
+        <translation>NIR-profiel (tertiair) voor geselecteerde basismodel(len) instellen</translation>
+    </message>
+    <message>
+        <source>Set Room Group For Selected Basismodel(s)</source>
+        <translation>Ruimtegroep voor geselecteerde basismodel(len) instellen</translation>
+    </message>
+    <message>
+        <source>Set info to the following plantype(s)</source>
+        <translation>Info instellen voor de volgende plantype(n)</translation>
+    </message>
+    <message>
+        <source>Set name</source>
+        <translation>Naam instellen</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
@@ -2671,12 +3793,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Short Name</source>
+        <translation>Korte naam</translation>
+    </message>
+    <message>
         <source>Short/Column Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Korte naam/kolomnaam</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonen</translation>
     </message>
     <message>
         <source>Show ID</source>
@@ -2719,6 +3845,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show...</source>
+        <translation>Tonen...</translation>
+    </message>
+    <message>
         <source>Shown data:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2733,7 +3863,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Simple calculation data, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenvoudige rekengegevens, minuten</translation>
+    </message>
+    <message>
+        <source>Simple-based data representation.</source>
+        <translation>Eenvoudige weergave van gegevens.</translation>
     </message>
     <message>
         <source>Size</source>
@@ -2744,6 +3878,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Small panes</source>
+        <translation>Kleine ruiten</translation>
+    </message>
+    <message>
         <source>Snap to grid</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2752,8 +3890,44 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Special options?</source>
+        <translation>Speciale opties?</translation>
+    </message>
+    <message>
+        <source>Specials</source>
+        <translation>Speciaal</translation>
+    </message>
+    <message>
+        <source>Splitting</source>
+        <translation>Verdeling</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Voorjaarsschoonmaak</translation>
+    </message>
+    <message>
+        <source>Spring Clean</source>
+        <translation>Voorjaarsschoonmaak</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning</source>
+        <translation>Voorjaarsschoonmaak</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning Method %1</source>
+        <translation>Voorjaarsschoonmaakmethode %1</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning, Method %1</source>
+        <translation>Voorjaarsschoonmaak, methode %1</translation>
+    </message>
+    <message>
         <source>Spring cleaning</source>
         <translation>Voorjaarsschoonmaak</translation>
+    </message>
+    <message>
+        <source>Standard - 5</source>
+        <translation>Standaard - 5</translation>
     </message>
     <message>
         <source>Standard Method</source>
@@ -2761,11 +3935,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Start recalculation</source>
+        <translation>Herberekening starten</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Herberekening van basismodellen wordt gestart.</translation>
     </message>
     <message>
         <source>State</source>
@@ -2777,11 +3955,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <source>Stop Bits</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop recalculation</source>
+        <translation>Herberekening stoppen</translation>
     </message>
     <message>
         <source>Stratification Plan</source>
@@ -2793,19 +3975,55 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aftrekken van de oppervlakte van de ruimte bij het berekenen van de vloertijd.</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Zondag</translation>
     </message>
     <message>
         <source>Supervisor</source>
         <translation>Leidinggevende</translation>
     </message>
     <message>
+        <source>Supp. Time</source>
+        <translation>Extra tijd</translation>
+    </message>
+    <message>
+        <source>Supp. time</source>
+        <translation>Extra tijd</translation>
+    </message>
+    <message>
+        <source>SuppTime</source>
+        <translation>Extra tijd</translation>
+    </message>
+    <message>
+        <source>Suppl.</source>
+        <translation>Toesl.</translation>
+    </message>
+    <message>
+        <source>Suppl. time</source>
+        <translation>Extra tijd</translation>
+    </message>
+    <message>
+        <source>Supplementary Time</source>
+        <translation>Extra tijd</translation>
+    </message>
+    <message>
         <source>Supplementary Time Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra-tijdset</translation>
+    </message>
+    <message>
+        <source>Supplementary time</source>
+        <translation>Extra tijd</translation>
+    </message>
+    <message>
+        <source>Supplementary time method</source>
+        <translation>Extra-tijdmethode</translation>
     </message>
     <message>
         <source>Surface Soil</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppervlaktevuil</translation>
     </message>
     <message>
         <source>System</source>
@@ -2824,12 +4042,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>T.P1</source>
+        <translation>T.P1</translation>
+    </message>
+    <message>
+        <source>T.P1t</source>
+        <translation>T.P1t</translation>
+    </message>
+    <message>
+        <source>T.P2</source>
+        <translation>T.P2</translation>
+    </message>
+    <message>
+        <source>T.P2t</source>
+        <translation>T.P2t</translation>
+    </message>
+    <message>
+        <source>T.P3</source>
+        <translation>T.P3</translation>
+    </message>
+    <message>
+        <source>T.P3t</source>
+        <translation>T.P3t</translation>
+    </message>
+    <message>
         <source>Team</source>
         <translation>Team</translation>
     </message>
     <message>
+        <source>Technical</source>
+        <translation>Technisch</translation>
+    </message>
+    <message>
+        <source>Temp basismodel</source>
+        <translation>Tijdelijk basismodel</translation>
+    </message>
+    <message>
         <source>Temporary named as specific selection?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tertiary</source>
+        <translation>Tertiair</translation>
     </message>
     <message>
         <source>Test</source>
@@ -2865,6 +4119,18 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The conversion file "%1" cannot be read.</source>
+        <translation>Het conversiebestand "%1" kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The conversion file "%1" converts nothing.</source>
+        <translation>Het conversiebestand "%1" converteert niets.</translation>
+    </message>
+    <message>
+        <source>The conversion file renames the %1 "%2" to "%3", which does not exist.</source>
+        <translation>Het conversiebestand hernoemt "%2" (%1) naar "%3", dat niet bestaat.</translation>
+    </message>
+    <message>
         <source>The element already exists.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2879,6 +4145,12 @@ Please try again.</source>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The level "%1 %2" refers to the %3 "%4", which does not exist.
+Delete the connection?</source>
+        <translation>Het niveau "%1 %2" verwijst naar een niet-bestaand element (%3 "%4").
+De koppeling verwijderen?</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -2915,7 +4187,11 @@ and entering the additional requirements list and
 even thou this requirement isn't entered, when leaving the room,
 and in Tulm going back to the room list,
 this additional requirement is filled out with the default value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij het inspecteren van een ruimte met Tulm kwaliteitsinspectie
+en het openen van de lijst met aanvullende eisen
+wordt deze aanvullende eis bij het verlaten van de ruimte
+en het teruggaan naar de ruimtelijst in Tulm
+met de standaardwaarde ingevuld, ook als de eis niet is ingevoerd.</translation>
     </message>
     <message>
         <source>There are no default font defined!</source>
@@ -2930,7 +4206,9 @@ Change settings in the Basisset.</source>
         <source>There seams to be some trouble with the "Calendar Profile File".
 
 Please check settings in System &amp; Database Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er lijkt een probleem te zijn met het "kalenderprofielbestand".
+
+Controleer de instellingen onder Systeem- &amp; databaseopties.</translation>
     </message>
     <message>
         <source>There seems to be some problems
@@ -2944,8 +4222,40 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Thorough</source>
+        <translation>Grondig</translation>
+    </message>
+    <message>
+        <source>Thorough 1</source>
+        <translation>Grondig 1</translation>
+    </message>
+    <message>
+        <source>Thorough 2</source>
+        <translation>Grondig 2</translation>
+    </message>
+    <message>
+        <source>Thorough Method</source>
+        <translation>Grondige methode</translation>
+    </message>
+    <message>
+        <source>Thorough met.</source>
+        <translation>Grondige meth.</translation>
+    </message>
+    <message>
+        <source>Thorough method 1</source>
+        <translation>Grondige methode 1</translation>
+    </message>
+    <message>
+        <source>Thorough method 2</source>
+        <translation>Grondige methode 2</translation>
+    </message>
+    <message>
         <source>Thorough_x</source>
         <translation>Grondig</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donderdag</translation>
     </message>
     <message>
         <source>Time</source>
@@ -2953,31 +4263,31 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd %1</translation>
     </message>
     <message>
         <source>Time 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd 1</translation>
     </message>
     <message>
         <source>Time 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd 2</translation>
     </message>
     <message>
         <source>Time 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd 3</translation>
     </message>
     <message>
         <source>Time 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd 4</translation>
     </message>
     <message>
         <source>Time 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd 5</translation>
     </message>
     <message>
         <source>Time Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdtabel</translation>
     </message>
     <message>
         <source>Time details</source>
@@ -2985,15 +4295,19 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd/ronde</translation>
     </message>
     <message>
         <source>Time/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd/jaar</translation>
+    </message>
+    <message>
+        <source>Timeset</source>
+        <translation>Tijdset</translation>
     </message>
     <message>
         <source>To Basismodel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar basismodel:</translation>
     </message>
     <message>
         <source>To Fit</source>
@@ -3010,6 +4324,10 @@ Please contact Brinlow.</source>
     <message>
         <source>To back</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To plantype(s)</source>
+        <translation>Naar plantype(n)</translation>
     </message>
     <message>
         <source>To prevent overwriting data you may have changed,
@@ -3030,7 +4348,23 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal</translation>
+    </message>
+    <message>
+        <source>Total Area</source>
+        <translation>Totale oppervlakte</translation>
+    </message>
+    <message>
+        <source>Total Rooms</source>
+        <translation>Totaal ruimten</translation>
+    </message>
+    <message>
+        <source>Total days per year</source>
+        <translation>Totaal aantal dagen per jaar</translation>
+    </message>
+    <message>
+        <source>Total weeks per year</source>
+        <translation>Totaal aantal weken per jaar</translation>
     </message>
     <message>
         <source>Transparent background color</source>
@@ -3041,8 +4375,36 @@ Do you want to continue importing the system data?</source>
         <translation>Trim</translation>
     </message>
     <message>
+        <source>Trim 1</source>
+        <translation>Trim 1</translation>
+    </message>
+    <message>
+        <source>Trim 2</source>
+        <translation>Trim 2</translation>
+    </message>
+    <message>
+        <source>Trim Method</source>
+        <translation>Trimmethode</translation>
+    </message>
+    <message>
         <source>Trim Round</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim met.</source>
+        <translation>Trim meth.</translation>
+    </message>
+    <message>
+        <source>Trim method 1</source>
+        <translation>Trimmethode 1</translation>
+    </message>
+    <message>
+        <source>Trim method 2</source>
+        <translation>Trimmethode 2</translation>
+    </message>
+    <message>
+        <source>Trim rounds</source>
+        <translation>Trimrondes</translation>
     </message>
     <message>
         <source>Trim work</source>
@@ -3057,12 +4419,16 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Tuesday</source>
+        <translation>Dinsdag</translation>
+    </message>
+    <message>
         <source>Turn layers on and off for visibility</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Type of scaling</source>
@@ -3082,7 +4448,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Under:</source>
-        <translation type="unfinished"></translation>
+        <translation>Onder:</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -3090,11 +4456,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenheid</translation>
     </message>
     <message>
         <source>Unit based</source>
-        <translation type="unfinished"></translation>
+        <translation>Op eenheid gebaseerd</translation>
     </message>
     <message>
         <source>Unit cost</source>
@@ -3113,16 +4479,24 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Unselect all</source>
+        <translation>Alles deselecteren</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze als standaardmethode voor het object gebruiken.</translation>
     </message>
     <message>
         <source>Used</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used Objectsets</source>
+        <translation>Gebruikte objectsets</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -3138,11 +4512,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Validate and correct programcodes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmacodes valideren en corrigeren.</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarde</translation>
     </message>
     <message>
         <source>Valuta</source>
@@ -3190,7 +4564,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>WP Frequencies</source>
-        <translation type="unfinished"></translation>
+        <translation>RR-frequenties</translation>
+    </message>
+    <message>
+        <source>WP Parameters</source>
+        <translation>RR-parameters</translation>
     </message>
     <message>
         <source>WS</source>
@@ -3201,20 +4579,52 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Wal.1</source>
+        <translation>Wand.1</translation>
+    </message>
+    <message>
+        <source>Wal.2</source>
+        <translation>Wand.2</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Wand</translation>
+    </message>
+    <message>
         <source>Wall Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandset</translation>
+    </message>
+    <message>
+        <source>Wall method</source>
+        <translation>Wandmethode</translation>
+    </message>
+    <message>
+        <source>Wall types &amp; methods, including wall based inventory</source>
+        <translation>Wandtypen &amp; methoden, inclusief wandgebonden inventaris</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing</translation>
     </message>
     <message>
         <source>Warning status</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwingsstatus</translation>
     </message>
     <message>
         <source>Waste/Dust/Stains</source>
-        <translation type="unfinished"></translation>
+        <translation>Afval/stof/vlekken</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Woensdag</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wekelijks</translation>
     </message>
     <message>
         <source>Weekplan selection</source>
@@ -3229,8 +4639,24 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Weeks/year</source>
+        <translation>Weken/jaar</translation>
+    </message>
+    <message>
+        <source>Which period(s) the instruction relates to:</source>
+        <translation>Periode(n) waarop de instructie betrekking heeft:</translation>
+    </message>
+    <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
-        <translation type="unfinished"></translation>
+        <translation>Welke tijdgegevens in de berekende tijd van het basismodel moeten worden opgenomen</translation>
+    </message>
+    <message>
+        <source>Which worktype(s) the instruction relates to:</source>
+        <translation>Werksoort(en) waarop de instructie betrekking heeft:</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breedte</translation>
     </message>
     <message>
         <source>Width (mm)</source>
@@ -3239,6 +4665,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Win</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win.</source>
+        <translation>Raam</translation>
     </message>
     <message>
         <source>WinArea</source>
@@ -3254,19 +4684,55 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Window Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Raamset</translation>
+    </message>
+    <message>
+        <source>Window cleaning</source>
+        <translation>Raamreiniging</translation>
     </message>
     <message>
         <source>Window cleaning related data and parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens en parameters voor raamreiniging</translation>
+    </message>
+    <message>
+        <source>Window element types &amp; methods</source>
+        <translation>Raamelementtypen &amp; methoden</translation>
+    </message>
+    <message>
+        <source>Window method</source>
+        <translation>Raammethode</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Ramen</translation>
+    </message>
+    <message>
+        <source>Windows Related Data</source>
+        <translation>Raamgerelateerde gegevens</translation>
     </message>
     <message>
         <source>Work type</source>
-        <translation type="unfinished"></translation>
+        <translation>Werksoort</translation>
     </message>
     <message>
         <source>WorkType</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workdays</source>
+        <translation>Werkdagen</translation>
+    </message>
+    <message>
+        <source>Working area</source>
+        <translation>Werkoppervlakte</translation>
+    </message>
+    <message>
+        <source>Working months per year</source>
+        <translation>Werkmaanden per jaar</translation>
+    </message>
+    <message>
+        <source>Working weeks per year</source>
+        <translation>Werkweken per jaar</translation>
     </message>
     <message>
         <source>Workplan X</source>
@@ -3278,7 +4744,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Worktype</source>
-        <translation type="unfinished"></translation>
+        <translation>Werksoort</translation>
     </message>
     <message>
         <source>Worktype Filter Selection</source>
@@ -3313,6 +4779,10 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Year</source>
+        <translation>Jaar</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3321,12 +4791,22 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You have selected some special options !
+Are you sure that you want these drawing related units (area or circumference) to be taken from the basismodel ?</source>
+        <translation>U hebt enkele speciale opties gekozen!
+Weet u zeker dat deze tekeninggerelateerde eenheden (oppervlakte of omtrek) uit het basismodel moeten worden gehaald?</translation>
+    </message>
+    <message>
         <source>You have selected to validate and correct programcodes.
 This means that all basismodels with a "wrong" (to high) programcode,
 will be changed to a valid one, and can NOT be set back to the original.
 
 Do you still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>U hebt gekozen om programmacodes te valideren en te corrigeren.
+Dit betekent dat alle basismodellen met een "verkeerde" (te hoge) programmacode
+worden gewijzigd in een geldige en NIET kunnen worden teruggezet naar de oorspronkelijke.
+
+Wilt u toch doorgaan?</translation>
     </message>
     <message>
         <source>You have selected too many properties.</source>
@@ -3363,12 +4843,13 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>[Linkerklik] om het bestand in de verkenner te tonen.</translation>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.
 [Right click] to execute file.</source>
-        <translation type="unfinished"></translation>
+        <translation>[Linkerklik] om het bestand in de verkenner te tonen.
+[Rechterklik] om het bestand te openen.</translation>
     </message>
     <message>
         <source>[Locked]</source>
@@ -5619,20 +7100,60 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>basis model</source>
+        <translation>basismodel</translation>
+    </message>
+    <message>
+        <source>ceiling</source>
+        <translation>plafond</translation>
+    </message>
+    <message>
         <source>costs</source>
-        <translation type="unfinished"></translation>
+        <translation>kosten</translation>
     </message>
     <message>
         <source>costs per m²</source>
-        <translation type="unfinished"></translation>
+        <translation>kosten per m²</translation>
+    </message>
+    <message>
+        <source>days/period</source>
+        <translation>dagen/periode</translation>
+    </message>
+    <message>
+        <source>days/year</source>
+        <translation>dagen/jaar</translation>
+    </message>
+    <message>
+        <source>floor</source>
+        <translation>vloer</translation>
+    </message>
+    <message>
+        <source>floor type</source>
+        <translation>vloertype</translation>
+    </message>
+    <message>
+        <source>frequency profile</source>
+        <translation>frequentieprofiel</translation>
     </message>
     <message>
         <source>hour</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>hygienic room type</source>
+        <translation>hygiënisch ruimtetype</translation>
+    </message>
+    <message>
+        <source>inventory</source>
+        <translation>inventaris</translation>
+    </message>
+    <message>
         <source>is not a valid integer value</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
     </message>
     <message>
         <source>marked object(s) to:</source>
@@ -5640,23 +7161,67 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>min/m²</source>
-        <translation type="unfinished"></translation>
+        <translation>min/m²</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minuten</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>maand</translation>
+    </message>
+    <message>
+        <source>m²</source>
+        <translation>m²</translation>
     </message>
     <message>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>of this</source>
+        <translation>waarvan</translation>
+    </message>
+    <message>
+        <source>outdoor</source>
+        <translation>buiten</translation>
+    </message>
+    <message>
         <source>page(s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>pcs.</source>
+        <translation>st.</translation>
+    </message>
+    <message>
+        <source>per %1</source>
+        <translation>per %1</translation>
+    </message>
+    <message>
+        <source>per year</source>
+        <translation>per jaar</translation>
+    </message>
+    <message>
+        <source>periods/year</source>
+        <translation>perioden/jaar</translation>
+    </message>
+    <message>
         <source>prioritized</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quality profile</source>
+        <translation>kwaliteitsprofiel</translation>
+    </message>
+    <message>
+        <source>service profile</source>
+        <translation>serviceprofiel</translation>
+    </message>
+    <message>
+        <source>suppl.time</source>
+        <translation>extra tijd</translation>
     </message>
     <message>
         <source>text</source>
@@ -5669,6 +7234,14 @@ you change change/modify tasks or methods</source>
     <message>
         <source>to either disc or</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>walls</source>
+        <translation>wanden</translation>
+    </message>
+    <message>
+        <source>windows</source>
+        <translation>ramen</translation>
     </message>
 </context>
 </TS>

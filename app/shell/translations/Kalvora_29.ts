@@ -4,6 +4,14 @@
 <context>
     <name>Kalvora</name>
     <message>
+        <source>  [PT Dependency(*)]</source>
+        <translation>  [PT-beroende(*)]</translation>
+    </message>
+    <message>
+        <source> (plantype independent)</source>
+        <translation> (oberoende av plantyp)</translation>
+    </message>
+    <message>
         <source> No TabCon Driver found ...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16,8 +24,28 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source> [%1 items selected]</source>
+        <translation> [%1 poster valda]</translation>
+    </message>
+    <message>
+        <source>"No work" days</source>
+        <translation>"Inget arbete"-dagar</translation>
+    </message>
+    <message>
         <source>% time-difference between furnish levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>% tidsskillnad mellan möbleringsnivåer.</translation>
+    </message>
+    <message>
+        <source>%1 %2  (%3/sek.)</source>
+        <translation>%1 %2  (%3/s)</translation>
+    </message>
+    <message>
+        <source>%1, Period %2</source>
+        <translation>%1, period %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 sums %3 %4</source>
+        <translation>%1: %2 summor %3 %4</translation>
     </message>
     <message>
         <source>%1: '%2' is not a valid number</source>
@@ -45,15 +73,15 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiera</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ta bort</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redigera</translation>
     </message>
     <message>
         <source>&amp;Enable/disable selected layer(s)</source>
@@ -61,7 +89,7 @@
     </message>
     <message>
         <source>&amp;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arkiv</translation>
     </message>
     <message>
         <source>&amp;Frame On/Off</source>
@@ -69,7 +97,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hjälp</translation>
     </message>
     <message>
         <source>&amp;Index</source>
@@ -77,11 +105,23 @@
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;listra in</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>&amp;Skriv ut ...</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Starta</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ångra</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visa</translation>
     </message>
     <message>
         <source>'%1' is not a valid date and time</source>
@@ -93,11 +133,11 @@
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' är inte ett giltigt heltal</translation>
     </message>
     <message>
         <source>'Period %1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Period %1'</translation>
     </message>
     <message>
         <source>'Period 1'</source>
@@ -121,11 +161,11 @@
     </message>
     <message>
         <source>2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 veckor</translation>
     </message>
     <message>
         <source>3 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>3 veckor</translation>
     </message>
     <message>
         <source>300 dpi</source>
@@ -133,7 +173,7 @@
     </message>
     <message>
         <source>4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 veckor</translation>
     </message>
     <message>
         <source>400 dpi</source>
@@ -148,32 +188,52 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&lt;&lt; No basisset assigned &gt;&gt;</source>
+        <translation>&lt;&lt; Ingen basuppsättning tilldelad &gt;&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Ingen koppling &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; None existing &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Ingen finns &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Objektet finns inte! &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>ALL PERIODS (1-3) - Assign Selected Freqs. to "All Periods"</source>
+        <translation>ALLA PERIODER (1-3) - Tilldela markerade frekv. till "Alla perioder"</translation>
     </message>
     <message>
         <source>AQL</source>
-        <translation type="unfinished"></translation>
+        <translation>AQL</translation>
     </message>
     <message>
         <source>About</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>About...</source>
+        <translation>Om...</translation>
+    </message>
+    <message>
         <source>Acceptance Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceptansintervall</translation>
     </message>
     <message>
         <source>Active</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active Area</source>
+        <translation>Aktiv yta</translation>
+    </message>
+    <message>
+        <source>Active Rooms</source>
+        <translation>Aktiva rum</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
@@ -181,15 +241,15 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till</translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till metoder för flera valda objekt</translation>
     </message>
     <message>
         <source>Add Risc Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till riskpunkter</translation>
     </message>
     <message>
         <source>Add method</source>
@@ -197,7 +257,7 @@
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till metoder för flera valda objekt</translation>
     </message>
     <message>
         <source>Add object</source>
@@ -209,7 +269,7 @@
     </message>
     <message>
         <source>Additional Requirement</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilläggskrav</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -233,51 +293,103 @@
     </message>
     <message>
         <source>All Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla tillgängliga</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>All levels?</source>
+        <translation>Alla nivåer?</translation>
+    </message>
+    <message>
+        <source>All selected customers</source>
+        <translation>Alla valda kunder</translation>
+    </message>
+    <message>
+        <source>All selected levels</source>
+        <translation>Alla valda nivåer</translation>
+    </message>
+    <message>
+        <source>Alt P3</source>
+        <translation>Alt. P3</translation>
+    </message>
+    <message>
+        <source>Alt. P1</source>
+        <translation>Alt. P1</translation>
+    </message>
+    <message>
+        <source>Alt. P2</source>
+        <translation>Alt. P2</translation>
+    </message>
+    <message>
+        <source>Alt. programcodes, Period %1</source>
+        <translation>Alt. programkoder, period %1</translation>
+    </message>
+    <message>
         <source>Alt.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt.:</translation>
     </message>
     <message>
         <source>Alternate Period 1 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativa program, period 1</translation>
     </message>
     <message>
         <source>Alternate Period 2 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativa program, period 2</translation>
     </message>
     <message>
         <source>Alternate Period 3 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativa program, period 3</translation>
+    </message>
+    <message>
+        <source>Alternate program code, period %1</source>
+        <translation>Alternativ programkod, period %1</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal</translation>
+    </message>
+    <message>
+        <source>Amount of days</source>
+        <translation>Antal dagar</translation>
+    </message>
+    <message>
+        <source>Apply correction to following informations</source>
+        <translation>Tillämpa korrigering på följande information</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies
 to all the other frequency profiles?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill kopiera markerade frekvenser
+till alla andra frekvensprofiler?</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected time data
 to all the other time columns?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill kopiera markerade tidsdata
+till alla andra tidskolumner?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete all the selected
 frequencies and reset them to the value 0?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill ta bort alla markerade
+frekvenser och återställa dem till värdet 0?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete all the selected
 time and/or cost fields, and reset them to the value 0?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill ta bort alla markerade
+tids- och/eller kostnadsfält och återställa dem till värdet 0?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this Period Profile?</source>
+        <translation>Är du säker på att du vill ta bort den här periodprofilen?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this calendar?</source>
+        <translation>Är du säker på att du vill ta bort den här kalendern?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
@@ -329,6 +441,10 @@ and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Are you sure that you want to reset the displayed years workday values to calendar day values?</source>
+        <translation>Är du säker på att du vill återställa det visade årets arbetsdagar till kalenderdagarna?</translation>
+    </message>
+    <message>
         <source>Are you sure you want to create room drawings 
 from DXF layer:</source>
         <translation type="unfinished"></translation>
@@ -339,7 +455,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected methods?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill ändra arbetstypskopplingen för alla valda metoder?</translation>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected objects?</source>
@@ -350,36 +466,52 @@ from DXF layer:</source>
         <translation>Yta</translation>
     </message>
     <message>
+        <source>Area (%1)</source>
+        <translation>Yta (%1)</translation>
+    </message>
+    <message>
         <source>Area based</source>
-        <translation type="unfinished"></translation>
+        <translation>Ytbaserad</translation>
     </message>
     <message>
         <source>Area based calculation data, min/m²</source>
-        <translation type="unfinished"></translation>
+        <translation>Ytbaserade beräkningsdata, min/m²</translation>
     </message>
     <message>
         <source>Area view</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa yta</translation>
     </message>
     <message>
         <source>Area+</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Area-/Simple Calc.</source>
+        <translation>Yta/enkel beräkn.</translation>
+    </message>
+    <message>
+        <source>Area-based data representation.</source>
+        <translation>Ytbaserad datarepresentation.</translation>
+    </message>
+    <message>
         <source>Area/Circumf.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Ask on invalid connection</source>
+        <translation>Fråga vid ogiltig koppling</translation>
+    </message>
+    <message>
         <source>Assign Hygienic Roomtype:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilldela hygienisk rumstyp:</translation>
     </message>
     <message>
         <source>Assign NIR Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilldela NIR-profil:</translation>
     </message>
     <message>
         <source>Assign Room Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilldela rumsgrupp:</translation>
     </message>
     <message>
         <source>Assign selected symbol to a room</source>
@@ -399,7 +531,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>At most %1 items can be marked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Högst %1 poster kan markeras.</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -411,19 +543,31 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Auto inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoinspektion</translation>
     </message>
     <message>
         <source>Automated</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk</translation>
     </message>
     <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyll automatiskt i kravets standardvärde när inspektionen av rummet är klar.</translation>
+    </message>
+    <message>
+        <source>Automatic generate a name for selected period profile.</source>
+        <translation>Skapa automatiskt ett namn för den valda periodprofilen.</translation>
+    </message>
+    <message>
+        <source>Average Daily Costs</source>
+        <translation>Genomsnittliga dagliga kostnader</translation>
     </message>
     <message>
         <source>Average daily time</source>
-        <translation type="unfinished"></translation>
+        <translation>Genomsnittlig daglig tid</translation>
+    </message>
+    <message>
+        <source>Average daily working area</source>
+        <translation>Genomsnittlig daglig arbetsyta</translation>
     </message>
     <message>
         <source>Background color</source>
@@ -435,11 +579,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Basis Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Basmodell</translation>
+    </message>
+    <message>
+        <source>Basis Set</source>
+        <translation>Basuppsättning</translation>
+    </message>
+    <message>
+        <source>Basis Sets</source>
+        <translation>Basuppsättningar</translation>
     </message>
     <message>
         <source>Basis models</source>
-        <translation type="unfinished"></translation>
+        <translation>Basmodeller</translation>
     </message>
     <message>
         <source>Basis work</source>
@@ -450,12 +602,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Basismodel conversion file:</source>
+        <translation>Konverteringsfil för basmodeller:</translation>
+    </message>
+    <message>
         <source>Basismodels</source>
-        <translation type="unfinished"></translation>
+        <translation>Basmodeller</translation>
     </message>
     <message>
         <source>Basismodels recalculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Basmodeller omräknade.</translation>
     </message>
     <message>
         <source>Baud Rate</source>
@@ -499,7 +655,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Byggnad</translation>
     </message>
     <message>
         <source>Button</source>
@@ -514,12 +670,36 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Calculate all elements (inventory, wall etc.) as area-based elements (bigger area = more time)</source>
+        <translation>Beräkna alla element (inventarier, vägg osv.) som ytbaserade element (större yta = mer tid)</translation>
+    </message>
+    <message>
+        <source>Calculate objects as area-based time</source>
+        <translation>Beräkna objekt som ytbaserad tid</translation>
+    </message>
+    <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Beräkning</translation>
+    </message>
+    <message>
+        <source>Calculation data</source>
+        <translation>Beräkningsdata</translation>
     </message>
     <message>
         <source>Calculation options</source>
-        <translation type="unfinished"></translation>
+        <translation>Beräkningsalternativ</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Calendar days</source>
+        <translation>Kalenderdagar</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Kalendrar</translation>
     </message>
     <message>
         <source>Can't insert sheet reference!</source>
@@ -546,8 +726,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cei.</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>Cei.1</source>
+        <translation>Tak.1</translation>
+    </message>
+    <message>
+        <source>Cei.2</source>
+        <translation>Tak.2</translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
         <source>Ceiling Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Takuppsättning</translation>
+    </message>
+    <message>
+        <source>Ceiling method</source>
+        <translation>Takmetod</translation>
+    </message>
+    <message>
+        <source>Ceiling types &amp; methods, including ceiling based inventory</source>
+        <translation>Taktyper &amp; metoder, inklusive takbaserade inventarier</translation>
     </message>
     <message>
         <source>Change</source>
@@ -571,7 +775,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Change Worktype (On Slelected Methods)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra arbetstyp (för valda metoder)</translation>
     </message>
     <message>
         <source>Change background</source>
@@ -583,19 +787,23 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Change incorrect programcodes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätta felaktiga programkoder?</translation>
     </message>
     <message>
         <source>Change the User Index</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change the calendar year.</source>
+        <translation>Byt kalenderår.</translation>
+    </message>
+    <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt tidsformat (kan ändras i användarinställningarna)</translation>
     </message>
     <message>
         <source>Change to ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt till ID</translation>
     </message>
     <message>
         <source>Change...</source>
@@ -606,12 +814,22 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Changing infos will affect all customer related levels!
+Is that correct?</source>
+        <translation>Ändring av info påverkar alla kundrelaterade nivåer!
+Är det korrekt?</translation>
+    </message>
+    <message>
+        <source>Checkmark(s)</source>
+        <translation>Bock(ar)</translation>
+    </message>
+    <message>
         <source>Checkmark(s) needed for acceptance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bock(ar) som krävs för acceptans.</translation>
     </message>
     <message>
         <source>Checkmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Bockar</translation>
     </message>
     <message>
         <source>Chose an action to handle the insertion of the element:</source>
@@ -626,12 +844,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Circumference</source>
+        <translation>Omkrets</translation>
+    </message>
+    <message>
         <source>Circumference based</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkretsbaserad</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Städning</translation>
+    </message>
+    <message>
+        <source>Cleaning Areal</source>
+        <translation>Städyta</translation>
     </message>
     <message>
         <source>Cleaning Round</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning technical supplementary percentage</source>
+        <translation>Städteknisk tilläggsprocent</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -639,23 +873,31 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Clear all selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa alla markerade</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Close the form</source>
+        <translation>Stäng fönstret</translation>
     </message>
     <message>
         <source>Close the selected digitizer profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Closed</source>
+        <translation>Stängt</translation>
+    </message>
+    <message>
         <source>Cmin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmin.</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod</translation>
     </message>
     <message>
         <source>Color</source>
@@ -686,56 +928,102 @@ from DXF layer:</source>
         <translation>Kommentar</translation>
     </message>
     <message>
+        <source>Comment/Link</source>
+        <translation>Kommentar/länk</translation>
+    </message>
+    <message>
         <source>Comment/Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar/anteckning</translation>
     </message>
     <message>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Connection</source>
+        <translation>Koppling</translation>
+    </message>
+    <message>
+        <source>Convert From File</source>
+        <translation>Konvertera från fil</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>Copy Object Details From Another Basismodel</source>
+        <translation>Kopiera objektdetaljer från en annan basmodell</translation>
+    </message>
+    <message>
         <source>Copy Object Details From This Basismodel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera objektdetaljer från denna basmodell</translation>
     </message>
     <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera den valda basmodellens objektdetaljer till alla valda basmodeller (i denna vy).</translation>
     </message>
     <message>
         <source>Copy all</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copy following informations</source>
+        <translation>Kopiera följande information</translation>
+    </message>
+    <message>
         <source>Copy frequencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera frekvenser</translation>
+    </message>
+    <message>
+        <source>Copy info to the following plantype(s)</source>
+        <translation>Kopiera info till följande plantyp(er)</translation>
+    </message>
+    <message>
+        <source>Copy plantype info</source>
+        <translation>Kopiera plantypsinfo</translation>
     </message>
     <message>
         <source>Copy selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera markerade</translation>
     </message>
     <message>
         <source>Copy selected frequencies to all other frequency columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera markerade frekvenser till alla andra frekvenskolumner</translation>
     </message>
     <message>
         <source>Copy selected time data to all other time columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera markerade tidsdata till alla andra tidskolumner</translation>
     </message>
     <message>
         <source>Copy selected to frequency column</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera markerade till frekvenskolumn</translation>
     </message>
     <message>
         <source>Copy selected to time column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera markerade till tidskolumn %1</translation>
     </message>
     <message>
         <source>Copying</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copying plantype data will affect all customer related levels!
+Is that correct?</source>
+        <translation>Kopiering av plantypsdata påverkar alla kundrelaterade nivåer!
+Är det korrekt?</translation>
+    </message>
+    <message>
         <source>Copying... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct info on following plantype(s)</source>
+        <translation>Rätta info för följande plantyp(er)</translation>
+    </message>
+    <message>
+        <source>Correct service info on corrention</source>
+        <translation>Rätta serviceinfo vid korrigering</translation>
     </message>
     <message>
         <source>Correction</source>
@@ -747,15 +1035,15 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Cost/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostnad/runda</translation>
     </message>
     <message>
         <source>Cost/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostnad/år</translation>
     </message>
     <message>
         <source>Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostnader</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -783,7 +1071,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipp &amp;ut</translation>
     </message>
     <message>
         <source>Current</source>
@@ -798,12 +1086,24 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Current selected customer</source>
+        <translation>Aktuell vald kund</translation>
+    </message>
+    <message>
+        <source>Current selected level</source>
+        <translation>Aktuell vald nivå</translation>
+    </message>
+    <message>
         <source>Current set:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell uppsättning:</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kund</translation>
+    </message>
+    <message>
+        <source>Customer Correction Center</source>
+        <translation>Kundkorrigeringscenter</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -814,20 +1114,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cut</source>
+        <translation>Klipp ut</translation>
+    </message>
+    <message>
         <source>Cutting... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DELETING</source>
-        <translation type="unfinished"></translation>
+        <translation>BORTTAGNING</translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Daily</source>
+        <translation>Daglig</translation>
+    </message>
+    <message>
         <source>Data Bits</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data is calculated as m²-based data.</source>
+        <translation>Data beräknas som m²-baserade data.</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
@@ -839,7 +1151,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimaler</translation>
     </message>
     <message>
         <source>Default Font List</source>
@@ -847,27 +1159,35 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Default Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardvärde</translation>
     </message>
     <message>
         <source>Default checkmark(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardbock(ar):</translation>
     </message>
     <message>
         <source>Default selected value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Förvalt värde:</translation>
     </message>
     <message>
         <source>Default:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard:</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Delete (Del)</source>
+        <translation>Ta bort (Del)</translation>
+    </message>
+    <message>
+        <source>Delete invalid connections</source>
+        <translation>Ta bort ogiltiga kopplingar</translation>
     </message>
     <message>
         <source>Deleting</source>
-        <translation type="unfinished"></translation>
+        <translation>Tar bort</translation>
     </message>
     <message>
         <source>Deleting object?</source>
@@ -875,7 +1195,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Deleting selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort markerade</translation>
     </message>
     <message>
         <source>Department</source>
@@ -891,19 +1211,27 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivning</translation>
     </message>
     <message>
         <source>Description is equal to program code</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivningen är lika med programkoden</translation>
+    </message>
+    <message>
+        <source>Descriptions............</source>
+        <translation>Beskrivningar............</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detaljer</translation>
     </message>
     <message>
         <source>Dev. options</source>
-        <translation type="unfinished"></translation>
+        <translation>Utv.-alternativ</translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativ för utvecklare</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
@@ -926,8 +1254,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Do NOT copy to locked levels!</source>
+        <translation>Kopiera INTE till låsta nivåer!</translation>
+    </message>
+    <message>
+        <source>Do NOT recall on locked levels!</source>
+        <translation>Hämta INTE på låsta nivåer!</translation>
+    </message>
+    <message>
         <source>Do nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Gör ingenting</translation>
     </message>
     <message>
         <source>Do you want to change</source>
@@ -943,7 +1279,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara inte kategoriinformation.</translation>
     </message>
     <message>
         <source>Don't save changes.</source>
@@ -952,6 +1288,10 @@ from DXF layer:</source>
     <message>
         <source>Don't save object</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don't save supplementary time informations.</source>
+        <translation>Spara inte information om tilläggstid.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
@@ -1003,7 +1343,15 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera</translation>
+    </message>
+    <message>
+        <source>Edit Instructions</source>
+        <translation>Redigera instruktioner</translation>
+    </message>
+    <message>
+        <source>Edit Period Profile </source>
+        <translation>Redigera periodprofil </translation>
     </message>
     <message>
         <source>Edit Sheet</source>
@@ -1011,27 +1359,31 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Edit object method</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera objektmetod</translation>
     </message>
     <message>
         <source>Edit object method time</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera objektmetodens tid</translation>
     </message>
     <message>
         <source>Edit sheet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Edit...</source>
+        <translation>Redigera...</translation>
+    </message>
+    <message>
         <source>Enable The Possibility To Change "Input Type"</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivera möjligheten att ändra "Inmatningstyp"</translation>
     </message>
     <message>
         <source>Enable sample taking while inspecting a space, using this additional requirement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivera provtagning vid inspektion av ett utrymme med detta tilläggskrav.</translation>
     </message>
     <message>
         <source>Enablility</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivering</translation>
     </message>
     <message>
         <source>Enter name</source>
@@ -1071,7 +1423,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel!</translation>
     </message>
     <message>
         <source>Error!!!</source>
@@ -1103,7 +1455,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera...</translation>
     </message>
     <message>
         <source>External Drawings</source>
@@ -1114,12 +1466,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>F&amp;unction</source>
+        <translation>F&amp;unktion</translation>
+    </message>
+    <message>
         <source>F.L.</source>
-        <translation type="unfinished"></translation>
+        <translation>M.N.</translation>
     </message>
     <message>
         <source>Factor info</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factors</source>
+        <translation>Faktorer</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -1154,6 +1514,14 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Flo.1</source>
+        <translation>Golv.1</translation>
+    </message>
+    <message>
+        <source>Flo.2</source>
+        <translation>Golv.2</translation>
+    </message>
+    <message>
         <source>Floating point division by zero</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1163,19 +1531,43 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Floor Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Golvuppsättning</translation>
     </message>
     <message>
         <source>Floor bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Golvbunden</translation>
     </message>
     <message>
         <source>Floor connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Golvkoppling</translation>
     </message>
     <message>
         <source>Floor factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Golvfaktor</translation>
+    </message>
+    <message>
+        <source>Floor info</source>
+        <translation>Golvinfo</translation>
+    </message>
+    <message>
+        <source>Floor method</source>
+        <translation>Golvmetod</translation>
+    </message>
+    <message>
+        <source>Floor methods</source>
+        <translation>Golvmetoder</translation>
+    </message>
+    <message>
+        <source>Floor type (plantype independent)</source>
+        <translation>Golvtyp (oberoende av plantyp)</translation>
+    </message>
+    <message>
+        <source>Floor type id</source>
+        <translation>Golvtyps-id</translation>
+    </message>
+    <message>
+        <source>Floor types &amp; methods</source>
+        <translation>Golvtyper &amp; metoder</translation>
     </message>
     <message>
         <source>Floor_x</source>
@@ -1243,7 +1635,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekv.</translation>
     </message>
     <message>
         <source>Freq.</source>
@@ -1251,27 +1643,67 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Freq. profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekv.profil</translation>
+    </message>
+    <message>
+        <source>Freqency profiles</source>
+        <translation>Frekvensprofiler</translation>
+    </message>
+    <message>
+        <source>Frequency %1 id</source>
+        <translation>Frekvens-id %1</translation>
+    </message>
+    <message>
+        <source>Frequency Model Connection</source>
+        <translation>Frekvensmodellkoppling</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvensprofilkopplingar</translation>
     </message>
     <message>
         <source>Frequency Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvensprofiler</translation>
     </message>
     <message>
         <source>Frequency Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvenstabell</translation>
+    </message>
+    <message>
+        <source>Frequency parting</source>
+        <translation>Frekvensuppdelning</translation>
     </message>
     <message>
         <source>Frequency profile</source>
         <translation>Frekvensprofil</translation>
     </message>
     <message>
+        <source>Frequency profiles</source>
+        <translation>Frekvensprofiler</translation>
+    </message>
+    <message>
+        <source>Frequencyprofiles</source>
+        <translation>Frekvensprofiler</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Fredag</translation>
+    </message>
+    <message>
         <source>From Basismodel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Från basmodell:</translation>
+    </message>
+    <message>
+        <source>From frekvens:</source>
+        <translation>Från frekvens:</translation>
+    </message>
+    <message>
+        <source>From plantype</source>
+        <translation>Från plantyp</translation>
+    </message>
+    <message>
+        <source>Full - 9</source>
+        <translation>Full - 9</translation>
     </message>
     <message>
         <source>Full furnished</source>
@@ -1282,8 +1714,12 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Furnish level (plantype independent)</source>
+        <translation>Möbleringsnivå (oberoende av plantyp)</translation>
+    </message>
+    <message>
         <source>Furnish level time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid per möbleringsnivå</translation>
     </message>
     <message>
         <source>Future</source>
@@ -1323,7 +1759,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Group item</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppelement</translation>
     </message>
     <message>
         <source>Group/mark inspections by</source>
@@ -1357,20 +1793,24 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Height</source>
+        <translation>Höjd</translation>
+    </message>
+    <message>
         <source>Height (mm)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälp</translation>
     </message>
     <message>
         <source>Help    </source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälp    </translation>
     </message>
     <message>
         <source>Help (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälp (F1)</translation>
     </message>
     <message>
         <source>Help Index</source>
@@ -1381,8 +1821,24 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Holidays</source>
+        <translation>Helgdagar</translation>
+    </message>
+    <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horisontell</translation>
+    </message>
+    <message>
+        <source>Hygienic RT</source>
+        <translation>Hyg. RT</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtype</source>
+        <translation>Hygienisk rumstyp</translation>
+    </message>
+    <message>
+        <source>Hygienic roomtype id</source>
+        <translation>Hygienisk rumstyps-id</translation>
     </message>
     <message>
         <source>I&amp;mport ...</source>
@@ -1398,19 +1854,31 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>INSTA-800</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTA-800</translation>
     </message>
     <message>
         <source>INSTA-800 Quality Level</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTA-800 kvalitetsnivå</translation>
+    </message>
+    <message>
+        <source>ISO-Codes</source>
+        <translation>ISO-koder</translation>
+    </message>
+    <message>
+        <source>ISO-code %1</source>
+        <translation>ISO-kod %1</translation>
+    </message>
+    <message>
+        <source>ISO-codes</source>
+        <translation>ISO-koder</translation>
     </message>
     <message>
         <source>Impact Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Påverkanstyp</translation>
     </message>
     <message>
         <source>Impact type</source>
-        <translation type="unfinished"></translation>
+        <translation>Påverkanstyp</translation>
     </message>
     <message>
         <source>Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)</source>
@@ -1466,11 +1934,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Impurities</source>
-        <translation type="unfinished"></translation>
+        <translation>Orenheter</translation>
     </message>
     <message>
         <source>Impurity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Orenhet %1</translation>
     </message>
     <message>
         <source>In front</source>
@@ -1481,8 +1949,48 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inactive Area</source>
+        <translation>Inaktiv yta</translation>
+    </message>
+    <message>
+        <source>Inactive Rooms</source>
+        <translation>Inaktiva rum</translation>
+    </message>
+    <message>
+        <source>Include area-based timedata</source>
+        <translation>Ta med ytbaserade tidsdata</translation>
+    </message>
+    <message>
+        <source>Include area-based timedata in calculation of basismodels total time.</source>
+        <translation>Ta med ytbaserade tidsdata i beräkningen av basmodellens totala tid.</translation>
+    </message>
+    <message>
+        <source>Include object-based timedata</source>
+        <translation>Ta med objektbaserade tidsdata</translation>
+    </message>
+    <message>
+        <source>Include object-based timedata in calculation of basismodels total time.</source>
+        <translation>Ta med objektbaserade tidsdata i beräkningen av basmodellens totala tid.</translation>
+    </message>
+    <message>
         <source>Include only room groups, rooms and room parts in result.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include simple time-based data</source>
+        <translation>Ta med enkla tidsbaserade data</translation>
+    </message>
+    <message>
+        <source>Include simple time-based data in calculation of basismodels total time.</source>
+        <translation>Ta med enkla tidsbaserade data i beräkningen av basmodellens totala tid.</translation>
+    </message>
+    <message>
+        <source>Include trim-based data in calculation of basismodels total time.</source>
+        <translation>Ta med trimbaserade data i beräkningen av basmodellens totala tid.</translation>
+    </message>
+    <message>
+        <source>Include trim-based timedata</source>
+        <translation>Ta med trimbaserade tidsdata</translation>
     </message>
     <message>
         <source>Include workplan</source>
@@ -1493,12 +2001,20 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
         <source>Index/Number</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Infolist Conversion</source>
+        <translation>Konvertering av infolistor</translation>
+    </message>
+    <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Information!</source>
@@ -1514,15 +2030,15 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Input Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Inmatningsintervall</translation>
     </message>
     <message>
         <source>Input Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Inmatningstyp</translation>
     </message>
     <message>
         <source>Input type</source>
-        <translation type="unfinished"></translation>
+        <translation>Inmatningstyp</translation>
     </message>
     <message>
         <source>Insert</source>
@@ -1550,7 +2066,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspektera</translation>
     </message>
     <message>
         <source>Inspection Result, Accepted/Rejected</source>
@@ -1565,6 +2081,14 @@ Should active inspection files be deleted?</source>
         <translation>Inspektör</translation>
     </message>
     <message>
+        <source>Instruction</source>
+        <translation>Instruktion</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instruktioner</translation>
+    </message>
+    <message>
         <source>Integer overflow</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1575,6 +2099,18 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Internal id =</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inv.</source>
+        <translation>Inv.</translation>
+    </message>
+    <message>
+        <source>Inv.1</source>
+        <translation>Inv.1</translation>
+    </message>
+    <message>
+        <source>Inv.2</source>
+        <translation>Inv.2</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
@@ -1589,6 +2125,10 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Invalid connection</source>
+        <translation>Ogiltig koppling</translation>
+    </message>
+    <message>
         <source>Invalid data type for '%1'</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1598,11 +2138,19 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventarier</translation>
     </message>
     <message>
         <source>Inventory Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppsättning inventarier</translation>
+    </message>
+    <message>
+        <source>Inventory method</source>
+        <translation>Metod för inventarier</translation>
+    </message>
+    <message>
+        <source>Inventory objects, methods, frequency models and frequencies.</source>
+        <translation>Objekt för inventarier, metoder, frekvensmodeller och frekvenser.</translation>
     </message>
     <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
@@ -1616,6 +2164,14 @@ Should active inspection files be deleted?</source>
         <source>It's not possible to assign Inactivity through current selected grid type.
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key Figures</source>
+        <translation>Nyckeltal</translation>
+    </message>
+    <message>
+        <source>Large panes</source>
+        <translation>Stora rutor</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -1642,8 +2198,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Length</source>
+        <translation>Längd</translation>
+    </message>
+    <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivå</translation>
     </message>
     <message>
         <source>Level Graphics</source>
@@ -1654,12 +2214,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Level Type</source>
+        <translation>Nivåtyp</translation>
+    </message>
+    <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Light - 1</source>
+        <translation>Lätt - 1</translation>
+    </message>
+    <message>
         <source>Link References</source>
-        <translation type="unfinished"></translation>
+        <translation>Länkreferenser</translation>
     </message>
     <message>
         <source>List index out of bounds (%1)</source>
@@ -1699,7 +2267,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Log info</source>
-        <translation type="unfinished"></translation>
+        <translation>Logginfo</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Maskin</translation>
     </message>
     <message>
         <source>Make</source>
@@ -1715,7 +2287,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Manually entered time data for one or more furnish levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuellt inmatade tidsdata för en eller flera möbleringsnivåer.</translation>
     </message>
     <message>
         <source>Mask</source>
@@ -1727,11 +2299,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>Maximum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum:</translation>
     </message>
     <message>
         <source>Measure unit:</source>
@@ -1739,11 +2311,39 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Metod</translation>
     </message>
     <message>
         <source>Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Metoder</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 1</source>
+        <translation>Metoder, periodisk 1</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 1 (A)</source>
+        <translation>Metoder, periodisk 1 (A)</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 2</source>
+        <translation>Metoder, periodisk 2</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 2 (B)</source>
+        <translation>Metoder, periodisk 2 (B)</translation>
+    </message>
+    <message>
+        <source>Methods, Spring Cleaning</source>
+        <translation>Metoder, storstädning</translation>
+    </message>
+    <message>
+        <source>Methods, Spring cleaning</source>
+        <translation>Metoder, storstädning</translation>
+    </message>
+    <message>
+        <source>Methods, period %1</source>
+        <translation>Metoder, period %1</translation>
     </message>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
@@ -1751,35 +2351,47 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Min/Max</source>
+        <translation>Min/max</translation>
     </message>
     <message>
         <source>Minimum to Maximum (Letters or numbers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum till maximum (bokstäver eller siffror)</translation>
     </message>
     <message>
         <source>Minimum to Maximum (Percentage or Values)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum till maximum (procent eller värden)</translation>
     </message>
     <message>
         <source>Minimum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum:</translation>
     </message>
     <message>
         <source>Model</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Monday</source>
+        <translation>Måndag</translation>
+    </message>
+    <message>
+        <source>Months/year</source>
+        <translation>Månader/år</translation>
+    </message>
+    <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mer än en basmodell är vald som mottagare av den valda hygieniska rumstypen.</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected nir profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mer än en basmodell är vald som mottagare av den valda NIR-profilen.</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected room group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mer än en basmodell är vald som mottagare av den valda rumsgruppen.</translation>
     </message>
     <message>
         <source>More...</source>
@@ -1818,40 +2430,72 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR (1)</source>
+        <translation>NIR (1)</translation>
+    </message>
+    <message>
+        <source>NIR (2)</source>
+        <translation>NIR (2)</translation>
+    </message>
+    <message>
+        <source>NIR (3)</source>
+        <translation>NIR (3)</translation>
+    </message>
+    <message>
+        <source>NIR / Calc.</source>
+        <translation>NIR / beräkn.</translation>
+    </message>
+    <message>
         <source>NIR Hygiene Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygienprofil</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygienprofiler</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygienprofiler och rumsstatusinfo</translation>
     </message>
     <message>
         <source>NIR Impurities</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-orenheter</translation>
     </message>
     <message>
         <source>NIR Impurity</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-orenhet</translation>
     </message>
     <message>
         <source>NIR Profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR Profile (Primary)</source>
+        <translation>NIR-profil (primär)</translation>
+    </message>
+    <message>
+        <source>NIR Profile (Secondary)</source>
+        <translation>NIR-profil (sekundär)</translation>
+    </message>
+    <message>
+        <source>NIR Profile (Tertiary)</source>
+        <translation>NIR-profil (tertiär)</translation>
+    </message>
+    <message>
         <source>NIR Risc Point</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-riskpunkt</translation>
     </message>
     <message>
         <source>NIR Risc Points</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-riskpunkter</translation>
     </message>
     <message>
         <source>NIR Room Status Information</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-rumsstatusinformation</translation>
+    </message>
+    <message>
+        <source>NOT OK</source>
+        <translation>INTE OK</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1862,12 +2506,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Name/Short</source>
+        <translation>Namn/kort</translation>
+    </message>
+    <message>
         <source>Name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny</translation>
     </message>
     <message>
         <source>New Data Imported</source>
@@ -1878,8 +2526,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>New Period profile</source>
+        <translation>Ny periodprofil</translation>
+    </message>
+    <message>
         <source>New area</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>Ny...</translation>
     </message>
     <message>
         <source>Next</source>
@@ -1890,12 +2546,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No impact</source>
+        <translation>Ingen påverkan</translation>
+    </message>
+    <message>
         <source>No inspection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No. of windows</source>
+        <translation>Antal fönster</translation>
     </message>
     <message>
         <source>None</source>
@@ -1906,8 +2570,36 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Normal 1</source>
+        <translation>Normal 1</translation>
+    </message>
+    <message>
+        <source>Normal 2</source>
+        <translation>Normal 2</translation>
+    </message>
+    <message>
+        <source>Normal Method</source>
+        <translation>Normal metod</translation>
+    </message>
+    <message>
         <source>Normal furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal met.</source>
+        <translation>Normal met.</translation>
+    </message>
+    <message>
+        <source>Normal method 1</source>
+        <translation>Normal metod 1</translation>
+    </message>
+    <message>
+        <source>Normal method 2</source>
+        <translation>Normal metod 2</translation>
+    </message>
+    <message>
+        <source>Normal panes</source>
+        <translation>Normala rutor</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -1927,7 +2619,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>ON</source>
@@ -1935,7 +2627,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Object / Method</source>
+        <translation>Objekt / metod</translation>
     </message>
     <message>
         <source>Object / method</source>
@@ -1943,7 +2639,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektdetaljer</translation>
     </message>
     <message>
         <source>Object could not be inserted here!</source>
@@ -1959,19 +2655,27 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object set</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektuppsättning</translation>
     </message>
     <message>
         <source>Object sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektuppsättningar</translation>
     </message>
     <message>
         <source>Object type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Object-based data representation.</source>
+        <translation>Objektbaserad datarepresentation.</translation>
+    </message>
+    <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Objectsets</source>
+        <translation>Objektuppsättningar</translation>
     </message>
     <message>
         <source>Off</source>
@@ -1999,11 +2703,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Operations with daily frequencies, will be executed in these periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Moment med dagliga frekvenser utförs i dessa perioder</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativ</translation>
+    </message>
+    <message>
+        <source>Ordinary</source>
+        <translation>Vanliga</translation>
     </message>
     <message>
         <source>Other</source>
@@ -2011,11 +2719,47 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Other Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Andra metoder</translation>
+    </message>
+    <message>
+        <source>Other work, type 1</source>
+        <translation>Annat arbete, typ 1</translation>
+    </message>
+    <message>
+        <source>Other work, type 2</source>
+        <translation>Annat arbete, typ 2</translation>
+    </message>
+    <message>
+        <source>Other work, type 3</source>
+        <translation>Annat arbete, typ 3</translation>
+    </message>
+    <message>
+        <source>Outd.</source>
+        <translation>Ute</translation>
+    </message>
+    <message>
+        <source>Outdoor</source>
+        <translation>Utomhus</translation>
     </message>
     <message>
         <source>Outdoor Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Utomhusuppsättning</translation>
+    </message>
+    <message>
+        <source>Outdoor Work</source>
+        <translation>Utomhusarbete</translation>
+    </message>
+    <message>
+        <source>Outdoor element types &amp; methods</source>
+        <translation>Utomhuselementtyper &amp; metoder</translation>
+    </message>
+    <message>
+        <source>Outdoor method</source>
+        <translation>Utomhusmetod</translation>
+    </message>
+    <message>
+        <source>Outdoor work</source>
+        <translation>Utomhusarbete</translation>
     </message>
     <message>
         <source>Outdoor_x</source>
@@ -2027,11 +2771,23 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Over:</source>
-        <translation type="unfinished"></translation>
+        <translation>Över:</translation>
     </message>
     <message>
         <source>PDF Files</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PERIOD 1 - Assign Selected Freqs. to "Period 1"</source>
+        <translation>PERIOD 1 - Tilldela markerade frekv. till "Period 1"</translation>
+    </message>
+    <message>
+        <source>PERIOD 2 - Assign Selected Freqs. to "Period 2"</source>
+        <translation>PERIOD 2 - Tilldela markerade frekv. till "Period 2"</translation>
+    </message>
+    <message>
+        <source>PERIOD 3 - Assign Selected Freqs. to "Period 3"</source>
+        <translation>PERIOD 3 - Tilldela markerade frekv. till "Period 3"</translation>
     </message>
     <message>
         <source>Pane(L)</source>
@@ -2047,15 +2803,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Parameter texts and standard values</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametertexter och standardvärden</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametrar</translation>
     </message>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Klistra in</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -2087,7 +2847,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkrets</translation>
     </message>
     <message>
         <source>Period</source>
@@ -2095,59 +2855,135 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Period %1</translation>
+    </message>
+    <message>
+        <source>Period %1 alternative program id</source>
+        <translation>Period %1 alternativt program-id</translation>
+    </message>
+    <message>
+        <source>Period %1 name</source>
+        <translation>Namn på period %1</translation>
+    </message>
+    <message>
+        <source>Period %1 program Code</source>
+        <translation>Period %1 programkod</translation>
+    </message>
+    <message>
+        <source>Period %1 program id</source>
+        <translation>Period %1 program-id</translation>
+    </message>
+    <message>
+        <source>Period - days</source>
+        <translation>Period - dagar</translation>
     </message>
     <message>
         <source>Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Period 1</translation>
     </message>
     <message>
         <source>Period 1 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Program, period 1</translation>
     </message>
     <message>
         <source>Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Period 2</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Program, period 2</translation>
     </message>
     <message>
         <source>Period 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Period 3</translation>
     </message>
     <message>
         <source>Period 3 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Program, period 3</translation>
+    </message>
+    <message>
+        <source>Period Profile</source>
+        <translation>Periodprofil</translation>
     </message>
     <message>
         <source>Period Type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period definition</source>
+        <translation>Perioddefinition</translation>
+    </message>
+    <message>
         <source>Period factor</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period length</source>
+        <translation>Periodlängd</translation>
+    </message>
+    <message>
+        <source>Period profiles</source>
+        <translation>Periodprofiler</translation>
     </message>
     <message>
         <source>Periode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Periodic</source>
+        <translation>Periodisk</translation>
+    </message>
+    <message>
         <source>Periodic 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisk 1</translation>
+    </message>
+    <message>
+        <source>Periodic 1, Method %1</source>
+        <translation>Periodisk 1, metod %1</translation>
     </message>
     <message>
         <source>Periodic 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisk 2</translation>
+    </message>
+    <message>
+        <source>Periodic 2, Method %1</source>
+        <translation>Periodisk 2, metod %1</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 1</source>
+        <translation>Periodisk städning 1</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 2</source>
+        <translation>Periodisk städning 2</translation>
+    </message>
+    <message>
+        <source>Periodic Method %1</source>
+        <translation>Periodisk metod %1</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning rounds per year</source>
+        <translation>Periodiska rundor och storstädningsrundor per år</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning work</source>
+        <translation>Periodiskt arbete och storstädning</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Periodic/Spring Cleaning</source>
+        <translation>Periodisk/storstädning</translation>
+    </message>
+    <message>
         <source>Periodic/Spring cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisk/storstädning</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>Perioder</translation>
     </message>
     <message>
         <source>Periodtype</source>
@@ -2163,11 +2999,39 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Persons (ex. students, workplaces)</source>
-        <translation type="unfinished"></translation>
+        <translation>Personer (t.ex. elever, arbetsplatser)</translation>
+    </message>
+    <message>
+        <source>Pgm P1</source>
+        <translation>Pgm P1</translation>
+    </message>
+    <message>
+        <source>Pgm P2</source>
+        <translation>Pgm P2</translation>
+    </message>
+    <message>
+        <source>Pgm P3</source>
+        <translation>Pgm P3</translation>
     </message>
     <message>
         <source>Pgm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pgm.</translation>
+    </message>
+    <message>
+        <source>Pgm. &amp;&amp; Freq.</source>
+        <translation>Pgm. &amp;&amp; frekv.</translation>
+    </message>
+    <message>
+        <source>Pgm. 1</source>
+        <translation>Pgm. 1</translation>
+    </message>
+    <message>
+        <source>Pgm. 2</source>
+        <translation>Pgm. 2</translation>
+    </message>
+    <message>
+        <source>Pgm. 3</source>
+        <translation>Pgm. 3</translation>
     </message>
     <message>
         <source>Pgm. codes</source>
@@ -2175,7 +3039,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Physicals characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation>Fysiska egenskaper</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -2184,6 +3048,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Pictures</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plantype %1</source>
+        <translation>Plantyp %1</translation>
     </message>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,
@@ -2199,6 +3067,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Please wait...</source>
+        <translation>Vänta...</translation>
+    </message>
+    <message>
         <source>Position:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2208,19 +3080,39 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryck Ctrl+%1 för att aktivera eller inaktivera objektet</translation>
     </message>
     <message>
         <source>Preview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Preview Basis set</source>
+        <translation>Förhandsgranska basuppsättning</translation>
+    </message>
+    <message>
         <source>Previous</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Primary</source>
+        <translation>Primär</translation>
+    </message>
+    <message>
         <source>Print</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print ...</source>
+        <translation>Skriv ut ...</translation>
+    </message>
+    <message>
+        <source>Print Basis set</source>
+        <translation>Skriv ut basuppsättning</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view ...</source>
+        <translation>Förhands&amp;granska ...</translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
@@ -2243,12 +3135,32 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Production, area/hour</source>
+        <translation>Produktion, yta/timme</translation>
+    </message>
+    <message>
+        <source>Production, area/hour (average daily)</source>
+        <translation>Produktion, yta/timme (genomsnitt per dag)</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Program Info</source>
+        <translation>Programinfo</translation>
+    </message>
+    <message>
+        <source>Program code, period %1</source>
+        <translation>Programkod, period %1</translation>
+    </message>
+    <message>
+        <source>Program text, period %1</source>
+        <translation>Programtext, period %1</translation>
     </message>
     <message>
         <source>Program type</source>
@@ -2256,15 +3168,31 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Programcode Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Programkodsbeskrivning</translation>
     </message>
     <message>
         <source>Programcode Descriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Programkodsbeskrivningar</translation>
+    </message>
+    <message>
+        <source>Programcode info</source>
+        <translation>Programkodsinfo</translation>
+    </message>
+    <message>
+        <source>Programcode texts, Period %1</source>
+        <translation>Programkodstexter, period %1</translation>
+    </message>
+    <message>
+        <source>Programcodes, Period %1</source>
+        <translation>Programkoder, period %1</translation>
+    </message>
+    <message>
+        <source>Programs, Period %1</source>
+        <translation>Program, period %1</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Förlopp</translation>
     </message>
     <message>
         <source>Properties</source>
@@ -2283,20 +3211,44 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Qual.</source>
+        <translation>Kval.</translation>
+    </message>
+    <message>
+        <source>Qual.profile</source>
+        <translation>Kval.profil</translation>
+    </message>
+    <message>
         <source>Quality</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Quality Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitetsprofil</translation>
     </message>
     <message>
         <source>Quality Profile Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitetsprofilkoppling</translation>
+    </message>
+    <message>
+        <source>Quality inspection</source>
+        <translation>Kvalitetsinspektion</translation>
     </message>
     <message>
         <source>Quality profile</source>
         <translation>Kvalitetsprofil</translation>
+    </message>
+    <message>
+        <source>Quality profile connection</source>
+        <translation>Kvalitetsprofilkoppling</translation>
+    </message>
+    <message>
+        <source>Quality profile id</source>
+        <translation>Kvalitetsprofil-id</translation>
+    </message>
+    <message>
+        <source>Qualityprofiles</source>
+        <translation>Kvalitetsprofiler</translation>
     </message>
     <message>
         <source>Question</source>
@@ -2304,11 +3256,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>REVERT - Acceptance is outside selected range</source>
-        <translation type="unfinished"></translation>
+        <translation>OMVÄND - acceptans ligger utanför valt intervall</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall</translation>
+    </message>
+    <message>
+        <source>Read To File</source>
+        <translation>Läs till fil</translation>
     </message>
     <message>
         <source>Reading ...</source>
@@ -2316,43 +3272,101 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Räkna om</translation>
+    </message>
+    <message>
+        <source>Recalculate all basismodels in all basissets.</source>
+        <translation>Räkna om alla basmodeller i alla basuppsättningar.</translation>
+    </message>
+    <message>
+        <source>Recalculate all basismodels in basisset.</source>
+        <translation>Räkna om alla basmodeller i basuppsättningen.</translation>
+    </message>
+    <message>
+        <source>Recalculate the selected basismodels.</source>
+        <translation>Räkna om de valda basmodellerna.</translation>
+    </message>
+    <message>
+        <source>Recalculating</source>
+        <translation>Räknar om</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
-        <translation type="unfinished"></translation>
+        <translation>Förlopp för omräkning</translation>
+    </message>
+    <message>
+        <source>Recall Basis Model Info</source>
+        <translation>Hämta basmodellinfo</translation>
+    </message>
+    <message>
+        <source>Recall Floor Methods</source>
+        <translation>Hämta golvmetoder</translation>
+    </message>
+    <message>
+        <source>Recall Service Profile Info</source>
+        <translation>Hämta serviceprofilinfo</translation>
     </message>
     <message>
         <source>Recall default</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Recall following informations</source>
+        <translation>Hämta följande information</translation>
+    </message>
+    <message>
+        <source>Recall will affect all customer related levels!
+Is that correct?</source>
+        <translation>Hämtningen påverkar alla kundrelaterade nivåer!
+Är det korrekt?</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referens</translation>
+    </message>
+    <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatera</translation>
     </message>
     <message>
         <source>Refresh the drawing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Regarding</source>
+        <translation>Gäller</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Underkänn</translation>
+    </message>
+    <message>
         <source>Reject room</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkänn rum</translation>
     </message>
     <message>
         <source>Rejection Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkännandeintervall</translation>
     </message>
     <message>
         <source>Rejection conditions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Villkor för underkännande:</translation>
     </message>
     <message>
         <source>Reload</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Remove Object Duplicates From Selected BasisModel(s)</source>
+        <translation>Ta bort objektdubbletter från valda basmodeller</translation>
+    </message>
+    <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersätt</translation>
+    </message>
+    <message>
+        <source>Replace Object(s) Type Relation(s)</source>
+        <translation>Ersätt objektens typrelationer</translation>
     </message>
     <message>
         <source>Replace all elements</source>
@@ -2368,11 +3382,19 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Requirement Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Kravdefinition</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Återställ</translation>
     </message>
     <message>
         <source>Reset colors to DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resetting</source>
+        <translation>Återställning</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -2392,11 +3414,19 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Risc Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Riskpunkter</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Rum</translation>
     </message>
     <message>
         <source>Room Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumsgrupp</translation>
+    </message>
+    <message>
+        <source>Room Grp.</source>
+        <translation>Rumsgr.</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
@@ -2439,8 +3469,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>S&amp;elect "all"</source>
+        <translation>Välj "&amp;alla"</translation>
+    </message>
+    <message>
         <source>S&amp;elect All</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;elect all</source>
+        <translation>Välj &amp;alla</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;toppa</translation>
     </message>
     <message>
         <source>S/C</source>
@@ -2452,7 +3494,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Sample Taking</source>
-        <translation type="unfinished"></translation>
+        <translation>Provtagning</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Lördag</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2472,7 +3518,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara kategoriinformation.</translation>
     </message>
     <message>
         <source>Save object</source>
@@ -2488,7 +3534,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara information om tilläggstid.</translation>
     </message>
     <message>
         <source>Save to disc</source>
@@ -2535,6 +3581,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Secondary</source>
+        <translation>Sekundär</translation>
+    </message>
+    <message>
         <source>Section layout list</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2548,7 +3598,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj</translation>
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
@@ -2556,11 +3606,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera &amp;alla</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &amp;none</source>
+        <translation>Välj i&amp;nga</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -2568,11 +3622,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select Basis Model(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj basmodell(er)</translation>
     </message>
     <message>
         <source>Select Individual</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj enskilt</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
@@ -2584,7 +3638,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera alla</translation>
     </message>
     <message>
         <source>Select an object type:</source>
@@ -2596,15 +3650,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj de bockar som krävs för acceptans:</translation>
     </message>
     <message>
         <source>Select the rejection point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj underkännandepunkten:</translation>
     </message>
     <message>
         <source>Select the rejection values on checkmark(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj underkännandevärden för bock(ar):</translation>
     </message>
     <message>
         <source>Selected Worktype and Cleaning Round</source>
@@ -2612,19 +3666,27 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Selected and above in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Vald och ovanför i listan</translation>
     </message>
     <message>
         <source>Selected and below in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Vald och nedanför i listan</translation>
+    </message>
+    <message>
+        <source>Selected conversion points</source>
+        <translation>Valda konverteringspunkter</translation>
     </message>
     <message>
         <source>Selected room(s) (on drawing)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Selection</source>
+        <translation>Val</translation>
+    </message>
+    <message>
         <source>Selection Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Valpunkter</translation>
     </message>
     <message>
         <source>Send to Back</source>
@@ -2635,16 +3697,76 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Serv.profile</source>
+        <translation>Serv.profil</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviceprofil</translation>
     </message>
     <message>
         <source>Service Profile Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Val av serviceprofil</translation>
+    </message>
+    <message>
+        <source>Service level</source>
+        <translation>Servicenivå</translation>
+    </message>
+    <message>
+        <source>Service profile</source>
+        <translation>Serviceprofil</translation>
+    </message>
+    <message>
+        <source>Service profile id</source>
+        <translation>Serviceprofil-id</translation>
+    </message>
+    <message>
+        <source>Serviceprofiles</source>
+        <translation>Serviceprofiler</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppsättning</translation>
+    </message>
+    <message>
+        <source>Set Additional Requirements Connection For Selected Basismodel(s)</source>
+        <translation>Ange koppling till tilläggskrav för valda basmodeller</translation>
+    </message>
+    <message>
+        <source>Set Holidays To Zero</source>
+        <translation>Sätt helgdagar till noll</translation>
+    </message>
+    <message>
+        <source>Set Hygienic Room Type For Selected Basismodel(s)</source>
+        <translation>Ange hygienisk rumstyp för valda basmodeller</translation>
+    </message>
+    <message>
+        <source>Set NIR (Primary) Profile For Selected Basismodel(s)</source>
+        <translation>Ange NIR-profil (primär) för valda basmodeller</translation>
+    </message>
+    <message>
+        <source>Set NIR (Secondary) Profile For Selected Basismodel(s)</source>
+        <translation>Ange NIR-profil (sekundär) för valda basmodeller</translation>
+    </message>
+    <message>
+        <source>Set NIR (Tertiary) Profile For Selected Basismodel(s)</source>
+        <translation>Ange NIR-profil (tertiär) för valda basmodeller</translation>
+    </message>
+    <message>
+        <source>Set Room Group For Selected Basismodel(s)</source>
+        <translation>Ange rumsgrupp för valda basmodeller</translation>
+    </message>
+    <message>
+        <source>Set info to the following plantype(s)</source>
+        <translation>Ange info för följande plantyp(er)</translation>
+    </message>
+    <message>
+        <source>Set name</source>
+        <translation>Ange namn</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
@@ -2671,12 +3793,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Short Name</source>
+        <translation>Kortnamn</translation>
+    </message>
+    <message>
         <source>Short/Column Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortnamn/kolumnnamn</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa</translation>
     </message>
     <message>
         <source>Show ID</source>
@@ -2719,6 +3845,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show...</source>
+        <translation>Visa...</translation>
+    </message>
+    <message>
         <source>Shown data:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2733,7 +3863,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Simple calculation data, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Enkla beräkningsdata, minuter</translation>
+    </message>
+    <message>
+        <source>Simple-based data representation.</source>
+        <translation>Enkel datarepresentation.</translation>
     </message>
     <message>
         <source>Size</source>
@@ -2744,6 +3878,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Small panes</source>
+        <translation>Små rutor</translation>
+    </message>
+    <message>
         <source>Snap to grid</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2752,8 +3890,44 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Special options?</source>
+        <translation>Speciella alternativ?</translation>
+    </message>
+    <message>
+        <source>Specials</source>
+        <translation>Special</translation>
+    </message>
+    <message>
+        <source>Splitting</source>
+        <translation>Uppdelning</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Storstädning</translation>
+    </message>
+    <message>
+        <source>Spring Clean</source>
+        <translation>Storstädning</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning</source>
+        <translation>Storstädning</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning Method %1</source>
+        <translation>Storstädningsmetod %1</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning, Method %1</source>
+        <translation>Storstädning, metod %1</translation>
+    </message>
+    <message>
         <source>Spring cleaning</source>
         <translation>Storstädning</translation>
+    </message>
+    <message>
+        <source>Standard - 5</source>
+        <translation>Standard - 5</translation>
     </message>
     <message>
         <source>Standard Method</source>
@@ -2761,11 +3935,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Starta</translation>
+    </message>
+    <message>
+        <source>Start recalculation</source>
+        <translation>Starta omräkning</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Startar omräkning av basmodeller.</translation>
     </message>
     <message>
         <source>State</source>
@@ -2777,11 +3955,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppa</translation>
     </message>
     <message>
         <source>Stop Bits</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop recalculation</source>
+        <translation>Stoppa omräkning</translation>
     </message>
     <message>
         <source>Stratification Plan</source>
@@ -2793,19 +3975,55 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dra av från rummets yta vid beräkning av golvtid.</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Söndag</translation>
     </message>
     <message>
         <source>Supervisor</source>
         <translation>Arbetsledare</translation>
     </message>
     <message>
+        <source>Supp. Time</source>
+        <translation>Tilläggstid</translation>
+    </message>
+    <message>
+        <source>Supp. time</source>
+        <translation>Tilläggstid</translation>
+    </message>
+    <message>
+        <source>SuppTime</source>
+        <translation>Tilläggstid</translation>
+    </message>
+    <message>
+        <source>Suppl.</source>
+        <translation>Tillägg</translation>
+    </message>
+    <message>
+        <source>Suppl. time</source>
+        <translation>Tilläggstid</translation>
+    </message>
+    <message>
+        <source>Supplementary Time</source>
+        <translation>Tilläggstid</translation>
+    </message>
+    <message>
         <source>Supplementary Time Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilläggstidsuppsättning</translation>
+    </message>
+    <message>
+        <source>Supplementary time</source>
+        <translation>Tilläggstid</translation>
+    </message>
+    <message>
+        <source>Supplementary time method</source>
+        <translation>Tilläggstidsmetod</translation>
     </message>
     <message>
         <source>Surface Soil</source>
-        <translation type="unfinished"></translation>
+        <translation>Ytsmuts</translation>
     </message>
     <message>
         <source>System</source>
@@ -2824,12 +4042,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>T.P1</source>
+        <translation>T.P1</translation>
+    </message>
+    <message>
+        <source>T.P1t</source>
+        <translation>T.P1t</translation>
+    </message>
+    <message>
+        <source>T.P2</source>
+        <translation>T.P2</translation>
+    </message>
+    <message>
+        <source>T.P2t</source>
+        <translation>T.P2t</translation>
+    </message>
+    <message>
+        <source>T.P3</source>
+        <translation>T.P3</translation>
+    </message>
+    <message>
+        <source>T.P3t</source>
+        <translation>T.P3t</translation>
+    </message>
+    <message>
         <source>Team</source>
         <translation>Team</translation>
     </message>
     <message>
+        <source>Technical</source>
+        <translation>Teknisk</translation>
+    </message>
+    <message>
+        <source>Temp basismodel</source>
+        <translation>Tillfällig basmodell</translation>
+    </message>
+    <message>
         <source>Temporary named as specific selection?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tertiary</source>
+        <translation>Tertiär</translation>
     </message>
     <message>
         <source>Test</source>
@@ -2865,6 +4119,18 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The conversion file "%1" cannot be read.</source>
+        <translation>Konverteringsfilen "%1" kan inte läsas.</translation>
+    </message>
+    <message>
+        <source>The conversion file "%1" converts nothing.</source>
+        <translation>Konverteringsfilen "%1" konverterar ingenting.</translation>
+    </message>
+    <message>
+        <source>The conversion file renames the %1 "%2" to "%3", which does not exist.</source>
+        <translation>Konverteringsfilen byter namn på "%2" (%1) till "%3", som inte finns.</translation>
+    </message>
+    <message>
         <source>The element already exists.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2879,6 +4145,12 @@ Please try again.</source>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The level "%1 %2" refers to the %3 "%4", which does not exist.
+Delete the connection?</source>
+        <translation>Nivån "%1 %2" hänvisar till något som inte finns (%3 "%4").
+Ta bort kopplingen?</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -2915,7 +4187,11 @@ and entering the additional requirements list and
 even thou this requirement isn't entered, when leaving the room,
 and in Tulm going back to the room list,
 this additional requirement is filled out with the default value.</source>
-        <translation type="unfinished"></translation>
+        <translation>När ett rum inspekteras med Tulm kvalitetsinspektion
+och listan med tilläggskrav öppnas,
+fylls detta tilläggskrav i med standardvärdet när rummet lämnas
+och man i Tulm går tillbaka till rumslistan,
+även om kravet inte har angetts.</translation>
     </message>
     <message>
         <source>There are no default font defined!</source>
@@ -2930,7 +4206,9 @@ Change settings in the Basisset.</source>
         <source>There seams to be some trouble with the "Calendar Profile File".
 
 Please check settings in System &amp; Database Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det verkar vara problem med "kalenderprofilfilen".
+
+Kontrollera inställningarna under System- &amp; databasalternativ.</translation>
     </message>
     <message>
         <source>There seems to be some problems
@@ -2944,8 +4222,40 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Thorough</source>
+        <translation>Grundlig</translation>
+    </message>
+    <message>
+        <source>Thorough 1</source>
+        <translation>Grundlig 1</translation>
+    </message>
+    <message>
+        <source>Thorough 2</source>
+        <translation>Grundlig 2</translation>
+    </message>
+    <message>
+        <source>Thorough Method</source>
+        <translation>Grundlig metod</translation>
+    </message>
+    <message>
+        <source>Thorough met.</source>
+        <translation>Grundlig met.</translation>
+    </message>
+    <message>
+        <source>Thorough method 1</source>
+        <translation>Grundlig metod 1</translation>
+    </message>
+    <message>
+        <source>Thorough method 2</source>
+        <translation>Grundlig metod 2</translation>
+    </message>
+    <message>
         <source>Thorough_x</source>
         <translation>Grundlig</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Torsdag</translation>
     </message>
     <message>
         <source>Time</source>
@@ -2953,31 +4263,31 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid %1</translation>
     </message>
     <message>
         <source>Time 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid 1</translation>
     </message>
     <message>
         <source>Time 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid 2</translation>
     </message>
     <message>
         <source>Time 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid 3</translation>
     </message>
     <message>
         <source>Time 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid 4</translation>
     </message>
     <message>
         <source>Time 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid 5</translation>
     </message>
     <message>
         <source>Time Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidstabell</translation>
     </message>
     <message>
         <source>Time details</source>
@@ -2985,15 +4295,19 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid/runda</translation>
     </message>
     <message>
         <source>Time/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid/år</translation>
+    </message>
+    <message>
+        <source>Timeset</source>
+        <translation>Tidsuppsättning</translation>
     </message>
     <message>
         <source>To Basismodel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Till basmodell:</translation>
     </message>
     <message>
         <source>To Fit</source>
@@ -3010,6 +4324,10 @@ Please contact Brinlow.</source>
     <message>
         <source>To back</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To plantype(s)</source>
+        <translation>Till plantyp(er)</translation>
     </message>
     <message>
         <source>To prevent overwriting data you may have changed,
@@ -3030,7 +4348,23 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalt</translation>
+    </message>
+    <message>
+        <source>Total Area</source>
+        <translation>Total yta</translation>
+    </message>
+    <message>
+        <source>Total Rooms</source>
+        <translation>Rum totalt</translation>
+    </message>
+    <message>
+        <source>Total days per year</source>
+        <translation>Totalt antal dagar per år</translation>
+    </message>
+    <message>
+        <source>Total weeks per year</source>
+        <translation>Totalt antal veckor per år</translation>
     </message>
     <message>
         <source>Transparent background color</source>
@@ -3041,8 +4375,36 @@ Do you want to continue importing the system data?</source>
         <translation>Trim</translation>
     </message>
     <message>
+        <source>Trim 1</source>
+        <translation>Trim 1</translation>
+    </message>
+    <message>
+        <source>Trim 2</source>
+        <translation>Trim 2</translation>
+    </message>
+    <message>
+        <source>Trim Method</source>
+        <translation>Trimmetod</translation>
+    </message>
+    <message>
         <source>Trim Round</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim met.</source>
+        <translation>Trim met.</translation>
+    </message>
+    <message>
+        <source>Trim method 1</source>
+        <translation>Trimmetod 1</translation>
+    </message>
+    <message>
+        <source>Trim method 2</source>
+        <translation>Trimmetod 2</translation>
+    </message>
+    <message>
+        <source>Trim rounds</source>
+        <translation>Trimrundor</translation>
     </message>
     <message>
         <source>Trim work</source>
@@ -3057,12 +4419,16 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Tuesday</source>
+        <translation>Tisdag</translation>
+    </message>
+    <message>
         <source>Turn layers on and off for visibility</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Type of scaling</source>
@@ -3082,7 +4448,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Under:</source>
-        <translation type="unfinished"></translation>
+        <translation>Under:</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -3090,11 +4456,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhet</translation>
     </message>
     <message>
         <source>Unit based</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhetsbaserad</translation>
     </message>
     <message>
         <source>Unit cost</source>
@@ -3113,16 +4479,24 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Unselect all</source>
+        <translation>Avmarkera alla</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd denna som standardmetod för objektet.</translation>
     </message>
     <message>
         <source>Used</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used Objectsets</source>
+        <translation>Använda objektuppsättningar</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -3138,11 +4512,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Validate and correct programcodes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Validera och rätta programkoder.</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Värde</translation>
     </message>
     <message>
         <source>Valuta</source>
@@ -3190,7 +4564,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>WP Frequencies</source>
-        <translation type="unfinished"></translation>
+        <translation>FP-frekvenser</translation>
+    </message>
+    <message>
+        <source>WP Parameters</source>
+        <translation>FP-parametrar</translation>
     </message>
     <message>
         <source>WS</source>
@@ -3201,20 +4579,52 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Wal.1</source>
+        <translation>Vägg.1</translation>
+    </message>
+    <message>
+        <source>Wal.2</source>
+        <translation>Vägg.2</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Vägg</translation>
+    </message>
+    <message>
         <source>Wall Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Vägguppsättning</translation>
+    </message>
+    <message>
+        <source>Wall method</source>
+        <translation>Väggmetod</translation>
+    </message>
+    <message>
+        <source>Wall types &amp; methods, including wall based inventory</source>
+        <translation>Väggtyper &amp; metoder, inklusive väggbaserade inventarier</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varning</translation>
     </message>
     <message>
         <source>Warning status</source>
-        <translation type="unfinished"></translation>
+        <translation>Varningsstatus</translation>
     </message>
     <message>
         <source>Waste/Dust/Stains</source>
-        <translation type="unfinished"></translation>
+        <translation>Skräp/damm/fläckar</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Onsdag</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Vecka</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Veckovis</translation>
     </message>
     <message>
         <source>Weekplan selection</source>
@@ -3229,8 +4639,24 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Weeks/year</source>
+        <translation>Veckor/år</translation>
+    </message>
+    <message>
+        <source>Which period(s) the instruction relates to:</source>
+        <translation>Vilka perioder instruktionen gäller:</translation>
+    </message>
+    <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vilka tidsdata ska ingå i basmodellens beräknade tid</translation>
+    </message>
+    <message>
+        <source>Which worktype(s) the instruction relates to:</source>
+        <translation>Vilka arbetstyper instruktionen gäller:</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Bredd</translation>
     </message>
     <message>
         <source>Width (mm)</source>
@@ -3239,6 +4665,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Win</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win.</source>
+        <translation>Fönst.</translation>
     </message>
     <message>
         <source>WinArea</source>
@@ -3254,19 +4684,55 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Window Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Fönsteruppsättning</translation>
+    </message>
+    <message>
+        <source>Window cleaning</source>
+        <translation>Fönsterputs</translation>
     </message>
     <message>
         <source>Window cleaning related data and parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Data och parametrar för fönsterputs</translation>
+    </message>
+    <message>
+        <source>Window element types &amp; methods</source>
+        <translation>Fönstertyper &amp; metoder</translation>
+    </message>
+    <message>
+        <source>Window method</source>
+        <translation>Fönstermetod</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Fönster</translation>
+    </message>
+    <message>
+        <source>Windows Related Data</source>
+        <translation>Fönsterrelaterade data</translation>
     </message>
     <message>
         <source>Work type</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbetstyp</translation>
     </message>
     <message>
         <source>WorkType</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workdays</source>
+        <translation>Arbetsdagar</translation>
+    </message>
+    <message>
+        <source>Working area</source>
+        <translation>Arbetsyta</translation>
+    </message>
+    <message>
+        <source>Working months per year</source>
+        <translation>Arbetsmånader per år</translation>
+    </message>
+    <message>
+        <source>Working weeks per year</source>
+        <translation>Arbetsveckor per år</translation>
     </message>
     <message>
         <source>Workplan X</source>
@@ -3278,7 +4744,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Worktype</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbetstyp</translation>
     </message>
     <message>
         <source>Worktype Filter Selection</source>
@@ -3313,6 +4779,10 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Year</source>
+        <translation>År</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3321,12 +4791,22 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You have selected some special options !
+Are you sure that you want these drawing related units (area or circumference) to be taken from the basismodel ?</source>
+        <translation>Du har valt några speciella alternativ!
+Är du säker på att dessa ritningsrelaterade enheter (yta eller omkrets) ska hämtas från basmodellen?</translation>
+    </message>
+    <message>
         <source>You have selected to validate and correct programcodes.
 This means that all basismodels with a "wrong" (to high) programcode,
 will be changed to a valid one, and can NOT be set back to the original.
 
 Do you still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har valt att validera och rätta programkoder.
+Det innebär att alla basmodeller med en "felaktig" (för hög) programkod
+ändras till en giltig och INTE kan återställas till den ursprungliga.
+
+Vill du ändå fortsätta?</translation>
     </message>
     <message>
         <source>You have selected too many properties.</source>
@@ -3363,12 +4843,13 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>[Vänsterklicka] för att visa filen i Utforskaren.</translation>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.
 [Right click] to execute file.</source>
-        <translation type="unfinished"></translation>
+        <translation>[Vänsterklicka] för att visa filen i Utforskaren.
+[Högerklicka] för att öppna filen.</translation>
     </message>
     <message>
         <source>[Locked]</source>
@@ -5619,20 +7100,60 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>basis model</source>
+        <translation>basmodell</translation>
+    </message>
+    <message>
+        <source>ceiling</source>
+        <translation>tak</translation>
+    </message>
+    <message>
         <source>costs</source>
-        <translation type="unfinished"></translation>
+        <translation>kostnader</translation>
     </message>
     <message>
         <source>costs per m²</source>
-        <translation type="unfinished"></translation>
+        <translation>kostnader per m²</translation>
+    </message>
+    <message>
+        <source>days/period</source>
+        <translation>dagar/period</translation>
+    </message>
+    <message>
+        <source>days/year</source>
+        <translation>dagar/år</translation>
+    </message>
+    <message>
+        <source>floor</source>
+        <translation>golv</translation>
+    </message>
+    <message>
+        <source>floor type</source>
+        <translation>golvtyp</translation>
+    </message>
+    <message>
+        <source>frequency profile</source>
+        <translation>frekvensprofil</translation>
     </message>
     <message>
         <source>hour</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>hygienic room type</source>
+        <translation>hygienisk rumstyp</translation>
+    </message>
+    <message>
+        <source>inventory</source>
+        <translation>inventarier</translation>
+    </message>
+    <message>
         <source>is not a valid integer value</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
     </message>
     <message>
         <source>marked object(s) to:</source>
@@ -5640,23 +7161,67 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>min/m²</source>
-        <translation type="unfinished"></translation>
+        <translation>min/m²</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minuter</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>månad</translation>
+    </message>
+    <message>
+        <source>m²</source>
+        <translation>m²</translation>
     </message>
     <message>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>of this</source>
+        <translation>varav</translation>
+    </message>
+    <message>
+        <source>outdoor</source>
+        <translation>utomhus</translation>
+    </message>
+    <message>
         <source>page(s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>pcs.</source>
+        <translation>st.</translation>
+    </message>
+    <message>
+        <source>per %1</source>
+        <translation>per %1</translation>
+    </message>
+    <message>
+        <source>per year</source>
+        <translation>per år</translation>
+    </message>
+    <message>
+        <source>periods/year</source>
+        <translation>perioder/år</translation>
+    </message>
+    <message>
         <source>prioritized</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quality profile</source>
+        <translation>kvalitetsprofil</translation>
+    </message>
+    <message>
+        <source>service profile</source>
+        <translation>serviceprofil</translation>
+    </message>
+    <message>
+        <source>suppl.time</source>
+        <translation>tilläggstid</translation>
     </message>
     <message>
         <source>text</source>
@@ -5669,6 +7234,14 @@ you change change/modify tasks or methods</source>
     <message>
         <source>to either disc or</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>walls</source>
+        <translation>väggar</translation>
+    </message>
+    <message>
+        <source>windows</source>
+        <translation>fönster</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,14 @@
 <context>
     <name>Kalvora</name>
     <message>
+        <source>  [PT Dependency(*)]</source>
+        <translation>  [PT-afhængighed(*)]</translation>
+    </message>
+    <message>
+        <source> (plantype independent)</source>
+        <translation> (uafhængig af plantype)</translation>
+    </message>
+    <message>
         <source> No TabCon Driver found ...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16,8 +24,28 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source> [%1 items selected]</source>
+        <translation> [%1 elementer valgt]</translation>
+    </message>
+    <message>
+        <source>"No work" days</source>
+        <translation>"Ingen arbejde"-dage</translation>
+    </message>
+    <message>
         <source>% time-difference between furnish levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>% tidsforskel mellem møbleringsniveauer.</translation>
+    </message>
+    <message>
+        <source>%1 %2  (%3/sek.)</source>
+        <translation>%1 %2  (%3/sek.)</translation>
+    </message>
+    <message>
+        <source>%1, Period %2</source>
+        <translation>%1, periode %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 sums %3 %4</source>
+        <translation>%1: %2 summer %3 %4</translation>
     </message>
     <message>
         <source>%1: '%2' is not a valid number</source>
@@ -45,15 +73,15 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;opiér</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;let</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redigér</translation>
     </message>
     <message>
         <source>&amp;Enable/disable selected layer(s)</source>
@@ -61,7 +89,7 @@
     </message>
     <message>
         <source>&amp;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filer</translation>
     </message>
     <message>
         <source>&amp;Frame On/Off</source>
@@ -69,7 +97,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hjælp</translation>
     </message>
     <message>
         <source>&amp;Index</source>
@@ -77,11 +105,23 @@
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sæt ind</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>&amp;Udskriv ...</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Fortryd</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vis</translation>
     </message>
     <message>
         <source>'%1' is not a valid date and time</source>
@@ -93,11 +133,11 @@
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' er ikke et gyldigt heltal</translation>
     </message>
     <message>
         <source>'Period %1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode %1'</translation>
     </message>
     <message>
         <source>'Period 1'</source>
@@ -121,11 +161,11 @@
     </message>
     <message>
         <source>2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 uger</translation>
     </message>
     <message>
         <source>3 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>3 uger</translation>
     </message>
     <message>
         <source>300 dpi</source>
@@ -133,7 +173,7 @@
     </message>
     <message>
         <source>4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 uger</translation>
     </message>
     <message>
         <source>400 dpi</source>
@@ -148,32 +188,52 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&lt;&lt; No basisset assigned &gt;&gt;</source>
+        <translation>&lt;&lt; Intet basissæt tildelt &gt;&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Ingen forbindelse &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; None existing &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Ingen findes &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Objektet findes ikke! &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>ALL PERIODS (1-3) - Assign Selected Freqs. to "All Periods"</source>
+        <translation>ALLE PERIODER (1-3) - Tildel valgte frekv. til "Alle perioder"</translation>
     </message>
     <message>
         <source>AQL</source>
-        <translation type="unfinished"></translation>
+        <translation>AQL</translation>
     </message>
     <message>
         <source>About</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>About...</source>
+        <translation>Om...</translation>
+    </message>
+    <message>
         <source>Acceptance Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceptområde</translation>
     </message>
     <message>
         <source>Active</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active Area</source>
+        <translation>Aktivt areal</translation>
+    </message>
+    <message>
+        <source>Active Rooms</source>
+        <translation>Aktive rum</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
@@ -181,15 +241,15 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj</translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj metoder til flere valgte objekter</translation>
     </message>
     <message>
         <source>Add Risc Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj risikopunkter</translation>
     </message>
     <message>
         <source>Add method</source>
@@ -197,7 +257,7 @@
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj metoder til flere valgte objekter</translation>
     </message>
     <message>
         <source>Add object</source>
@@ -209,7 +269,7 @@
     </message>
     <message>
         <source>Additional Requirement</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillægskrav</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -233,51 +293,103 @@
     </message>
     <message>
         <source>All Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle tilgængelige</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>All levels?</source>
+        <translation>Alle niveauer?</translation>
+    </message>
+    <message>
+        <source>All selected customers</source>
+        <translation>Alle valgte kunder</translation>
+    </message>
+    <message>
+        <source>All selected levels</source>
+        <translation>Alle valgte niveauer</translation>
+    </message>
+    <message>
+        <source>Alt P3</source>
+        <translation>Alt. P3</translation>
+    </message>
+    <message>
+        <source>Alt. P1</source>
+        <translation>Alt. P1</translation>
+    </message>
+    <message>
+        <source>Alt. P2</source>
+        <translation>Alt. P2</translation>
+    </message>
+    <message>
+        <source>Alt. programcodes, Period %1</source>
+        <translation>Alt. programkoder, periode %1</translation>
+    </message>
+    <message>
         <source>Alt.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt.:</translation>
     </message>
     <message>
         <source>Alternate Period 1 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternative programmer, periode 1</translation>
     </message>
     <message>
         <source>Alternate Period 2 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternative programmer, periode 2</translation>
     </message>
     <message>
         <source>Alternate Period 3 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternative programmer, periode 3</translation>
+    </message>
+    <message>
+        <source>Alternate program code, period %1</source>
+        <translation>Alternativ programkode, periode %1</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal</translation>
+    </message>
+    <message>
+        <source>Amount of days</source>
+        <translation>Antal dage</translation>
+    </message>
+    <message>
+        <source>Apply correction to following informations</source>
+        <translation>Anvend korrektion på følgende oplysninger</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies
 to all the other frequency profiles?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil kopiere de valgte frekvenser
+til alle de andre frekvensprofiler?</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected time data
 to all the other time columns?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil kopiere de valgte tidsdata
+til alle de andre tidskolonner?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete all the selected
 frequencies and reset them to the value 0?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette alle de valgte
+frekvenser og nulstille dem til værdien 0?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete all the selected
 time and/or cost fields, and reset them to the value 0?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette alle de valgte
+tids- og/eller omkostningsfelter og nulstille dem til værdien 0?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this Period Profile?</source>
+        <translation>Er du sikker på, at du vil slette denne periodeprofil?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this calendar?</source>
+        <translation>Er du sikker på, at du vil slette denne kalender?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
@@ -329,6 +441,10 @@ and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Are you sure that you want to reset the displayed years workday values to calendar day values?</source>
+        <translation>Er du sikker på, at du vil nulstille det viste års arbejdsdage til kalenderdagene?</translation>
+    </message>
+    <message>
         <source>Are you sure you want to create room drawings 
 from DXF layer:</source>
         <translation type="unfinished"></translation>
@@ -339,7 +455,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected methods?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil ændre arbejdstypeforbindelsen for alle valgte metoder?</translation>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected objects?</source>
@@ -350,36 +466,52 @@ from DXF layer:</source>
         <translation>Areal</translation>
     </message>
     <message>
+        <source>Area (%1)</source>
+        <translation>Areal (%1)</translation>
+    </message>
+    <message>
         <source>Area based</source>
-        <translation type="unfinished"></translation>
+        <translation>Arealbaseret</translation>
     </message>
     <message>
         <source>Area based calculation data, min/m²</source>
-        <translation type="unfinished"></translation>
+        <translation>Arealbaserede beregningsdata, min/m²</translation>
     </message>
     <message>
         <source>Area view</source>
-        <translation type="unfinished"></translation>
+        <translation>Arealvisning</translation>
     </message>
     <message>
         <source>Area+</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Area-/Simple Calc.</source>
+        <translation>Areal-/simpel beregn.</translation>
+    </message>
+    <message>
+        <source>Area-based data representation.</source>
+        <translation>Arealbaseret datavisning.</translation>
+    </message>
+    <message>
         <source>Area/Circumf.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Ask on invalid connection</source>
+        <translation>Spørg ved ugyldig forbindelse</translation>
+    </message>
+    <message>
         <source>Assign Hygienic Roomtype:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tildel hygiejnisk rumtype:</translation>
     </message>
     <message>
         <source>Assign NIR Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tildel NIR-profil:</translation>
     </message>
     <message>
         <source>Assign Room Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tildel rumgruppe:</translation>
     </message>
     <message>
         <source>Assign selected symbol to a room</source>
@@ -399,7 +531,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>At most %1 items can be marked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Højst %1 elementer kan markeres.</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -411,19 +543,31 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Auto inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoinspektion</translation>
     </message>
     <message>
         <source>Automated</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk</translation>
     </message>
     <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Udfyld automatisk kravets standardværdi, når inspektion af rummet er udført.</translation>
+    </message>
+    <message>
+        <source>Automatic generate a name for selected period profile.</source>
+        <translation>Generér automatisk et navn til den valgte periodeprofil.</translation>
+    </message>
+    <message>
+        <source>Average Daily Costs</source>
+        <translation>Gennemsnitlige daglige omkostninger</translation>
     </message>
     <message>
         <source>Average daily time</source>
-        <translation type="unfinished"></translation>
+        <translation>Gennemsnitlig daglig tid</translation>
+    </message>
+    <message>
+        <source>Average daily working area</source>
+        <translation>Gennemsnitligt dagligt arbejdsareal</translation>
     </message>
     <message>
         <source>Background color</source>
@@ -435,11 +579,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Basis Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismodel</translation>
+    </message>
+    <message>
+        <source>Basis Set</source>
+        <translation>Basissæt</translation>
+    </message>
+    <message>
+        <source>Basis Sets</source>
+        <translation>Basissæt</translation>
     </message>
     <message>
         <source>Basis models</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismodeller</translation>
     </message>
     <message>
         <source>Basis work</source>
@@ -450,12 +602,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Basismodel conversion file:</source>
+        <translation>Konverteringsfil for basismodeller:</translation>
+    </message>
+    <message>
         <source>Basismodels</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismodeller</translation>
     </message>
     <message>
         <source>Basismodels recalculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismodeller genberegnet.</translation>
     </message>
     <message>
         <source>Baud Rate</source>
@@ -499,7 +655,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Bygning</translation>
     </message>
     <message>
         <source>Button</source>
@@ -514,12 +670,36 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Calculate all elements (inventory, wall etc.) as area-based elements (bigger area = more time)</source>
+        <translation>Beregn alle elementer (inventar, væg osv.) som arealbaserede elementer (større areal = mere tid)</translation>
+    </message>
+    <message>
+        <source>Calculate objects as area-based time</source>
+        <translation>Beregn objekter som arealbaseret tid</translation>
+    </message>
+    <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Beregning</translation>
+    </message>
+    <message>
+        <source>Calculation data</source>
+        <translation>Beregningsdata</translation>
     </message>
     <message>
         <source>Calculation options</source>
-        <translation type="unfinished"></translation>
+        <translation>Beregningsindstillinger</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Calendar days</source>
+        <translation>Kalenderdage</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Kalendere</translation>
     </message>
     <message>
         <source>Can't insert sheet reference!</source>
@@ -546,8 +726,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cei.</source>
+        <translation>Loft</translation>
+    </message>
+    <message>
+        <source>Cei.1</source>
+        <translation>Loft.1</translation>
+    </message>
+    <message>
+        <source>Cei.2</source>
+        <translation>Loft.2</translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation>Loft</translation>
+    </message>
+    <message>
         <source>Ceiling Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Loftsæt</translation>
+    </message>
+    <message>
+        <source>Ceiling method</source>
+        <translation>Loftmetode</translation>
+    </message>
+    <message>
+        <source>Ceiling types &amp; methods, including ceiling based inventory</source>
+        <translation>Lofttyper &amp; metoder, inklusive loftbaseret inventar</translation>
     </message>
     <message>
         <source>Change</source>
@@ -571,7 +775,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Change Worktype (On Slelected Methods)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift arbejdstype (på valgte metoder)</translation>
     </message>
     <message>
         <source>Change background</source>
@@ -583,19 +787,23 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Change incorrect programcodes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ret forkerte programkoder?</translation>
     </message>
     <message>
         <source>Change the User Index</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change the calendar year.</source>
+        <translation>Skift kalenderår.</translation>
+    </message>
+    <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift tidsformat (kan ændres i brugerindstillingerne)</translation>
     </message>
     <message>
         <source>Change to ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift til ID</translation>
     </message>
     <message>
         <source>Change...</source>
@@ -606,12 +814,22 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Changing infos will affect all customer related levels!
+Is that correct?</source>
+        <translation>Ændring af info vil påvirke alle kunderelaterede niveauer!
+Er det korrekt?</translation>
+    </message>
+    <message>
+        <source>Checkmark(s)</source>
+        <translation>Afkrydsning(er)</translation>
+    </message>
+    <message>
         <source>Checkmark(s) needed for acceptance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afkrydsning(er) krævet for accept.</translation>
     </message>
     <message>
         <source>Checkmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Afkrydsninger</translation>
     </message>
     <message>
         <source>Chose an action to handle the insertion of the element:</source>
@@ -626,12 +844,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Circumference</source>
+        <translation>Omkreds</translation>
+    </message>
+    <message>
         <source>Circumference based</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkredsbaseret</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Rengøring</translation>
+    </message>
+    <message>
+        <source>Cleaning Areal</source>
+        <translation>Rengøringsareal</translation>
     </message>
     <message>
         <source>Cleaning Round</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning technical supplementary percentage</source>
+        <translation>Rengøringsteknisk tillægsprocent</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -639,23 +873,31 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Clear all selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryd alle valgte</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Close the form</source>
+        <translation>Luk vinduet</translation>
     </message>
     <message>
         <source>Close the selected digitizer profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Closed</source>
+        <translation>Lukket</translation>
+    </message>
+    <message>
         <source>Cmin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmin.</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kode</translation>
     </message>
     <message>
         <source>Color</source>
@@ -686,56 +928,102 @@ from DXF layer:</source>
         <translation>Kommentar</translation>
     </message>
     <message>
+        <source>Comment/Link</source>
+        <translation>Kommentar/link</translation>
+    </message>
+    <message>
         <source>Comment/Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar/note</translation>
     </message>
     <message>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Connection</source>
+        <translation>Forbindelse</translation>
+    </message>
+    <message>
+        <source>Convert From File</source>
+        <translation>Konvertér fra fil</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiér</translation>
+    </message>
+    <message>
+        <source>Copy Object Details From Another Basismodel</source>
+        <translation>Kopiér objektdetaljer fra en anden basismodel</translation>
+    </message>
+    <message>
         <source>Copy Object Details From This Basismodel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér objektdetaljer fra denne basismodel</translation>
     </message>
     <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér den valgte basismodels objektdetaljer til alle valgte basismodeller (i denne visning).</translation>
     </message>
     <message>
         <source>Copy all</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copy following informations</source>
+        <translation>Kopiér følgende oplysninger</translation>
+    </message>
+    <message>
         <source>Copy frequencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér frekvenser</translation>
+    </message>
+    <message>
+        <source>Copy info to the following plantype(s)</source>
+        <translation>Kopiér info til følgende plantype(r)</translation>
+    </message>
+    <message>
+        <source>Copy plantype info</source>
+        <translation>Kopiér plantypeinfo</translation>
     </message>
     <message>
         <source>Copy selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér valgte</translation>
     </message>
     <message>
         <source>Copy selected frequencies to all other frequency columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér valgte frekvenser til alle andre frekvenskolonner</translation>
     </message>
     <message>
         <source>Copy selected time data to all other time columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér valgte tidsdata til alle andre tidskolonner</translation>
     </message>
     <message>
         <source>Copy selected to frequency column</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér valgte til frekvenskolonne</translation>
     </message>
     <message>
         <source>Copy selected to time column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér valgte til tidskolonne %1</translation>
     </message>
     <message>
         <source>Copying</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copying plantype data will affect all customer related levels!
+Is that correct?</source>
+        <translation>Kopiering af plantypedata vil påvirke alle kunderelaterede niveauer!
+Er det korrekt?</translation>
+    </message>
+    <message>
         <source>Copying... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct info on following plantype(s)</source>
+        <translation>Ret info på følgende plantype(r)</translation>
+    </message>
+    <message>
+        <source>Correct service info on corrention</source>
+        <translation>Ret serviceinfo ved korrektion</translation>
     </message>
     <message>
         <source>Correction</source>
@@ -747,15 +1035,15 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Cost/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkostning/runde</translation>
     </message>
     <message>
         <source>Cost/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkostning/år</translation>
     </message>
     <message>
         <source>Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkostninger</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -783,7 +1071,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klip</translation>
     </message>
     <message>
         <source>Current</source>
@@ -798,12 +1086,24 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Current selected customer</source>
+        <translation>Aktuelt valgt kunde</translation>
+    </message>
+    <message>
+        <source>Current selected level</source>
+        <translation>Aktuelt valgt niveau</translation>
+    </message>
+    <message>
         <source>Current set:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelt sæt:</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Customer Correction Center</source>
+        <translation>Kundekorrektionscenter</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -814,20 +1114,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cut</source>
+        <translation>Klip</translation>
+    </message>
+    <message>
         <source>Cutting... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DELETING</source>
-        <translation type="unfinished"></translation>
+        <translation>SLETNING</translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Daily</source>
+        <translation>Daglig</translation>
+    </message>
+    <message>
         <source>Data Bits</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data is calculated as m²-based data.</source>
+        <translation>Data beregnes som m²-baserede data.</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
@@ -839,7 +1151,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimaler</translation>
     </message>
     <message>
         <source>Default Font List</source>
@@ -847,27 +1159,35 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Default Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardværdi</translation>
     </message>
     <message>
         <source>Default checkmark(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardafkrydsning(er):</translation>
     </message>
     <message>
         <source>Default selected value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardvalgt værdi:</translation>
     </message>
     <message>
         <source>Default:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard:</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet</translation>
+    </message>
+    <message>
+        <source>Delete (Del)</source>
+        <translation>Slet (Del)</translation>
+    </message>
+    <message>
+        <source>Delete invalid connections</source>
+        <translation>Slet ugyldige forbindelser</translation>
     </message>
     <message>
         <source>Deleting</source>
-        <translation type="unfinished"></translation>
+        <translation>Sletter</translation>
     </message>
     <message>
         <source>Deleting object?</source>
@@ -875,7 +1195,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Deleting selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Sletning af valgte</translation>
     </message>
     <message>
         <source>Department</source>
@@ -891,19 +1211,27 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <source>Description is equal to program code</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelsen er lig med programkoden</translation>
+    </message>
+    <message>
+        <source>Descriptions............</source>
+        <translation>Beskrivelser............</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detaljer</translation>
     </message>
     <message>
         <source>Dev. options</source>
-        <translation type="unfinished"></translation>
+        <translation>Udv.-indstillinger</translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger for udviklere</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
@@ -926,8 +1254,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Do NOT copy to locked levels!</source>
+        <translation>Kopiér IKKE til låste niveauer!</translation>
+    </message>
+    <message>
+        <source>Do NOT recall on locked levels!</source>
+        <translation>Hent IKKE på låste niveauer!</translation>
+    </message>
+    <message>
         <source>Do nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Gør intet</translation>
     </message>
     <message>
         <source>Do you want to change</source>
@@ -943,7 +1279,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem ikke kategorioplysninger.</translation>
     </message>
     <message>
         <source>Don't save changes.</source>
@@ -952,6 +1288,10 @@ from DXF layer:</source>
     <message>
         <source>Don't save object</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don't save supplementary time informations.</source>
+        <translation>Gem ikke oplysninger om tillægstid.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
@@ -1003,7 +1343,15 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigér</translation>
+    </message>
+    <message>
+        <source>Edit Instructions</source>
+        <translation>Redigér instruktioner</translation>
+    </message>
+    <message>
+        <source>Edit Period Profile </source>
+        <translation>Redigér periodeprofil </translation>
     </message>
     <message>
         <source>Edit Sheet</source>
@@ -1011,27 +1359,31 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Edit object method</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigér objektmetode</translation>
     </message>
     <message>
         <source>Edit object method time</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigér objektmetodens tid</translation>
     </message>
     <message>
         <source>Edit sheet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Edit...</source>
+        <translation>Redigér...</translation>
+    </message>
+    <message>
         <source>Enable The Possibility To Change "Input Type"</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivér muligheden for at ændre "Inputtype"</translation>
     </message>
     <message>
         <source>Enable sample taking while inspecting a space, using this additional requirement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivér prøvetagning under inspektion af et rum ved brug af dette tillægskrav.</translation>
     </message>
     <message>
         <source>Enablility</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivering</translation>
     </message>
     <message>
         <source>Enter name</source>
@@ -1071,7 +1423,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl!</translation>
     </message>
     <message>
         <source>Error!!!</source>
@@ -1103,7 +1455,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér...</translation>
     </message>
     <message>
         <source>External Drawings</source>
@@ -1114,12 +1466,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>F&amp;unction</source>
+        <translation>F&amp;unktion</translation>
+    </message>
+    <message>
         <source>F.L.</source>
-        <translation type="unfinished"></translation>
+        <translation>M.N.</translation>
     </message>
     <message>
         <source>Factor info</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factors</source>
+        <translation>Faktorer</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -1154,6 +1514,14 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Flo.1</source>
+        <translation>Gulv.1</translation>
+    </message>
+    <message>
+        <source>Flo.2</source>
+        <translation>Gulv.2</translation>
+    </message>
+    <message>
         <source>Floating point division by zero</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1163,19 +1531,43 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Floor Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Gulvsæt</translation>
     </message>
     <message>
         <source>Floor bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Gulvbundet</translation>
     </message>
     <message>
         <source>Floor connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Gulvforbindelse</translation>
     </message>
     <message>
         <source>Floor factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Gulvfaktor</translation>
+    </message>
+    <message>
+        <source>Floor info</source>
+        <translation>Gulvinfo</translation>
+    </message>
+    <message>
+        <source>Floor method</source>
+        <translation>Gulvmetode</translation>
+    </message>
+    <message>
+        <source>Floor methods</source>
+        <translation>Gulvmetoder</translation>
+    </message>
+    <message>
+        <source>Floor type (plantype independent)</source>
+        <translation>Gulvtype (uafhængig af plantype)</translation>
+    </message>
+    <message>
+        <source>Floor type id</source>
+        <translation>Gulvtype-id</translation>
+    </message>
+    <message>
+        <source>Floor types &amp; methods</source>
+        <translation>Gulvtyper &amp; metoder</translation>
     </message>
     <message>
         <source>Floor_x</source>
@@ -1243,7 +1635,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekv.</translation>
     </message>
     <message>
         <source>Freq.</source>
@@ -1251,27 +1643,67 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Freq. profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekv.profil</translation>
+    </message>
+    <message>
+        <source>Freqency profiles</source>
+        <translation>Frekvensprofiler</translation>
+    </message>
+    <message>
+        <source>Frequency %1 id</source>
+        <translation>Frekvens-id %1</translation>
+    </message>
+    <message>
+        <source>Frequency Model Connection</source>
+        <translation>Frekvensmodelforbindelse</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvensprofilforbindelser</translation>
     </message>
     <message>
         <source>Frequency Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvensprofiler</translation>
     </message>
     <message>
         <source>Frequency Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvenstabel</translation>
+    </message>
+    <message>
+        <source>Frequency parting</source>
+        <translation>Frekvensopdeling</translation>
     </message>
     <message>
         <source>Frequency profile</source>
         <translation>Frekvensprofil</translation>
     </message>
     <message>
+        <source>Frequency profiles</source>
+        <translation>Frekvensprofiler</translation>
+    </message>
+    <message>
+        <source>Frequencyprofiles</source>
+        <translation>Frekvensprofiler</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Fredag</translation>
+    </message>
+    <message>
         <source>From Basismodel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fra basismodel:</translation>
+    </message>
+    <message>
+        <source>From frekvens:</source>
+        <translation>Fra frekvens:</translation>
+    </message>
+    <message>
+        <source>From plantype</source>
+        <translation>Fra plantype</translation>
+    </message>
+    <message>
+        <source>Full - 9</source>
+        <translation>Fuld - 9</translation>
     </message>
     <message>
         <source>Full furnished</source>
@@ -1282,8 +1714,12 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Furnish level (plantype independent)</source>
+        <translation>Møbleringsniveau (uafhængig af plantype)</translation>
+    </message>
+    <message>
         <source>Furnish level time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid pr. møbleringsniveau</translation>
     </message>
     <message>
         <source>Future</source>
@@ -1323,7 +1759,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Group item</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppeelement</translation>
     </message>
     <message>
         <source>Group/mark inspections by</source>
@@ -1357,20 +1793,24 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Height</source>
+        <translation>Højde</translation>
+    </message>
+    <message>
         <source>Height (mm)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjælp</translation>
     </message>
     <message>
         <source>Help    </source>
-        <translation type="unfinished"></translation>
+        <translation>Hjælp    </translation>
     </message>
     <message>
         <source>Help (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjælp (F1)</translation>
     </message>
     <message>
         <source>Help Index</source>
@@ -1381,8 +1821,24 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Holidays</source>
+        <translation>Helligdage</translation>
+    </message>
+    <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandret</translation>
+    </message>
+    <message>
+        <source>Hygienic RT</source>
+        <translation>Hyg. RT</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtype</source>
+        <translation>Hygiejnisk rumtype</translation>
+    </message>
+    <message>
+        <source>Hygienic roomtype id</source>
+        <translation>Hygiejnisk rumtype-id</translation>
     </message>
     <message>
         <source>I&amp;mport ...</source>
@@ -1398,19 +1854,31 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>INSTA-800</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTA-800</translation>
     </message>
     <message>
         <source>INSTA-800 Quality Level</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTA-800 kvalitetsniveau</translation>
+    </message>
+    <message>
+        <source>ISO-Codes</source>
+        <translation>ISO-koder</translation>
+    </message>
+    <message>
+        <source>ISO-code %1</source>
+        <translation>ISO-kode %1</translation>
+    </message>
+    <message>
+        <source>ISO-codes</source>
+        <translation>ISO-koder</translation>
     </message>
     <message>
         <source>Impact Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Virkningstype</translation>
     </message>
     <message>
         <source>Impact type</source>
-        <translation type="unfinished"></translation>
+        <translation>Virkningstype</translation>
     </message>
     <message>
         <source>Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)</source>
@@ -1466,11 +1934,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Impurities</source>
-        <translation type="unfinished"></translation>
+        <translation>Urenheder</translation>
     </message>
     <message>
         <source>Impurity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Urenhed %1</translation>
     </message>
     <message>
         <source>In front</source>
@@ -1481,8 +1949,48 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inactive Area</source>
+        <translation>Inaktivt areal</translation>
+    </message>
+    <message>
+        <source>Inactive Rooms</source>
+        <translation>Inaktive rum</translation>
+    </message>
+    <message>
+        <source>Include area-based timedata</source>
+        <translation>Medtag arealbaserede tidsdata</translation>
+    </message>
+    <message>
+        <source>Include area-based timedata in calculation of basismodels total time.</source>
+        <translation>Medtag arealbaserede tidsdata i beregningen af basismodellens samlede tid.</translation>
+    </message>
+    <message>
+        <source>Include object-based timedata</source>
+        <translation>Medtag objektbaserede tidsdata</translation>
+    </message>
+    <message>
+        <source>Include object-based timedata in calculation of basismodels total time.</source>
+        <translation>Medtag objektbaserede tidsdata i beregningen af basismodellens samlede tid.</translation>
+    </message>
+    <message>
         <source>Include only room groups, rooms and room parts in result.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include simple time-based data</source>
+        <translation>Medtag simple tidsbaserede data</translation>
+    </message>
+    <message>
+        <source>Include simple time-based data in calculation of basismodels total time.</source>
+        <translation>Medtag simple tidsbaserede data i beregningen af basismodellens samlede tid.</translation>
+    </message>
+    <message>
+        <source>Include trim-based data in calculation of basismodels total time.</source>
+        <translation>Medtag trimbaserede data i beregningen af basismodellens samlede tid.</translation>
+    </message>
+    <message>
+        <source>Include trim-based timedata</source>
+        <translation>Medtag trimbaserede tidsdata</translation>
     </message>
     <message>
         <source>Include workplan</source>
@@ -1493,12 +2001,20 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Index</source>
+        <translation>Indeks</translation>
+    </message>
+    <message>
         <source>Index/Number</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Infolist Conversion</source>
+        <translation>Konvertering af infolister</translation>
+    </message>
+    <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Information!</source>
@@ -1514,15 +2030,15 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Input Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Inputområde</translation>
     </message>
     <message>
         <source>Input Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Inputtype</translation>
     </message>
     <message>
         <source>Input type</source>
-        <translation type="unfinished"></translation>
+        <translation>Inputtype</translation>
     </message>
     <message>
         <source>Insert</source>
@@ -1550,7 +2066,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspicér</translation>
     </message>
     <message>
         <source>Inspection Result, Accepted/Rejected</source>
@@ -1565,6 +2081,14 @@ Should active inspection files be deleted?</source>
         <translation>Inspektør</translation>
     </message>
     <message>
+        <source>Instruction</source>
+        <translation>Instruktion</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instruktioner</translation>
+    </message>
+    <message>
         <source>Integer overflow</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1575,6 +2099,18 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Internal id =</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inv.</source>
+        <translation>Inv.</translation>
+    </message>
+    <message>
+        <source>Inv.1</source>
+        <translation>Inv.1</translation>
+    </message>
+    <message>
+        <source>Inv.2</source>
+        <translation>Inv.2</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
@@ -1589,6 +2125,10 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Invalid connection</source>
+        <translation>Ugyldig forbindelse</translation>
+    </message>
+    <message>
         <source>Invalid data type for '%1'</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1598,11 +2138,19 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventar</translation>
     </message>
     <message>
         <source>Inventory Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventarsæt</translation>
+    </message>
+    <message>
+        <source>Inventory method</source>
+        <translation>Inventarmetode</translation>
+    </message>
+    <message>
+        <source>Inventory objects, methods, frequency models and frequencies.</source>
+        <translation>Inventarobjekter, metoder, frekvensmodeller og frekvenser.</translation>
     </message>
     <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
@@ -1616,6 +2164,14 @@ Should active inspection files be deleted?</source>
         <source>It's not possible to assign Inactivity through current selected grid type.
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key Figures</source>
+        <translation>Nøgletal</translation>
+    </message>
+    <message>
+        <source>Large panes</source>
+        <translation>Store ruder</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -1642,8 +2198,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Length</source>
+        <translation>Længde</translation>
+    </message>
+    <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Level Graphics</source>
@@ -1654,12 +2214,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Level Type</source>
+        <translation>Niveautype</translation>
+    </message>
+    <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Light - 1</source>
+        <translation>Let - 1</translation>
+    </message>
+    <message>
         <source>Link References</source>
-        <translation type="unfinished"></translation>
+        <translation>Linkreferencer</translation>
     </message>
     <message>
         <source>List index out of bounds (%1)</source>
@@ -1699,7 +2267,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Log info</source>
-        <translation type="unfinished"></translation>
+        <translation>Loginfo</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Maskine</translation>
     </message>
     <message>
         <source>Make</source>
@@ -1715,7 +2287,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Manually entered time data for one or more furnish levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelt indtastede tidsdata for et eller flere møbleringsniveauer.</translation>
     </message>
     <message>
         <source>Mask</source>
@@ -1727,11 +2299,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks.</translation>
     </message>
     <message>
         <source>Maximum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimum:</translation>
     </message>
     <message>
         <source>Measure unit:</source>
@@ -1739,11 +2311,39 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Metode</translation>
     </message>
     <message>
         <source>Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Metoder</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 1</source>
+        <translation>Metoder, periodisk 1</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 1 (A)</source>
+        <translation>Metoder, periodisk 1 (A)</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 2</source>
+        <translation>Metoder, periodisk 2</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 2 (B)</source>
+        <translation>Metoder, periodisk 2 (B)</translation>
+    </message>
+    <message>
+        <source>Methods, Spring Cleaning</source>
+        <translation>Metoder, hovedrengøring</translation>
+    </message>
+    <message>
+        <source>Methods, Spring cleaning</source>
+        <translation>Metoder, hovedrengøring</translation>
+    </message>
+    <message>
+        <source>Methods, period %1</source>
+        <translation>Metoder, periode %1</translation>
     </message>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
@@ -1751,35 +2351,47 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Min/Max</source>
+        <translation>Min./maks.</translation>
     </message>
     <message>
         <source>Minimum to Maximum (Letters or numbers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum til maksimum (bogstaver eller tal)</translation>
     </message>
     <message>
         <source>Minimum to Maximum (Percentage or Values)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum til maksimum (procent eller værdier)</translation>
     </message>
     <message>
         <source>Minimum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum:</translation>
     </message>
     <message>
         <source>Model</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Monday</source>
+        <translation>Mandag</translation>
+    </message>
+    <message>
+        <source>Months/year</source>
+        <translation>Måneder/år</translation>
+    </message>
+    <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mere end én basismodel er valgt som modtager af den valgte hygiejniske rumtype.</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected nir profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mere end én basismodel er valgt som modtager af den valgte NIR-profil.</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected room group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mere end én basismodel er valgt som modtager af den valgte rumgruppe.</translation>
     </message>
     <message>
         <source>More...</source>
@@ -1818,40 +2430,72 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR (1)</source>
+        <translation>NIR (1)</translation>
+    </message>
+    <message>
+        <source>NIR (2)</source>
+        <translation>NIR (2)</translation>
+    </message>
+    <message>
+        <source>NIR (3)</source>
+        <translation>NIR (3)</translation>
+    </message>
+    <message>
+        <source>NIR / Calc.</source>
+        <translation>NIR / beregn.</translation>
+    </message>
+    <message>
         <source>NIR Hygiene Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygiejneprofil</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygiejneprofiler</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygiejneprofiler og rumstatusinfo</translation>
     </message>
     <message>
         <source>NIR Impurities</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-urenheder</translation>
     </message>
     <message>
         <source>NIR Impurity</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-urenhed</translation>
     </message>
     <message>
         <source>NIR Profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR Profile (Primary)</source>
+        <translation>NIR-profil (primær)</translation>
+    </message>
+    <message>
+        <source>NIR Profile (Secondary)</source>
+        <translation>NIR-profil (sekundær)</translation>
+    </message>
+    <message>
+        <source>NIR Profile (Tertiary)</source>
+        <translation>NIR-profil (tertiær)</translation>
+    </message>
+    <message>
         <source>NIR Risc Point</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-risikopunkt</translation>
     </message>
     <message>
         <source>NIR Risc Points</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-risikopunkter</translation>
     </message>
     <message>
         <source>NIR Room Status Information</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-rumstatusinformation</translation>
+    </message>
+    <message>
+        <source>NOT OK</source>
+        <translation>IKKE OK</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1862,12 +2506,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Name/Short</source>
+        <translation>Navn/kort</translation>
+    </message>
+    <message>
         <source>Name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny</translation>
     </message>
     <message>
         <source>New Data Imported</source>
@@ -1878,8 +2526,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>New Period profile</source>
+        <translation>Ny periodeprofil</translation>
+    </message>
+    <message>
         <source>New area</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>Ny...</translation>
     </message>
     <message>
         <source>Next</source>
@@ -1890,12 +2546,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No impact</source>
+        <translation>Ingen virkning</translation>
+    </message>
+    <message>
         <source>No inspection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No. of windows</source>
+        <translation>Antal vinduer</translation>
     </message>
     <message>
         <source>None</source>
@@ -1906,8 +2570,36 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Normal 1</source>
+        <translation>Normal 1</translation>
+    </message>
+    <message>
+        <source>Normal 2</source>
+        <translation>Normal 2</translation>
+    </message>
+    <message>
+        <source>Normal Method</source>
+        <translation>Normal metode</translation>
+    </message>
+    <message>
         <source>Normal furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal met.</source>
+        <translation>Normal met.</translation>
+    </message>
+    <message>
+        <source>Normal method 1</source>
+        <translation>Normal metode 1</translation>
+    </message>
+    <message>
+        <source>Normal method 2</source>
+        <translation>Normal metode 2</translation>
+    </message>
+    <message>
+        <source>Normal panes</source>
+        <translation>Normale ruder</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -1927,7 +2619,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>ON</source>
@@ -1935,7 +2627,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Object / Method</source>
+        <translation>Objekt / metode</translation>
     </message>
     <message>
         <source>Object / method</source>
@@ -1943,7 +2639,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektdetaljer</translation>
     </message>
     <message>
         <source>Object could not be inserted here!</source>
@@ -1959,19 +2655,27 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object set</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektsæt</translation>
     </message>
     <message>
         <source>Object sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektsæt</translation>
     </message>
     <message>
         <source>Object type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Object-based data representation.</source>
+        <translation>Objektbaseret datavisning.</translation>
+    </message>
+    <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekter</translation>
+    </message>
+    <message>
+        <source>Objectsets</source>
+        <translation>Objektsæt</translation>
     </message>
     <message>
         <source>Off</source>
@@ -1999,11 +2703,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Operations with daily frequencies, will be executed in these periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgaver med daglige frekvenser udføres i disse perioder</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger</translation>
+    </message>
+    <message>
+        <source>Ordinary</source>
+        <translation>Almindelige</translation>
     </message>
     <message>
         <source>Other</source>
@@ -2011,11 +2719,47 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Other Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Andre metoder</translation>
+    </message>
+    <message>
+        <source>Other work, type 1</source>
+        <translation>Andet arbejde, type 1</translation>
+    </message>
+    <message>
+        <source>Other work, type 2</source>
+        <translation>Andet arbejde, type 2</translation>
+    </message>
+    <message>
+        <source>Other work, type 3</source>
+        <translation>Andet arbejde, type 3</translation>
+    </message>
+    <message>
+        <source>Outd.</source>
+        <translation>Ude</translation>
+    </message>
+    <message>
+        <source>Outdoor</source>
+        <translation>Udendørs</translation>
     </message>
     <message>
         <source>Outdoor Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Udendørssæt</translation>
+    </message>
+    <message>
+        <source>Outdoor Work</source>
+        <translation>Udendørsarbejde</translation>
+    </message>
+    <message>
+        <source>Outdoor element types &amp; methods</source>
+        <translation>Udendørs elementtyper &amp; metoder</translation>
+    </message>
+    <message>
+        <source>Outdoor method</source>
+        <translation>Udendørsmetode</translation>
+    </message>
+    <message>
+        <source>Outdoor work</source>
+        <translation>Udendørsarbejde</translation>
     </message>
     <message>
         <source>Outdoor_x</source>
@@ -2027,11 +2771,23 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Over:</source>
-        <translation type="unfinished"></translation>
+        <translation>Over:</translation>
     </message>
     <message>
         <source>PDF Files</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PERIOD 1 - Assign Selected Freqs. to "Period 1"</source>
+        <translation>PERIODE 1 - Tildel valgte frekv. til "Periode 1"</translation>
+    </message>
+    <message>
+        <source>PERIOD 2 - Assign Selected Freqs. to "Period 2"</source>
+        <translation>PERIODE 2 - Tildel valgte frekv. til "Periode 2"</translation>
+    </message>
+    <message>
+        <source>PERIOD 3 - Assign Selected Freqs. to "Period 3"</source>
+        <translation>PERIODE 3 - Tildel valgte frekv. til "Periode 3"</translation>
     </message>
     <message>
         <source>Pane(L)</source>
@@ -2047,15 +2803,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Parameter texts and standard values</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametertekster og standardværdier</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametre</translation>
     </message>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Sæt ind</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -2087,7 +2847,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkreds</translation>
     </message>
     <message>
         <source>Period</source>
@@ -2095,59 +2855,135 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode %1</translation>
+    </message>
+    <message>
+        <source>Period %1 alternative program id</source>
+        <translation>Periode %1 alternativ program-id</translation>
+    </message>
+    <message>
+        <source>Period %1 name</source>
+        <translation>Navn på periode %1</translation>
+    </message>
+    <message>
+        <source>Period %1 program Code</source>
+        <translation>Periode %1 programkode</translation>
+    </message>
+    <message>
+        <source>Period %1 program id</source>
+        <translation>Periode %1 program-id</translation>
+    </message>
+    <message>
+        <source>Period - days</source>
+        <translation>Periode - dage</translation>
     </message>
     <message>
         <source>Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode 1</translation>
     </message>
     <message>
         <source>Period 1 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmer, periode 1</translation>
     </message>
     <message>
         <source>Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode 2</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmer, periode 2</translation>
     </message>
     <message>
         <source>Period 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode 3</translation>
     </message>
     <message>
         <source>Period 3 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmer, periode 3</translation>
+    </message>
+    <message>
+        <source>Period Profile</source>
+        <translation>Periodeprofil</translation>
     </message>
     <message>
         <source>Period Type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period definition</source>
+        <translation>Periodedefinition</translation>
+    </message>
+    <message>
         <source>Period factor</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period length</source>
+        <translation>Periodelængde</translation>
+    </message>
+    <message>
+        <source>Period profiles</source>
+        <translation>Periodeprofiler</translation>
     </message>
     <message>
         <source>Periode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Periodic</source>
+        <translation>Periodisk</translation>
+    </message>
+    <message>
         <source>Periodic 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisk 1</translation>
+    </message>
+    <message>
+        <source>Periodic 1, Method %1</source>
+        <translation>Periodisk 1, metode %1</translation>
     </message>
     <message>
         <source>Periodic 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisk 2</translation>
+    </message>
+    <message>
+        <source>Periodic 2, Method %1</source>
+        <translation>Periodisk 2, metode %1</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 1</source>
+        <translation>Periodisk rengøring 1</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 2</source>
+        <translation>Periodisk rengøring 2</translation>
+    </message>
+    <message>
+        <source>Periodic Method %1</source>
+        <translation>Periodisk metode %1</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning rounds per year</source>
+        <translation>Periodiske runder og hovedrengøringsrunder pr. år</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning work</source>
+        <translation>Periodisk arbejde og hovedrengøring</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Periodic/Spring Cleaning</source>
+        <translation>Periodisk/hovedrengøring</translation>
+    </message>
+    <message>
         <source>Periodic/Spring cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisk/hovedrengøring</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>Perioder</translation>
     </message>
     <message>
         <source>Periodtype</source>
@@ -2163,11 +2999,39 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Persons (ex. students, workplaces)</source>
-        <translation type="unfinished"></translation>
+        <translation>Personer (f.eks. elever, arbejdspladser)</translation>
+    </message>
+    <message>
+        <source>Pgm P1</source>
+        <translation>Pgm P1</translation>
+    </message>
+    <message>
+        <source>Pgm P2</source>
+        <translation>Pgm P2</translation>
+    </message>
+    <message>
+        <source>Pgm P3</source>
+        <translation>Pgm P3</translation>
     </message>
     <message>
         <source>Pgm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pgm.</translation>
+    </message>
+    <message>
+        <source>Pgm. &amp;&amp; Freq.</source>
+        <translation>Pgm. &amp;&amp; frekv.</translation>
+    </message>
+    <message>
+        <source>Pgm. 1</source>
+        <translation>Pgm. 1</translation>
+    </message>
+    <message>
+        <source>Pgm. 2</source>
+        <translation>Pgm. 2</translation>
+    </message>
+    <message>
+        <source>Pgm. 3</source>
+        <translation>Pgm. 3</translation>
     </message>
     <message>
         <source>Pgm. codes</source>
@@ -2175,7 +3039,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Physicals characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation>Fysiske egenskaber</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -2184,6 +3048,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Pictures</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plantype %1</source>
+        <translation>Plantype %1</translation>
     </message>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,
@@ -2199,6 +3067,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Please wait...</source>
+        <translation>Vent venligst...</translation>
+    </message>
+    <message>
         <source>Position:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2208,19 +3080,39 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryk Ctrl+%1 for at aktivere eller deaktivere objektet</translation>
     </message>
     <message>
         <source>Preview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Preview Basis set</source>
+        <translation>Vis eksempel på basissæt</translation>
+    </message>
+    <message>
         <source>Previous</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Primary</source>
+        <translation>Primær</translation>
+    </message>
+    <message>
         <source>Print</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print ...</source>
+        <translation>Udskriv ...</translation>
+    </message>
+    <message>
+        <source>Print Basis set</source>
+        <translation>Udskriv basissæt</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view ...</source>
+        <translation>Udskrifts&amp;eksempel ...</translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
@@ -2243,12 +3135,32 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Production, area/hour</source>
+        <translation>Produktion, areal/time</translation>
+    </message>
+    <message>
+        <source>Production, area/hour (average daily)</source>
+        <translation>Produktion, areal/time (gennemsnit pr. dag)</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Program Info</source>
+        <translation>Programinfo</translation>
+    </message>
+    <message>
+        <source>Program code, period %1</source>
+        <translation>Programkode, periode %1</translation>
+    </message>
+    <message>
+        <source>Program text, period %1</source>
+        <translation>Programtekst, periode %1</translation>
     </message>
     <message>
         <source>Program type</source>
@@ -2256,15 +3168,31 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Programcode Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Programkodebeskrivelse</translation>
     </message>
     <message>
         <source>Programcode Descriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Programkodebeskrivelser</translation>
+    </message>
+    <message>
+        <source>Programcode info</source>
+        <translation>Programkodeinfo</translation>
+    </message>
+    <message>
+        <source>Programcode texts, Period %1</source>
+        <translation>Programkodetekster, periode %1</translation>
+    </message>
+    <message>
+        <source>Programcodes, Period %1</source>
+        <translation>Programkoder, periode %1</translation>
+    </message>
+    <message>
+        <source>Programs, Period %1</source>
+        <translation>Programmer, periode %1</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Forløb</translation>
     </message>
     <message>
         <source>Properties</source>
@@ -2283,20 +3211,44 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Qual.</source>
+        <translation>Kval.</translation>
+    </message>
+    <message>
+        <source>Qual.profile</source>
+        <translation>Kval.profil</translation>
+    </message>
+    <message>
         <source>Quality</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Quality Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitetsprofil</translation>
     </message>
     <message>
         <source>Quality Profile Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitetsprofilforbindelse</translation>
+    </message>
+    <message>
+        <source>Quality inspection</source>
+        <translation>Kvalitetsinspektion</translation>
     </message>
     <message>
         <source>Quality profile</source>
         <translation>Kvalitetsprofil</translation>
+    </message>
+    <message>
+        <source>Quality profile connection</source>
+        <translation>Kvalitetsprofilforbindelse</translation>
+    </message>
+    <message>
+        <source>Quality profile id</source>
+        <translation>Kvalitetsprofil-id</translation>
+    </message>
+    <message>
+        <source>Qualityprofiles</source>
+        <translation>Kvalitetsprofiler</translation>
     </message>
     <message>
         <source>Question</source>
@@ -2304,11 +3256,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>REVERT - Acceptance is outside selected range</source>
-        <translation type="unfinished"></translation>
+        <translation>OMVENDT - accept ligger uden for det valgte område</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Område</translation>
+    </message>
+    <message>
+        <source>Read To File</source>
+        <translation>Læs til fil</translation>
     </message>
     <message>
         <source>Reading ...</source>
@@ -2316,43 +3272,101 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Genberegn</translation>
+    </message>
+    <message>
+        <source>Recalculate all basismodels in all basissets.</source>
+        <translation>Genberegn alle basismodeller i alle basissæt.</translation>
+    </message>
+    <message>
+        <source>Recalculate all basismodels in basisset.</source>
+        <translation>Genberegn alle basismodeller i basissættet.</translation>
+    </message>
+    <message>
+        <source>Recalculate the selected basismodels.</source>
+        <translation>Genberegn de valgte basismodeller.</translation>
+    </message>
+    <message>
+        <source>Recalculating</source>
+        <translation>Genberegner</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
-        <translation type="unfinished"></translation>
+        <translation>Forløb af genberegning</translation>
+    </message>
+    <message>
+        <source>Recall Basis Model Info</source>
+        <translation>Hent basismodelinfo</translation>
+    </message>
+    <message>
+        <source>Recall Floor Methods</source>
+        <translation>Hent gulvmetoder</translation>
+    </message>
+    <message>
+        <source>Recall Service Profile Info</source>
+        <translation>Hent serviceprofilinfo</translation>
     </message>
     <message>
         <source>Recall default</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Recall following informations</source>
+        <translation>Hent følgende oplysninger</translation>
+    </message>
+    <message>
+        <source>Recall will affect all customer related levels!
+Is that correct?</source>
+        <translation>Hentning vil påvirke alle kunderelaterede niveauer!
+Er det korrekt?</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdatér</translation>
     </message>
     <message>
         <source>Refresh the drawing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Regarding</source>
+        <translation>Vedrørende</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Afvis</translation>
+    </message>
+    <message>
         <source>Reject room</source>
-        <translation type="unfinished"></translation>
+        <translation>Afvis rum</translation>
     </message>
     <message>
         <source>Rejection Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Afvisningsområde</translation>
     </message>
     <message>
         <source>Rejection conditions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afvisningsbetingelser:</translation>
     </message>
     <message>
         <source>Reload</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Remove Object Duplicates From Selected BasisModel(s)</source>
+        <translation>Fjern objektdubletter fra valgte basismodel(ler)</translation>
+    </message>
+    <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstat</translation>
+    </message>
+    <message>
+        <source>Replace Object(s) Type Relation(s)</source>
+        <translation>Erstat objekters typerelationer</translation>
     </message>
     <message>
         <source>Replace all elements</source>
@@ -2368,11 +3382,19 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Requirement Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Kravdefinition</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Nulstil</translation>
     </message>
     <message>
         <source>Reset colors to DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resetting</source>
+        <translation>Nulstilling</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -2392,11 +3414,19 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Risc Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Risikopunkter</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Rum</translation>
     </message>
     <message>
         <source>Room Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumgruppe</translation>
+    </message>
+    <message>
+        <source>Room Grp.</source>
+        <translation>Rumgr.</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
@@ -2439,8 +3469,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>S&amp;elect "all"</source>
+        <translation>Vælg "&amp;alle"</translation>
+    </message>
+    <message>
         <source>S&amp;elect All</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;elect all</source>
+        <translation>Vælg &amp;alle</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;top</translation>
     </message>
     <message>
         <source>S/C</source>
@@ -2452,7 +3494,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Sample Taking</source>
-        <translation type="unfinished"></translation>
+        <translation>Prøvetagning</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Lørdag</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2472,7 +3518,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem kategorioplysninger.</translation>
     </message>
     <message>
         <source>Save object</source>
@@ -2488,7 +3534,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem oplysninger om tillægstid.</translation>
     </message>
     <message>
         <source>Save to disc</source>
@@ -2535,6 +3581,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Secondary</source>
+        <translation>Sekundær</translation>
+    </message>
+    <message>
         <source>Section layout list</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2548,7 +3598,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg</translation>
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
@@ -2556,11 +3606,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Markér &amp;alt</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &amp;none</source>
+        <translation>Vælg &amp;ingen</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -2568,11 +3622,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select Basis Model(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg basismodel(ler)</translation>
     </message>
     <message>
         <source>Select Individual</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg enkeltvis</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
@@ -2584,7 +3638,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg alle</translation>
     </message>
     <message>
         <source>Select an object type:</source>
@@ -2596,15 +3650,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg de afkrydsninger, der kræves for accept:</translation>
     </message>
     <message>
         <source>Select the rejection point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg afvisningspunktet:</translation>
     </message>
     <message>
         <source>Select the rejection values on checkmark(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg afvisningsværdierne for afkrydsning(er):</translation>
     </message>
     <message>
         <source>Selected Worktype and Cleaning Round</source>
@@ -2612,19 +3666,27 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Selected and above in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Valgte og derover i listen</translation>
     </message>
     <message>
         <source>Selected and below in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Valgte og derunder i listen</translation>
+    </message>
+    <message>
+        <source>Selected conversion points</source>
+        <translation>Valgte konverteringspunkter</translation>
     </message>
     <message>
         <source>Selected room(s) (on drawing)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Selection</source>
+        <translation>Valg</translation>
+    </message>
+    <message>
         <source>Selection Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Valgpunkter</translation>
     </message>
     <message>
         <source>Send to Back</source>
@@ -2635,16 +3697,76 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Serv.profile</source>
+        <translation>Serv.profil</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviceprofil</translation>
     </message>
     <message>
         <source>Service Profile Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Valg af serviceprofil</translation>
+    </message>
+    <message>
+        <source>Service level</source>
+        <translation>Serviceniveau</translation>
+    </message>
+    <message>
+        <source>Service profile</source>
+        <translation>Serviceprofil</translation>
+    </message>
+    <message>
+        <source>Service profile id</source>
+        <translation>Serviceprofil-id</translation>
+    </message>
+    <message>
+        <source>Serviceprofiles</source>
+        <translation>Serviceprofiler</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæt</translation>
+    </message>
+    <message>
+        <source>Set Additional Requirements Connection For Selected Basismodel(s)</source>
+        <translation>Angiv tillægskravsforbindelse for valgte basismodel(ler)</translation>
+    </message>
+    <message>
+        <source>Set Holidays To Zero</source>
+        <translation>Sæt helligdage til nul</translation>
+    </message>
+    <message>
+        <source>Set Hygienic Room Type For Selected Basismodel(s)</source>
+        <translation>Angiv hygiejnisk rumtype for valgte basismodel(ler)</translation>
+    </message>
+    <message>
+        <source>Set NIR (Primary) Profile For Selected Basismodel(s)</source>
+        <translation>Angiv NIR-profil (primær) for valgte basismodel(ler)</translation>
+    </message>
+    <message>
+        <source>Set NIR (Secondary) Profile For Selected Basismodel(s)</source>
+        <translation>Angiv NIR-profil (sekundær) for valgte basismodel(ler)</translation>
+    </message>
+    <message>
+        <source>Set NIR (Tertiary) Profile For Selected Basismodel(s)</source>
+        <translation>Angiv NIR-profil (tertiær) for valgte basismodel(ler)</translation>
+    </message>
+    <message>
+        <source>Set Room Group For Selected Basismodel(s)</source>
+        <translation>Angiv rumgruppe for valgte basismodel(ler)</translation>
+    </message>
+    <message>
+        <source>Set info to the following plantype(s)</source>
+        <translation>Angiv info til følgende plantype(r)</translation>
+    </message>
+    <message>
+        <source>Set name</source>
+        <translation>Angiv navn</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
@@ -2671,12 +3793,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Short Name</source>
+        <translation>Kort navn</translation>
+    </message>
+    <message>
         <source>Short/Column Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kort navn/kolonnenavn</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis</translation>
     </message>
     <message>
         <source>Show ID</source>
@@ -2719,6 +3845,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show...</source>
+        <translation>Vis...</translation>
+    </message>
+    <message>
         <source>Shown data:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2733,7 +3863,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Simple calculation data, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple beregningsdata, minutter</translation>
+    </message>
+    <message>
+        <source>Simple-based data representation.</source>
+        <translation>Simpel datavisning.</translation>
     </message>
     <message>
         <source>Size</source>
@@ -2744,6 +3878,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Small panes</source>
+        <translation>Små ruder</translation>
+    </message>
+    <message>
         <source>Snap to grid</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2752,8 +3890,44 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Special options?</source>
+        <translation>Specielle valg?</translation>
+    </message>
+    <message>
+        <source>Specials</source>
+        <translation>Specielle</translation>
+    </message>
+    <message>
+        <source>Splitting</source>
+        <translation>Opdeling</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Hovedrengøring</translation>
+    </message>
+    <message>
+        <source>Spring Clean</source>
+        <translation>Hovedrengøring</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning</source>
+        <translation>Hovedrengøring</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning Method %1</source>
+        <translation>Hovedrengøringsmetode %1</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning, Method %1</source>
+        <translation>Hovedrengøring, metode %1</translation>
+    </message>
+    <message>
         <source>Spring cleaning</source>
         <translation>Hovedrengøring</translation>
+    </message>
+    <message>
+        <source>Standard - 5</source>
+        <translation>Standard - 5</translation>
     </message>
     <message>
         <source>Standard Method</source>
@@ -2761,11 +3935,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Start recalculation</source>
+        <translation>Start genberegning</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starter genberegning af basismodeller.</translation>
     </message>
     <message>
         <source>State</source>
@@ -2777,11 +3955,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Stop Bits</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop recalculation</source>
+        <translation>Stop genberegning</translation>
     </message>
     <message>
         <source>Stratification Plan</source>
@@ -2793,19 +3975,55 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Træk fra rummets areal ved beregning af gulvtid.</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Søndag</translation>
     </message>
     <message>
         <source>Supervisor</source>
         <translation>Arbejdsleder</translation>
     </message>
     <message>
+        <source>Supp. Time</source>
+        <translation>Tillægstid</translation>
+    </message>
+    <message>
+        <source>Supp. time</source>
+        <translation>Tillægstid</translation>
+    </message>
+    <message>
+        <source>SuppTime</source>
+        <translation>Tillægstid</translation>
+    </message>
+    <message>
+        <source>Suppl.</source>
+        <translation>Tillæg</translation>
+    </message>
+    <message>
+        <source>Suppl. time</source>
+        <translation>Tillægstid</translation>
+    </message>
+    <message>
+        <source>Supplementary Time</source>
+        <translation>Tillægstid</translation>
+    </message>
+    <message>
         <source>Supplementary Time Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillægstidssæt</translation>
+    </message>
+    <message>
+        <source>Supplementary time</source>
+        <translation>Tillægstid</translation>
+    </message>
+    <message>
+        <source>Supplementary time method</source>
+        <translation>Tillægstidsmetode</translation>
     </message>
     <message>
         <source>Surface Soil</source>
-        <translation type="unfinished"></translation>
+        <translation>Overfladesnavs</translation>
     </message>
     <message>
         <source>System</source>
@@ -2824,12 +4042,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>T.P1</source>
+        <translation>T.P1</translation>
+    </message>
+    <message>
+        <source>T.P1t</source>
+        <translation>T.P1t</translation>
+    </message>
+    <message>
+        <source>T.P2</source>
+        <translation>T.P2</translation>
+    </message>
+    <message>
+        <source>T.P2t</source>
+        <translation>T.P2t</translation>
+    </message>
+    <message>
+        <source>T.P3</source>
+        <translation>T.P3</translation>
+    </message>
+    <message>
+        <source>T.P3t</source>
+        <translation>T.P3t</translation>
+    </message>
+    <message>
         <source>Team</source>
         <translation>Team</translation>
     </message>
     <message>
+        <source>Technical</source>
+        <translation>Teknisk</translation>
+    </message>
+    <message>
+        <source>Temp basismodel</source>
+        <translation>Midlertidig basismodel</translation>
+    </message>
+    <message>
         <source>Temporary named as specific selection?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tertiary</source>
+        <translation>Tertiær</translation>
     </message>
     <message>
         <source>Test</source>
@@ -2865,6 +4119,18 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The conversion file "%1" cannot be read.</source>
+        <translation>Konverteringsfilen "%1" kan ikke læses.</translation>
+    </message>
+    <message>
+        <source>The conversion file "%1" converts nothing.</source>
+        <translation>Konverteringsfilen "%1" konverterer intet.</translation>
+    </message>
+    <message>
+        <source>The conversion file renames the %1 "%2" to "%3", which does not exist.</source>
+        <translation>Konverteringsfilen omdøber "%2" (%1) til "%3", som ikke findes.</translation>
+    </message>
+    <message>
         <source>The element already exists.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2879,6 +4145,12 @@ Please try again.</source>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The level "%1 %2" refers to the %3 "%4", which does not exist.
+Delete the connection?</source>
+        <translation>Niveauet "%1 %2" henviser til et element, der ikke findes (%3 "%4").
+Slet forbindelsen?</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -2915,7 +4187,11 @@ and entering the additional requirements list and
 even thou this requirement isn't entered, when leaving the room,
 and in Tulm going back to the room list,
 this additional requirement is filled out with the default value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Når et rum inspiceres med Tulm kvalitetsinspektion,
+og listen over tillægskrav åbnes,
+udfyldes dette tillægskrav med standardværdien, når rummet forlades
+og der i Tulm gås tilbage til rumlisten,
+selv om kravet ikke er indtastet.</translation>
     </message>
     <message>
         <source>There are no default font defined!</source>
@@ -2930,7 +4206,9 @@ Change settings in the Basisset.</source>
         <source>There seams to be some trouble with the "Calendar Profile File".
 
 Please check settings in System &amp; Database Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der ser ud til at være problemer med "kalenderprofilfilen".
+
+Kontrollér indstillingerne under System- &amp; databaseindstillinger.</translation>
     </message>
     <message>
         <source>There seems to be some problems
@@ -2944,8 +4222,40 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Thorough</source>
+        <translation>Grundig</translation>
+    </message>
+    <message>
+        <source>Thorough 1</source>
+        <translation>Grundig 1</translation>
+    </message>
+    <message>
+        <source>Thorough 2</source>
+        <translation>Grundig 2</translation>
+    </message>
+    <message>
+        <source>Thorough Method</source>
+        <translation>Grundig metode</translation>
+    </message>
+    <message>
+        <source>Thorough met.</source>
+        <translation>Grundig met.</translation>
+    </message>
+    <message>
+        <source>Thorough method 1</source>
+        <translation>Grundig metode 1</translation>
+    </message>
+    <message>
+        <source>Thorough method 2</source>
+        <translation>Grundig metode 2</translation>
+    </message>
+    <message>
         <source>Thorough_x</source>
         <translation>Grundig</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Torsdag</translation>
     </message>
     <message>
         <source>Time</source>
@@ -2953,31 +4263,31 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid %1</translation>
     </message>
     <message>
         <source>Time 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid 1</translation>
     </message>
     <message>
         <source>Time 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid 2</translation>
     </message>
     <message>
         <source>Time 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid 3</translation>
     </message>
     <message>
         <source>Time 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid 4</translation>
     </message>
     <message>
         <source>Time 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid 5</translation>
     </message>
     <message>
         <source>Time Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidstabel</translation>
     </message>
     <message>
         <source>Time details</source>
@@ -2985,15 +4295,19 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid/runde</translation>
     </message>
     <message>
         <source>Time/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid/år</translation>
+    </message>
+    <message>
+        <source>Timeset</source>
+        <translation>Tidssæt</translation>
     </message>
     <message>
         <source>To Basismodel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Til basismodel:</translation>
     </message>
     <message>
         <source>To Fit</source>
@@ -3010,6 +4324,10 @@ Please contact Brinlow.</source>
     <message>
         <source>To back</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To plantype(s)</source>
+        <translation>Til plantype(r)</translation>
     </message>
     <message>
         <source>To prevent overwriting data you may have changed,
@@ -3030,7 +4348,23 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>I alt</translation>
+    </message>
+    <message>
+        <source>Total Area</source>
+        <translation>Samlet areal</translation>
+    </message>
+    <message>
+        <source>Total Rooms</source>
+        <translation>Rum i alt</translation>
+    </message>
+    <message>
+        <source>Total days per year</source>
+        <translation>Dage pr. år i alt</translation>
+    </message>
+    <message>
+        <source>Total weeks per year</source>
+        <translation>Uger pr. år i alt</translation>
     </message>
     <message>
         <source>Transparent background color</source>
@@ -3041,8 +4375,36 @@ Do you want to continue importing the system data?</source>
         <translation>Trim</translation>
     </message>
     <message>
+        <source>Trim 1</source>
+        <translation>Trim 1</translation>
+    </message>
+    <message>
+        <source>Trim 2</source>
+        <translation>Trim 2</translation>
+    </message>
+    <message>
+        <source>Trim Method</source>
+        <translation>Trimmetode</translation>
+    </message>
+    <message>
         <source>Trim Round</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim met.</source>
+        <translation>Trim met.</translation>
+    </message>
+    <message>
+        <source>Trim method 1</source>
+        <translation>Trimmetode 1</translation>
+    </message>
+    <message>
+        <source>Trim method 2</source>
+        <translation>Trimmetode 2</translation>
+    </message>
+    <message>
+        <source>Trim rounds</source>
+        <translation>Trimrunder</translation>
     </message>
     <message>
         <source>Trim work</source>
@@ -3057,12 +4419,16 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Tuesday</source>
+        <translation>Tirsdag</translation>
+    </message>
+    <message>
         <source>Turn layers on and off for visibility</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Type of scaling</source>
@@ -3082,7 +4448,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Under:</source>
-        <translation type="unfinished"></translation>
+        <translation>Under:</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -3090,11 +4456,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhed</translation>
     </message>
     <message>
         <source>Unit based</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhedsbaseret</translation>
     </message>
     <message>
         <source>Unit cost</source>
@@ -3113,16 +4479,24 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Unselect all</source>
+        <translation>Fravælg alle</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brug denne som standardmetode for objektet.</translation>
     </message>
     <message>
         <source>Used</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used Objectsets</source>
+        <translation>Anvendte objektsæt</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -3138,11 +4512,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Validate and correct programcodes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Validér og ret programkoder.</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Værdi</translation>
     </message>
     <message>
         <source>Valuta</source>
@@ -3190,7 +4564,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>WP Frequencies</source>
-        <translation type="unfinished"></translation>
+        <translation>VP-frekvenser</translation>
+    </message>
+    <message>
+        <source>WP Parameters</source>
+        <translation>VP-parametre</translation>
     </message>
     <message>
         <source>WS</source>
@@ -3201,20 +4579,52 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Wal.1</source>
+        <translation>Væg.1</translation>
+    </message>
+    <message>
+        <source>Wal.2</source>
+        <translation>Væg.2</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Væg</translation>
+    </message>
+    <message>
         <source>Wall Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Vægsæt</translation>
+    </message>
+    <message>
+        <source>Wall method</source>
+        <translation>Vægmetode</translation>
+    </message>
+    <message>
+        <source>Wall types &amp; methods, including wall based inventory</source>
+        <translation>Vægtyper &amp; metoder, inklusive vægbaseret inventar</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel</translation>
     </message>
     <message>
         <source>Warning status</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarselsstatus</translation>
     </message>
     <message>
         <source>Waste/Dust/Stains</source>
-        <translation type="unfinished"></translation>
+        <translation>Affald/støv/pletter</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Onsdag</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Uge</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Ugentlig</translation>
     </message>
     <message>
         <source>Weekplan selection</source>
@@ -3229,8 +4639,24 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Weeks/year</source>
+        <translation>Uger/år</translation>
+    </message>
+    <message>
+        <source>Which period(s) the instruction relates to:</source>
+        <translation>Hvilke perioder instruktionen vedrører:</translation>
+    </message>
+    <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvilke tidsdata skal medtages i basismodellens beregnede tid</translation>
+    </message>
+    <message>
+        <source>Which worktype(s) the instruction relates to:</source>
+        <translation>Hvilke arbejdstyper instruktionen vedrører:</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Bredde</translation>
     </message>
     <message>
         <source>Width (mm)</source>
@@ -3239,6 +4665,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Win</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win.</source>
+        <translation>Vind.</translation>
     </message>
     <message>
         <source>WinArea</source>
@@ -3254,19 +4684,55 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Window Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinduessæt</translation>
+    </message>
+    <message>
+        <source>Window cleaning</source>
+        <translation>Vinduespudsning</translation>
     </message>
     <message>
         <source>Window cleaning related data and parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Data og parametre for vinduespudsning</translation>
+    </message>
+    <message>
+        <source>Window element types &amp; methods</source>
+        <translation>Vinduestyper &amp; metoder</translation>
+    </message>
+    <message>
+        <source>Window method</source>
+        <translation>Vinduesmetode</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Vinduer</translation>
+    </message>
+    <message>
+        <source>Windows Related Data</source>
+        <translation>Vinduesrelaterede data</translation>
     </message>
     <message>
         <source>Work type</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbejdstype</translation>
     </message>
     <message>
         <source>WorkType</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workdays</source>
+        <translation>Arbejdsdage</translation>
+    </message>
+    <message>
+        <source>Working area</source>
+        <translation>Arbejdsareal</translation>
+    </message>
+    <message>
+        <source>Working months per year</source>
+        <translation>Arbejdsmåneder pr. år</translation>
+    </message>
+    <message>
+        <source>Working weeks per year</source>
+        <translation>Arbejdsuger pr. år</translation>
     </message>
     <message>
         <source>Workplan X</source>
@@ -3278,7 +4744,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Worktype</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbejdstype</translation>
     </message>
     <message>
         <source>Worktype Filter Selection</source>
@@ -3313,6 +4779,10 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Year</source>
+        <translation>År</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3321,12 +4791,22 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You have selected some special options !
+Are you sure that you want these drawing related units (area or circumference) to be taken from the basismodel ?</source>
+        <translation>Du har valgt nogle specielle valg!
+Er du sikker på, at disse tegningsrelaterede enheder (areal eller omkreds) skal hentes fra basismodellen?</translation>
+    </message>
+    <message>
         <source>You have selected to validate and correct programcodes.
 This means that all basismodels with a "wrong" (to high) programcode,
 will be changed to a valid one, and can NOT be set back to the original.
 
 Do you still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har valgt at validere og rette programkoder.
+Det betyder, at alle basismodeller med en "forkert" (for høj) programkode
+ændres til en gyldig og IKKE kan sættes tilbage til den oprindelige.
+
+Vil du stadig fortsætte?</translation>
     </message>
     <message>
         <source>You have selected too many properties.</source>
@@ -3363,12 +4843,13 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>[Venstreklik] for at se filen i Stifinder.</translation>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.
 [Right click] to execute file.</source>
-        <translation type="unfinished"></translation>
+        <translation>[Venstreklik] for at se filen i Stifinder.
+[Højreklik] for at åbne filen.</translation>
     </message>
     <message>
         <source>[Locked]</source>
@@ -5619,20 +7100,60 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>basis model</source>
+        <translation>basismodel</translation>
+    </message>
+    <message>
+        <source>ceiling</source>
+        <translation>loft</translation>
+    </message>
+    <message>
         <source>costs</source>
-        <translation type="unfinished"></translation>
+        <translation>omkostninger</translation>
     </message>
     <message>
         <source>costs per m²</source>
-        <translation type="unfinished"></translation>
+        <translation>omkostninger pr. m²</translation>
+    </message>
+    <message>
+        <source>days/period</source>
+        <translation>dage/periode</translation>
+    </message>
+    <message>
+        <source>days/year</source>
+        <translation>dage/år</translation>
+    </message>
+    <message>
+        <source>floor</source>
+        <translation>gulv</translation>
+    </message>
+    <message>
+        <source>floor type</source>
+        <translation>gulvtype</translation>
+    </message>
+    <message>
+        <source>frequency profile</source>
+        <translation>frekvensprofil</translation>
     </message>
     <message>
         <source>hour</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>hygienic room type</source>
+        <translation>hygiejnisk rumtype</translation>
+    </message>
+    <message>
+        <source>inventory</source>
+        <translation>inventar</translation>
+    </message>
+    <message>
         <source>is not a valid integer value</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
     </message>
     <message>
         <source>marked object(s) to:</source>
@@ -5640,23 +7161,67 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>min/m²</source>
-        <translation type="unfinished"></translation>
+        <translation>min/m²</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minutter</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>måned</translation>
+    </message>
+    <message>
+        <source>m²</source>
+        <translation>m²</translation>
     </message>
     <message>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>of this</source>
+        <translation>heraf</translation>
+    </message>
+    <message>
+        <source>outdoor</source>
+        <translation>udendørs</translation>
+    </message>
+    <message>
         <source>page(s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>pcs.</source>
+        <translation>stk.</translation>
+    </message>
+    <message>
+        <source>per %1</source>
+        <translation>pr. %1</translation>
+    </message>
+    <message>
+        <source>per year</source>
+        <translation>pr. år</translation>
+    </message>
+    <message>
+        <source>periods/year</source>
+        <translation>perioder/år</translation>
+    </message>
+    <message>
         <source>prioritized</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quality profile</source>
+        <translation>kvalitetsprofil</translation>
+    </message>
+    <message>
+        <source>service profile</source>
+        <translation>serviceprofil</translation>
+    </message>
+    <message>
+        <source>suppl.time</source>
+        <translation>tillægstid</translation>
     </message>
     <message>
         <source>text</source>
@@ -5669,6 +7234,14 @@ you change change/modify tasks or methods</source>
     <message>
         <source>to either disc or</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>walls</source>
+        <translation>vægge</translation>
+    </message>
+    <message>
+        <source>windows</source>
+        <translation>vinduer</translation>
     </message>
 </context>
 </TS>

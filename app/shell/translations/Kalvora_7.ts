@@ -4,6 +4,14 @@
 <context>
     <name>Kalvora</name>
     <message>
+        <source>  [PT Dependency(*)]</source>
+        <translation>  [PT-Abhängigkeit(*)]</translation>
+    </message>
+    <message>
+        <source> (plantype independent)</source>
+        <translation> (plantypunabhängig)</translation>
+    </message>
+    <message>
         <source> No TabCon Driver found ...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16,8 +24,28 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source> [%1 items selected]</source>
+        <translation> [%1 Elemente ausgewählt]</translation>
+    </message>
+    <message>
+        <source>"No work" days</source>
+        <translation>Tage "Keine Arbeit"</translation>
+    </message>
+    <message>
         <source>% time-difference between furnish levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>% Zeitunterschied zwischen Möblierungsebenen.</translation>
+    </message>
+    <message>
+        <source>%1 %2  (%3/sek.)</source>
+        <translation>%1 %2  (%3/Sek.)</translation>
+    </message>
+    <message>
+        <source>%1, Period %2</source>
+        <translation>%1, Periode %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 sums %3 %4</source>
+        <translation>%1: %2 Summen %3 %4</translation>
     </message>
     <message>
         <source>%1: '%2' is not a valid number</source>
@@ -45,15 +73,15 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Enable/disable selected layer(s)</source>
@@ -61,7 +89,7 @@
     </message>
     <message>
         <source>&amp;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dateien</translation>
     </message>
     <message>
         <source>&amp;Frame On/Off</source>
@@ -69,7 +97,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Index</source>
@@ -77,11 +105,23 @@
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>&amp;Drucken ...</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>'%1' is not a valid date and time</source>
@@ -93,11 +133,11 @@
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' ist keine gültige Ganzzahl</translation>
     </message>
     <message>
         <source>'Period %1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode %1'</translation>
     </message>
     <message>
         <source>'Period 1'</source>
@@ -121,11 +161,11 @@
     </message>
     <message>
         <source>2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Wochen</translation>
     </message>
     <message>
         <source>3 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Wochen</translation>
     </message>
     <message>
         <source>300 dpi</source>
@@ -133,7 +173,7 @@
     </message>
     <message>
         <source>4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Wochen</translation>
     </message>
     <message>
         <source>400 dpi</source>
@@ -148,32 +188,52 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&lt;&lt; No basisset assigned &gt;&gt;</source>
+        <translation>&lt;&lt; Kein Basisset zugewiesen &gt;&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Keine Verknüpfung &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; None existing &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Nicht vorhanden &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Das Objekt existiert nicht! &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>ALL PERIODS (1-3) - Assign Selected Freqs. to "All Periods"</source>
+        <translation>ALLE PERIODEN (1-3) - Ausgewählte Freq. "Allen Perioden" zuweisen</translation>
     </message>
     <message>
         <source>AQL</source>
-        <translation type="unfinished"></translation>
+        <translation>AQL</translation>
     </message>
     <message>
         <source>About</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>About...</source>
+        <translation>Info...</translation>
+    </message>
+    <message>
         <source>Acceptance Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Annahmebereich</translation>
     </message>
     <message>
         <source>Active</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active Area</source>
+        <translation>Aktive Fläche</translation>
+    </message>
+    <message>
+        <source>Active Rooms</source>
+        <translation>Aktive Räume</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
@@ -181,15 +241,15 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Methoden zu mehreren ausgewählten Objekten hinzufügen</translation>
     </message>
     <message>
         <source>Add Risc Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Risikopunkte hinzufügen</translation>
     </message>
     <message>
         <source>Add method</source>
@@ -197,7 +257,7 @@
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Methoden zu mehreren ausgewählten Objekten hinzufügen</translation>
     </message>
     <message>
         <source>Add object</source>
@@ -209,7 +269,7 @@
     </message>
     <message>
         <source>Additional Requirement</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzanforderung</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -233,51 +293,103 @@
     </message>
     <message>
         <source>All Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle verfügbaren</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>All levels?</source>
+        <translation>Alle Ebenen?</translation>
+    </message>
+    <message>
+        <source>All selected customers</source>
+        <translation>Alle ausgewählten Kunden</translation>
+    </message>
+    <message>
+        <source>All selected levels</source>
+        <translation>Alle ausgewählten Ebenen</translation>
+    </message>
+    <message>
+        <source>Alt P3</source>
+        <translation>Alt. P3</translation>
+    </message>
+    <message>
+        <source>Alt. P1</source>
+        <translation>Alt. P1</translation>
+    </message>
+    <message>
+        <source>Alt. P2</source>
+        <translation>Alt. P2</translation>
+    </message>
+    <message>
+        <source>Alt. programcodes, Period %1</source>
+        <translation>Alt. Programmcodes, Periode %1</translation>
+    </message>
+    <message>
         <source>Alt.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt.:</translation>
     </message>
     <message>
         <source>Alternate Period 1 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternative Programme Periode 1</translation>
     </message>
     <message>
         <source>Alternate Period 2 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternative Programme Periode 2</translation>
     </message>
     <message>
         <source>Alternate Period 3 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternative Programme Periode 3</translation>
+    </message>
+    <message>
+        <source>Alternate program code, period %1</source>
+        <translation>Alternativer Programmcode, Periode %1</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Amount of days</source>
+        <translation>Anzahl Tage</translation>
+    </message>
+    <message>
+        <source>Apply correction to following informations</source>
+        <translation>Korrektur auf folgende Angaben anwenden</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies
 to all the other frequency profiles?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die ausgewählten Frequenzen wirklich
+in alle anderen Frequenzprofile kopieren?</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected time data
 to all the other time columns?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die ausgewählten Zeitdaten wirklich
+in alle anderen Zeitspalten kopieren?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete all the selected
 frequencies and reset them to the value 0?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle ausgewählten
+Frequenzen löschen und auf den Wert 0 zurücksetzen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete all the selected
 time and/or cost fields, and reset them to the value 0?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle ausgewählten
+Zeit- und/oder Kostenfelder löschen und auf den Wert 0 zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this Period Profile?</source>
+        <translation>Möchten Sie dieses Periodenprofil wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this calendar?</source>
+        <translation>Möchten Sie diesen Kalender wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
@@ -329,6 +441,10 @@ and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Are you sure that you want to reset the displayed years workday values to calendar day values?</source>
+        <translation>Möchten Sie die Arbeitstage des angezeigten Jahres wirklich auf die Kalendertage zurücksetzen?</translation>
+    </message>
+    <message>
         <source>Are you sure you want to create room drawings 
 from DXF layer:</source>
         <translation type="unfinished"></translation>
@@ -339,7 +455,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected methods?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Arbeitsart-Verknüpfung aller ausgewählten Methoden wirklich ändern?</translation>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected objects?</source>
@@ -350,36 +466,52 @@ from DXF layer:</source>
         <translation>Fläche</translation>
     </message>
     <message>
+        <source>Area (%1)</source>
+        <translation>Fläche (%1)</translation>
+    </message>
+    <message>
         <source>Area based</source>
-        <translation type="unfinished"></translation>
+        <translation>Flächenbasiert</translation>
     </message>
     <message>
         <source>Area based calculation data, min/m²</source>
-        <translation type="unfinished"></translation>
+        <translation>Flächenbasierte Berechnungsdaten, Min./m²</translation>
     </message>
     <message>
         <source>Area view</source>
-        <translation type="unfinished"></translation>
+        <translation>Flächenansicht</translation>
     </message>
     <message>
         <source>Area+</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Area-/Simple Calc.</source>
+        <translation>Flächen-/einf. Berechn.</translation>
+    </message>
+    <message>
+        <source>Area-based data representation.</source>
+        <translation>Flächenbasierte Datendarstellung.</translation>
+    </message>
+    <message>
         <source>Area/Circumf.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Ask on invalid connection</source>
+        <translation>Bei ungültiger Verknüpfung nachfragen</translation>
+    </message>
+    <message>
         <source>Assign Hygienic Roomtype:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hygienischen Raumtyp zuweisen:</translation>
     </message>
     <message>
         <source>Assign NIR Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-Profil zuweisen:</translation>
     </message>
     <message>
         <source>Assign Room Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Raumgruppe zuweisen:</translation>
     </message>
     <message>
         <source>Assign selected symbol to a room</source>
@@ -399,7 +531,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>At most %1 items can be marked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstens %1 Einträge können markiert werden.</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -411,19 +543,31 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Auto inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoinspektion</translation>
     </message>
     <message>
         <source>Automated</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwert der Anforderung automatisch eintragen, wenn die Inspektion des Raums abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>Automatic generate a name for selected period profile.</source>
+        <translation>Automatisch einen Namen für das ausgewählte Periodenprofil erzeugen.</translation>
+    </message>
+    <message>
+        <source>Average Daily Costs</source>
+        <translation>Durchschnittliche tägliche Kosten</translation>
     </message>
     <message>
         <source>Average daily time</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnittliche tägliche Zeit</translation>
+    </message>
+    <message>
+        <source>Average daily working area</source>
+        <translation>Durchschnittliche tägliche Arbeitsfläche</translation>
     </message>
     <message>
         <source>Background color</source>
@@ -435,11 +579,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Basis Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismodell</translation>
+    </message>
+    <message>
+        <source>Basis Set</source>
+        <translation>Basisset</translation>
+    </message>
+    <message>
+        <source>Basis Sets</source>
+        <translation>Basissets</translation>
     </message>
     <message>
         <source>Basis models</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismodelle</translation>
     </message>
     <message>
         <source>Basis work</source>
@@ -450,12 +602,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Basismodel conversion file:</source>
+        <translation>Basismodell-Konvertierungsdatei:</translation>
+    </message>
+    <message>
         <source>Basismodels</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismodelle</translation>
     </message>
     <message>
         <source>Basismodels recalculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismodelle neu berechnet.</translation>
     </message>
     <message>
         <source>Baud Rate</source>
@@ -499,7 +655,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebäude</translation>
     </message>
     <message>
         <source>Button</source>
@@ -514,12 +670,36 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Calculate all elements (inventory, wall etc.) as area-based elements (bigger area = more time)</source>
+        <translation>Alle Elemente (Inventar, Wand usw.) als flächenbasierte Elemente berechnen (größere Fläche = mehr Zeit)</translation>
+    </message>
+    <message>
+        <source>Calculate objects as area-based time</source>
+        <translation>Objekte als flächenbasierte Zeit berechnen</translation>
+    </message>
+    <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnung</translation>
+    </message>
+    <message>
+        <source>Calculation data</source>
+        <translation>Berechnungsdaten</translation>
     </message>
     <message>
         <source>Calculation options</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnungsoptionen</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Calendar days</source>
+        <translation>Kalendertage</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Kalender</translation>
     </message>
     <message>
         <source>Can't insert sheet reference!</source>
@@ -546,8 +726,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cei.</source>
+        <translation>Decke</translation>
+    </message>
+    <message>
+        <source>Cei.1</source>
+        <translation>Deck.1</translation>
+    </message>
+    <message>
+        <source>Cei.2</source>
+        <translation>Deck.2</translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation>Decke</translation>
+    </message>
+    <message>
         <source>Ceiling Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckenset</translation>
+    </message>
+    <message>
+        <source>Ceiling method</source>
+        <translation>Deckenmethode</translation>
+    </message>
+    <message>
+        <source>Ceiling types &amp; methods, including ceiling based inventory</source>
+        <translation>Deckentypen &amp; Methoden, einschließlich deckengebundenem Inventar</translation>
     </message>
     <message>
         <source>Change</source>
@@ -571,7 +775,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Change Worktype (On Slelected Methods)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsart ändern (bei ausgewählten Methoden)</translation>
     </message>
     <message>
         <source>Change background</source>
@@ -583,19 +787,23 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Change incorrect programcodes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Programmcodes berichtigen?</translation>
     </message>
     <message>
         <source>Change the User Index</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change the calendar year.</source>
+        <translation>Kalenderjahr wechseln.</translation>
+    </message>
+    <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitformat wechseln (in den Benutzereinstellungen änderbar)</translation>
     </message>
     <message>
         <source>Change to ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern in ID</translation>
     </message>
     <message>
         <source>Change...</source>
@@ -606,12 +814,22 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Changing infos will affect all customer related levels!
+Is that correct?</source>
+        <translation>Das Ändern der Infos betrifft alle kundenbezogenen Ebenen!
+Ist das richtig?</translation>
+    </message>
+    <message>
+        <source>Checkmark(s)</source>
+        <translation>Häkchen</translation>
+    </message>
+    <message>
         <source>Checkmark(s) needed for acceptance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die Annahme erforderliche Häkchen.</translation>
     </message>
     <message>
         <source>Checkmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Häkchen</translation>
     </message>
     <message>
         <source>Chose an action to handle the insertion of the element:</source>
@@ -626,12 +844,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Circumference</source>
+        <translation>Umfang</translation>
+    </message>
+    <message>
         <source>Circumference based</source>
-        <translation type="unfinished"></translation>
+        <translation>Umfangbasiert</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Reinigung</translation>
+    </message>
+    <message>
+        <source>Cleaning Areal</source>
+        <translation>Reinigungsfläche</translation>
     </message>
     <message>
         <source>Cleaning Round</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning technical supplementary percentage</source>
+        <translation>Reinigungstechnischer Zuschlag in Prozent</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -639,23 +873,31 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Clear all selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle ausgewählten leeren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close the form</source>
+        <translation>Fenster schließen</translation>
     </message>
     <message>
         <source>Close the selected digitizer profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Closed</source>
+        <translation>Geschlossen</translation>
+    </message>
+    <message>
         <source>Cmin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmin.</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Color</source>
@@ -686,56 +928,102 @@ from DXF layer:</source>
         <translation>Kommentar</translation>
     </message>
     <message>
+        <source>Comment/Link</source>
+        <translation>Kommentar/Link</translation>
+    </message>
+    <message>
         <source>Comment/Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar/Notiz</translation>
     </message>
     <message>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Connection</source>
+        <translation>Verknüpfung</translation>
+    </message>
+    <message>
+        <source>Convert From File</source>
+        <translation>Aus Datei konvertieren</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Object Details From Another Basismodel</source>
+        <translation>Objektdetails aus einem anderen Basismodell kopieren</translation>
+    </message>
+    <message>
         <source>Copy Object Details From This Basismodel</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektdetails aus diesem Basismodell kopieren</translation>
     </message>
     <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektdetails des ausgewählten Basismodells in alle ausgewählten Basismodelle kopieren (in dieser Ansicht).</translation>
     </message>
     <message>
         <source>Copy all</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copy following informations</source>
+        <translation>Folgende Angaben kopieren</translation>
+    </message>
+    <message>
         <source>Copy frequencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzen kopieren</translation>
+    </message>
+    <message>
+        <source>Copy info to the following plantype(s)</source>
+        <translation>Infos in folgende Plantyp(en) kopieren</translation>
+    </message>
+    <message>
+        <source>Copy plantype info</source>
+        <translation>Plantyp-Info kopieren</translation>
     </message>
     <message>
         <source>Copy selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl kopieren</translation>
     </message>
     <message>
         <source>Copy selected frequencies to all other frequency columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Frequenzen in alle anderen Frequenzspalten kopieren</translation>
     </message>
     <message>
         <source>Copy selected time data to all other time columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Zeitdaten in alle anderen Zeitspalten kopieren</translation>
     </message>
     <message>
         <source>Copy selected to frequency column</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl in Frequenzspalte kopieren</translation>
     </message>
     <message>
         <source>Copy selected to time column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl in Zeitspalte %1 kopieren</translation>
     </message>
     <message>
         <source>Copying</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copying plantype data will affect all customer related levels!
+Is that correct?</source>
+        <translation>Das Kopieren der Plantyp-Daten betrifft alle kundenbezogenen Ebenen!
+Ist das richtig?</translation>
+    </message>
+    <message>
         <source>Copying... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct info on following plantype(s)</source>
+        <translation>Infos in folgenden Plantyp(en) berichtigen</translation>
+    </message>
+    <message>
+        <source>Correct service info on corrention</source>
+        <translation>Serviceinfo bei Korrektur berichtigen</translation>
     </message>
     <message>
         <source>Correction</source>
@@ -747,15 +1035,15 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Cost/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten/Durchgang</translation>
     </message>
     <message>
         <source>Cost/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten/Jahr</translation>
     </message>
     <message>
         <source>Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -783,7 +1071,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>Current</source>
@@ -798,12 +1086,24 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Current selected customer</source>
+        <translation>Aktuell ausgewählter Kunde</translation>
+    </message>
+    <message>
+        <source>Current selected level</source>
+        <translation>Aktuell ausgewählte Ebene</translation>
+    </message>
+    <message>
         <source>Current set:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Set:</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Customer Correction Center</source>
+        <translation>Kunden-Korrekturzentrale</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -814,20 +1114,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
         <source>Cutting... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DELETING</source>
-        <translation type="unfinished"></translation>
+        <translation>LÖSCHEN</translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Daily</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
         <source>Data Bits</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data is calculated as m²-based data.</source>
+        <translation>Die Daten werden als m²-basierte Daten berechnet.</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
@@ -839,7 +1151,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimalstellen</translation>
     </message>
     <message>
         <source>Default Font List</source>
@@ -847,27 +1159,35 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Default Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwert</translation>
     </message>
     <message>
         <source>Default checkmark(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardhäkchen:</translation>
     </message>
     <message>
         <source>Default selected value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardmäßig gewählter Wert:</translation>
     </message>
     <message>
         <source>Default:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard:</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete (Del)</source>
+        <translation>Löschen (Entf)</translation>
+    </message>
+    <message>
+        <source>Delete invalid connections</source>
+        <translation>Ungültige Verknüpfungen löschen</translation>
     </message>
     <message>
         <source>Deleting</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Deleting object?</source>
@@ -875,7 +1195,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Deleting selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte löschen</translation>
     </message>
     <message>
         <source>Department</source>
@@ -891,19 +1211,27 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Description is equal to program code</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung entspricht dem Programmcode</translation>
+    </message>
+    <message>
+        <source>Descriptions............</source>
+        <translation>Beschreibungen............</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Dev. options</source>
-        <translation type="unfinished"></translation>
+        <translation>Entw.-Optionen</translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen für Entwickler</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
@@ -926,8 +1254,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Do NOT copy to locked levels!</source>
+        <translation>NICHT in gesperrte Ebenen kopieren!</translation>
+    </message>
+    <message>
+        <source>Do NOT recall on locked levels!</source>
+        <translation>NICHT auf gesperrte Ebenen übernehmen!</translation>
+    </message>
+    <message>
         <source>Do nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts tun</translation>
     </message>
     <message>
         <source>Do you want to change</source>
@@ -943,7 +1279,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorieangaben nicht speichern.</translation>
     </message>
     <message>
         <source>Don't save changes.</source>
@@ -952,6 +1288,10 @@ from DXF layer:</source>
     <message>
         <source>Don't save object</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don't save supplementary time informations.</source>
+        <translation>Angaben zur Zusatzzeit nicht speichern.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
@@ -1003,7 +1343,15 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit Instructions</source>
+        <translation>Anweisungen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit Period Profile </source>
+        <translation>Periodenprofil bearbeiten </translation>
     </message>
     <message>
         <source>Edit Sheet</source>
@@ -1011,27 +1359,31 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Edit object method</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektmethode bearbeiten</translation>
     </message>
     <message>
         <source>Edit object method time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit der Objektmethode bearbeiten</translation>
     </message>
     <message>
         <source>Edit sheet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
         <source>Enable The Possibility To Change "Input Type"</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung der "Eingabeart" ermöglichen</translation>
     </message>
     <message>
         <source>Enable sample taking while inspecting a space, using this additional requirement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probenahme bei der Inspektion eines Raums mit dieser Zusatzanforderung aktivieren.</translation>
     </message>
     <message>
         <source>Enablility</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivierung</translation>
     </message>
     <message>
         <source>Enter name</source>
@@ -1071,7 +1423,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler!</translation>
     </message>
     <message>
         <source>Error!!!</source>
@@ -1103,7 +1455,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren...</translation>
     </message>
     <message>
         <source>External Drawings</source>
@@ -1114,12 +1466,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>F&amp;unction</source>
+        <translation>F&amp;unktion</translation>
+    </message>
+    <message>
         <source>F.L.</source>
-        <translation type="unfinished"></translation>
+        <translation>M.G.</translation>
     </message>
     <message>
         <source>Factor info</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factors</source>
+        <translation>Faktoren</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -1154,6 +1514,14 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Flo.1</source>
+        <translation>Bod.1</translation>
+    </message>
+    <message>
+        <source>Flo.2</source>
+        <translation>Bod.2</translation>
+    </message>
+    <message>
         <source>Floating point division by zero</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1163,19 +1531,43 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Floor Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodenset</translation>
     </message>
     <message>
         <source>Floor bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodengebunden</translation>
     </message>
     <message>
         <source>Floor connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Boden-Verknüpfung</translation>
     </message>
     <message>
         <source>Floor factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodenfaktor</translation>
+    </message>
+    <message>
+        <source>Floor info</source>
+        <translation>Boden-Info</translation>
+    </message>
+    <message>
+        <source>Floor method</source>
+        <translation>Bodenmethode</translation>
+    </message>
+    <message>
+        <source>Floor methods</source>
+        <translation>Bodenmethoden</translation>
+    </message>
+    <message>
+        <source>Floor type (plantype independent)</source>
+        <translation>Bodenart (plantypunabhängig)</translation>
+    </message>
+    <message>
+        <source>Floor type id</source>
+        <translation>Bodenart-ID</translation>
+    </message>
+    <message>
+        <source>Floor types &amp; methods</source>
+        <translation>Bodenarten &amp; Methoden</translation>
     </message>
     <message>
         <source>Floor_x</source>
@@ -1243,7 +1635,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Freq.</translation>
     </message>
     <message>
         <source>Freq.</source>
@@ -1251,27 +1643,67 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Freq. profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Freq.profil</translation>
+    </message>
+    <message>
+        <source>Freqency profiles</source>
+        <translation>Frequenzprofile</translation>
+    </message>
+    <message>
+        <source>Frequency %1 id</source>
+        <translation>Frequenz-ID %1</translation>
+    </message>
+    <message>
+        <source>Frequency Model Connection</source>
+        <translation>Frequenzmodell-Verknüpfung</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzprofil-Verknüpfungen</translation>
     </message>
     <message>
         <source>Frequency Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzprofile</translation>
     </message>
     <message>
         <source>Frequency Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenztabelle</translation>
+    </message>
+    <message>
+        <source>Frequency parting</source>
+        <translation>Frequenzaufteilung</translation>
     </message>
     <message>
         <source>Frequency profile</source>
         <translation>Frequenzprofil</translation>
     </message>
     <message>
+        <source>Frequency profiles</source>
+        <translation>Frequenzprofile</translation>
+    </message>
+    <message>
+        <source>Frequencyprofiles</source>
+        <translation>Frequenzprofile</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
         <source>From Basismodel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Von Basismodell:</translation>
+    </message>
+    <message>
+        <source>From frekvens:</source>
+        <translation>Ab Frequenz:</translation>
+    </message>
+    <message>
+        <source>From plantype</source>
+        <translation>Von Plantyp</translation>
+    </message>
+    <message>
+        <source>Full - 9</source>
+        <translation>Voll - 9</translation>
     </message>
     <message>
         <source>Full furnished</source>
@@ -1282,8 +1714,12 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Furnish level (plantype independent)</source>
+        <translation>Möblierungsebene (plantypunabhängig)</translation>
+    </message>
+    <message>
         <source>Furnish level time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit je Möblierungsebene</translation>
     </message>
     <message>
         <source>Future</source>
@@ -1323,7 +1759,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Group item</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenelement</translation>
     </message>
     <message>
         <source>Group/mark inspections by</source>
@@ -1357,20 +1793,24 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
         <source>Height (mm)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Help    </source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe    </translation>
     </message>
     <message>
         <source>Help (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe (F1)</translation>
     </message>
     <message>
         <source>Help Index</source>
@@ -1381,8 +1821,24 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Holidays</source>
+        <translation>Feiertage</translation>
+    </message>
+    <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Hygienic RT</source>
+        <translation>Hyg. RT</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtype</source>
+        <translation>Hygienischer Raumtyp</translation>
+    </message>
+    <message>
+        <source>Hygienic roomtype id</source>
+        <translation>Hygienischer-Raumtyp-ID</translation>
     </message>
     <message>
         <source>I&amp;mport ...</source>
@@ -1398,19 +1854,31 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>INSTA-800</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTA-800</translation>
     </message>
     <message>
         <source>INSTA-800 Quality Level</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTA-800-Qualitätsebene</translation>
+    </message>
+    <message>
+        <source>ISO-Codes</source>
+        <translation>ISO-Codes</translation>
+    </message>
+    <message>
+        <source>ISO-code %1</source>
+        <translation>ISO-Code %1</translation>
+    </message>
+    <message>
+        <source>ISO-codes</source>
+        <translation>ISO-Codes</translation>
     </message>
     <message>
         <source>Impact Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswirkungsart</translation>
     </message>
     <message>
         <source>Impact type</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswirkungsart</translation>
     </message>
     <message>
         <source>Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)</source>
@@ -1466,11 +1934,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Impurities</source>
-        <translation type="unfinished"></translation>
+        <translation>Verunreinigungen</translation>
     </message>
     <message>
         <source>Impurity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verunreinigung %1</translation>
     </message>
     <message>
         <source>In front</source>
@@ -1481,8 +1949,48 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inactive Area</source>
+        <translation>Inaktive Fläche</translation>
+    </message>
+    <message>
+        <source>Inactive Rooms</source>
+        <translation>Inaktive Räume</translation>
+    </message>
+    <message>
+        <source>Include area-based timedata</source>
+        <translation>Flächenbasierte Zeitdaten einbeziehen</translation>
+    </message>
+    <message>
+        <source>Include area-based timedata in calculation of basismodels total time.</source>
+        <translation>Flächenbasierte Zeitdaten in die Berechnung der Gesamtzeit des Basismodells einbeziehen.</translation>
+    </message>
+    <message>
+        <source>Include object-based timedata</source>
+        <translation>Objektbasierte Zeitdaten einbeziehen</translation>
+    </message>
+    <message>
+        <source>Include object-based timedata in calculation of basismodels total time.</source>
+        <translation>Objektbasierte Zeitdaten in die Berechnung der Gesamtzeit des Basismodells einbeziehen.</translation>
+    </message>
+    <message>
         <source>Include only room groups, rooms and room parts in result.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include simple time-based data</source>
+        <translation>Einfache zeitbasierte Daten einbeziehen</translation>
+    </message>
+    <message>
+        <source>Include simple time-based data in calculation of basismodels total time.</source>
+        <translation>Einfache zeitbasierte Daten in die Berechnung der Gesamtzeit des Basismodells einbeziehen.</translation>
+    </message>
+    <message>
+        <source>Include trim-based data in calculation of basismodels total time.</source>
+        <translation>Trim-basierte Daten in die Berechnung der Gesamtzeit des Basismodells einbeziehen.</translation>
+    </message>
+    <message>
+        <source>Include trim-based timedata</source>
+        <translation>Trim-basierte Zeitdaten einbeziehen</translation>
     </message>
     <message>
         <source>Include workplan</source>
@@ -1493,12 +2001,20 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
         <source>Index/Number</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Infolist Conversion</source>
+        <translation>Infolisten-Konvertierung</translation>
+    </message>
+    <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Information!</source>
@@ -1514,15 +2030,15 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Input Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabebereich</translation>
     </message>
     <message>
         <source>Input Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabeart</translation>
     </message>
     <message>
         <source>Input type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabeart</translation>
     </message>
     <message>
         <source>Insert</source>
@@ -1550,7 +2066,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspizieren</translation>
     </message>
     <message>
         <source>Inspection Result, Accepted/Rejected</source>
@@ -1565,6 +2081,14 @@ Should active inspection files be deleted?</source>
         <translation>Inspektor</translation>
     </message>
     <message>
+        <source>Instruction</source>
+        <translation>Anweisung</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Anweisungen</translation>
+    </message>
+    <message>
         <source>Integer overflow</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1575,6 +2099,18 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Internal id =</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inv.</source>
+        <translation>Inv.</translation>
+    </message>
+    <message>
+        <source>Inv.1</source>
+        <translation>Inv.1</translation>
+    </message>
+    <message>
+        <source>Inv.2</source>
+        <translation>Inv.2</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
@@ -1589,6 +2125,10 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Invalid connection</source>
+        <translation>Ungültige Verknüpfung</translation>
+    </message>
+    <message>
         <source>Invalid data type for '%1'</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1598,11 +2138,19 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventar</translation>
     </message>
     <message>
         <source>Inventory Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventarset</translation>
+    </message>
+    <message>
+        <source>Inventory method</source>
+        <translation>Inventarmethode</translation>
+    </message>
+    <message>
+        <source>Inventory objects, methods, frequency models and frequencies.</source>
+        <translation>Inventarobjekte, Methoden, Frequenzmodelle und Frequenzen.</translation>
     </message>
     <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
@@ -1616,6 +2164,14 @@ Should active inspection files be deleted?</source>
         <source>It's not possible to assign Inactivity through current selected grid type.
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key Figures</source>
+        <translation>Kennzahlen</translation>
+    </message>
+    <message>
+        <source>Large panes</source>
+        <translation>Große Scheiben</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -1642,8 +2198,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene</translation>
     </message>
     <message>
         <source>Level Graphics</source>
@@ -1654,12 +2214,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Level Type</source>
+        <translation>Ebenentyp</translation>
+    </message>
+    <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Light - 1</source>
+        <translation>Leicht - 1</translation>
+    </message>
+    <message>
         <source>Link References</source>
-        <translation type="unfinished"></translation>
+        <translation>Linkverweise</translation>
     </message>
     <message>
         <source>List index out of bounds (%1)</source>
@@ -1699,7 +2267,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Log info</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Maschine</translation>
     </message>
     <message>
         <source>Make</source>
@@ -1715,7 +2287,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Manually entered time data for one or more furnish levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell eingegebene Zeitdaten für eine oder mehrere Möblierungsebenen.</translation>
     </message>
     <message>
         <source>Mask</source>
@@ -1727,11 +2299,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>Maximum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum:</translation>
     </message>
     <message>
         <source>Measure unit:</source>
@@ -1739,11 +2311,39 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Methode</translation>
     </message>
     <message>
         <source>Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Methoden</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 1</source>
+        <translation>Methoden, periodisch 1</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 1 (A)</source>
+        <translation>Methoden, periodisch 1 (A)</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 2</source>
+        <translation>Methoden, periodisch 2</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 2 (B)</source>
+        <translation>Methoden, periodisch 2 (B)</translation>
+    </message>
+    <message>
+        <source>Methods, Spring Cleaning</source>
+        <translation>Methoden, Grundreinigung</translation>
+    </message>
+    <message>
+        <source>Methods, Spring cleaning</source>
+        <translation>Methoden, Grundreinigung</translation>
+    </message>
+    <message>
+        <source>Methods, period %1</source>
+        <translation>Methoden, Periode %1</translation>
     </message>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
@@ -1751,35 +2351,47 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Min/Max</source>
+        <translation>Min./Max.</translation>
     </message>
     <message>
         <source>Minimum to Maximum (Letters or numbers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum bis Maximum (Buchstaben oder Zahlen)</translation>
     </message>
     <message>
         <source>Minimum to Maximum (Percentage or Values)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum bis Maximum (Prozent oder Werte)</translation>
     </message>
     <message>
         <source>Minimum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum:</translation>
     </message>
     <message>
         <source>Model</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Months/year</source>
+        <translation>Monate/Jahr</translation>
+    </message>
+    <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr als ein Basismodell ist als Empfänger des ausgewählten hygienischen Raumtyps ausgewählt.</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected nir profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr als ein Basismodell ist als Empfänger des ausgewählten NIR-Profils ausgewählt.</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected room group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr als ein Basismodell ist als Empfänger der ausgewählten Raumgruppe ausgewählt.</translation>
     </message>
     <message>
         <source>More...</source>
@@ -1818,40 +2430,72 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR (1)</source>
+        <translation>NIR (1)</translation>
+    </message>
+    <message>
+        <source>NIR (2)</source>
+        <translation>NIR (2)</translation>
+    </message>
+    <message>
+        <source>NIR (3)</source>
+        <translation>NIR (3)</translation>
+    </message>
+    <message>
+        <source>NIR / Calc.</source>
+        <translation>NIR / Berechn.</translation>
+    </message>
+    <message>
         <source>NIR Hygiene Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-Hygieneprofil</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-Hygieneprofile</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-Hygieneprofile und Raumstatusinfo</translation>
     </message>
     <message>
         <source>NIR Impurities</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-Verunreinigungen</translation>
     </message>
     <message>
         <source>NIR Impurity</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-Verunreinigung</translation>
     </message>
     <message>
         <source>NIR Profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR Profile (Primary)</source>
+        <translation>NIR-Profil (primär)</translation>
+    </message>
+    <message>
+        <source>NIR Profile (Secondary)</source>
+        <translation>NIR-Profil (sekundär)</translation>
+    </message>
+    <message>
+        <source>NIR Profile (Tertiary)</source>
+        <translation>NIR-Profil (tertiär)</translation>
+    </message>
+    <message>
         <source>NIR Risc Point</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-Risikopunkt</translation>
     </message>
     <message>
         <source>NIR Risc Points</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-Risikopunkte</translation>
     </message>
     <message>
         <source>NIR Room Status Information</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-Raumstatusinformationen</translation>
+    </message>
+    <message>
+        <source>NOT OK</source>
+        <translation>NICHT OK</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1862,12 +2506,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Name/Short</source>
+        <translation>Name/Kurz</translation>
+    </message>
+    <message>
         <source>Name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>New Data Imported</source>
@@ -1878,8 +2526,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>New Period profile</source>
+        <translation>Neues Periodenprofil</translation>
+    </message>
+    <message>
         <source>New area</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>Neu...</translation>
     </message>
     <message>
         <source>Next</source>
@@ -1890,12 +2546,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No impact</source>
+        <translation>Keine Auswirkung</translation>
+    </message>
+    <message>
         <source>No inspection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No. of windows</source>
+        <translation>Anzahl Fenster</translation>
     </message>
     <message>
         <source>None</source>
@@ -1906,8 +2570,36 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Normal 1</source>
+        <translation>Normal 1</translation>
+    </message>
+    <message>
+        <source>Normal 2</source>
+        <translation>Normal 2</translation>
+    </message>
+    <message>
+        <source>Normal Method</source>
+        <translation>Normale Methode</translation>
+    </message>
+    <message>
         <source>Normal furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal met.</source>
+        <translation>Normale Meth.</translation>
+    </message>
+    <message>
+        <source>Normal method 1</source>
+        <translation>Normale Methode 1</translation>
+    </message>
+    <message>
+        <source>Normal method 2</source>
+        <translation>Normale Methode 2</translation>
+    </message>
+    <message>
+        <source>Normal panes</source>
+        <translation>Normale Scheiben</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -1927,7 +2619,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>ON</source>
@@ -1935,7 +2627,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Object / Method</source>
+        <translation>Objekt / Methode</translation>
     </message>
     <message>
         <source>Object / method</source>
@@ -1943,7 +2639,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektdetails</translation>
     </message>
     <message>
         <source>Object could not be inserted here!</source>
@@ -1959,19 +2655,27 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object set</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektset</translation>
     </message>
     <message>
         <source>Object sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektsets</translation>
     </message>
     <message>
         <source>Object type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Object-based data representation.</source>
+        <translation>Objektbasierte Datendarstellung.</translation>
+    </message>
+    <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte</translation>
+    </message>
+    <message>
+        <source>Objectsets</source>
+        <translation>Objektsets</translation>
     </message>
     <message>
         <source>Off</source>
@@ -1999,11 +2703,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Operations with daily frequencies, will be executed in these periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsgänge mit täglichen Frequenzen werden in diesen Perioden ausgeführt</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Ordinary</source>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Other</source>
@@ -2011,11 +2719,47 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Other Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Methoden</translation>
+    </message>
+    <message>
+        <source>Other work, type 1</source>
+        <translation>Sonstige Arbeiten, Typ 1</translation>
+    </message>
+    <message>
+        <source>Other work, type 2</source>
+        <translation>Sonstige Arbeiten, Typ 2</translation>
+    </message>
+    <message>
+        <source>Other work, type 3</source>
+        <translation>Sonstige Arbeiten, Typ 3</translation>
+    </message>
+    <message>
+        <source>Outd.</source>
+        <translation>Außen</translation>
+    </message>
+    <message>
+        <source>Outdoor</source>
+        <translation>Außen</translation>
     </message>
     <message>
         <source>Outdoor Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Außenset</translation>
+    </message>
+    <message>
+        <source>Outdoor Work</source>
+        <translation>Außenarbeiten</translation>
+    </message>
+    <message>
+        <source>Outdoor element types &amp; methods</source>
+        <translation>Außenelementtypen &amp; Methoden</translation>
+    </message>
+    <message>
+        <source>Outdoor method</source>
+        <translation>Außenmethode</translation>
+    </message>
+    <message>
+        <source>Outdoor work</source>
+        <translation>Außenarbeiten</translation>
     </message>
     <message>
         <source>Outdoor_x</source>
@@ -2027,11 +2771,23 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Over:</source>
-        <translation type="unfinished"></translation>
+        <translation>Über:</translation>
     </message>
     <message>
         <source>PDF Files</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PERIOD 1 - Assign Selected Freqs. to "Period 1"</source>
+        <translation>PERIODE 1 - Ausgewählte Freq. "Periode 1" zuweisen</translation>
+    </message>
+    <message>
+        <source>PERIOD 2 - Assign Selected Freqs. to "Period 2"</source>
+        <translation>PERIODE 2 - Ausgewählte Freq. "Periode 2" zuweisen</translation>
+    </message>
+    <message>
+        <source>PERIOD 3 - Assign Selected Freqs. to "Period 3"</source>
+        <translation>PERIODE 3 - Ausgewählte Freq. "Periode 3" zuweisen</translation>
     </message>
     <message>
         <source>Pane(L)</source>
@@ -2047,15 +2803,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Parameter texts and standard values</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametertexte und Standardwerte</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -2087,7 +2847,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Umfang</translation>
     </message>
     <message>
         <source>Period</source>
@@ -2095,59 +2855,135 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode %1</translation>
+    </message>
+    <message>
+        <source>Period %1 alternative program id</source>
+        <translation>Periode %1 alternative Programm-ID</translation>
+    </message>
+    <message>
+        <source>Period %1 name</source>
+        <translation>Name der Periode %1</translation>
+    </message>
+    <message>
+        <source>Period %1 program Code</source>
+        <translation>Periode %1 Programmcode</translation>
+    </message>
+    <message>
+        <source>Period %1 program id</source>
+        <translation>Periode %1 Programm-ID</translation>
+    </message>
+    <message>
+        <source>Period - days</source>
+        <translation>Periode - Tage</translation>
     </message>
     <message>
         <source>Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode 1</translation>
     </message>
     <message>
         <source>Period 1 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme Periode 1</translation>
     </message>
     <message>
         <source>Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode 2</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme Periode 2</translation>
     </message>
     <message>
         <source>Period 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode 3</translation>
     </message>
     <message>
         <source>Period 3 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme Periode 3</translation>
+    </message>
+    <message>
+        <source>Period Profile</source>
+        <translation>Periodenprofil</translation>
     </message>
     <message>
         <source>Period Type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period definition</source>
+        <translation>Periodendefinition</translation>
+    </message>
+    <message>
         <source>Period factor</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period length</source>
+        <translation>Periodenlänge</translation>
+    </message>
+    <message>
+        <source>Period profiles</source>
+        <translation>Periodenprofile</translation>
     </message>
     <message>
         <source>Periode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Periodic</source>
+        <translation>Periodisch</translation>
+    </message>
+    <message>
         <source>Periodic 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisch 1</translation>
+    </message>
+    <message>
+        <source>Periodic 1, Method %1</source>
+        <translation>Periodisch 1, Methode %1</translation>
     </message>
     <message>
         <source>Periodic 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisch 2</translation>
+    </message>
+    <message>
+        <source>Periodic 2, Method %1</source>
+        <translation>Periodisch 2, Methode %1</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 1</source>
+        <translation>Periodische Reinigung 1</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 2</source>
+        <translation>Periodische Reinigung 2</translation>
+    </message>
+    <message>
+        <source>Periodic Method %1</source>
+        <translation>Periodische Methode %1</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning rounds per year</source>
+        <translation>Periodische und Grundreinigungsdurchgänge pro Jahr</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning work</source>
+        <translation>Periodische Arbeiten und Grundreinigung</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Periodic/Spring Cleaning</source>
+        <translation>Periodisch/Grundreinigung</translation>
+    </message>
+    <message>
         <source>Periodic/Spring cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisch/Grundreinigung</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>Perioden</translation>
     </message>
     <message>
         <source>Periodtype</source>
@@ -2163,11 +2999,39 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Persons (ex. students, workplaces)</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen (z. B. Schüler, Arbeitsplätze)</translation>
+    </message>
+    <message>
+        <source>Pgm P1</source>
+        <translation>Pgm P1</translation>
+    </message>
+    <message>
+        <source>Pgm P2</source>
+        <translation>Pgm P2</translation>
+    </message>
+    <message>
+        <source>Pgm P3</source>
+        <translation>Pgm P3</translation>
     </message>
     <message>
         <source>Pgm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pgm.</translation>
+    </message>
+    <message>
+        <source>Pgm. &amp;&amp; Freq.</source>
+        <translation>Pgm. &amp;&amp; Freq.</translation>
+    </message>
+    <message>
+        <source>Pgm. 1</source>
+        <translation>Pgm. 1</translation>
+    </message>
+    <message>
+        <source>Pgm. 2</source>
+        <translation>Pgm. 2</translation>
+    </message>
+    <message>
+        <source>Pgm. 3</source>
+        <translation>Pgm. 3</translation>
     </message>
     <message>
         <source>Pgm. codes</source>
@@ -2175,7 +3039,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Physicals characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation>Physikalische Eigenschaften</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -2184,6 +3048,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Pictures</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plantype %1</source>
+        <translation>Plantyp %1</translation>
     </message>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,
@@ -2199,6 +3067,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Please wait...</source>
+        <translation>Bitte warten...</translation>
+    </message>
+    <message>
         <source>Position:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2208,19 +3080,39 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+%1 drücken, um das Objekt zu aktivieren oder zu deaktivieren</translation>
     </message>
     <message>
         <source>Preview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Preview Basis set</source>
+        <translation>Seitenansicht Basisset</translation>
+    </message>
+    <message>
         <source>Previous</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Primary</source>
+        <translation>Primär</translation>
+    </message>
+    <message>
         <source>Print</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print ...</source>
+        <translation>Drucken ...</translation>
+    </message>
+    <message>
+        <source>Print Basis set</source>
+        <translation>Basisset drucken</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view ...</source>
+        <translation>&amp;Seitenansicht ...</translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
@@ -2243,12 +3135,32 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Production, area/hour</source>
+        <translation>Leistung, Fläche/Stunde</translation>
+    </message>
+    <message>
+        <source>Production, area/hour (average daily)</source>
+        <translation>Leistung, Fläche/Stunde (Tagesdurchschnitt)</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Program Info</source>
+        <translation>Programm-Info</translation>
+    </message>
+    <message>
+        <source>Program code, period %1</source>
+        <translation>Programmcode, Periode %1</translation>
+    </message>
+    <message>
+        <source>Program text, period %1</source>
+        <translation>Programmtext, Periode %1</translation>
     </message>
     <message>
         <source>Program type</source>
@@ -2256,15 +3168,31 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Programcode Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmcode-Beschreibung</translation>
     </message>
     <message>
         <source>Programcode Descriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmcode-Beschreibungen</translation>
+    </message>
+    <message>
+        <source>Programcode info</source>
+        <translation>Programmcode-Info</translation>
+    </message>
+    <message>
+        <source>Programcode texts, Period %1</source>
+        <translation>Programmcode-Texte, Periode %1</translation>
+    </message>
+    <message>
+        <source>Programcodes, Period %1</source>
+        <translation>Programmcodes, Periode %1</translation>
+    </message>
+    <message>
+        <source>Programs, Period %1</source>
+        <translation>Programme, Periode %1</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Properties</source>
@@ -2283,20 +3211,44 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Qual.</source>
+        <translation>Qual.</translation>
+    </message>
+    <message>
+        <source>Qual.profile</source>
+        <translation>Qual.profil</translation>
+    </message>
+    <message>
         <source>Quality</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Quality Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualitätsprofil</translation>
     </message>
     <message>
         <source>Quality Profile Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualitätsprofil-Verknüpfung</translation>
+    </message>
+    <message>
+        <source>Quality inspection</source>
+        <translation>Qualitätsinspektion</translation>
     </message>
     <message>
         <source>Quality profile</source>
         <translation>Qualitätsprofil</translation>
+    </message>
+    <message>
+        <source>Quality profile connection</source>
+        <translation>Qualitätsprofil-Verknüpfung</translation>
+    </message>
+    <message>
+        <source>Quality profile id</source>
+        <translation>Qualitätsprofil-ID</translation>
+    </message>
+    <message>
+        <source>Qualityprofiles</source>
+        <translation>Qualitätsprofile</translation>
     </message>
     <message>
         <source>Question</source>
@@ -2304,11 +3256,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>REVERT - Acceptance is outside selected range</source>
-        <translation type="unfinished"></translation>
+        <translation>UMKEHREN - Annahme liegt außerhalb des gewählten Bereichs</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Read To File</source>
+        <translation>In Datei schreiben</translation>
     </message>
     <message>
         <source>Reading ...</source>
@@ -2316,43 +3272,101 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu berechnen</translation>
+    </message>
+    <message>
+        <source>Recalculate all basismodels in all basissets.</source>
+        <translation>Alle Basismodelle in allen Basissets neu berechnen.</translation>
+    </message>
+    <message>
+        <source>Recalculate all basismodels in basisset.</source>
+        <translation>Alle Basismodelle im Basisset neu berechnen.</translation>
+    </message>
+    <message>
+        <source>Recalculate the selected basismodels.</source>
+        <translation>Ausgewählte Basismodelle neu berechnen.</translation>
+    </message>
+    <message>
+        <source>Recalculating</source>
+        <translation>Neuberechnung</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt der Neuberechnung</translation>
+    </message>
+    <message>
+        <source>Recall Basis Model Info</source>
+        <translation>Basismodell-Info übernehmen</translation>
+    </message>
+    <message>
+        <source>Recall Floor Methods</source>
+        <translation>Bodenmethoden übernehmen</translation>
+    </message>
+    <message>
+        <source>Recall Service Profile Info</source>
+        <translation>Serviceprofil-Info übernehmen</translation>
     </message>
     <message>
         <source>Recall default</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Recall following informations</source>
+        <translation>Folgende Angaben übernehmen</translation>
+    </message>
+    <message>
+        <source>Recall will affect all customer related levels!
+Is that correct?</source>
+        <translation>Die Übernahme betrifft alle kundenbezogenen Ebenen!
+Ist das richtig?</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Verweis</translation>
+    </message>
+    <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Refresh the drawing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Regarding</source>
+        <translation>Betrifft</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
         <source>Reject room</source>
-        <translation type="unfinished"></translation>
+        <translation>Raum ablehnen</translation>
     </message>
     <message>
         <source>Rejection Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablehnungsbereich</translation>
     </message>
     <message>
         <source>Rejection conditions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablehnungsbedingungen:</translation>
     </message>
     <message>
         <source>Reload</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Remove Object Duplicates From Selected BasisModel(s)</source>
+        <translation>Objektduplikate aus ausgewählten Basismodellen entfernen</translation>
+    </message>
+    <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace Object(s) Type Relation(s)</source>
+        <translation>Typbeziehungen von Objekten ersetzen</translation>
     </message>
     <message>
         <source>Replace all elements</source>
@@ -2368,11 +3382,19 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Requirement Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Anforderungsdefinition</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Reset colors to DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resetting</source>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -2392,11 +3414,19 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Risc Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Risikopunkte</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Raum</translation>
     </message>
     <message>
         <source>Room Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Raumgruppe</translation>
+    </message>
+    <message>
+        <source>Room Grp.</source>
+        <translation>Raumgr.</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
@@ -2439,8 +3469,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>S&amp;elect "all"</source>
+        <translation>"&amp;Alle" auswählen</translation>
+    </message>
+    <message>
         <source>S&amp;elect All</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;elect all</source>
+        <translation>&amp;Alle auswählen</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;toppen</translation>
     </message>
     <message>
         <source>S/C</source>
@@ -2452,7 +3494,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Sample Taking</source>
-        <translation type="unfinished"></translation>
+        <translation>Probenahme</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2472,7 +3518,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorieangaben speichern.</translation>
     </message>
     <message>
         <source>Save object</source>
@@ -2488,7 +3534,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angaben zur Zusatzzeit speichern.</translation>
     </message>
     <message>
         <source>Save to disc</source>
@@ -2535,6 +3581,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Secondary</source>
+        <translation>Sekundär</translation>
+    </message>
+    <message>
         <source>Section layout list</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2548,7 +3598,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
@@ -2556,11 +3606,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles &amp;markieren</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &amp;none</source>
+        <translation>&amp;Keine auswählen</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -2568,11 +3622,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select Basis Model(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismodell(e) auswählen</translation>
     </message>
     <message>
         <source>Select Individual</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzeln auswählen</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
@@ -2584,7 +3638,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle auswählen</translation>
     </message>
     <message>
         <source>Select an object type:</source>
@@ -2596,15 +3650,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die Annahme erforderliche Häkchen auswählen:</translation>
     </message>
     <message>
         <source>Select the rejection point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablehnungspunkt auswählen:</translation>
     </message>
     <message>
         <source>Select the rejection values on checkmark(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablehnungswerte der Häkchen auswählen:</translation>
     </message>
     <message>
         <source>Selected Worktype and Cleaning Round</source>
@@ -2612,19 +3666,27 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Selected and above in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählter und darüber in der Liste</translation>
     </message>
     <message>
         <source>Selected and below in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählter und darunter in der Liste</translation>
+    </message>
+    <message>
+        <source>Selected conversion points</source>
+        <translation>Ausgewählte Konvertierungspunkte</translation>
     </message>
     <message>
         <source>Selected room(s) (on drawing)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Selection</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
         <source>Selection Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahlpunkte</translation>
     </message>
     <message>
         <source>Send to Back</source>
@@ -2635,16 +3697,76 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Serv.profile</source>
+        <translation>Serv.profil</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviceprofil</translation>
     </message>
     <message>
         <source>Service Profile Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviceprofil-Auswahl</translation>
+    </message>
+    <message>
+        <source>Service level</source>
+        <translation>Serviceebene</translation>
+    </message>
+    <message>
+        <source>Service profile</source>
+        <translation>Serviceprofil</translation>
+    </message>
+    <message>
+        <source>Service profile id</source>
+        <translation>Serviceprofil-ID</translation>
+    </message>
+    <message>
+        <source>Serviceprofiles</source>
+        <translation>Serviceprofile</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Set Additional Requirements Connection For Selected Basismodel(s)</source>
+        <translation>Zusatzanforderungs-Verknüpfung für ausgewählte Basismodelle festlegen</translation>
+    </message>
+    <message>
+        <source>Set Holidays To Zero</source>
+        <translation>Feiertage auf null setzen</translation>
+    </message>
+    <message>
+        <source>Set Hygienic Room Type For Selected Basismodel(s)</source>
+        <translation>Hygienischer Raumtyp für ausgewählte Basismodelle</translation>
+    </message>
+    <message>
+        <source>Set NIR (Primary) Profile For Selected Basismodel(s)</source>
+        <translation>NIR-Profil (primär) für ausgewählte Basismodelle festlegen</translation>
+    </message>
+    <message>
+        <source>Set NIR (Secondary) Profile For Selected Basismodel(s)</source>
+        <translation>NIR-Profil (sekundär) für ausgewählte Basismodelle festlegen</translation>
+    </message>
+    <message>
+        <source>Set NIR (Tertiary) Profile For Selected Basismodel(s)</source>
+        <translation>NIR-Profil (tertiär) für ausgewählte Basismodelle festlegen</translation>
+    </message>
+    <message>
+        <source>Set Room Group For Selected Basismodel(s)</source>
+        <translation>Raumgruppe für ausgewählte Basismodelle festlegen</translation>
+    </message>
+    <message>
+        <source>Set info to the following plantype(s)</source>
+        <translation>Infos für folgende Plantyp(en) setzen</translation>
+    </message>
+    <message>
+        <source>Set name</source>
+        <translation>Name festlegen</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
@@ -2671,12 +3793,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Short Name</source>
+        <translation>Kurzname</translation>
+    </message>
+    <message>
         <source>Short/Column Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurz-/Spaltenname</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Show ID</source>
@@ -2719,6 +3845,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show...</source>
+        <translation>Anzeigen...</translation>
+    </message>
+    <message>
         <source>Shown data:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2733,7 +3863,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Simple calculation data, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfache Berechnungsdaten, Minuten</translation>
+    </message>
+    <message>
+        <source>Simple-based data representation.</source>
+        <translation>Einfache Datendarstellung.</translation>
     </message>
     <message>
         <source>Size</source>
@@ -2744,6 +3878,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Small panes</source>
+        <translation>Kleine Scheiben</translation>
+    </message>
+    <message>
         <source>Snap to grid</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2752,8 +3890,44 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Special options?</source>
+        <translation>Spezielle Optionen?</translation>
+    </message>
+    <message>
+        <source>Specials</source>
+        <translation>Spezielles</translation>
+    </message>
+    <message>
+        <source>Splitting</source>
+        <translation>Aufteilung</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Grundreinigung</translation>
+    </message>
+    <message>
+        <source>Spring Clean</source>
+        <translation>Grundreinigung</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning</source>
+        <translation>Grundreinigung</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning Method %1</source>
+        <translation>Grundreinigungsmethode %1</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning, Method %1</source>
+        <translation>Grundreinigung, Methode %1</translation>
+    </message>
+    <message>
         <source>Spring cleaning</source>
         <translation>Grundreinigung</translation>
+    </message>
+    <message>
+        <source>Standard - 5</source>
+        <translation>Standard - 5</translation>
     </message>
     <message>
         <source>Standard Method</source>
@@ -2761,11 +3935,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Start recalculation</source>
+        <translation>Neuberechnung starten</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuberechnung der Basismodelle wird gestartet.</translation>
     </message>
     <message>
         <source>State</source>
@@ -2777,11 +3955,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <source>Stop Bits</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop recalculation</source>
+        <translation>Neuberechnung stoppen</translation>
     </message>
     <message>
         <source>Stratification Plan</source>
@@ -2793,19 +3975,55 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei der Berechnung der Bodenzeit von der Raumfläche abziehen.</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
     </message>
     <message>
         <source>Supervisor</source>
         <translation>Vorarbeiter</translation>
     </message>
     <message>
+        <source>Supp. Time</source>
+        <translation>Zusatzzeit</translation>
+    </message>
+    <message>
+        <source>Supp. time</source>
+        <translation>Zusatzzeit</translation>
+    </message>
+    <message>
+        <source>SuppTime</source>
+        <translation>Zusatzzeit</translation>
+    </message>
+    <message>
+        <source>Suppl.</source>
+        <translation>Zuschl.</translation>
+    </message>
+    <message>
+        <source>Suppl. time</source>
+        <translation>Zusatzzeit</translation>
+    </message>
+    <message>
+        <source>Supplementary Time</source>
+        <translation>Zusatzzeit</translation>
+    </message>
+    <message>
         <source>Supplementary Time Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzzeitset</translation>
+    </message>
+    <message>
+        <source>Supplementary time</source>
+        <translation>Zusatzzeit</translation>
+    </message>
+    <message>
+        <source>Supplementary time method</source>
+        <translation>Zusatzzeitmethode</translation>
     </message>
     <message>
         <source>Surface Soil</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberflächenschmutz</translation>
     </message>
     <message>
         <source>System</source>
@@ -2824,12 +4042,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>T.P1</source>
+        <translation>Z.P1</translation>
+    </message>
+    <message>
+        <source>T.P1t</source>
+        <translation>Z.P1t</translation>
+    </message>
+    <message>
+        <source>T.P2</source>
+        <translation>Z.P2</translation>
+    </message>
+    <message>
+        <source>T.P2t</source>
+        <translation>Z.P2t</translation>
+    </message>
+    <message>
+        <source>T.P3</source>
+        <translation>Z.P3</translation>
+    </message>
+    <message>
+        <source>T.P3t</source>
+        <translation>Z.P3t</translation>
+    </message>
+    <message>
         <source>Team</source>
         <translation>Team</translation>
     </message>
     <message>
+        <source>Technical</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>Temp basismodel</source>
+        <translation>Temporäres Basismodell</translation>
+    </message>
+    <message>
         <source>Temporary named as specific selection?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tertiary</source>
+        <translation>Tertiär</translation>
     </message>
     <message>
         <source>Test</source>
@@ -2865,6 +4119,18 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The conversion file "%1" cannot be read.</source>
+        <translation>Die Konvertierungsdatei "%1" kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The conversion file "%1" converts nothing.</source>
+        <translation>Die Konvertierungsdatei "%1" konvertiert nichts.</translation>
+    </message>
+    <message>
+        <source>The conversion file renames the %1 "%2" to "%3", which does not exist.</source>
+        <translation>Die Konvertierungsdatei benennt "%2" (%1) in "%3" um, das nicht existiert.</translation>
+    </message>
+    <message>
         <source>The element already exists.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2879,6 +4145,12 @@ Please try again.</source>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The level "%1 %2" refers to the %3 "%4", which does not exist.
+Delete the connection?</source>
+        <translation>Die Ebene "%1 %2" verweist auf einen nicht vorhandenen Eintrag (%3 "%4").
+Verknüpfung löschen?</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -2915,7 +4187,11 @@ and entering the additional requirements list and
 even thou this requirement isn't entered, when leaving the room,
 and in Tulm going back to the room list,
 this additional requirement is filled out with the default value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird ein Raum mit der Tulm Qualitätsinspektion inspiziert
+und die Liste der Zusatzanforderungen geöffnet,
+wird diese Zusatzanforderung beim Verlassen des Raums
+und der Rückkehr zur Raumliste in Tulm
+mit dem Standardwert ausgefüllt, auch wenn sie nicht eingegeben wurde.</translation>
     </message>
     <message>
         <source>There are no default font defined!</source>
@@ -2930,7 +4206,9 @@ Change settings in the Basisset.</source>
         <source>There seams to be some trouble with the "Calendar Profile File".
 
 Please check settings in System &amp; Database Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit der "Kalenderprofildatei" scheint es ein Problem zu geben.
+
+Bitte prüfen Sie die Einstellungen unter System- &amp; Datenbankoptionen.</translation>
     </message>
     <message>
         <source>There seems to be some problems
@@ -2944,8 +4222,40 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Thorough</source>
+        <translation>Gründlich</translation>
+    </message>
+    <message>
+        <source>Thorough 1</source>
+        <translation>Gründlich 1</translation>
+    </message>
+    <message>
+        <source>Thorough 2</source>
+        <translation>Gründlich 2</translation>
+    </message>
+    <message>
+        <source>Thorough Method</source>
+        <translation>Gründliche Methode</translation>
+    </message>
+    <message>
+        <source>Thorough met.</source>
+        <translation>Gründl. Meth.</translation>
+    </message>
+    <message>
+        <source>Thorough method 1</source>
+        <translation>Gründliche Methode 1</translation>
+    </message>
+    <message>
+        <source>Thorough method 2</source>
+        <translation>Gründliche Methode 2</translation>
+    </message>
+    <message>
         <source>Thorough_x</source>
         <translation>Gründlich</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
     </message>
     <message>
         <source>Time</source>
@@ -2953,31 +4263,31 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit %1</translation>
     </message>
     <message>
         <source>Time 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit 1</translation>
     </message>
     <message>
         <source>Time 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit 2</translation>
     </message>
     <message>
         <source>Time 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit 3</translation>
     </message>
     <message>
         <source>Time 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit 4</translation>
     </message>
     <message>
         <source>Time 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit 5</translation>
     </message>
     <message>
         <source>Time Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeittabelle</translation>
     </message>
     <message>
         <source>Time details</source>
@@ -2985,15 +4295,19 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit/Durchgang</translation>
     </message>
     <message>
         <source>Time/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit/Jahr</translation>
+    </message>
+    <message>
+        <source>Timeset</source>
+        <translation>Zeitset</translation>
     </message>
     <message>
         <source>To Basismodel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Basismodell:</translation>
     </message>
     <message>
         <source>To Fit</source>
@@ -3010,6 +4324,10 @@ Please contact Brinlow.</source>
     <message>
         <source>To back</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To plantype(s)</source>
+        <translation>In Plantyp(en)</translation>
     </message>
     <message>
         <source>To prevent overwriting data you may have changed,
@@ -3030,7 +4348,23 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Total Area</source>
+        <translation>Gesamtfläche</translation>
+    </message>
+    <message>
+        <source>Total Rooms</source>
+        <translation>Räume gesamt</translation>
+    </message>
+    <message>
+        <source>Total days per year</source>
+        <translation>Tage pro Jahr gesamt</translation>
+    </message>
+    <message>
+        <source>Total weeks per year</source>
+        <translation>Wochen pro Jahr gesamt</translation>
     </message>
     <message>
         <source>Transparent background color</source>
@@ -3041,8 +4375,36 @@ Do you want to continue importing the system data?</source>
         <translation>Trim</translation>
     </message>
     <message>
+        <source>Trim 1</source>
+        <translation>Trim 1</translation>
+    </message>
+    <message>
+        <source>Trim 2</source>
+        <translation>Trim 2</translation>
+    </message>
+    <message>
+        <source>Trim Method</source>
+        <translation>Trim-Methode</translation>
+    </message>
+    <message>
         <source>Trim Round</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim met.</source>
+        <translation>Trim-Meth.</translation>
+    </message>
+    <message>
+        <source>Trim method 1</source>
+        <translation>Trim-Methode 1</translation>
+    </message>
+    <message>
+        <source>Trim method 2</source>
+        <translation>Trim-Methode 2</translation>
+    </message>
+    <message>
+        <source>Trim rounds</source>
+        <translation>Trim-Durchgänge</translation>
     </message>
     <message>
         <source>Trim work</source>
@@ -3057,12 +4419,16 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
         <source>Turn layers on and off for visibility</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Type of scaling</source>
@@ -3082,7 +4448,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Under:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter:</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -3090,11 +4456,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <source>Unit based</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheitenbasiert</translation>
     </message>
     <message>
         <source>Unit cost</source>
@@ -3113,16 +4479,24 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Unselect all</source>
+        <translation>Alle abwählen</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese als Standardmethode für das Objekt verwenden.</translation>
     </message>
     <message>
         <source>Used</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used Objectsets</source>
+        <translation>Verwendete Objektsets</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -3138,11 +4512,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Validate and correct programcodes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmcodes prüfen und berichtigen.</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Valuta</source>
@@ -3190,7 +4564,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>WP Frequencies</source>
-        <translation type="unfinished"></translation>
+        <translation>FR-Frequenzen</translation>
+    </message>
+    <message>
+        <source>WP Parameters</source>
+        <translation>FR-Parameter</translation>
     </message>
     <message>
         <source>WS</source>
@@ -3201,20 +4579,52 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Wal.1</source>
+        <translation>Wand.1</translation>
+    </message>
+    <message>
+        <source>Wal.2</source>
+        <translation>Wand.2</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Wand</translation>
+    </message>
+    <message>
         <source>Wall Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandset</translation>
+    </message>
+    <message>
+        <source>Wall method</source>
+        <translation>Wandmethode</translation>
+    </message>
+    <message>
+        <source>Wall types &amp; methods, including wall based inventory</source>
+        <translation>Wandtypen &amp; Methoden, einschließlich wandgebundenem Inventar</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Warning status</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnstatus</translation>
     </message>
     <message>
         <source>Waste/Dust/Stains</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfall/Staub/Flecken</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
     </message>
     <message>
         <source>Weekplan selection</source>
@@ -3229,8 +4639,24 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Weeks/year</source>
+        <translation>Wochen/Jahr</translation>
+    </message>
+    <message>
+        <source>Which period(s) the instruction relates to:</source>
+        <translation>Perioden, auf die sich die Anweisung bezieht:</translation>
+    </message>
+    <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Zeitdaten in die berechnete Zeit des Basismodells einfließen sollen</translation>
+    </message>
+    <message>
+        <source>Which worktype(s) the instruction relates to:</source>
+        <translation>Arbeitsart(en), auf die sich die Anweisung bezieht:</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Width (mm)</source>
@@ -3239,6 +4665,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Win</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win.</source>
+        <translation>Fenst.</translation>
     </message>
     <message>
         <source>WinArea</source>
@@ -3254,19 +4684,55 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Window Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterset</translation>
+    </message>
+    <message>
+        <source>Window cleaning</source>
+        <translation>Fensterreinigung</translation>
     </message>
     <message>
         <source>Window cleaning related data and parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten und Parameter zur Fensterreinigung</translation>
+    </message>
+    <message>
+        <source>Window element types &amp; methods</source>
+        <translation>Fenstertypen &amp; Methoden</translation>
+    </message>
+    <message>
+        <source>Window method</source>
+        <translation>Fenstermethode</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Windows Related Data</source>
+        <translation>Fensterbezogene Daten</translation>
     </message>
     <message>
         <source>Work type</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsart</translation>
     </message>
     <message>
         <source>WorkType</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workdays</source>
+        <translation>Arbeitstage</translation>
+    </message>
+    <message>
+        <source>Working area</source>
+        <translation>Arbeitsfläche</translation>
+    </message>
+    <message>
+        <source>Working months per year</source>
+        <translation>Arbeitsmonate pro Jahr</translation>
+    </message>
+    <message>
+        <source>Working weeks per year</source>
+        <translation>Arbeitswochen pro Jahr</translation>
     </message>
     <message>
         <source>Workplan X</source>
@@ -3278,7 +4744,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Worktype</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsart</translation>
     </message>
     <message>
         <source>Worktype Filter Selection</source>
@@ -3313,6 +4779,10 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3321,12 +4791,22 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You have selected some special options !
+Are you sure that you want these drawing related units (area or circumference) to be taken from the basismodel ?</source>
+        <translation>Sie haben spezielle Optionen gewählt!
+Sollen diese zeichnungsbezogenen Einheiten (Fläche oder Umfang) wirklich aus dem Basismodell übernommen werden?</translation>
+    </message>
+    <message>
         <source>You have selected to validate and correct programcodes.
 This means that all basismodels with a "wrong" (to high) programcode,
 will be changed to a valid one, and can NOT be set back to the original.
 
 Do you still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben gewählt, Programmcodes zu prüfen und zu berichtigen.
+Das bedeutet, dass alle Basismodelle mit einem "falschen" (zu hohen) Programmcode
+auf einen gültigen geändert werden und NICHT auf den ursprünglichen zurückgesetzt werden können.
+
+Möchten Sie trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>You have selected too many properties.</source>
@@ -3363,12 +4843,13 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>[Linksklick] zeigt die Datei im Datei-Explorer.</translation>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.
 [Right click] to execute file.</source>
-        <translation type="unfinished"></translation>
+        <translation>[Linksklick] zeigt die Datei im Datei-Explorer.
+[Rechtsklick] öffnet die Datei.</translation>
     </message>
     <message>
         <source>[Locked]</source>
@@ -5619,20 +7100,60 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>basis model</source>
+        <translation>Basismodell</translation>
+    </message>
+    <message>
+        <source>ceiling</source>
+        <translation>Decke</translation>
+    </message>
+    <message>
         <source>costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
     </message>
     <message>
         <source>costs per m²</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten pro m²</translation>
+    </message>
+    <message>
+        <source>days/period</source>
+        <translation>Tage/Periode</translation>
+    </message>
+    <message>
+        <source>days/year</source>
+        <translation>Tage/Jahr</translation>
+    </message>
+    <message>
+        <source>floor</source>
+        <translation>Boden</translation>
+    </message>
+    <message>
+        <source>floor type</source>
+        <translation>Bodenart</translation>
+    </message>
+    <message>
+        <source>frequency profile</source>
+        <translation>Frequenzprofil</translation>
     </message>
     <message>
         <source>hour</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>hygienic room type</source>
+        <translation>hygienischer Raumtyp</translation>
+    </message>
+    <message>
+        <source>inventory</source>
+        <translation>Inventar</translation>
+    </message>
+    <message>
         <source>is not a valid integer value</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
     </message>
     <message>
         <source>marked object(s) to:</source>
@@ -5640,23 +7161,67 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>min/m²</source>
-        <translation type="unfinished"></translation>
+        <translation>Min./m²</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>m²</source>
+        <translation>m²</translation>
     </message>
     <message>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>of this</source>
+        <translation>davon</translation>
+    </message>
+    <message>
+        <source>outdoor</source>
+        <translation>Außen</translation>
+    </message>
+    <message>
         <source>page(s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>pcs.</source>
+        <translation>Stk.</translation>
+    </message>
+    <message>
+        <source>per %1</source>
+        <translation>pro %1</translation>
+    </message>
+    <message>
+        <source>per year</source>
+        <translation>pro Jahr</translation>
+    </message>
+    <message>
+        <source>periods/year</source>
+        <translation>Perioden/Jahr</translation>
+    </message>
+    <message>
         <source>prioritized</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quality profile</source>
+        <translation>Qualitätsprofil</translation>
+    </message>
+    <message>
+        <source>service profile</source>
+        <translation>Serviceprofil</translation>
+    </message>
+    <message>
+        <source>suppl.time</source>
+        <translation>Zusatzzeit</translation>
     </message>
     <message>
         <source>text</source>
@@ -5669,6 +7234,14 @@ you change change/modify tasks or methods</source>
     <message>
         <source>to either disc or</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>walls</source>
+        <translation>Wände</translation>
+    </message>
+    <message>
+        <source>windows</source>
+        <translation>Fenster</translation>
     </message>
 </context>
 </TS>

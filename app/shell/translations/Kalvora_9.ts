@@ -4,6 +4,14 @@
 <context>
     <name>Kalvora</name>
     <message>
+        <source>  [PT Dependency(*)]</source>
+        <translation>  [PT Dependency(*)]</translation>
+    </message>
+    <message>
+        <source> (plantype independent)</source>
+        <translation> (plantype independent)</translation>
+    </message>
+    <message>
         <source> No TabCon Driver found ...</source>
         <translation> No TabCon Driver found ...</translation>
     </message>
@@ -16,8 +24,28 @@
         <translation> No WinTab32 Driver found ...</translation>
     </message>
     <message>
+        <source> [%1 items selected]</source>
+        <translation> [%1 items selected]</translation>
+    </message>
+    <message>
+        <source>"No work" days</source>
+        <translation>"No work" days</translation>
+    </message>
+    <message>
         <source>% time-difference between furnish levels.</source>
         <translation>% time-difference between furnish levels.</translation>
+    </message>
+    <message>
+        <source>%1 %2  (%3/sek.)</source>
+        <translation>%1 %2  (%3/sek.)</translation>
+    </message>
+    <message>
+        <source>%1, Period %2</source>
+        <translation>%1, Period %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 sums %3 %4</source>
+        <translation>%1: %2 sums %3 %4</translation>
     </message>
     <message>
         <source>%1: '%2' is not a valid number</source>
@@ -78,6 +106,18 @@
     <message>
         <source>&amp;Paste</source>
         <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>&amp;Print ...</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Undo</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -148,6 +188,10 @@
         <translation>&lt;&lt; Default user &gt;&gt;</translation>
     </message>
     <message>
+        <source>&lt;&lt; No basisset assigned &gt;&gt;</source>
+        <translation>&lt;&lt; No basisset assigned &gt;&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
         <translation>&lt;&lt; No connection &gt;&gt;</translation>
     </message>
@@ -160,6 +204,10 @@
         <translation>&lt;&lt; The object do not exists! &gt;&gt;</translation>
     </message>
     <message>
+        <source>ALL PERIODS (1-3) - Assign Selected Freqs. to "All Periods"</source>
+        <translation>ALL PERIODS (1-3) - Assign Selected Freqs. to "All Periods"</translation>
+    </message>
+    <message>
         <source>AQL</source>
         <translation>AQL</translation>
     </message>
@@ -168,12 +216,24 @@
         <translation>About</translation>
     </message>
     <message>
+        <source>About...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
         <source>Acceptance Range</source>
         <translation>Acceptance Range</translation>
     </message>
     <message>
         <source>Active</source>
         <translation>Active</translation>
+    </message>
+    <message>
+        <source>Active Area</source>
+        <translation>Active Area</translation>
+    </message>
+    <message>
+        <source>Active Rooms</source>
+        <translation>Active Rooms</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
@@ -240,6 +300,34 @@
         <translation>All files (*.*)</translation>
     </message>
     <message>
+        <source>All levels?</source>
+        <translation>All levels?</translation>
+    </message>
+    <message>
+        <source>All selected customers</source>
+        <translation>All selected customers</translation>
+    </message>
+    <message>
+        <source>All selected levels</source>
+        <translation>All selected levels</translation>
+    </message>
+    <message>
+        <source>Alt P3</source>
+        <translation>Alt P3</translation>
+    </message>
+    <message>
+        <source>Alt. P1</source>
+        <translation>Alt. P1</translation>
+    </message>
+    <message>
+        <source>Alt. P2</source>
+        <translation>Alt. P2</translation>
+    </message>
+    <message>
+        <source>Alt. programcodes, Period %1</source>
+        <translation>Alt. programcodes, Period %1</translation>
+    </message>
+    <message>
         <source>Alt.:</source>
         <translation>Alt.:</translation>
     </message>
@@ -256,8 +344,20 @@
         <translation>Alternate Period 3 Programs</translation>
     </message>
     <message>
+        <source>Alternate program code, period %1</source>
+        <translation>Alternate program code, period %1</translation>
+    </message>
+    <message>
         <source>Amount</source>
         <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Amount of days</source>
+        <translation>Amount of days</translation>
+    </message>
+    <message>
+        <source>Apply correction to following informations</source>
+        <translation>Apply correction to following informations</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies
@@ -282,6 +382,14 @@ frequencies and reset them to the value 0?</translation>
 time and/or cost fields, and reset them to the value 0?</source>
         <translation>Are you sure that you want to delete all the selected
 time and/or cost fields, and reset them to the value 0?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this Period Profile?</source>
+        <translation>Are you sure that you want to delete this Period Profile?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this calendar?</source>
+        <translation>Are you sure that you want to delete this calendar?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
@@ -334,6 +442,10 @@ and its connected elements?</translation>
         <translation>Are you sure that you want to delete this window element?</translation>
     </message>
     <message>
+        <source>Are you sure that you want to reset the displayed years workday values to calendar day values?</source>
+        <translation>Are you sure that you want to reset the displayed years workday values to calendar day values?</translation>
+    </message>
+    <message>
         <source>Are you sure you want to create room drawings 
 from DXF layer:</source>
         <translation>Are you sure you want to create room drawings 
@@ -356,6 +468,10 @@ from DXF layer:</translation>
         <translation>Area</translation>
     </message>
     <message>
+        <source>Area (%1)</source>
+        <translation>Area (%1)</translation>
+    </message>
+    <message>
         <source>Area based</source>
         <translation>Area based</translation>
     </message>
@@ -372,8 +488,20 @@ from DXF layer:</translation>
         <translation>Area+</translation>
     </message>
     <message>
+        <source>Area-/Simple Calc.</source>
+        <translation>Area-/Simple Calc.</translation>
+    </message>
+    <message>
+        <source>Area-based data representation.</source>
+        <translation>Area-based data representation.</translation>
+    </message>
+    <message>
         <source>Area/Circumf.</source>
         <translation>Area/Circumf.</translation>
+    </message>
+    <message>
+        <source>Ask on invalid connection</source>
+        <translation>Ask on invalid connection</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -428,8 +556,20 @@ from DXF layer:</translation>
         <translation>Automatic fill our requirement default value, when inspection of room is done.</translation>
     </message>
     <message>
+        <source>Automatic generate a name for selected period profile.</source>
+        <translation>Automatic generate a name for selected period profile.</translation>
+    </message>
+    <message>
+        <source>Average Daily Costs</source>
+        <translation>Average Daily Costs</translation>
+    </message>
+    <message>
         <source>Average daily time</source>
         <translation>Average daily time</translation>
+    </message>
+    <message>
+        <source>Average daily working area</source>
+        <translation>Average daily working area</translation>
     </message>
     <message>
         <source>Background color</source>
@@ -444,6 +584,14 @@ from DXF layer:</translation>
         <translation>Basis Model</translation>
     </message>
     <message>
+        <source>Basis Set</source>
+        <translation>Basis Set</translation>
+    </message>
+    <message>
+        <source>Basis Sets</source>
+        <translation>Basis Sets</translation>
+    </message>
+    <message>
         <source>Basis models</source>
         <translation>Basis models</translation>
     </message>
@@ -454,6 +602,10 @@ from DXF layer:</translation>
     <message>
         <source>Basis/Trim</source>
         <translation>Basis/Trim</translation>
+    </message>
+    <message>
+        <source>Basismodel conversion file:</source>
+        <translation>Basismodel conversion file:</translation>
     </message>
     <message>
         <source>Basismodels</source>
@@ -520,12 +672,36 @@ from DXF layer:</translation>
         <translation>CAD options (Kalvora) (*.opt)</translation>
     </message>
     <message>
+        <source>Calculate all elements (inventory, wall etc.) as area-based elements (bigger area = more time)</source>
+        <translation>Calculate all elements (inventory, wall etc.) as area-based elements (bigger area = more time)</translation>
+    </message>
+    <message>
+        <source>Calculate objects as area-based time</source>
+        <translation>Calculate objects as area-based time</translation>
+    </message>
+    <message>
         <source>Calculation</source>
         <translation>Calculation</translation>
     </message>
     <message>
+        <source>Calculation data</source>
+        <translation>Calculation data</translation>
+    </message>
+    <message>
         <source>Calculation options</source>
         <translation>Calculation options</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendar</translation>
+    </message>
+    <message>
+        <source>Calendar days</source>
+        <translation>Calendar days</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Calendars</translation>
     </message>
     <message>
         <source>Can't insert sheet reference!</source>
@@ -552,8 +728,32 @@ from DXF layer:</translation>
         <translation>Cannot write the file.</translation>
     </message>
     <message>
+        <source>Cei.</source>
+        <translation>Cei.</translation>
+    </message>
+    <message>
+        <source>Cei.1</source>
+        <translation>Cei.1</translation>
+    </message>
+    <message>
+        <source>Cei.2</source>
+        <translation>Cei.2</translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation>Ceiling</translation>
+    </message>
+    <message>
         <source>Ceiling Set</source>
         <translation>Ceiling Set</translation>
+    </message>
+    <message>
+        <source>Ceiling method</source>
+        <translation>Ceiling method</translation>
+    </message>
+    <message>
+        <source>Ceiling types &amp; methods, including ceiling based inventory</source>
+        <translation>Ceiling types &amp; methods, including ceiling based inventory</translation>
     </message>
     <message>
         <source>Change</source>
@@ -596,6 +796,10 @@ from DXF layer:</translation>
         <translation>Change the User Index</translation>
     </message>
     <message>
+        <source>Change the calendar year.</source>
+        <translation>Change the calendar year.</translation>
+    </message>
+    <message>
         <source>Change time format (settings can be changed in usersettings)</source>
         <translation>Change time format (settings can be changed in usersettings)</translation>
     </message>
@@ -610,6 +814,16 @@ from DXF layer:</translation>
     <message>
         <source>Changing drawing quality ...</source>
         <translation>Changing drawing quality ...</translation>
+    </message>
+    <message>
+        <source>Changing infos will affect all customer related levels!
+Is that correct?</source>
+        <translation>Changing infos will affect all customer related levels!
+Is that correct?</translation>
+    </message>
+    <message>
+        <source>Checkmark(s)</source>
+        <translation>Checkmark(s)</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -632,12 +846,28 @@ from DXF layer:</translation>
         <translation>Circ.+</translation>
     </message>
     <message>
+        <source>Circumference</source>
+        <translation>Circumference</translation>
+    </message>
+    <message>
         <source>Circumference based</source>
         <translation>Circumference based</translation>
     </message>
     <message>
+        <source>Cleaning</source>
+        <translation>Cleaning</translation>
+    </message>
+    <message>
+        <source>Cleaning Areal</source>
+        <translation>Cleaning Areal</translation>
+    </message>
+    <message>
         <source>Cleaning Round</source>
         <translation>Cleaning Round</translation>
+    </message>
+    <message>
+        <source>Cleaning technical supplementary percentage</source>
+        <translation>Cleaning technical supplementary percentage</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -652,8 +882,16 @@ from DXF layer:</translation>
         <translation>Close</translation>
     </message>
     <message>
+        <source>Close the form</source>
+        <translation>Close the form</translation>
+    </message>
+    <message>
         <source>Close the selected digitizer profile</source>
         <translation>Close the selected digitizer profile</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Closed</translation>
     </message>
     <message>
         <source>Cmin.</source>
@@ -692,12 +930,32 @@ from DXF layer:</translation>
         <translation>Comment</translation>
     </message>
     <message>
+        <source>Comment/Link</source>
+        <translation>Comment/Link</translation>
+    </message>
+    <message>
         <source>Comment/Note</source>
         <translation>Comment/Note</translation>
     </message>
     <message>
         <source>Confirm</source>
         <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Convert From File</source>
+        <translation>Convert From File</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copy Object Details From Another Basismodel</source>
+        <translation>Copy Object Details From Another Basismodel</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
@@ -712,8 +970,20 @@ from DXF layer:</translation>
         <translation>Copy all</translation>
     </message>
     <message>
+        <source>Copy following informations</source>
+        <translation>Copy following informations</translation>
+    </message>
+    <message>
         <source>Copy frequencies</source>
         <translation>Copy frequencies</translation>
+    </message>
+    <message>
+        <source>Copy info to the following plantype(s)</source>
+        <translation>Copy info to the following plantype(s)</translation>
+    </message>
+    <message>
+        <source>Copy plantype info</source>
+        <translation>Copy plantype info</translation>
     </message>
     <message>
         <source>Copy selected</source>
@@ -740,8 +1010,22 @@ from DXF layer:</translation>
         <translation>Copying</translation>
     </message>
     <message>
+        <source>Copying plantype data will affect all customer related levels!
+Is that correct?</source>
+        <translation>Copying plantype data will affect all customer related levels!
+Is that correct?</translation>
+    </message>
+    <message>
         <source>Copying... (Press Esc to cancel)</source>
         <translation>Copying... (Press Esc to cancel)</translation>
+    </message>
+    <message>
+        <source>Correct info on following plantype(s)</source>
+        <translation>Correct info on following plantype(s)</translation>
+    </message>
+    <message>
+        <source>Correct service info on corrention</source>
+        <translation>Correct service info on corrention</translation>
     </message>
     <message>
         <source>Correction</source>
@@ -804,6 +1088,14 @@ from DXF layer:</translation>
         <translation>Current object</translation>
     </message>
     <message>
+        <source>Current selected customer</source>
+        <translation>Current selected customer</translation>
+    </message>
+    <message>
+        <source>Current selected level</source>
+        <translation>Current selected level</translation>
+    </message>
+    <message>
         <source>Current set:</source>
         <translation>Current set:</translation>
     </message>
@@ -812,12 +1104,20 @@ from DXF layer:</translation>
         <translation>Customer</translation>
     </message>
     <message>
+        <source>Customer Correction Center</source>
+        <translation>Customer Correction Center</translation>
+    </message>
+    <message>
         <source>Customer ID</source>
         <translation>Customer ID</translation>
     </message>
     <message>
         <source>Customer Name</source>
         <translation>Customer Name</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cut</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
@@ -832,8 +1132,16 @@ from DXF layer:</translation>
         <translation>DXF drawing (*.DXF)</translation>
     </message>
     <message>
+        <source>Daily</source>
+        <translation>Daily</translation>
+    </message>
+    <message>
         <source>Data Bits</source>
         <translation>Data Bits</translation>
+    </message>
+    <message>
+        <source>Data is calculated as m²-based data.</source>
+        <translation>Data is calculated as m²-based data.</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
@@ -872,6 +1180,14 @@ from DXF layer:</translation>
         <translation>Delete</translation>
     </message>
     <message>
+        <source>Delete (Del)</source>
+        <translation>Delete (Del)</translation>
+    </message>
+    <message>
+        <source>Delete invalid connections</source>
+        <translation>Delete invalid connections</translation>
+    </message>
+    <message>
         <source>Deleting</source>
         <translation>Deleting</translation>
     </message>
@@ -904,6 +1220,14 @@ from DXF layer:</translation>
         <translation>Description is equal to program code</translation>
     </message>
     <message>
+        <source>Descriptions............</source>
+        <translation>Descriptions............</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
         <source>Dev. options</source>
         <translation>Dev. options</translation>
     </message>
@@ -932,6 +1256,14 @@ from DXF layer:</translation>
         <translation>Division by zero</translation>
     </message>
     <message>
+        <source>Do NOT copy to locked levels!</source>
+        <translation>Do NOT copy to locked levels!</translation>
+    </message>
+    <message>
+        <source>Do NOT recall on locked levels!</source>
+        <translation>Do NOT recall on locked levels!</translation>
+    </message>
+    <message>
         <source>Do nothing</source>
         <translation>Do nothing</translation>
     </message>
@@ -958,6 +1290,10 @@ from DXF layer:</translation>
     <message>
         <source>Don't save object</source>
         <translation>Don't save object</translation>
+    </message>
+    <message>
+        <source>Don't save supplementary time informations.</source>
+        <translation>Don't save supplementary time informations.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
@@ -1012,6 +1348,14 @@ from DXF layer:</translation>
         <translation>Edit</translation>
     </message>
     <message>
+        <source>Edit Instructions</source>
+        <translation>Edit Instructions</translation>
+    </message>
+    <message>
+        <source>Edit Period Profile </source>
+        <translation>Edit Period Profile </translation>
+    </message>
+    <message>
         <source>Edit Sheet</source>
         <translation>Edit Sheet</translation>
     </message>
@@ -1026,6 +1370,10 @@ from DXF layer:</translation>
     <message>
         <source>Edit sheet</source>
         <translation>Edit sheet</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Edit...</translation>
     </message>
     <message>
         <source>Enable The Possibility To Change "Input Type"</source>
@@ -1120,12 +1468,20 @@ from DXF layer:</translation>
         <translation>F&amp;ormats</translation>
     </message>
     <message>
+        <source>F&amp;unction</source>
+        <translation>F&amp;unction</translation>
+    </message>
+    <message>
         <source>F.L.</source>
         <translation>F.L.</translation>
     </message>
     <message>
         <source>Factor info</source>
         <translation>Factor info</translation>
+    </message>
+    <message>
+        <source>Factors</source>
+        <translation>Factors</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -1160,6 +1516,14 @@ from DXF layer:</translation>
         <translation>Flip the background and foreground colors</translation>
     </message>
     <message>
+        <source>Flo.1</source>
+        <translation>Flo.1</translation>
+    </message>
+    <message>
+        <source>Flo.2</source>
+        <translation>Flo.2</translation>
+    </message>
+    <message>
         <source>Floating point division by zero</source>
         <translation>Floating point division by zero</translation>
     </message>
@@ -1182,6 +1546,30 @@ from DXF layer:</translation>
     <message>
         <source>Floor factor</source>
         <translation>Floor factor</translation>
+    </message>
+    <message>
+        <source>Floor info</source>
+        <translation>Floor info</translation>
+    </message>
+    <message>
+        <source>Floor method</source>
+        <translation>Floor method</translation>
+    </message>
+    <message>
+        <source>Floor methods</source>
+        <translation>Floor methods</translation>
+    </message>
+    <message>
+        <source>Floor type (plantype independent)</source>
+        <translation>Floor type (plantype independent)</translation>
+    </message>
+    <message>
+        <source>Floor type id</source>
+        <translation>Floor type id</translation>
+    </message>
+    <message>
+        <source>Floor types &amp; methods</source>
+        <translation>Floor types &amp; methods</translation>
     </message>
     <message>
         <source>Floor_x</source>
@@ -1260,6 +1648,18 @@ from DXF layer:</translation>
         <translation>Freq. profile</translation>
     </message>
     <message>
+        <source>Freqency profiles</source>
+        <translation>Freqency profiles</translation>
+    </message>
+    <message>
+        <source>Frequency %1 id</source>
+        <translation>Frequency %1 id</translation>
+    </message>
+    <message>
+        <source>Frequency Model Connection</source>
+        <translation>Frequency Model Connection</translation>
+    </message>
+    <message>
         <source>Frequency Profile Connections</source>
         <translation>Frequency Profile Connections</translation>
     </message>
@@ -1272,12 +1672,40 @@ from DXF layer:</translation>
         <translation>Frequency Table</translation>
     </message>
     <message>
+        <source>Frequency parting</source>
+        <translation>Frequency parting</translation>
+    </message>
+    <message>
         <source>Frequency profile</source>
         <translation>Frequency profile</translation>
     </message>
     <message>
+        <source>Frequency profiles</source>
+        <translation>Frequency profiles</translation>
+    </message>
+    <message>
+        <source>Frequencyprofiles</source>
+        <translation>Frequencyprofiles</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
         <source>From Basismodel:</source>
         <translation>From Basismodel:</translation>
+    </message>
+    <message>
+        <source>From frekvens:</source>
+        <translation>From frekvens:</translation>
+    </message>
+    <message>
+        <source>From plantype</source>
+        <translation>From plantype</translation>
+    </message>
+    <message>
+        <source>Full - 9</source>
+        <translation>Full - 9</translation>
     </message>
     <message>
         <source>Full furnished</source>
@@ -1286,6 +1714,10 @@ from DXF layer:</translation>
     <message>
         <source>Furnish free</source>
         <translation>Furnish free</translation>
+    </message>
+    <message>
+        <source>Furnish level (plantype independent)</source>
+        <translation>Furnish level (plantype independent)</translation>
     </message>
     <message>
         <source>Furnish level time</source>
@@ -1366,6 +1798,10 @@ Should active inspection files be deleted?</translation>
         <translation>Headline Font</translation>
     </message>
     <message>
+        <source>Height</source>
+        <translation>Height</translation>
+    </message>
+    <message>
         <source>Height (mm)</source>
         <translation>Height (mm)</translation>
     </message>
@@ -1390,8 +1826,24 @@ Should active inspection files be deleted?</translation>
         <translation>Hint</translation>
     </message>
     <message>
+        <source>Holidays</source>
+        <translation>Holidays</translation>
+    </message>
+    <message>
         <source>Horizontal</source>
         <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Hygienic RT</source>
+        <translation>Hygienic RT</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtype</source>
+        <translation>Hygienic Roomtype</translation>
+    </message>
+    <message>
+        <source>Hygienic roomtype id</source>
+        <translation>Hygienic roomtype id</translation>
     </message>
     <message>
         <source>I&amp;mport ...</source>
@@ -1412,6 +1864,18 @@ Should active inspection files be deleted?</translation>
     <message>
         <source>INSTA-800 Quality Level</source>
         <translation>INSTA-800 Quality Level</translation>
+    </message>
+    <message>
+        <source>ISO-Codes</source>
+        <translation>ISO-Codes</translation>
+    </message>
+    <message>
+        <source>ISO-code %1</source>
+        <translation>ISO-code %1</translation>
+    </message>
+    <message>
+        <source>ISO-codes</source>
+        <translation>ISO-codes</translation>
     </message>
     <message>
         <source>Impact Type</source>
@@ -1490,8 +1954,48 @@ Should active inspection files be deleted?</translation>
         <translation>Inactive</translation>
     </message>
     <message>
+        <source>Inactive Area</source>
+        <translation>Inactive Area</translation>
+    </message>
+    <message>
+        <source>Inactive Rooms</source>
+        <translation>Inactive Rooms</translation>
+    </message>
+    <message>
+        <source>Include area-based timedata</source>
+        <translation>Include area-based timedata</translation>
+    </message>
+    <message>
+        <source>Include area-based timedata in calculation of basismodels total time.</source>
+        <translation>Include area-based timedata in calculation of basismodels total time.</translation>
+    </message>
+    <message>
+        <source>Include object-based timedata</source>
+        <translation>Include object-based timedata</translation>
+    </message>
+    <message>
+        <source>Include object-based timedata in calculation of basismodels total time.</source>
+        <translation>Include object-based timedata in calculation of basismodels total time.</translation>
+    </message>
+    <message>
         <source>Include only room groups, rooms and room parts in result.</source>
         <translation>Include only room groups, rooms and room parts in result.</translation>
+    </message>
+    <message>
+        <source>Include simple time-based data</source>
+        <translation>Include simple time-based data</translation>
+    </message>
+    <message>
+        <source>Include simple time-based data in calculation of basismodels total time.</source>
+        <translation>Include simple time-based data in calculation of basismodels total time.</translation>
+    </message>
+    <message>
+        <source>Include trim-based data in calculation of basismodels total time.</source>
+        <translation>Include trim-based data in calculation of basismodels total time.</translation>
+    </message>
+    <message>
+        <source>Include trim-based timedata</source>
+        <translation>Include trim-based timedata</translation>
     </message>
     <message>
         <source>Include workplan</source>
@@ -1502,8 +2006,16 @@ Should active inspection files be deleted?</translation>
         <translation>Incorrect object header.</translation>
     </message>
     <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
         <source>Index/Number</source>
         <translation>Index/Number</translation>
+    </message>
+    <message>
+        <source>Infolist Conversion</source>
+        <translation>Infolist Conversion</translation>
     </message>
     <message>
         <source>Information</source>
@@ -1574,6 +2086,14 @@ Should active inspection files be deleted?</translation>
         <translation>Inspector</translation>
     </message>
     <message>
+        <source>Instruction</source>
+        <translation>Instruction</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
         <source>Integer overflow</source>
         <translation>Integer overflow</translation>
     </message>
@@ -1586,6 +2106,18 @@ Should active inspection files be deleted?</translation>
         <translation>Internal id =</translation>
     </message>
     <message>
+        <source>Inv.</source>
+        <translation>Inv.</translation>
+    </message>
+    <message>
+        <source>Inv.1</source>
+        <translation>Inv.1</translation>
+    </message>
+    <message>
+        <source>Inv.2</source>
+        <translation>Inv.2</translation>
+    </message>
+    <message>
         <source>Invalid argument to date encode</source>
         <translation>Invalid argument to date encode</translation>
     </message>
@@ -1596,6 +2128,10 @@ Should active inspection files be deleted?</translation>
     <message>
         <source>Invalid class typecast</source>
         <translation>Invalid class typecast</translation>
+    </message>
+    <message>
+        <source>Invalid connection</source>
+        <translation>Invalid connection</translation>
     </message>
     <message>
         <source>Invalid data type for '%1'</source>
@@ -1614,6 +2150,14 @@ Should active inspection files be deleted?</translation>
         <translation>Inventory Set</translation>
     </message>
     <message>
+        <source>Inventory method</source>
+        <translation>Inventory method</translation>
+    </message>
+    <message>
+        <source>Inventory objects, methods, frequency models and frequencies.</source>
+        <translation>Inventory objects, methods, frequency models and frequencies.</translation>
+    </message>
+    <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
         <translation>Inverted Search (Opposite Of Search Criteria)</translation>
     </message>
@@ -1626,6 +2170,14 @@ Should active inspection files be deleted?</translation>
 Please select activity status as grid type for this assignment.</source>
         <translation>It's not possible to assign Inactivity through current selected grid type.
 Please select activity status as grid type for this assignment.</translation>
+    </message>
+    <message>
+        <source>Key Figures</source>
+        <translation>Key Figures</translation>
+    </message>
+    <message>
+        <source>Large panes</source>
+        <translation>Large panes</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -1652,6 +2204,10 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Legend</translation>
     </message>
     <message>
+        <source>Length</source>
+        <translation>Length</translation>
+    </message>
+    <message>
         <source>Level</source>
         <translation>Level</translation>
     </message>
@@ -1664,8 +2220,16 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Level Names</translation>
     </message>
     <message>
+        <source>Level Type</source>
+        <translation>Level Type</translation>
+    </message>
+    <message>
         <source>Level information</source>
         <translation>Level information</translation>
+    </message>
+    <message>
+        <source>Light - 1</source>
+        <translation>Light - 1</translation>
     </message>
     <message>
         <source>Link References</source>
@@ -1712,6 +2276,10 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Log info</translation>
     </message>
     <message>
+        <source>Machine</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
         <source>Make</source>
         <translation>Make</translation>
     </message>
@@ -1756,12 +2324,44 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Methods</translation>
     </message>
     <message>
+        <source>Methods, Periodic 1</source>
+        <translation>Methods, Periodic 1</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 1 (A)</source>
+        <translation>Methods, Periodic 1 (A)</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 2</source>
+        <translation>Methods, Periodic 2</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 2 (B)</source>
+        <translation>Methods, Periodic 2 (B)</translation>
+    </message>
+    <message>
+        <source>Methods, Spring Cleaning</source>
+        <translation>Methods, Spring Cleaning</translation>
+    </message>
+    <message>
+        <source>Methods, Spring cleaning</source>
+        <translation>Methods, Spring cleaning</translation>
+    </message>
+    <message>
+        <source>Methods, period %1</source>
+        <translation>Methods, period %1</translation>
+    </message>
+    <message>
         <source>Metric Unit System (cm/m/m2)</source>
         <translation>Metric Unit System (cm/m/m2)</translation>
     </message>
     <message>
         <source>Min.</source>
         <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Min/Max</source>
+        <translation>Min/Max</translation>
     </message>
     <message>
         <source>Minimum to Maximum (Letters or numbers)</source>
@@ -1778,6 +2378,14 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Model</source>
         <translation>Model</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Months/year</source>
+        <translation>Months/year</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -1828,6 +2436,22 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Multiselect</translation>
     </message>
     <message>
+        <source>NIR (1)</source>
+        <translation>NIR (1)</translation>
+    </message>
+    <message>
+        <source>NIR (2)</source>
+        <translation>NIR (2)</translation>
+    </message>
+    <message>
+        <source>NIR (3)</source>
+        <translation>NIR (3)</translation>
+    </message>
+    <message>
+        <source>NIR / Calc.</source>
+        <translation>NIR / Calc.</translation>
+    </message>
+    <message>
         <source>NIR Hygiene Profile</source>
         <translation>NIR Hygiene Profile</translation>
     </message>
@@ -1852,6 +2476,18 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>NIR Profile</translation>
     </message>
     <message>
+        <source>NIR Profile (Primary)</source>
+        <translation>NIR Profile (Primary)</translation>
+    </message>
+    <message>
+        <source>NIR Profile (Secondary)</source>
+        <translation>NIR Profile (Secondary)</translation>
+    </message>
+    <message>
+        <source>NIR Profile (Tertiary)</source>
+        <translation>NIR Profile (Tertiary)</translation>
+    </message>
+    <message>
         <source>NIR Risc Point</source>
         <translation>NIR Risc Point</translation>
     </message>
@@ -1864,12 +2500,20 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>NIR Room Status Information</translation>
     </message>
     <message>
+        <source>NOT OK</source>
+        <translation>NOT OK</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
         <source>Name on report</source>
         <translation>Name on report</translation>
+    </message>
+    <message>
+        <source>Name/Short</source>
+        <translation>Name/Short</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -1888,8 +2532,16 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>New Font</translation>
     </message>
     <message>
+        <source>New Period profile</source>
+        <translation>New Period profile</translation>
+    </message>
+    <message>
         <source>New area</source>
         <translation>New area</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>New...</translation>
     </message>
     <message>
         <source>Next</source>
@@ -1900,12 +2552,20 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>No</translation>
     </message>
     <message>
+        <source>No impact</source>
+        <translation>No impact</translation>
+    </message>
+    <message>
         <source>No inspection</source>
         <translation>No inspection</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
         <translation>No rooms could be made: select the level the rooms go under in the tree.</translation>
+    </message>
+    <message>
+        <source>No. of windows</source>
+        <translation>No. of windows</translation>
     </message>
     <message>
         <source>None</source>
@@ -1916,8 +2576,36 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Normal</translation>
     </message>
     <message>
+        <source>Normal 1</source>
+        <translation>Normal 1</translation>
+    </message>
+    <message>
+        <source>Normal 2</source>
+        <translation>Normal 2</translation>
+    </message>
+    <message>
+        <source>Normal Method</source>
+        <translation>Normal Method</translation>
+    </message>
+    <message>
         <source>Normal furnished</source>
         <translation>Normal furnished</translation>
+    </message>
+    <message>
+        <source>Normal met.</source>
+        <translation>Normal met.</translation>
+    </message>
+    <message>
+        <source>Normal method 1</source>
+        <translation>Normal method 1</translation>
+    </message>
+    <message>
+        <source>Normal method 2</source>
+        <translation>Normal method 2</translation>
+    </message>
+    <message>
+        <source>Normal panes</source>
+        <translation>Normal panes</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -1946,6 +2634,10 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Object</source>
         <translation>Object</translation>
+    </message>
+    <message>
+        <source>Object / Method</source>
+        <translation>Object / Method</translation>
     </message>
     <message>
         <source>Object / method</source>
@@ -1980,8 +2672,16 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Object type</translation>
     </message>
     <message>
+        <source>Object-based data representation.</source>
+        <translation>Object-based data representation.</translation>
+    </message>
+    <message>
         <source>Objects</source>
         <translation>Objects</translation>
+    </message>
+    <message>
+        <source>Objectsets</source>
+        <translation>Objectsets</translation>
     </message>
     <message>
         <source>Off</source>
@@ -2016,6 +2716,10 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Options</translation>
     </message>
     <message>
+        <source>Ordinary</source>
+        <translation>Ordinary</translation>
+    </message>
+    <message>
         <source>Other</source>
         <translation>Other</translation>
     </message>
@@ -2024,8 +2728,44 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Other Methods</translation>
     </message>
     <message>
+        <source>Other work, type 1</source>
+        <translation>Other work, type 1</translation>
+    </message>
+    <message>
+        <source>Other work, type 2</source>
+        <translation>Other work, type 2</translation>
+    </message>
+    <message>
+        <source>Other work, type 3</source>
+        <translation>Other work, type 3</translation>
+    </message>
+    <message>
+        <source>Outd.</source>
+        <translation>Outd.</translation>
+    </message>
+    <message>
+        <source>Outdoor</source>
+        <translation>Outdoor</translation>
+    </message>
+    <message>
         <source>Outdoor Set</source>
         <translation>Outdoor Set</translation>
+    </message>
+    <message>
+        <source>Outdoor Work</source>
+        <translation>Outdoor Work</translation>
+    </message>
+    <message>
+        <source>Outdoor element types &amp; methods</source>
+        <translation>Outdoor element types &amp; methods</translation>
+    </message>
+    <message>
+        <source>Outdoor method</source>
+        <translation>Outdoor method</translation>
+    </message>
+    <message>
+        <source>Outdoor work</source>
+        <translation>Outdoor work</translation>
     </message>
     <message>
         <source>Outdoor_x</source>
@@ -2042,6 +2782,18 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>PDF Files</source>
         <translation>PDF Files</translation>
+    </message>
+    <message>
+        <source>PERIOD 1 - Assign Selected Freqs. to "Period 1"</source>
+        <translation>PERIOD 1 - Assign Selected Freqs. to "Period 1"</translation>
+    </message>
+    <message>
+        <source>PERIOD 2 - Assign Selected Freqs. to "Period 2"</source>
+        <translation>PERIOD 2 - Assign Selected Freqs. to "Period 2"</translation>
+    </message>
+    <message>
+        <source>PERIOD 3 - Assign Selected Freqs. to "Period 3"</source>
+        <translation>PERIOD 3 - Assign Selected Freqs. to "Period 3"</translation>
     </message>
     <message>
         <source>Pane(L)</source>
@@ -2066,6 +2818,10 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Parity</source>
         <translation>Parity</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -2108,6 +2864,26 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Period %1</translation>
     </message>
     <message>
+        <source>Period %1 alternative program id</source>
+        <translation>Period %1 alternative program id</translation>
+    </message>
+    <message>
+        <source>Period %1 name</source>
+        <translation>Period %1 name</translation>
+    </message>
+    <message>
+        <source>Period %1 program Code</source>
+        <translation>Period %1 program Code</translation>
+    </message>
+    <message>
+        <source>Period %1 program id</source>
+        <translation>Period %1 program id</translation>
+    </message>
+    <message>
+        <source>Period - days</source>
+        <translation>Period - days</translation>
+    </message>
+    <message>
         <source>Period 1</source>
         <translation>Period 1</translation>
     </message>
@@ -2132,32 +2908,88 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Period 3 Programs</translation>
     </message>
     <message>
+        <source>Period Profile</source>
+        <translation>Period Profile</translation>
+    </message>
+    <message>
         <source>Period Type</source>
         <translation>Period Type</translation>
+    </message>
+    <message>
+        <source>Period definition</source>
+        <translation>Period definition</translation>
     </message>
     <message>
         <source>Period factor</source>
         <translation>Period factor</translation>
     </message>
     <message>
+        <source>Period length</source>
+        <translation>Period length</translation>
+    </message>
+    <message>
+        <source>Period profiles</source>
+        <translation>Period profiles</translation>
+    </message>
+    <message>
         <source>Periode</source>
         <translation>Periode</translation>
+    </message>
+    <message>
+        <source>Periodic</source>
+        <translation>Periodic</translation>
     </message>
     <message>
         <source>Periodic 1</source>
         <translation>Periodic 1</translation>
     </message>
     <message>
+        <source>Periodic 1, Method %1</source>
+        <translation>Periodic 1, Method %1</translation>
+    </message>
+    <message>
         <source>Periodic 2</source>
         <translation>Periodic 2</translation>
+    </message>
+    <message>
+        <source>Periodic 2, Method %1</source>
+        <translation>Periodic 2, Method %1</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 1</source>
+        <translation>Periodic Cleaning 1</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 2</source>
+        <translation>Periodic Cleaning 2</translation>
+    </message>
+    <message>
+        <source>Periodic Method %1</source>
+        <translation>Periodic Method %1</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning rounds per year</source>
+        <translation>Periodic and spring cleaning rounds per year</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning work</source>
+        <translation>Periodic and spring cleaning work</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
         <translation>Periodic/Spring</translation>
     </message>
     <message>
+        <source>Periodic/Spring Cleaning</source>
+        <translation>Periodic/Spring Cleaning</translation>
+    </message>
+    <message>
         <source>Periodic/Spring cleaning</source>
         <translation>Periodic/Spring cleaning</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>Periods</translation>
     </message>
     <message>
         <source>Periodtype</source>
@@ -2176,8 +3008,36 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Persons (ex. students, workplaces)</translation>
     </message>
     <message>
+        <source>Pgm P1</source>
+        <translation>Pgm P1</translation>
+    </message>
+    <message>
+        <source>Pgm P2</source>
+        <translation>Pgm P2</translation>
+    </message>
+    <message>
+        <source>Pgm P3</source>
+        <translation>Pgm P3</translation>
+    </message>
+    <message>
         <source>Pgm.</source>
         <translation>Pgm.</translation>
+    </message>
+    <message>
+        <source>Pgm. &amp;&amp; Freq.</source>
+        <translation>Pgm. &amp;&amp; Freq.</translation>
+    </message>
+    <message>
+        <source>Pgm. 1</source>
+        <translation>Pgm. 1</translation>
+    </message>
+    <message>
+        <source>Pgm. 2</source>
+        <translation>Pgm. 2</translation>
+    </message>
+    <message>
+        <source>Pgm. 3</source>
+        <translation>Pgm. 3</translation>
     </message>
     <message>
         <source>Pgm. codes</source>
@@ -2196,6 +3056,10 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Pictures</translation>
     </message>
     <message>
+        <source>Plantype %1</source>
+        <translation>Plantype %1</translation>
+    </message>
+    <message>
         <source>Please enter the "real" size of a part of the level graphics,
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Please enter the "real" size of a part of the level graphics,
@@ -2208,6 +3072,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
     <message>
         <source>Please wait, while loading</source>
         <translation>Please wait, while loading</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Please wait...</translation>
     </message>
     <message>
         <source>Position:</source>
@@ -2226,12 +3094,32 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Preview</translation>
     </message>
     <message>
+        <source>Preview Basis set</source>
+        <translation>Preview Basis set</translation>
+    </message>
+    <message>
         <source>Previous</source>
         <translation>Previous</translation>
     </message>
     <message>
+        <source>Primary</source>
+        <translation>Primary</translation>
+    </message>
+    <message>
         <source>Print</source>
         <translation>Print</translation>
+    </message>
+    <message>
+        <source>Print ...</source>
+        <translation>Print ...</translation>
+    </message>
+    <message>
+        <source>Print Basis set</source>
+        <translation>Print Basis set</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view ...</source>
+        <translation>Print Pre&amp;view ...</translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
@@ -2254,12 +3142,32 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Procentage</translation>
     </message>
     <message>
+        <source>Production, area/hour</source>
+        <translation>Production, area/hour</translation>
+    </message>
+    <message>
+        <source>Production, area/hour (average daily)</source>
+        <translation>Production, area/hour (average daily)</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation>Professional</translation>
     </message>
     <message>
         <source>Program</source>
         <translation>Program</translation>
+    </message>
+    <message>
+        <source>Program Info</source>
+        <translation>Program Info</translation>
+    </message>
+    <message>
+        <source>Program code, period %1</source>
+        <translation>Program code, period %1</translation>
+    </message>
+    <message>
+        <source>Program text, period %1</source>
+        <translation>Program text, period %1</translation>
     </message>
     <message>
         <source>Program type</source>
@@ -2272,6 +3180,22 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
     <message>
         <source>Programcode Descriptions</source>
         <translation>Programcode Descriptions</translation>
+    </message>
+    <message>
+        <source>Programcode info</source>
+        <translation>Programcode info</translation>
+    </message>
+    <message>
+        <source>Programcode texts, Period %1</source>
+        <translation>Programcode texts, Period %1</translation>
+    </message>
+    <message>
+        <source>Programcodes, Period %1</source>
+        <translation>Programcodes, Period %1</translation>
+    </message>
+    <message>
+        <source>Programs, Period %1</source>
+        <translation>Programs, Period %1</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -2294,6 +3218,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Protocol</translation>
     </message>
     <message>
+        <source>Qual.</source>
+        <translation>Qual.</translation>
+    </message>
+    <message>
+        <source>Qual.profile</source>
+        <translation>Qual.profile</translation>
+    </message>
+    <message>
         <source>Quality</source>
         <translation>Quality</translation>
     </message>
@@ -2306,8 +3238,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Quality Profile Connection</translation>
     </message>
     <message>
+        <source>Quality inspection</source>
+        <translation>Quality inspection</translation>
+    </message>
+    <message>
         <source>Quality profile</source>
         <translation>Quality profile</translation>
+    </message>
+    <message>
+        <source>Quality profile connection</source>
+        <translation>Quality profile connection</translation>
+    </message>
+    <message>
+        <source>Quality profile id</source>
+        <translation>Quality profile id</translation>
+    </message>
+    <message>
+        <source>Qualityprofiles</source>
+        <translation>Qualityprofiles</translation>
     </message>
     <message>
         <source>Question</source>
@@ -2322,6 +3270,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Range</translation>
     </message>
     <message>
+        <source>Read To File</source>
+        <translation>Read To File</translation>
+    </message>
+    <message>
         <source>Reading ...</source>
         <translation>Reading ...</translation>
     </message>
@@ -2330,12 +3282,54 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Recalculate</translation>
     </message>
     <message>
+        <source>Recalculate all basismodels in all basissets.</source>
+        <translation>Recalculate all basismodels in all basissets.</translation>
+    </message>
+    <message>
+        <source>Recalculate all basismodels in basisset.</source>
+        <translation>Recalculate all basismodels in basisset.</translation>
+    </message>
+    <message>
+        <source>Recalculate the selected basismodels.</source>
+        <translation>Recalculate the selected basismodels.</translation>
+    </message>
+    <message>
+        <source>Recalculating</source>
+        <translation>Recalculating</translation>
+    </message>
+    <message>
         <source>Recalculation progress info</source>
         <translation>Recalculation progress info</translation>
     </message>
     <message>
+        <source>Recall Basis Model Info</source>
+        <translation>Recall Basis Model Info</translation>
+    </message>
+    <message>
+        <source>Recall Floor Methods</source>
+        <translation>Recall Floor Methods</translation>
+    </message>
+    <message>
+        <source>Recall Service Profile Info</source>
+        <translation>Recall Service Profile Info</translation>
+    </message>
+    <message>
         <source>Recall default</source>
         <translation>Recall default</translation>
+    </message>
+    <message>
+        <source>Recall following informations</source>
+        <translation>Recall following informations</translation>
+    </message>
+    <message>
+        <source>Recall will affect all customer related levels!
+Is that correct?</source>
+        <translation>Recall will affect all customer related levels!
+Is that correct?</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Reference</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -2344,6 +3338,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
     <message>
         <source>Refresh the drawing</source>
         <translation>Refresh the drawing</translation>
+    </message>
+    <message>
+        <source>Regarding</source>
+        <translation>Regarding</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Reject</translation>
     </message>
     <message>
         <source>Reject room</source>
@@ -2362,8 +3364,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Reload</translation>
     </message>
     <message>
+        <source>Remove Object Duplicates From Selected BasisModel(s)</source>
+        <translation>Remove Object Duplicates From Selected BasisModel(s)</translation>
+    </message>
+    <message>
         <source>Replace</source>
         <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Replace Object(s) Type Relation(s)</source>
+        <translation>Replace Object(s) Type Relation(s)</translation>
     </message>
     <message>
         <source>Replace all elements</source>
@@ -2382,8 +3392,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Requirement Definition</translation>
     </message>
     <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
         <source>Reset colors to DXF</source>
         <translation>Reset colors to DXF</translation>
+    </message>
+    <message>
+        <source>Resetting</source>
+        <translation>Resetting</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -2406,8 +3424,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Risc Points</translation>
     </message>
     <message>
+        <source>Room</source>
+        <translation>Room</translation>
+    </message>
+    <message>
         <source>Room Group</source>
         <translation>Room Group</translation>
+    </message>
+    <message>
+        <source>Room Grp.</source>
+        <translation>Room Grp.</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
@@ -2450,8 +3476,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Run selection</translation>
     </message>
     <message>
+        <source>S&amp;elect "all"</source>
+        <translation>S&amp;elect "all"</translation>
+    </message>
+    <message>
         <source>S&amp;elect All</source>
         <translation>S&amp;elect All</translation>
+    </message>
+    <message>
+        <source>S&amp;elect all</source>
+        <translation>S&amp;elect all</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;top</translation>
     </message>
     <message>
         <source>S/C</source>
@@ -2464,6 +3502,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
     <message>
         <source>Sample Taking</source>
         <translation>Sample Taking</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Saturday</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2546,6 +3588,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Search value is not a number</translation>
     </message>
     <message>
+        <source>Secondary</source>
+        <translation>Secondary</translation>
+    </message>
+    <message>
         <source>Section layout list</source>
         <translation>Section layout list</translation>
     </message>
@@ -2572,6 +3618,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
     <message>
         <source>Select &amp;None</source>
         <translation>Select &amp;None</translation>
+    </message>
+    <message>
+        <source>Select &amp;none</source>
+        <translation>Select &amp;none</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -2630,8 +3680,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Selected and below in list</translation>
     </message>
     <message>
+        <source>Selected conversion points</source>
+        <translation>Selected conversion points</translation>
+    </message>
+    <message>
         <source>Selected room(s) (on drawing)</source>
         <translation>Selected room(s) (on drawing)</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selection</translation>
     </message>
     <message>
         <source>Selection Points</source>
@@ -2646,6 +3704,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Sends information from general and advanced tab-sheet to the selected com-port.</translation>
     </message>
     <message>
+        <source>Serv.profile</source>
+        <translation>Serv.profile</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
         <translation>Service Profile</translation>
     </message>
@@ -2654,8 +3720,60 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Service Profile Selection</translation>
     </message>
     <message>
+        <source>Service level</source>
+        <translation>Service level</translation>
+    </message>
+    <message>
+        <source>Service profile</source>
+        <translation>Service profile</translation>
+    </message>
+    <message>
+        <source>Service profile id</source>
+        <translation>Service profile id</translation>
+    </message>
+    <message>
+        <source>Serviceprofiles</source>
+        <translation>Serviceprofiles</translation>
+    </message>
+    <message>
         <source>Set</source>
         <translation>Set</translation>
+    </message>
+    <message>
+        <source>Set Additional Requirements Connection For Selected Basismodel(s)</source>
+        <translation>Set Additional Requirements Connection For Selected Basismodel(s)</translation>
+    </message>
+    <message>
+        <source>Set Holidays To Zero</source>
+        <translation>Set Holidays To Zero</translation>
+    </message>
+    <message>
+        <source>Set Hygienic Room Type For Selected Basismodel(s)</source>
+        <translation>Set Hygienic Room Type For Selected Basismodel(s)</translation>
+    </message>
+    <message>
+        <source>Set NIR (Primary) Profile For Selected Basismodel(s)</source>
+        <translation>Set NIR (Primary) Profile For Selected Basismodel(s)</translation>
+    </message>
+    <message>
+        <source>Set NIR (Secondary) Profile For Selected Basismodel(s)</source>
+        <translation>Set NIR (Secondary) Profile For Selected Basismodel(s)</translation>
+    </message>
+    <message>
+        <source>Set NIR (Tertiary) Profile For Selected Basismodel(s)</source>
+        <translation>Set NIR (Tertiary) Profile For Selected Basismodel(s)</translation>
+    </message>
+    <message>
+        <source>Set Room Group For Selected Basismodel(s)</source>
+        <translation>Set Room Group For Selected Basismodel(s)</translation>
+    </message>
+    <message>
+        <source>Set info to the following plantype(s)</source>
+        <translation>Set info to the following plantype(s)</translation>
+    </message>
+    <message>
+        <source>Set name</source>
+        <translation>Set name</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
@@ -2680,6 +3798,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
     <message>
         <source>Shift Rounds</source>
         <translation>Shift Rounds</translation>
+    </message>
+    <message>
+        <source>Short Name</source>
+        <translation>Short Name</translation>
     </message>
     <message>
         <source>Short/Column Name</source>
@@ -2730,6 +3852,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Show title</translation>
     </message>
     <message>
+        <source>Show...</source>
+        <translation>Show...</translation>
+    </message>
+    <message>
         <source>Shown data:</source>
         <translation>Shown data:</translation>
     </message>
@@ -2748,12 +3874,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Simple calculation data, minutes</translation>
     </message>
     <message>
+        <source>Simple-based data representation.</source>
+        <translation>Simple-based data representation.</translation>
+    </message>
+    <message>
         <source>Size</source>
         <translation>Size</translation>
     </message>
     <message>
         <source>Size %1</source>
         <translation>Size %1</translation>
+    </message>
+    <message>
+        <source>Small panes</source>
+        <translation>Small panes</translation>
     </message>
     <message>
         <source>Snap to grid</source>
@@ -2764,8 +3898,44 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Special Sampling Plan (Joint)</translation>
     </message>
     <message>
+        <source>Special options?</source>
+        <translation>Special options?</translation>
+    </message>
+    <message>
+        <source>Specials</source>
+        <translation>Specials</translation>
+    </message>
+    <message>
+        <source>Splitting</source>
+        <translation>Splitting</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Spring</translation>
+    </message>
+    <message>
+        <source>Spring Clean</source>
+        <translation>Spring Clean</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning</source>
+        <translation>Spring Cleaning</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning Method %1</source>
+        <translation>Spring Cleaning Method %1</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning, Method %1</source>
+        <translation>Spring Cleaning, Method %1</translation>
+    </message>
+    <message>
         <source>Spring cleaning</source>
         <translation>Spring cleaning</translation>
+    </message>
+    <message>
+        <source>Standard - 5</source>
+        <translation>Standard - 5</translation>
     </message>
     <message>
         <source>Standard Method</source>
@@ -2774,6 +3944,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
     <message>
         <source>Start</source>
         <translation>Start</translation>
+    </message>
+    <message>
+        <source>Start recalculation</source>
+        <translation>Start recalculation</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
@@ -2796,6 +3970,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Stop Bits</translation>
     </message>
     <message>
+        <source>Stop recalculation</source>
+        <translation>Stop recalculation</translation>
+    </message>
+    <message>
         <source>Stratification Plan</source>
         <translation>Stratification Plan</translation>
     </message>
@@ -2808,12 +3986,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Subtract from rooms area, when calculating floor time.</translation>
     </message>
     <message>
+        <source>Sunday</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
         <source>Supervisor</source>
         <translation>Supervisor</translation>
     </message>
     <message>
+        <source>Supp. Time</source>
+        <translation>Supp. Time</translation>
+    </message>
+    <message>
+        <source>Supp. time</source>
+        <translation>Supp. time</translation>
+    </message>
+    <message>
+        <source>SuppTime</source>
+        <translation>SuppTime</translation>
+    </message>
+    <message>
+        <source>Suppl.</source>
+        <translation>Suppl.</translation>
+    </message>
+    <message>
+        <source>Suppl. time</source>
+        <translation>Suppl. time</translation>
+    </message>
+    <message>
+        <source>Supplementary Time</source>
+        <translation>Supplementary Time</translation>
+    </message>
+    <message>
         <source>Supplementary Time Set</source>
         <translation>Supplementary Time Set</translation>
+    </message>
+    <message>
+        <source>Supplementary time</source>
+        <translation>Supplementary time</translation>
+    </message>
+    <message>
+        <source>Supplementary time method</source>
+        <translation>Supplementary time method</translation>
     </message>
     <message>
         <source>Surface Soil</source>
@@ -2836,12 +4050,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>System sheet</translation>
     </message>
     <message>
+        <source>T.P1</source>
+        <translation>T.P1</translation>
+    </message>
+    <message>
+        <source>T.P1t</source>
+        <translation>T.P1t</translation>
+    </message>
+    <message>
+        <source>T.P2</source>
+        <translation>T.P2</translation>
+    </message>
+    <message>
+        <source>T.P2t</source>
+        <translation>T.P2t</translation>
+    </message>
+    <message>
+        <source>T.P3</source>
+        <translation>T.P3</translation>
+    </message>
+    <message>
+        <source>T.P3t</source>
+        <translation>T.P3t</translation>
+    </message>
+    <message>
         <source>Team</source>
         <translation>Team</translation>
     </message>
     <message>
+        <source>Technical</source>
+        <translation>Technical</translation>
+    </message>
+    <message>
+        <source>Temp basismodel</source>
+        <translation>Temp basismodel</translation>
+    </message>
+    <message>
         <source>Temporary named as specific selection?</source>
         <translation>Temporary named as specific selection?</translation>
+    </message>
+    <message>
+        <source>Tertiary</source>
+        <translation>Tertiary</translation>
     </message>
     <message>
         <source>Test</source>
@@ -2878,6 +4128,18 @@ Please try again.</source>
 Please try again.</translation>
     </message>
     <message>
+        <source>The conversion file "%1" cannot be read.</source>
+        <translation>The conversion file "%1" cannot be read.</translation>
+    </message>
+    <message>
+        <source>The conversion file "%1" converts nothing.</source>
+        <translation>The conversion file "%1" converts nothing.</translation>
+    </message>
+    <message>
+        <source>The conversion file renames the %1 "%2" to "%3", which does not exist.</source>
+        <translation>The conversion file renames the %1 "%2" to "%3", which does not exist.</translation>
+    </message>
+    <message>
         <source>The element already exists.</source>
         <translation>The element already exists.</translation>
     </message>
@@ -2892,6 +4154,12 @@ Please try again.</translation>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
         <translation>The frequency is not valid. Please enter a valid frequency.</translation>
+    </message>
+    <message>
+        <source>The level "%1 %2" refers to the %3 "%4", which does not exist.
+Delete the connection?</source>
+        <translation>The level "%1 %2" refers to the %3 "%4", which does not exist.
+Delete the connection?</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -2968,8 +4236,40 @@ Please contact Brinlow.</source>
 Please contact Brinlow.</translation>
     </message>
     <message>
+        <source>Thorough</source>
+        <translation>Thorough</translation>
+    </message>
+    <message>
+        <source>Thorough 1</source>
+        <translation>Thorough 1</translation>
+    </message>
+    <message>
+        <source>Thorough 2</source>
+        <translation>Thorough 2</translation>
+    </message>
+    <message>
+        <source>Thorough Method</source>
+        <translation>Thorough Method</translation>
+    </message>
+    <message>
+        <source>Thorough met.</source>
+        <translation>Thorough met.</translation>
+    </message>
+    <message>
+        <source>Thorough method 1</source>
+        <translation>Thorough method 1</translation>
+    </message>
+    <message>
+        <source>Thorough method 2</source>
+        <translation>Thorough method 2</translation>
+    </message>
+    <message>
         <source>Thorough_x</source>
         <translation>Thorough</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Thursday</translation>
     </message>
     <message>
         <source>Time</source>
@@ -3016,6 +4316,10 @@ Please contact Brinlow.</translation>
         <translation>Time/year</translation>
     </message>
     <message>
+        <source>Timeset</source>
+        <translation>Timeset</translation>
+    </message>
+    <message>
         <source>To Basismodel:</source>
         <translation>To Basismodel:</translation>
     </message>
@@ -3034,6 +4338,10 @@ Please contact Brinlow.</translation>
     <message>
         <source>To back</source>
         <translation>To back</translation>
+    </message>
+    <message>
+        <source>To plantype(s)</source>
+        <translation>To plantype(s)</translation>
     </message>
     <message>
         <source>To prevent overwriting data you may have changed,
@@ -3062,6 +4370,22 @@ Do you want to continue importing the system data?</translation>
         <translation>Total</translation>
     </message>
     <message>
+        <source>Total Area</source>
+        <translation>Total Area</translation>
+    </message>
+    <message>
+        <source>Total Rooms</source>
+        <translation>Total Rooms</translation>
+    </message>
+    <message>
+        <source>Total days per year</source>
+        <translation>Total days per year</translation>
+    </message>
+    <message>
+        <source>Total weeks per year</source>
+        <translation>Total weeks per year</translation>
+    </message>
+    <message>
         <source>Transparent background color</source>
         <translation>Transparent background color</translation>
     </message>
@@ -3070,8 +4394,36 @@ Do you want to continue importing the system data?</translation>
         <translation>Trim</translation>
     </message>
     <message>
+        <source>Trim 1</source>
+        <translation>Trim 1</translation>
+    </message>
+    <message>
+        <source>Trim 2</source>
+        <translation>Trim 2</translation>
+    </message>
+    <message>
+        <source>Trim Method</source>
+        <translation>Trim Method</translation>
+    </message>
+    <message>
         <source>Trim Round</source>
         <translation>Trim Round</translation>
+    </message>
+    <message>
+        <source>Trim met.</source>
+        <translation>Trim met.</translation>
+    </message>
+    <message>
+        <source>Trim method 1</source>
+        <translation>Trim method 1</translation>
+    </message>
+    <message>
+        <source>Trim method 2</source>
+        <translation>Trim method 2</translation>
+    </message>
+    <message>
+        <source>Trim rounds</source>
+        <translation>Trim rounds</translation>
     </message>
     <message>
         <source>Trim work</source>
@@ -3084,6 +4436,10 @@ Do you want to continue importing the system data?</translation>
     <message>
         <source>True</source>
         <translation>True</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Tuesday</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
@@ -3142,6 +4498,10 @@ Do you want to continue importing the system data?</translation>
         <translation>Unknown ref., could not add</translation>
     </message>
     <message>
+        <source>Unselect all</source>
+        <translation>Unselect all</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation>Updating data is necessary</translation>
     </message>
@@ -3152,6 +4512,10 @@ Do you want to continue importing the system data?</translation>
     <message>
         <source>Used</source>
         <translation>Used</translation>
+    </message>
+    <message>
+        <source>Used Objectsets</source>
+        <translation>Used Objectsets</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -3222,6 +4586,10 @@ Do you want to continue importing the system data?</translation>
         <translation>WP Frequencies</translation>
     </message>
     <message>
+        <source>WP Parameters</source>
+        <translation>WP Parameters</translation>
+    </message>
+    <message>
         <source>WS</source>
         <translation>WS</translation>
     </message>
@@ -3230,8 +4598,28 @@ Do you want to continue importing the system data?</translation>
         <translation>WS+</translation>
     </message>
     <message>
+        <source>Wal.1</source>
+        <translation>Wal.1</translation>
+    </message>
+    <message>
+        <source>Wal.2</source>
+        <translation>Wal.2</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Wall</translation>
+    </message>
+    <message>
         <source>Wall Set</source>
         <translation>Wall Set</translation>
+    </message>
+    <message>
+        <source>Wall method</source>
+        <translation>Wall method</translation>
+    </message>
+    <message>
+        <source>Wall types &amp; methods, including wall based inventory</source>
+        <translation>Wall types &amp; methods, including wall based inventory</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -3246,6 +4634,18 @@ Do you want to continue importing the system data?</translation>
         <translation>Waste/Dust/Stains</translation>
     </message>
     <message>
+        <source>Wednesday</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Weekly</translation>
+    </message>
+    <message>
         <source>Weekplan selection</source>
         <translation>Weekplan selection</translation>
     </message>
@@ -3258,8 +4658,24 @@ Do you want to continue importing the system data?</translation>
         <translation>Weekplanning display mode</translation>
     </message>
     <message>
+        <source>Weeks/year</source>
+        <translation>Weeks/year</translation>
+    </message>
+    <message>
+        <source>Which period(s) the instruction relates to:</source>
+        <translation>Which period(s) the instruction relates to:</translation>
+    </message>
+    <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation>Which timedata should be included in the calculated time for the basismodel</translation>
+    </message>
+    <message>
+        <source>Which worktype(s) the instruction relates to:</source>
+        <translation>Which worktype(s) the instruction relates to:</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Width</translation>
     </message>
     <message>
         <source>Width (mm)</source>
@@ -3268,6 +4684,10 @@ Do you want to continue importing the system data?</translation>
     <message>
         <source>Win</source>
         <translation>Win</translation>
+    </message>
+    <message>
+        <source>Win.</source>
+        <translation>Win.</translation>
     </message>
     <message>
         <source>WinArea</source>
@@ -3286,8 +4706,28 @@ Do you want to continue importing the system data?</translation>
         <translation>Window Set</translation>
     </message>
     <message>
+        <source>Window cleaning</source>
+        <translation>Window cleaning</translation>
+    </message>
+    <message>
         <source>Window cleaning related data and parameters</source>
         <translation>Window cleaning related data and parameters</translation>
+    </message>
+    <message>
+        <source>Window element types &amp; methods</source>
+        <translation>Window element types &amp; methods</translation>
+    </message>
+    <message>
+        <source>Window method</source>
+        <translation>Window method</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>Windows Related Data</source>
+        <translation>Windows Related Data</translation>
     </message>
     <message>
         <source>Work type</source>
@@ -3296,6 +4736,22 @@ Do you want to continue importing the system data?</translation>
     <message>
         <source>WorkType</source>
         <translation>WorkType</translation>
+    </message>
+    <message>
+        <source>Workdays</source>
+        <translation>Workdays</translation>
+    </message>
+    <message>
+        <source>Working area</source>
+        <translation>Working area</translation>
+    </message>
+    <message>
+        <source>Working months per year</source>
+        <translation>Working months per year</translation>
+    </message>
+    <message>
+        <source>Working weeks per year</source>
+        <translation>Working weeks per year</translation>
     </message>
     <message>
         <source>Workplan X</source>
@@ -3342,12 +4798,22 @@ Do you want to continue importing the system data?</translation>
         <translation>Y-value (cm)</translation>
     </message>
     <message>
+        <source>Year</source>
+        <translation>Year</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Yes</translation>
     </message>
     <message>
         <source>You can only see data, not save any changed.</source>
         <translation>You can only see data, not save any changed.</translation>
+    </message>
+    <message>
+        <source>You have selected some special options !
+Are you sure that you want these drawing related units (area or circumference) to be taken from the basismodel ?</source>
+        <translation>You have selected some special options !
+Are you sure that you want these drawing related units (area or circumference) to be taken from the basismodel ?</translation>
     </message>
     <message>
         <source>You have selected to validate and correct programcodes.
@@ -5654,6 +7120,14 @@ you change change/modify tasks or methods</translation>
         <translation>and its connected elements?</translation>
     </message>
     <message>
+        <source>basis model</source>
+        <translation>basis model</translation>
+    </message>
+    <message>
+        <source>ceiling</source>
+        <translation>ceiling</translation>
+    </message>
+    <message>
         <source>costs</source>
         <translation>costs</translation>
     </message>
@@ -5662,12 +7136,44 @@ you change change/modify tasks or methods</translation>
         <translation>costs per m²</translation>
     </message>
     <message>
+        <source>days/period</source>
+        <translation>days/period</translation>
+    </message>
+    <message>
+        <source>days/year</source>
+        <translation>days/year</translation>
+    </message>
+    <message>
+        <source>floor</source>
+        <translation>floor</translation>
+    </message>
+    <message>
+        <source>floor type</source>
+        <translation>floor type</translation>
+    </message>
+    <message>
+        <source>frequency profile</source>
+        <translation>frequency profile</translation>
+    </message>
+    <message>
         <source>hour</source>
         <translation>hour</translation>
     </message>
     <message>
+        <source>hygienic room type</source>
+        <translation>hygienic room type</translation>
+    </message>
+    <message>
+        <source>inventory</source>
+        <translation>inventory</translation>
+    </message>
+    <message>
         <source>is not a valid integer value</source>
         <translation>is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
     </message>
     <message>
         <source>marked object(s) to:</source>
@@ -5682,16 +7188,60 @@ you change change/modify tasks or methods</translation>
         <translation>minutes</translation>
     </message>
     <message>
+        <source>month</source>
+        <translation>month</translation>
+    </message>
+    <message>
+        <source>m²</source>
+        <translation>m²</translation>
+    </message>
+    <message>
         <source>none</source>
         <translation>none</translation>
+    </message>
+    <message>
+        <source>of this</source>
+        <translation>of this</translation>
+    </message>
+    <message>
+        <source>outdoor</source>
+        <translation>outdoor</translation>
     </message>
     <message>
         <source>page(s)</source>
         <translation>page(s)</translation>
     </message>
     <message>
+        <source>pcs.</source>
+        <translation>pcs.</translation>
+    </message>
+    <message>
+        <source>per %1</source>
+        <translation>per %1</translation>
+    </message>
+    <message>
+        <source>per year</source>
+        <translation>per year</translation>
+    </message>
+    <message>
+        <source>periods/year</source>
+        <translation>periods/year</translation>
+    </message>
+    <message>
         <source>prioritized</source>
         <translation>prioritized</translation>
+    </message>
+    <message>
+        <source>quality profile</source>
+        <translation>quality profile</translation>
+    </message>
+    <message>
+        <source>service profile</source>
+        <translation>service profile</translation>
+    </message>
+    <message>
+        <source>suppl.time</source>
+        <translation>suppl.time</translation>
     </message>
     <message>
         <source>text</source>
@@ -5704,6 +7254,14 @@ you change change/modify tasks or methods</translation>
     <message>
         <source>to either disc or</source>
         <translation>to either disc or</translation>
+    </message>
+    <message>
+        <source>walls</source>
+        <translation>walls</translation>
+    </message>
+    <message>
+        <source>windows</source>
+        <translation>windows</translation>
     </message>
 </context>
 </TS>
