@@ -4564,11 +4564,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>WP Frequencies</source>
-        <translation>Frecuencias LV</translation>
+        <translation>Frecuencias PV</translation>
     </message>
     <message>
         <source>WP Parameters</source>
-        <translation>Parámetros LV</translation>
+        <translation>Parámetros PV</translation>
     </message>
     <message>
         <source>WS</source>

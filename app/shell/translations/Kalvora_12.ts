@@ -2171,7 +2171,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Large panes</source>
-        <translation>Grandes vitres</translation>
+        <translation>Grands carreaux</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -2599,7 +2599,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Normal panes</source>
-        <translation>Vitres normales</translation>
+        <translation>Carreaux normaux</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -3879,7 +3879,7 @@ Est-ce correct ?</translation>
     </message>
     <message>
         <source>Small panes</source>
-        <translation>Petites vitres</translation>
+        <translation>Petits carreaux</translation>
     </message>
     <message>
         <source>Snap to grid</source>
@@ -4564,11 +4564,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>WP Frequencies</source>
-        <translation>Fréquences NF</translation>
+        <translation>Fréquences PV</translation>
     </message>
     <message>
         <source>WP Parameters</source>
-        <translation>Paramètres NF</translation>
+        <translation>Paramètres PV</translation>
     </message>
     <message>
         <source>WS</source>

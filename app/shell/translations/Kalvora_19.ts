@@ -1291,7 +1291,7 @@ Klopt dat?</translation>
     </message>
     <message>
         <source>Don't save supplementary time informations.</source>
-        <translation>Gegevens over extra tijd niet opslaan.</translation>
+        <translation>Gegevens over toeslagtijd niet opslaan.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
@@ -3534,7 +3534,7 @@ Klopt dat?</translation>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation>Gegevens over extra tijd opslaan.</translation>
+        <translation>Gegevens over toeslagtijd opslaan.</translation>
     </message>
     <message>
         <source>Save to disc</source>
@@ -3987,15 +3987,15 @@ Klopt dat?</translation>
     </message>
     <message>
         <source>Supp. Time</source>
-        <translation>Extra tijd</translation>
+        <translation>Toeslagtijd</translation>
     </message>
     <message>
         <source>Supp. time</source>
-        <translation>Extra tijd</translation>
+        <translation>Toeslagtijd</translation>
     </message>
     <message>
         <source>SuppTime</source>
-        <translation>Extra tijd</translation>
+        <translation>Toeslagtijd</translation>
     </message>
     <message>
         <source>Suppl.</source>
@@ -4003,23 +4003,23 @@ Klopt dat?</translation>
     </message>
     <message>
         <source>Suppl. time</source>
-        <translation>Extra tijd</translation>
+        <translation>Toeslagtijd</translation>
     </message>
     <message>
         <source>Supplementary Time</source>
-        <translation>Extra tijd</translation>
+        <translation>Toeslagtijd</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
-        <translation>Extra-tijdset</translation>
+        <translation>Toeslagtijdset</translation>
     </message>
     <message>
         <source>Supplementary time</source>
-        <translation>Extra tijd</translation>
+        <translation>Toeslagtijd</translation>
     </message>
     <message>
         <source>Supplementary time method</source>
-        <translation>Extra-tijdmethode</translation>
+        <translation>Toeslagtijdmethode</translation>
     </message>
     <message>
         <source>Surface Soil</source>
@@ -4564,11 +4564,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>WP Frequencies</source>
-        <translation>RR-frequenties</translation>
+        <translation>RP-frequenties</translation>
     </message>
     <message>
         <source>WP Parameters</source>
-        <translation>RR-parameters</translation>
+        <translation>RP-parameters</translation>
     </message>
     <message>
         <source>WS</source>
@@ -7221,7 +7221,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>suppl.time</source>
-        <translation>extra tijd</translation>
+        <translation>toeslagtijd</translation>
     </message>
     <message>
         <source>text</source>

@@ -4564,11 +4564,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>WP Frequencies</source>
-        <translation>VV-frekvenser</translation>
+        <translation>VP-frekvenser</translation>
     </message>
     <message>
         <source>WP Parameters</source>
-        <translation>VV-parametere</translation>
+        <translation>VP-parametere</translation>
     </message>
     <message>
         <source>WS</source>

@@ -4564,11 +4564,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>WP Frequencies</source>
-        <translation>Frequências LJ</translation>
+        <translation>Frequências PJ</translation>
     </message>
     <message>
         <source>WP Parameters</source>
-        <translation>Parâmetros LJ</translation>
+        <translation>Parâmetros PJ</translation>
     </message>
     <message>
         <source>WS</source>

@@ -1291,7 +1291,7 @@ Ist das richtig?</translation>
     </message>
     <message>
         <source>Don't save supplementary time informations.</source>
-        <translation>Angaben zur Zusatzzeit nicht speichern.</translation>
+        <translation>Angaben zur Zuschlagszeit nicht speichern.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
@@ -1986,11 +1986,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Include trim-based data in calculation of basismodels total time.</source>
-        <translation>Trim-basierte Daten in die Berechnung der Gesamtzeit des Basismodells einbeziehen.</translation>
+        <translation>Trimbasierte Daten in die Berechnung der Gesamtzeit des Basismodells einbeziehen.</translation>
     </message>
     <message>
         <source>Include trim-based timedata</source>
-        <translation>Trim-basierte Zeitdaten einbeziehen</translation>
+        <translation>Trimbasierte Zeitdaten einbeziehen</translation>
     </message>
     <message>
         <source>Include workplan</source>
@@ -2747,7 +2747,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Outdoor Work</source>
-        <translation>Außenarbeiten</translation>
+        <translation>Außenarbeit</translation>
     </message>
     <message>
         <source>Outdoor element types &amp; methods</source>
@@ -2759,7 +2759,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Outdoor work</source>
-        <translation>Außenarbeiten</translation>
+        <translation>Außenarbeit</translation>
     </message>
     <message>
         <source>Outdoor_x</source>
@@ -3534,7 +3534,7 @@ Ist das richtig?</translation>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation>Angaben zur Zusatzzeit speichern.</translation>
+        <translation>Angaben zur Zuschlagszeit speichern.</translation>
     </message>
     <message>
         <source>Save to disc</source>
@@ -3987,15 +3987,15 @@ Ist das richtig?</translation>
     </message>
     <message>
         <source>Supp. Time</source>
-        <translation>Zusatzzeit</translation>
+        <translation>Zuschlagszeit</translation>
     </message>
     <message>
         <source>Supp. time</source>
-        <translation>Zusatzzeit</translation>
+        <translation>Zuschlagszeit</translation>
     </message>
     <message>
         <source>SuppTime</source>
-        <translation>Zusatzzeit</translation>
+        <translation>Zuschlagszeit</translation>
     </message>
     <message>
         <source>Suppl.</source>
@@ -4003,23 +4003,23 @@ Ist das richtig?</translation>
     </message>
     <message>
         <source>Suppl. time</source>
-        <translation>Zusatzzeit</translation>
+        <translation>Zuschlagszeit</translation>
     </message>
     <message>
         <source>Supplementary Time</source>
-        <translation>Zusatzzeit</translation>
+        <translation>Zuschlagszeit</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
-        <translation>Zusatzzeitset</translation>
+        <translation>Zuschlagszeitset</translation>
     </message>
     <message>
         <source>Supplementary time</source>
-        <translation>Zusatzzeit</translation>
+        <translation>Zuschlagszeit</translation>
     </message>
     <message>
         <source>Supplementary time method</source>
-        <translation>Zusatzzeitmethode</translation>
+        <translation>Zuschlagszeitmethode</translation>
     </message>
     <message>
         <source>Surface Soil</source>
@@ -4384,7 +4384,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Trim Method</source>
-        <translation>Trim-Methode</translation>
+        <translation>Trimmethode</translation>
     </message>
     <message>
         <source>Trim Round</source>
@@ -4392,19 +4392,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Trim met.</source>
-        <translation>Trim-Meth.</translation>
+        <translation>Trimmeth.</translation>
     </message>
     <message>
         <source>Trim method 1</source>
-        <translation>Trim-Methode 1</translation>
+        <translation>Trimmethode 1</translation>
     </message>
     <message>
         <source>Trim method 2</source>
-        <translation>Trim-Methode 2</translation>
+        <translation>Trimmethode 2</translation>
     </message>
     <message>
         <source>Trim rounds</source>
-        <translation>Trim-Durchgänge</translation>
+        <translation>Trimdurchgänge</translation>
     </message>
     <message>
         <source>Trim work</source>
@@ -4564,11 +4564,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>WP Frequencies</source>
-        <translation>FR-Frequenzen</translation>
+        <translation>FP-Frequenzen</translation>
     </message>
     <message>
         <source>WP Parameters</source>
-        <translation>FR-Parameter</translation>
+        <translation>FP-Parameter</translation>
     </message>
     <message>
         <source>WS</source>
@@ -7221,7 +7221,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>suppl.time</source>
-        <translation>Zusatzzeit</translation>
+        <translation>Zuschlagszeit</translation>
     </message>
     <message>
         <source>text</source>
