@@ -10,6 +10,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,6 +23,8 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kv {
 
@@ -108,7 +111,9 @@ TPeriodsForm::TPeriodsForm(QWidget *Owner) : TDialogMainBase(QStringLiteral("Per
     grid->addLayout(days, 6, 0, 9, 4);
     for (int r = 0; r < 8; ++r) {
         auto *group = new QButtonGroup(this);
-        days->addWidget(new QLabel(ResourceString(DayCaptions[r]), definition), 1 + r, 0);
+        auto *caption = new QLabel(ResourceString(DayCaptions[r]), definition);
+        caption->setContentsMargins(0, 0, 6, 0); // the columns stand without spacing
+        days->addWidget(caption, 1 + r, 0);
         const QString day = r == 7 ? QStringLiteral("HD") : QStringLiteral("D%1").arg(r + 1);
         for (int c = 0; c < 4; ++c) {
             auto *button = new QRadioButton(definition);
@@ -364,13 +369,20 @@ void TPeriodsForm::PeriodNameChanged(int N)
 
 void TPeriodsForm::DrawPeriodNames()
 {
+    QFont font(QStringLiteral("Arial"), 9, QFont::Bold);
+    const QStringList texts{PeriodName[0]->text(), PeriodName[1]->text(), PeriodName[2]->text(), ResourceString("\"No work\" days")};
+    // The image grows with the longest name (a translation or a long period name), slanted at 45 degrees.
+    const QFontMetrics metrics(font);
+    int longest = 0;
+    for (const QString &text : texts)
+        longest = std::max(longest, metrics.horizontalAdvance(text));
+    const int rise = (longest * 71 + 99) / 100 + metrics.height();
+    imPeriodText->setFixedSize(std::max(180, 8 + 36 * 3 + rise), std::max(90, 15 + rise));
     QPixmap image(imPeriodText->size());
     image.fill(palette().color(QPalette::Window));
     QPainter painter(&image);
-    QFont font(QStringLiteral("Arial"), 9, QFont::Bold);
     painter.setFont(font);
     painter.setPen(Qt::gray);
-    const QStringList texts{PeriodName[0]->text(), PeriodName[1]->text(), PeriodName[2]->text(), ResourceString("\"No work\" days")};
     for (int i = 0; i < texts.size(); ++i) {
         painter.save();
         painter.translate(8 + 36 * i, image.height() - 15);
