@@ -79,13 +79,18 @@ def as_literal(text):
     return text.replace("\\", "\\\\").replace("\n", "\\n").replace('"', '\\"')
 
 
+def xml(text):
+    # A carriage return would read back as a plain line end.
+    return escape(text, {"\r": "&#13;"})
+
+
 def write_catalogue(path, language, entries):
     out = ['<?xml version="1.0" encoding="utf-8"?>', "<!DOCTYPE TS>",
            f'<TS version="2.1" language="{language}" sourcelanguage="en">', "<context>", "    <name>Kalvora</name>"]
     for source, text in entries:
         translation = ('<translation type="unfinished"></translation>' if text is None
-                       else f"<translation>{escape(text)}</translation>")
-        out += ["    <message>", f"        <source>{escape(source)}</source>", f"        {translation}", "    </message>"]
+                       else f"<translation>{xml(text)}</translation>")
+        out += ["    <message>", f"        <source>{xml(source)}</source>", f"        {translation}", "    </message>"]
     out += ["</context>", "</TS>", ""]
     path.write_text("\n".join(out), encoding="utf-8")
 

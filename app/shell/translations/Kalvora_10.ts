@@ -360,27 +360,27 @@
         <translation>Aplicar la corrección a la siguiente información</translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected frequencies
+        <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
-        <translation>¿Seguro que desea copiar las frecuencias seleccionadas
+        <translation>¿Seguro que desea copiar las frecuencias seleccionadas&#13;
 a todos los demás perfiles de frecuencia?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected time data
+        <source>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</source>
-        <translation>¿Seguro que desea copiar los datos de tiempo seleccionados
+        <translation>¿Seguro que desea copiar los datos de tiempo seleccionados&#13;
 a todas las demás columnas de tiempo?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</source>
-        <translation>¿Seguro que desea eliminar todas las frecuencias
+        <translation>¿Seguro que desea eliminar todas las frecuencias&#13;
 seleccionadas y restablecerlas al valor 0?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</source>
-        <translation>¿Seguro que desea eliminar todos los campos de tiempo y/o coste
+        <translation>¿Seguro que desea eliminar todos los campos de tiempo y/o coste&#13;
 seleccionados y restablecerlos al valor 0?</translation>
     </message>
     <message>
@@ -416,7 +416,7 @@ seleccionados y restablecerlos al valor 0?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete this object
+        <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -445,7 +445,7 @@ and its connected elements?</source>
         <translation>¿Seguro que desea restablecer los días laborables del año mostrado a los días naturales?</translation>
     </message>
     <message>
-        <source>Are you sure you want to create room drawings 
+        <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -814,9 +814,9 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Changing infos will affect all customer related levels!
+        <source>Changing infos will affect all customer related levels!&#13;
 Is that correct?</source>
-        <translation>¡Cambiar la información afectará a todos los niveles relacionados con el cliente!
+        <translation>¡Cambiar la información afectará a todos los niveles relacionados con el cliente!&#13;
 ¿Es correcto?</translation>
     </message>
     <message>
@@ -1008,9 +1008,9 @@ Is that correct?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copying plantype data will affect all customer related levels!
+        <source>Copying plantype data will affect all customer related levels!&#13;
 Is that correct?</source>
-        <translation>¡Copiar los datos del tipo de plan afectará a todos los niveles relacionados con el cliente!
+        <translation>¡Copiar los datos del tipo de plan afectará a todos los niveles relacionados con el cliente!&#13;
 ¿Es correcto?</translation>
     </message>
     <message>
@@ -1782,9 +1782,9 @@ Is that correct?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Has one or more active inspections connected.
-If this is a copy of the original database, please select "No" to keep inspection files...
-
+        <source>Has one or more active inspections connected.&#13;
+If this is a copy of the original database, please select "No" to keep inspection files...&#13;
+&#13;
 Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2161,7 +2161,7 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>It's not possible to assign Inactivity through current selected grid type.
+        <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3054,7 +3054,7 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Tipo de plan %1</translation>
     </message>
     <message>
-        <source>Please enter the "real" size of a part of the level graphics,
+        <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3315,9 +3315,9 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Recuperar la siguiente información</translation>
     </message>
     <message>
-        <source>Recall will affect all customer related levels!
+        <source>Recall will affect all customer related levels!&#13;
 Is that correct?</source>
-        <translation>¡La recuperación afectará a todos los niveles relacionados con el cliente!
+        <translation>¡La recuperación afectará a todos los niveles relacionados con el cliente!&#13;
 ¿Es correcto?</translation>
     </message>
     <message>
@@ -3857,7 +3857,7 @@ Is that correct?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shown trim round
+        <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4114,7 +4114,7 @@ Is that correct?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The change cannot be undone while data are being stored.
+        <source>The change cannot be undone while data are being stored.&#13;
 Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4147,9 +4147,9 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The level "%1 %2" refers to the %3 "%4", which does not exist.
+        <source>The level "%1 %2" refers to the %3 "%4", which does not exist.&#13;
 Delete the connection?</source>
-        <translation>El nivel "%1 %2" hace referencia a un elemento que no existe (%3 "%4").
+        <translation>El nivel "%1 %2" hace referencia a un elemento que no existe (%3 "%4").&#13;
 ¿Eliminar la conexión?</translation>
     </message>
     <message>
@@ -4165,7 +4165,7 @@ Delete the connection?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The previous selected directory NO LONGER EXISTS!
+        <source>The previous selected directory NO LONGER EXISTS!&#13;
 ( # )</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4182,15 +4182,15 @@ Delete the connection?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Then inspecting a room, using Tulm Quality Inspection,
-and entering the additional requirements list and
-even thou this requirement isn't entered, when leaving the room,
-and in Tulm going back to the room list,
+        <source>Then inspecting a room, using Tulm Quality Inspection,&#13;
+and entering the additional requirements list and&#13;
+even thou this requirement isn't entered, when leaving the room,&#13;
+and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</source>
-        <translation>Al inspeccionar una sala con la inspección de calidad Tulm
-y abrir la lista de requisitos adicionales,
-este requisito adicional se rellena con el valor predeterminado al salir de la sala
-y volver a la lista de salas en Tulm,
+        <translation>Al inspeccionar una sala con la inspección de calidad Tulm&#13;
+y abrir la lista de requisitos adicionales,&#13;
+este requisito adicional se rellena con el valor predeterminado al salir de la sala&#13;
+y volver a la lista de salas en Tulm,&#13;
 aunque el requisito no se haya introducido.</translation>
     </message>
     <message>
@@ -4198,26 +4198,26 @@ aunque el requisito no se haya introducido.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There is no valid link between this basismodels set and the objects set!
+        <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seams to be some trouble with the "Calendar Profile File".
-
+        <source>There seams to be some trouble with the "Calendar Profile File".&#13;
+&#13;
 Please check settings in System &amp; Database Options.</source>
-        <translation>Parece que hay un problema con el "archivo de perfiles de calendario".
-
+        <translation>Parece que hay un problema con el "archivo de perfiles de calendario".&#13;
+&#13;
 Compruebe la configuración en Opciones de sistema &amp; base de datos.</translation>
     </message>
     <message>
-        <source>There seems to be some problems
+        <source>There seems to be some problems&#13;
 with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This system data file is missing or not pressent in UserTemplate directory.
-
+        <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
+&#13;
 Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4330,11 +4330,11 @@ Please contact Brinlow.</source>
         <translation>A tipo(s) de plan</translation>
     </message>
     <message>
-        <source>To prevent overwriting data you may have changed,
-this import adds the system data to your current data.
-Therefor you may experince that one or more data will
-appear in duplets after this import.
-
+        <source>To prevent overwriting data you may have changed,&#13;
+this import adds the system data to your current data.&#13;
+Therefor you may experince that one or more data will&#13;
+appear in duplets after this import.&#13;
+&#13;
 Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4791,21 +4791,21 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You have selected some special options !
+        <source>You have selected some special options !&#13;
 Are you sure that you want these drawing related units (area or circumference) to be taken from the basismodel ?</source>
-        <translation>Ha seleccionado algunas opciones especiales.
+        <translation>Ha seleccionado algunas opciones especiales.&#13;
 ¿Seguro que desea que estas unidades relativas al dibujo (área o perímetro) se tomen del modelo base?</translation>
     </message>
     <message>
-        <source>You have selected to validate and correct programcodes.
-This means that all basismodels with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all basismodels with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</source>
-        <translation>Ha elegido validar y corregir los códigos de programa.
-Esto significa que todos los modelos base con un código de programa "erróneo" (demasiado alto)
-se cambiarán a uno válido y NO se podrán restablecer al original.
-
+        <translation>Ha elegido validar y corregir los códigos de programa.&#13;
+Esto significa que todos los modelos base con un código de programa "erróneo" (demasiado alto)&#13;
+se cambiarán a uno válido y NO se podrán restablecer al original.&#13;
+&#13;
 ¿Desea continuar de todos modos?</translation>
     </message>
     <message>
@@ -4813,7 +4813,7 @@ se cambiarán a uno válido y NO se podrán restablecer al original.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You must select ''Show All'' tasks, before
+        <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4846,9 +4846,9 @@ you change change/modify tasks or methods</source>
         <translation>[Clic izquierdo] para ver el archivo en el explorador.</translation>
     </message>
     <message>
-        <source>[Left click] to see file in file explorer.
+        <source>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</source>
-        <translation>[Clic izquierdo] para ver el archivo en el explorador.
+        <translation>[Clic izquierdo] para ver el archivo en el explorador.&#13;
 [Clic derecho] para abrir el archivo.</translation>
     </message>
     <message>

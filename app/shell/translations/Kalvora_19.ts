@@ -360,27 +360,27 @@
         <translation>Correctie toepassen op de volgende gegevens</translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected frequencies
+        <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
-        <translation>Weet u zeker dat u de geselecteerde frequenties
+        <translation>Weet u zeker dat u de geselecteerde frequenties&#13;
 naar alle andere frequentieprofielen wilt kopiëren?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected time data
+        <source>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</source>
-        <translation>Weet u zeker dat u de geselecteerde tijdgegevens
+        <translation>Weet u zeker dat u de geselecteerde tijdgegevens&#13;
 naar alle andere tijdkolommen wilt kopiëren?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</source>
-        <translation>Weet u zeker dat u alle geselecteerde
+        <translation>Weet u zeker dat u alle geselecteerde&#13;
 frequenties wilt verwijderen en op de waarde 0 wilt zetten?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</source>
-        <translation>Weet u zeker dat u alle geselecteerde
+        <translation>Weet u zeker dat u alle geselecteerde&#13;
 tijd- en/of kostenvelden wilt verwijderen en op de waarde 0 wilt zetten?</translation>
     </message>
     <message>
@@ -416,7 +416,7 @@ tijd- en/of kostenvelden wilt verwijderen en op de waarde 0 wilt zetten?</transl
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete this object
+        <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -445,7 +445,7 @@ and its connected elements?</source>
         <translation>Weet u zeker dat u de werkdagen van het getoonde jaar wilt herstellen naar de kalenderdagen?</translation>
     </message>
     <message>
-        <source>Are you sure you want to create room drawings 
+        <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -814,9 +814,9 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Changing infos will affect all customer related levels!
+        <source>Changing infos will affect all customer related levels!&#13;
 Is that correct?</source>
-        <translation>Het wijzigen van info heeft invloed op alle klantgerelateerde niveaus!
+        <translation>Het wijzigen van info heeft invloed op alle klantgerelateerde niveaus!&#13;
 Klopt dat?</translation>
     </message>
     <message>
@@ -1008,9 +1008,9 @@ Klopt dat?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copying plantype data will affect all customer related levels!
+        <source>Copying plantype data will affect all customer related levels!&#13;
 Is that correct?</source>
-        <translation>Het kopiëren van plantypegegevens heeft invloed op alle klantgerelateerde niveaus!
+        <translation>Het kopiëren van plantypegegevens heeft invloed op alle klantgerelateerde niveaus!&#13;
 Klopt dat?</translation>
     </message>
     <message>
@@ -1782,9 +1782,9 @@ Klopt dat?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Has one or more active inspections connected.
-If this is a copy of the original database, please select "No" to keep inspection files...
-
+        <source>Has one or more active inspections connected.&#13;
+If this is a copy of the original database, please select "No" to keep inspection files...&#13;
+&#13;
 Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2161,7 +2161,7 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>It's not possible to assign Inactivity through current selected grid type.
+        <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3054,7 +3054,7 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Plantype %1</translation>
     </message>
     <message>
-        <source>Please enter the "real" size of a part of the level graphics,
+        <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3315,9 +3315,9 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Volgende gegevens ophalen</translation>
     </message>
     <message>
-        <source>Recall will affect all customer related levels!
+        <source>Recall will affect all customer related levels!&#13;
 Is that correct?</source>
-        <translation>Het ophalen heeft invloed op alle klantgerelateerde niveaus!
+        <translation>Het ophalen heeft invloed op alle klantgerelateerde niveaus!&#13;
 Klopt dat?</translation>
     </message>
     <message>
@@ -3857,7 +3857,7 @@ Klopt dat?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shown trim round
+        <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4114,7 +4114,7 @@ Klopt dat?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The change cannot be undone while data are being stored.
+        <source>The change cannot be undone while data are being stored.&#13;
 Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4147,9 +4147,9 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The level "%1 %2" refers to the %3 "%4", which does not exist.
+        <source>The level "%1 %2" refers to the %3 "%4", which does not exist.&#13;
 Delete the connection?</source>
-        <translation>Het niveau "%1 %2" verwijst naar een niet-bestaand element (%3 "%4").
+        <translation>Het niveau "%1 %2" verwijst naar een niet-bestaand element (%3 "%4").&#13;
 De koppeling verwijderen?</translation>
     </message>
     <message>
@@ -4165,7 +4165,7 @@ De koppeling verwijderen?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The previous selected directory NO LONGER EXISTS!
+        <source>The previous selected directory NO LONGER EXISTS!&#13;
 ( # )</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4182,15 +4182,15 @@ De koppeling verwijderen?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Then inspecting a room, using Tulm Quality Inspection,
-and entering the additional requirements list and
-even thou this requirement isn't entered, when leaving the room,
-and in Tulm going back to the room list,
+        <source>Then inspecting a room, using Tulm Quality Inspection,&#13;
+and entering the additional requirements list and&#13;
+even thou this requirement isn't entered, when leaving the room,&#13;
+and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</source>
-        <translation>Bij het inspecteren van een ruimte met Tulm kwaliteitsinspectie
-en het openen van de lijst met aanvullende eisen
-wordt deze aanvullende eis bij het verlaten van de ruimte
-en het teruggaan naar de ruimtelijst in Tulm
+        <translation>Bij het inspecteren van een ruimte met Tulm kwaliteitsinspectie&#13;
+en het openen van de lijst met aanvullende eisen&#13;
+wordt deze aanvullende eis bij het verlaten van de ruimte&#13;
+en het teruggaan naar de ruimtelijst in Tulm&#13;
 met de standaardwaarde ingevuld, ook als de eis niet is ingevoerd.</translation>
     </message>
     <message>
@@ -4198,26 +4198,26 @@ met de standaardwaarde ingevuld, ook als de eis niet is ingevoerd.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There is no valid link between this basismodels set and the objects set!
+        <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seams to be some trouble with the "Calendar Profile File".
-
+        <source>There seams to be some trouble with the "Calendar Profile File".&#13;
+&#13;
 Please check settings in System &amp; Database Options.</source>
-        <translation>Er lijkt een probleem te zijn met het "kalenderprofielbestand".
-
+        <translation>Er lijkt een probleem te zijn met het "kalenderprofielbestand".&#13;
+&#13;
 Controleer de instellingen onder Systeem- &amp; databaseopties.</translation>
     </message>
     <message>
-        <source>There seems to be some problems
+        <source>There seems to be some problems&#13;
 with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This system data file is missing or not pressent in UserTemplate directory.
-
+        <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
+&#13;
 Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4330,11 +4330,11 @@ Please contact Brinlow.</source>
         <translation>Naar plantype(n)</translation>
     </message>
     <message>
-        <source>To prevent overwriting data you may have changed,
-this import adds the system data to your current data.
-Therefor you may experince that one or more data will
-appear in duplets after this import.
-
+        <source>To prevent overwriting data you may have changed,&#13;
+this import adds the system data to your current data.&#13;
+Therefor you may experince that one or more data will&#13;
+appear in duplets after this import.&#13;
+&#13;
 Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4791,21 +4791,21 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You have selected some special options !
+        <source>You have selected some special options !&#13;
 Are you sure that you want these drawing related units (area or circumference) to be taken from the basismodel ?</source>
-        <translation>U hebt enkele speciale opties gekozen!
+        <translation>U hebt enkele speciale opties gekozen!&#13;
 Weet u zeker dat deze tekeninggerelateerde eenheden (oppervlakte of omtrek) uit het basismodel moeten worden gehaald?</translation>
     </message>
     <message>
-        <source>You have selected to validate and correct programcodes.
-This means that all basismodels with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all basismodels with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</source>
-        <translation>U hebt gekozen om programmacodes te valideren en te corrigeren.
-Dit betekent dat alle basismodellen met een "verkeerde" (te hoge) programmacode
-worden gewijzigd in een geldige en NIET kunnen worden teruggezet naar de oorspronkelijke.
-
+        <translation>U hebt gekozen om programmacodes te valideren en te corrigeren.&#13;
+Dit betekent dat alle basismodellen met een "verkeerde" (te hoge) programmacode&#13;
+worden gewijzigd in een geldige en NIET kunnen worden teruggezet naar de oorspronkelijke.&#13;
+&#13;
 Wilt u toch doorgaan?</translation>
     </message>
     <message>
@@ -4813,7 +4813,7 @@ Wilt u toch doorgaan?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You must select ''Show All'' tasks, before
+        <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4846,9 +4846,9 @@ you change change/modify tasks or methods</source>
         <translation>[Linkerklik] om het bestand in de verkenner te tonen.</translation>
     </message>
     <message>
-        <source>[Left click] to see file in file explorer.
+        <source>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</source>
-        <translation>[Linkerklik] om het bestand in de verkenner te tonen.
+        <translation>[Linkerklik] om het bestand in de verkenner te tonen.&#13;
 [Rechterklik] om het bestand te openen.</translation>
     </message>
     <message>

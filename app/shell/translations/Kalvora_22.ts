@@ -360,27 +360,27 @@
         <translation>Aplicar a correção às seguintes informações</translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected frequencies
+        <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
-        <translation>Tem a certeza de que pretende copiar as frequências selecionadas
+        <translation>Tem a certeza de que pretende copiar as frequências selecionadas&#13;
 para todos os outros perfis de frequência?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected time data
+        <source>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</source>
-        <translation>Tem a certeza de que pretende copiar os dados de tempo selecionados
+        <translation>Tem a certeza de que pretende copiar os dados de tempo selecionados&#13;
 para todas as outras colunas de tempo?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</source>
-        <translation>Tem a certeza de que pretende eliminar todas as frequências
+        <translation>Tem a certeza de que pretende eliminar todas as frequências&#13;
 selecionadas e repô-las no valor 0?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</source>
-        <translation>Tem a certeza de que pretende eliminar todos os campos de tempo e/ou custo
+        <translation>Tem a certeza de que pretende eliminar todos os campos de tempo e/ou custo&#13;
 selecionados e repô-los no valor 0?</translation>
     </message>
     <message>
@@ -416,7 +416,7 @@ selecionados e repô-los no valor 0?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete this object
+        <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -445,7 +445,7 @@ and its connected elements?</source>
         <translation>Tem a certeza de que pretende repor os dias úteis do ano apresentado nos dias de calendário?</translation>
     </message>
     <message>
-        <source>Are you sure you want to create room drawings 
+        <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -814,9 +814,9 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Changing infos will affect all customer related levels!
+        <source>Changing infos will affect all customer related levels!&#13;
 Is that correct?</source>
-        <translation>A alteração das informações afetará todos os níveis relacionados com o cliente!
+        <translation>A alteração das informações afetará todos os níveis relacionados com o cliente!&#13;
 Está correto?</translation>
     </message>
     <message>
@@ -1008,9 +1008,9 @@ Está correto?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copying plantype data will affect all customer related levels!
+        <source>Copying plantype data will affect all customer related levels!&#13;
 Is that correct?</source>
-        <translation>A cópia dos dados do tipo de plano afetará todos os níveis relacionados com o cliente!
+        <translation>A cópia dos dados do tipo de plano afetará todos os níveis relacionados com o cliente!&#13;
 Está correto?</translation>
     </message>
     <message>
@@ -1782,9 +1782,9 @@ Está correto?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Has one or more active inspections connected.
-If this is a copy of the original database, please select "No" to keep inspection files...
-
+        <source>Has one or more active inspections connected.&#13;
+If this is a copy of the original database, please select "No" to keep inspection files...&#13;
+&#13;
 Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2161,7 +2161,7 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>It's not possible to assign Inactivity through current selected grid type.
+        <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3054,7 +3054,7 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Tipo de plano %1</translation>
     </message>
     <message>
-        <source>Please enter the "real" size of a part of the level graphics,
+        <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3315,9 +3315,9 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Recuperar as seguintes informações</translation>
     </message>
     <message>
-        <source>Recall will affect all customer related levels!
+        <source>Recall will affect all customer related levels!&#13;
 Is that correct?</source>
-        <translation>A recuperação afetará todos os níveis relacionados com o cliente!
+        <translation>A recuperação afetará todos os níveis relacionados com o cliente!&#13;
 Está correto?</translation>
     </message>
     <message>
@@ -3857,7 +3857,7 @@ Está correto?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shown trim round
+        <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4114,7 +4114,7 @@ Está correto?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The change cannot be undone while data are being stored.
+        <source>The change cannot be undone while data are being stored.&#13;
 Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4147,9 +4147,9 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The level "%1 %2" refers to the %3 "%4", which does not exist.
+        <source>The level "%1 %2" refers to the %3 "%4", which does not exist.&#13;
 Delete the connection?</source>
-        <translation>O nível "%1 %2" refere-se a um elemento que não existe (%3 "%4").
+        <translation>O nível "%1 %2" refere-se a um elemento que não existe (%3 "%4").&#13;
 Eliminar a ligação?</translation>
     </message>
     <message>
@@ -4165,7 +4165,7 @@ Eliminar a ligação?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The previous selected directory NO LONGER EXISTS!
+        <source>The previous selected directory NO LONGER EXISTS!&#13;
 ( # )</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4182,15 +4182,15 @@ Eliminar a ligação?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Then inspecting a room, using Tulm Quality Inspection,
-and entering the additional requirements list and
-even thou this requirement isn't entered, when leaving the room,
-and in Tulm going back to the room list,
+        <source>Then inspecting a room, using Tulm Quality Inspection,&#13;
+and entering the additional requirements list and&#13;
+even thou this requirement isn't entered, when leaving the room,&#13;
+and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</source>
-        <translation>Ao inspecionar uma sala com a inspeção de qualidade Tulm
-e abrir a lista de requisitos adicionais,
-este requisito adicional é preenchido com o valor padrão ao sair da sala
-e voltar à lista de salas no Tulm,
+        <translation>Ao inspecionar uma sala com a inspeção de qualidade Tulm&#13;
+e abrir a lista de requisitos adicionais,&#13;
+este requisito adicional é preenchido com o valor padrão ao sair da sala&#13;
+e voltar à lista de salas no Tulm,&#13;
 mesmo que o requisito não tenha sido introduzido.</translation>
     </message>
     <message>
@@ -4198,26 +4198,26 @@ mesmo que o requisito não tenha sido introduzido.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There is no valid link between this basismodels set and the objects set!
+        <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seams to be some trouble with the "Calendar Profile File".
-
+        <source>There seams to be some trouble with the "Calendar Profile File".&#13;
+&#13;
 Please check settings in System &amp; Database Options.</source>
-        <translation>Parece haver um problema com o "ficheiro de perfis de calendário".
-
+        <translation>Parece haver um problema com o "ficheiro de perfis de calendário".&#13;
+&#13;
 Verifique as definições em Opções de sistema &amp; base de dados.</translation>
     </message>
     <message>
-        <source>There seems to be some problems
+        <source>There seems to be some problems&#13;
 with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This system data file is missing or not pressent in UserTemplate directory.
-
+        <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
+&#13;
 Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4330,11 +4330,11 @@ Please contact Brinlow.</source>
         <translation>Para tipo(s) de plano</translation>
     </message>
     <message>
-        <source>To prevent overwriting data you may have changed,
-this import adds the system data to your current data.
-Therefor you may experince that one or more data will
-appear in duplets after this import.
-
+        <source>To prevent overwriting data you may have changed,&#13;
+this import adds the system data to your current data.&#13;
+Therefor you may experince that one or more data will&#13;
+appear in duplets after this import.&#13;
+&#13;
 Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4791,21 +4791,21 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You have selected some special options !
+        <source>You have selected some special options !&#13;
 Are you sure that you want these drawing related units (area or circumference) to be taken from the basismodel ?</source>
-        <translation>Selecionou algumas opções especiais!
+        <translation>Selecionou algumas opções especiais!&#13;
 Tem a certeza de que pretende que estas unidades relativas ao desenho (área ou perímetro) sejam obtidas do modelo base?</translation>
     </message>
     <message>
-        <source>You have selected to validate and correct programcodes.
-This means that all basismodels with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all basismodels with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</source>
-        <translation>Optou por validar e corrigir os códigos de programa.
-Isto significa que todos os modelos base com um código de programa "errado" (demasiado alto)
-serão alterados para um válido e NÃO poderão ser repostos no original.
-
+        <translation>Optou por validar e corrigir os códigos de programa.&#13;
+Isto significa que todos os modelos base com um código de programa "errado" (demasiado alto)&#13;
+serão alterados para um válido e NÃO poderão ser repostos no original.&#13;
+&#13;
 Pretende continuar?</translation>
     </message>
     <message>
@@ -4813,7 +4813,7 @@ Pretende continuar?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You must select ''Show All'' tasks, before
+        <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4846,9 +4846,9 @@ you change change/modify tasks or methods</source>
         <translation>[Clique esquerdo] para ver o ficheiro no explorador de ficheiros.</translation>
     </message>
     <message>
-        <source>[Left click] to see file in file explorer.
+        <source>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</source>
-        <translation>[Clique esquerdo] para ver o ficheiro no explorador de ficheiros.
+        <translation>[Clique esquerdo] para ver o ficheiro no explorador de ficheiros.&#13;
 [Clique direito] para abrir o ficheiro.</translation>
     </message>
     <message>

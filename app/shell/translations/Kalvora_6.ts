@@ -360,27 +360,27 @@
         <translation>Anvend korrektion på følgende oplysninger</translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected frequencies
+        <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
-        <translation>Er du sikker på, at du vil kopiere de valgte frekvenser
+        <translation>Er du sikker på, at du vil kopiere de valgte frekvenser&#13;
 til alle de andre frekvensprofiler?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected time data
+        <source>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</source>
-        <translation>Er du sikker på, at du vil kopiere de valgte tidsdata
+        <translation>Er du sikker på, at du vil kopiere de valgte tidsdata&#13;
 til alle de andre tidskolonner?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</source>
-        <translation>Er du sikker på, at du vil slette alle de valgte
+        <translation>Er du sikker på, at du vil slette alle de valgte&#13;
 frekvenser og nulstille dem til værdien 0?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</source>
-        <translation>Er du sikker på, at du vil slette alle de valgte
+        <translation>Er du sikker på, at du vil slette alle de valgte&#13;
 tids- og/eller omkostningsfelter og nulstille dem til værdien 0?</translation>
     </message>
     <message>
@@ -416,7 +416,7 @@ tids- og/eller omkostningsfelter og nulstille dem til værdien 0?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete this object
+        <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -445,7 +445,7 @@ and its connected elements?</source>
         <translation>Er du sikker på, at du vil nulstille det viste års arbejdsdage til kalenderdagene?</translation>
     </message>
     <message>
-        <source>Are you sure you want to create room drawings 
+        <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -814,9 +814,9 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Changing infos will affect all customer related levels!
+        <source>Changing infos will affect all customer related levels!&#13;
 Is that correct?</source>
-        <translation>Ændring af info vil påvirke alle kunderelaterede niveauer!
+        <translation>Ændring af info vil påvirke alle kunderelaterede niveauer!&#13;
 Er det korrekt?</translation>
     </message>
     <message>
@@ -1008,9 +1008,9 @@ Er det korrekt?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copying plantype data will affect all customer related levels!
+        <source>Copying plantype data will affect all customer related levels!&#13;
 Is that correct?</source>
-        <translation>Kopiering af plantypedata vil påvirke alle kunderelaterede niveauer!
+        <translation>Kopiering af plantypedata vil påvirke alle kunderelaterede niveauer!&#13;
 Er det korrekt?</translation>
     </message>
     <message>
@@ -1782,9 +1782,9 @@ Er det korrekt?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Has one or more active inspections connected.
-If this is a copy of the original database, please select "No" to keep inspection files...
-
+        <source>Has one or more active inspections connected.&#13;
+If this is a copy of the original database, please select "No" to keep inspection files...&#13;
+&#13;
 Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2161,7 +2161,7 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>It's not possible to assign Inactivity through current selected grid type.
+        <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3054,7 +3054,7 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Plantype %1</translation>
     </message>
     <message>
-        <source>Please enter the "real" size of a part of the level graphics,
+        <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3315,9 +3315,9 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Hent følgende oplysninger</translation>
     </message>
     <message>
-        <source>Recall will affect all customer related levels!
+        <source>Recall will affect all customer related levels!&#13;
 Is that correct?</source>
-        <translation>Hentning vil påvirke alle kunderelaterede niveauer!
+        <translation>Hentning vil påvirke alle kunderelaterede niveauer!&#13;
 Er det korrekt?</translation>
     </message>
     <message>
@@ -3857,7 +3857,7 @@ Er det korrekt?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shown trim round
+        <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4114,7 +4114,7 @@ Er det korrekt?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The change cannot be undone while data are being stored.
+        <source>The change cannot be undone while data are being stored.&#13;
 Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4147,9 +4147,9 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The level "%1 %2" refers to the %3 "%4", which does not exist.
+        <source>The level "%1 %2" refers to the %3 "%4", which does not exist.&#13;
 Delete the connection?</source>
-        <translation>Niveauet "%1 %2" henviser til et element, der ikke findes (%3 "%4").
+        <translation>Niveauet "%1 %2" henviser til et element, der ikke findes (%3 "%4").&#13;
 Slet forbindelsen?</translation>
     </message>
     <message>
@@ -4165,7 +4165,7 @@ Slet forbindelsen?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The previous selected directory NO LONGER EXISTS!
+        <source>The previous selected directory NO LONGER EXISTS!&#13;
 ( # )</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4182,15 +4182,15 @@ Slet forbindelsen?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Then inspecting a room, using Tulm Quality Inspection,
-and entering the additional requirements list and
-even thou this requirement isn't entered, when leaving the room,
-and in Tulm going back to the room list,
+        <source>Then inspecting a room, using Tulm Quality Inspection,&#13;
+and entering the additional requirements list and&#13;
+even thou this requirement isn't entered, when leaving the room,&#13;
+and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</source>
-        <translation>Når et rum inspiceres med Tulm kvalitetsinspektion,
-og listen over tillægskrav åbnes,
-udfyldes dette tillægskrav med standardværdien, når rummet forlades
-og der i Tulm gås tilbage til rumlisten,
+        <translation>Når et rum inspiceres med Tulm kvalitetsinspektion,&#13;
+og listen over tillægskrav åbnes,&#13;
+udfyldes dette tillægskrav med standardværdien, når rummet forlades&#13;
+og der i Tulm gås tilbage til rumlisten,&#13;
 selv om kravet ikke er indtastet.</translation>
     </message>
     <message>
@@ -4198,26 +4198,26 @@ selv om kravet ikke er indtastet.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There is no valid link between this basismodels set and the objects set!
+        <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seams to be some trouble with the "Calendar Profile File".
-
+        <source>There seams to be some trouble with the "Calendar Profile File".&#13;
+&#13;
 Please check settings in System &amp; Database Options.</source>
-        <translation>Der ser ud til at være problemer med "kalenderprofilfilen".
-
+        <translation>Der ser ud til at være problemer med "kalenderprofilfilen".&#13;
+&#13;
 Kontrollér indstillingerne under System- &amp; databaseindstillinger.</translation>
     </message>
     <message>
-        <source>There seems to be some problems
+        <source>There seems to be some problems&#13;
 with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This system data file is missing or not pressent in UserTemplate directory.
-
+        <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
+&#13;
 Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4330,11 +4330,11 @@ Please contact Brinlow.</source>
         <translation>Til plantype(r)</translation>
     </message>
     <message>
-        <source>To prevent overwriting data you may have changed,
-this import adds the system data to your current data.
-Therefor you may experince that one or more data will
-appear in duplets after this import.
-
+        <source>To prevent overwriting data you may have changed,&#13;
+this import adds the system data to your current data.&#13;
+Therefor you may experince that one or more data will&#13;
+appear in duplets after this import.&#13;
+&#13;
 Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4791,21 +4791,21 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You have selected some special options !
+        <source>You have selected some special options !&#13;
 Are you sure that you want these drawing related units (area or circumference) to be taken from the basismodel ?</source>
-        <translation>Du har valgt nogle specielle valg!
+        <translation>Du har valgt nogle specielle valg!&#13;
 Er du sikker på, at disse tegningsrelaterede enheder (areal eller omkreds) skal hentes fra basismodellen?</translation>
     </message>
     <message>
-        <source>You have selected to validate and correct programcodes.
-This means that all basismodels with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all basismodels with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</source>
-        <translation>Du har valgt at validere og rette programkoder.
-Det betyder, at alle basismodeller med en "forkert" (for høj) programkode
-ændres til en gyldig og IKKE kan sættes tilbage til den oprindelige.
-
+        <translation>Du har valgt at validere og rette programkoder.&#13;
+Det betyder, at alle basismodeller med en "forkert" (for høj) programkode&#13;
+ændres til en gyldig og IKKE kan sættes tilbage til den oprindelige.&#13;
+&#13;
 Vil du stadig fortsætte?</translation>
     </message>
     <message>
@@ -4813,7 +4813,7 @@ Vil du stadig fortsætte?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You must select ''Show All'' tasks, before
+        <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4846,9 +4846,9 @@ you change change/modify tasks or methods</source>
         <translation>[Venstreklik] for at se filen i Stifinder.</translation>
     </message>
     <message>
-        <source>[Left click] to see file in file explorer.
+        <source>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</source>
-        <translation>[Venstreklik] for at se filen i Stifinder.
+        <translation>[Venstreklik] for at se filen i Stifinder.&#13;
 [Højreklik] for at åbne filen.</translation>
     </message>
     <message>

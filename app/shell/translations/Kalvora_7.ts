@@ -360,27 +360,27 @@
         <translation>Korrektur auf folgende Angaben anwenden</translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected frequencies
+        <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
-        <translation>Möchten Sie die ausgewählten Frequenzen wirklich
+        <translation>Möchten Sie die ausgewählten Frequenzen wirklich&#13;
 in alle anderen Frequenzprofile kopieren?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected time data
+        <source>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</source>
-        <translation>Möchten Sie die ausgewählten Zeitdaten wirklich
+        <translation>Möchten Sie die ausgewählten Zeitdaten wirklich&#13;
 in alle anderen Zeitspalten kopieren?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</source>
-        <translation>Möchten Sie wirklich alle ausgewählten
+        <translation>Möchten Sie wirklich alle ausgewählten&#13;
 Frequenzen löschen und auf den Wert 0 zurücksetzen?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</source>
-        <translation>Möchten Sie wirklich alle ausgewählten
+        <translation>Möchten Sie wirklich alle ausgewählten&#13;
 Zeit- und/oder Kostenfelder löschen und auf den Wert 0 zurücksetzen?</translation>
     </message>
     <message>
@@ -416,7 +416,7 @@ Zeit- und/oder Kostenfelder löschen und auf den Wert 0 zurücksetzen?</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete this object
+        <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -445,7 +445,7 @@ and its connected elements?</source>
         <translation>Möchten Sie die Arbeitstage des angezeigten Jahres wirklich auf die Kalendertage zurücksetzen?</translation>
     </message>
     <message>
-        <source>Are you sure you want to create room drawings 
+        <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -814,9 +814,9 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Changing infos will affect all customer related levels!
+        <source>Changing infos will affect all customer related levels!&#13;
 Is that correct?</source>
-        <translation>Das Ändern der Infos betrifft alle kundenbezogenen Ebenen!
+        <translation>Das Ändern der Infos betrifft alle kundenbezogenen Ebenen!&#13;
 Ist das richtig?</translation>
     </message>
     <message>
@@ -1008,9 +1008,9 @@ Ist das richtig?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copying plantype data will affect all customer related levels!
+        <source>Copying plantype data will affect all customer related levels!&#13;
 Is that correct?</source>
-        <translation>Das Kopieren der Plantyp-Daten betrifft alle kundenbezogenen Ebenen!
+        <translation>Das Kopieren der Plantyp-Daten betrifft alle kundenbezogenen Ebenen!&#13;
 Ist das richtig?</translation>
     </message>
     <message>
@@ -1782,9 +1782,9 @@ Ist das richtig?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Has one or more active inspections connected.
-If this is a copy of the original database, please select "No" to keep inspection files...
-
+        <source>Has one or more active inspections connected.&#13;
+If this is a copy of the original database, please select "No" to keep inspection files...&#13;
+&#13;
 Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2161,7 +2161,7 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>It's not possible to assign Inactivity through current selected grid type.
+        <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3054,7 +3054,7 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Plantyp %1</translation>
     </message>
     <message>
-        <source>Please enter the "real" size of a part of the level graphics,
+        <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3315,9 +3315,9 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Folgende Angaben übernehmen</translation>
     </message>
     <message>
-        <source>Recall will affect all customer related levels!
+        <source>Recall will affect all customer related levels!&#13;
 Is that correct?</source>
-        <translation>Die Übernahme betrifft alle kundenbezogenen Ebenen!
+        <translation>Die Übernahme betrifft alle kundenbezogenen Ebenen!&#13;
 Ist das richtig?</translation>
     </message>
     <message>
@@ -3857,7 +3857,7 @@ Ist das richtig?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shown trim round
+        <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4114,7 +4114,7 @@ Ist das richtig?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The change cannot be undone while data are being stored.
+        <source>The change cannot be undone while data are being stored.&#13;
 Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4147,9 +4147,9 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The level "%1 %2" refers to the %3 "%4", which does not exist.
+        <source>The level "%1 %2" refers to the %3 "%4", which does not exist.&#13;
 Delete the connection?</source>
-        <translation>Die Ebene "%1 %2" verweist auf einen nicht vorhandenen Eintrag (%3 "%4").
+        <translation>Die Ebene "%1 %2" verweist auf einen nicht vorhandenen Eintrag (%3 "%4").&#13;
 Verknüpfung löschen?</translation>
     </message>
     <message>
@@ -4165,7 +4165,7 @@ Verknüpfung löschen?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The previous selected directory NO LONGER EXISTS!
+        <source>The previous selected directory NO LONGER EXISTS!&#13;
 ( # )</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4182,15 +4182,15 @@ Verknüpfung löschen?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Then inspecting a room, using Tulm Quality Inspection,
-and entering the additional requirements list and
-even thou this requirement isn't entered, when leaving the room,
-and in Tulm going back to the room list,
+        <source>Then inspecting a room, using Tulm Quality Inspection,&#13;
+and entering the additional requirements list and&#13;
+even thou this requirement isn't entered, when leaving the room,&#13;
+and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</source>
-        <translation>Wird ein Raum mit der Tulm Qualitätsinspektion inspiziert
-und die Liste der Zusatzanforderungen geöffnet,
-wird diese Zusatzanforderung beim Verlassen des Raums
-und der Rückkehr zur Raumliste in Tulm
+        <translation>Wird ein Raum mit der Tulm Qualitätsinspektion inspiziert&#13;
+und die Liste der Zusatzanforderungen geöffnet,&#13;
+wird diese Zusatzanforderung beim Verlassen des Raums&#13;
+und der Rückkehr zur Raumliste in Tulm&#13;
 mit dem Standardwert ausgefüllt, auch wenn sie nicht eingegeben wurde.</translation>
     </message>
     <message>
@@ -4198,26 +4198,26 @@ mit dem Standardwert ausgefüllt, auch wenn sie nicht eingegeben wurde.</transla
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There is no valid link between this basismodels set and the objects set!
+        <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seams to be some trouble with the "Calendar Profile File".
-
+        <source>There seams to be some trouble with the "Calendar Profile File".&#13;
+&#13;
 Please check settings in System &amp; Database Options.</source>
-        <translation>Mit der "Kalenderprofildatei" scheint es ein Problem zu geben.
-
+        <translation>Mit der "Kalenderprofildatei" scheint es ein Problem zu geben.&#13;
+&#13;
 Bitte prüfen Sie die Einstellungen unter System- &amp; Datenbankoptionen.</translation>
     </message>
     <message>
-        <source>There seems to be some problems
+        <source>There seems to be some problems&#13;
 with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This system data file is missing or not pressent in UserTemplate directory.
-
+        <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
+&#13;
 Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4330,11 +4330,11 @@ Please contact Brinlow.</source>
         <translation>In Plantyp(en)</translation>
     </message>
     <message>
-        <source>To prevent overwriting data you may have changed,
-this import adds the system data to your current data.
-Therefor you may experince that one or more data will
-appear in duplets after this import.
-
+        <source>To prevent overwriting data you may have changed,&#13;
+this import adds the system data to your current data.&#13;
+Therefor you may experince that one or more data will&#13;
+appear in duplets after this import.&#13;
+&#13;
 Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4791,21 +4791,21 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You have selected some special options !
+        <source>You have selected some special options !&#13;
 Are you sure that you want these drawing related units (area or circumference) to be taken from the basismodel ?</source>
-        <translation>Sie haben spezielle Optionen gewählt!
+        <translation>Sie haben spezielle Optionen gewählt!&#13;
 Sollen diese zeichnungsbezogenen Einheiten (Fläche oder Umfang) wirklich aus dem Basismodell übernommen werden?</translation>
     </message>
     <message>
-        <source>You have selected to validate and correct programcodes.
-This means that all basismodels with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all basismodels with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</source>
-        <translation>Sie haben gewählt, Programmcodes zu prüfen und zu berichtigen.
-Das bedeutet, dass alle Basismodelle mit einem "falschen" (zu hohen) Programmcode
-auf einen gültigen geändert werden und NICHT auf den ursprünglichen zurückgesetzt werden können.
-
+        <translation>Sie haben gewählt, Programmcodes zu prüfen und zu berichtigen.&#13;
+Das bedeutet, dass alle Basismodelle mit einem "falschen" (zu hohen) Programmcode&#13;
+auf einen gültigen geändert werden und NICHT auf den ursprünglichen zurückgesetzt werden können.&#13;
+&#13;
 Möchten Sie trotzdem fortfahren?</translation>
     </message>
     <message>
@@ -4813,7 +4813,7 @@ Möchten Sie trotzdem fortfahren?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You must select ''Show All'' tasks, before
+        <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4846,9 +4846,9 @@ you change change/modify tasks or methods</source>
         <translation>[Linksklick] zeigt die Datei im Datei-Explorer.</translation>
     </message>
     <message>
-        <source>[Left click] to see file in file explorer.
+        <source>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</source>
-        <translation>[Linksklick] zeigt die Datei im Datei-Explorer.
+        <translation>[Linksklick] zeigt die Datei im Datei-Explorer.&#13;
 [Rechtsklick] öffnet die Datei.</translation>
     </message>
     <message>

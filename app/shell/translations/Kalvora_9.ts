@@ -360,27 +360,27 @@
         <translation>Apply correction to following informations</translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected frequencies
+        <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
-        <translation>Are you sure that you want to copy selected frequencies
+        <translation>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected time data
+        <source>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</source>
-        <translation>Are you sure that you want to copy selected time data
+        <translation>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</source>
-        <translation>Are you sure that you want to delete all the selected
+        <translation>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</source>
-        <translation>Are you sure that you want to delete all the selected
+        <translation>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</translation>
     </message>
     <message>
@@ -416,9 +416,9 @@ time and/or cost fields, and reset them to the value 0?</translation>
         <translation>Are you sure that you want to delete this object</translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete this object
+        <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
-        <translation>Are you sure that you want to delete this object
+        <translation>Are you sure that you want to delete this object&#13;
 and its connected elements?</translation>
     </message>
     <message>
@@ -446,9 +446,9 @@ and its connected elements?</translation>
         <translation>Are you sure that you want to reset the displayed years workday values to calendar day values?</translation>
     </message>
     <message>
-        <source>Are you sure you want to create room drawings 
+        <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
-        <translation>Are you sure you want to create room drawings 
+        <translation>Are you sure you want to create room drawings &#13;
 from DXF layer:</translation>
     </message>
     <message>
@@ -816,9 +816,9 @@ from DXF layer:</translation>
         <translation>Changing drawing quality ...</translation>
     </message>
     <message>
-        <source>Changing infos will affect all customer related levels!
+        <source>Changing infos will affect all customer related levels!&#13;
 Is that correct?</source>
-        <translation>Changing infos will affect all customer related levels!
+        <translation>Changing infos will affect all customer related levels!&#13;
 Is that correct?</translation>
     </message>
     <message>
@@ -1010,9 +1010,9 @@ Is that correct?</translation>
         <translation>Copying</translation>
     </message>
     <message>
-        <source>Copying plantype data will affect all customer related levels!
+        <source>Copying plantype data will affect all customer related levels!&#13;
 Is that correct?</source>
-        <translation>Copying plantype data will affect all customer related levels!
+        <translation>Copying plantype data will affect all customer related levels!&#13;
 Is that correct?</translation>
     </message>
     <message>
@@ -1784,13 +1784,13 @@ Is that correct?</translation>
         <translation>H+</translation>
     </message>
     <message>
-        <source>Has one or more active inspections connected.
-If this is a copy of the original database, please select "No" to keep inspection files...
-
+        <source>Has one or more active inspections connected.&#13;
+If this is a copy of the original database, please select "No" to keep inspection files...&#13;
+&#13;
 Should active inspection files be deleted?</source>
-        <translation>Has one or more active inspections connected.
-If this is a copy of the original database, please select "No" to keep inspection files...
-
+        <translation>Has one or more active inspections connected.&#13;
+If this is a copy of the original database, please select "No" to keep inspection files...&#13;
+&#13;
 Should active inspection files be deleted?</translation>
     </message>
     <message>
@@ -2166,9 +2166,9 @@ Should active inspection files be deleted?</translation>
         <translation>Investment...</translation>
     </message>
     <message>
-        <source>It's not possible to assign Inactivity through current selected grid type.
+        <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
-        <translation>It's not possible to assign Inactivity through current selected grid type.
+        <translation>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</translation>
     </message>
     <message>
@@ -3060,9 +3060,9 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Plantype %1</translation>
     </message>
     <message>
-        <source>Please enter the "real" size of a part of the level graphics,
+        <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
-        <translation>Please enter the "real" size of a part of the level graphics,
+        <translation>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</translation>
     </message>
     <message>
@@ -3322,9 +3322,9 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Recall following informations</translation>
     </message>
     <message>
-        <source>Recall will affect all customer related levels!
+        <source>Recall will affect all customer related levels!&#13;
 Is that correct?</source>
-        <translation>Recall will affect all customer related levels!
+        <translation>Recall will affect all customer related levels!&#13;
 Is that correct?</translation>
     </message>
     <message>
@@ -3864,9 +3864,9 @@ Is that correct?</translation>
         <translation>Shown tasks</translation>
     </message>
     <message>
-        <source>Shown trim round
+        <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
-        <translation>Shown trim round
+        <translation>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</translation>
     </message>
     <message>
@@ -4122,9 +4122,9 @@ Is that correct?</translation>
         <translation>The Result Field exists on this sheet or on one of the sub sheets!</translation>
     </message>
     <message>
-        <source>The change cannot be undone while data are being stored.
+        <source>The change cannot be undone while data are being stored.&#13;
 Please try again.</source>
-        <translation>The change cannot be undone while data are being stored.
+        <translation>The change cannot be undone while data are being stored.&#13;
 Please try again.</translation>
     </message>
     <message>
@@ -4156,9 +4156,9 @@ Please try again.</translation>
         <translation>The frequency is not valid. Please enter a valid frequency.</translation>
     </message>
     <message>
-        <source>The level "%1 %2" refers to the %3 "%4", which does not exist.
+        <source>The level "%1 %2" refers to the %3 "%4", which does not exist.&#13;
 Delete the connection?</source>
-        <translation>The level "%1 %2" refers to the %3 "%4", which does not exist.
+        <translation>The level "%1 %2" refers to the %3 "%4", which does not exist.&#13;
 Delete the connection?</translation>
     </message>
     <message>
@@ -4174,9 +4174,9 @@ Delete the connection?</translation>
         <translation>The picture is larger than %1 x %2 pixels.</translation>
     </message>
     <message>
-        <source>The previous selected directory NO LONGER EXISTS!
+        <source>The previous selected directory NO LONGER EXISTS!&#13;
 ( # )</source>
-        <translation>The previous selected directory NO LONGER EXISTS!
+        <translation>The previous selected directory NO LONGER EXISTS!&#13;
 ( # )</translation>
     </message>
     <message>
@@ -4192,15 +4192,15 @@ Delete the connection?</translation>
         <translation>The user index exists!</translation>
     </message>
     <message>
-        <source>Then inspecting a room, using Tulm Quality Inspection,
-and entering the additional requirements list and
-even thou this requirement isn't entered, when leaving the room,
-and in Tulm going back to the room list,
+        <source>Then inspecting a room, using Tulm Quality Inspection,&#13;
+and entering the additional requirements list and&#13;
+even thou this requirement isn't entered, when leaving the room,&#13;
+and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</source>
-        <translation>Then inspecting a room, using Tulm Quality Inspection,
-and entering the additional requirements list and
-even thou this requirement isn't entered, when leaving the room,
-and in Tulm going back to the room list,
+        <translation>Then inspecting a room, using Tulm Quality Inspection,&#13;
+and entering the additional requirements list and&#13;
+even thou this requirement isn't entered, when leaving the room,&#13;
+and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</translation>
     </message>
     <message>
@@ -4208,31 +4208,31 @@ this additional requirement is filled out with the default value.</translation>
         <translation>There are no default font defined!</translation>
     </message>
     <message>
-        <source>There is no valid link between this basismodels set and the objects set!
+        <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
-        <translation>There is no valid link between this basismodels set and the objects set!
+        <translation>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</translation>
     </message>
     <message>
-        <source>There seams to be some trouble with the "Calendar Profile File".
-
+        <source>There seams to be some trouble with the "Calendar Profile File".&#13;
+&#13;
 Please check settings in System &amp; Database Options.</source>
-        <translation>There seams to be some trouble with the "Calendar Profile File".
-
+        <translation>There seams to be some trouble with the "Calendar Profile File".&#13;
+&#13;
 Please check settings in System &amp; Database Options.</translation>
     </message>
     <message>
-        <source>There seems to be some problems
+        <source>There seems to be some problems&#13;
 with deleting current level!</source>
-        <translation>There seems to be some problems
+        <translation>There seems to be some problems&#13;
 with deleting current level!</translation>
     </message>
     <message>
-        <source>This system data file is missing or not pressent in UserTemplate directory.
-
+        <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
+&#13;
 Please contact Brinlow.</source>
-        <translation>This system data file is missing or not pressent in UserTemplate directory.
-
+        <translation>This system data file is missing or not pressent in UserTemplate directory.&#13;
+&#13;
 Please contact Brinlow.</translation>
     </message>
     <message>
@@ -4344,17 +4344,17 @@ Please contact Brinlow.</translation>
         <translation>To plantype(s)</translation>
     </message>
     <message>
-        <source>To prevent overwriting data you may have changed,
-this import adds the system data to your current data.
-Therefor you may experince that one or more data will
-appear in duplets after this import.
-
+        <source>To prevent overwriting data you may have changed,&#13;
+this import adds the system data to your current data.&#13;
+Therefor you may experince that one or more data will&#13;
+appear in duplets after this import.&#13;
+&#13;
 Do you want to continue importing the system data?</source>
-        <translation>To prevent overwriting data you may have changed,
-this import adds the system data to your current data.
-Therefor you may experince that one or more data will
-appear in duplets after this import.
-
+        <translation>To prevent overwriting data you may have changed,&#13;
+this import adds the system data to your current data.&#13;
+Therefor you may experince that one or more data will&#13;
+appear in duplets after this import.&#13;
+&#13;
 Do you want to continue importing the system data?</translation>
     </message>
     <message>
@@ -4810,21 +4810,21 @@ Do you want to continue importing the system data?</translation>
         <translation>You can only see data, not save any changed.</translation>
     </message>
     <message>
-        <source>You have selected some special options !
+        <source>You have selected some special options !&#13;
 Are you sure that you want these drawing related units (area or circumference) to be taken from the basismodel ?</source>
-        <translation>You have selected some special options !
+        <translation>You have selected some special options !&#13;
 Are you sure that you want these drawing related units (area or circumference) to be taken from the basismodel ?</translation>
     </message>
     <message>
-        <source>You have selected to validate and correct programcodes.
-This means that all basismodels with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all basismodels with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</source>
-        <translation>You have selected to validate and correct programcodes.
-This means that all basismodels with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <translation>You have selected to validate and correct programcodes.&#13;
+This means that all basismodels with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</translation>
     </message>
     <message>
@@ -4832,9 +4832,9 @@ Do you still want to continue?</translation>
         <translation>You have selected too many properties.</translation>
     </message>
     <message>
-        <source>You must select ''Show All'' tasks, before
+        <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
-        <translation>You must select ''Show All'' tasks, before
+        <translation>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</translation>
     </message>
     <message>
@@ -4866,9 +4866,9 @@ you change change/modify tasks or methods</translation>
         <translation>[Left click] to see file in file explorer.</translation>
     </message>
     <message>
-        <source>[Left click] to see file in file explorer.
+        <source>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</source>
-        <translation>[Left click] to see file in file explorer.
+        <translation>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</translation>
     </message>
     <message>
