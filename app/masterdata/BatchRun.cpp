@@ -7,6 +7,7 @@
 #include "persistence/collector/ICollector.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QLocale>
 
@@ -32,7 +33,7 @@ int subtreeCount(TLevel &Level)
     return count;
 }
 
-QString itemsSelected(int Count) { return QStringLiteral(" [") + QString::number(Count) + QStringLiteral(" items selected]"); }
+QString itemsSelected(int Count) { return ResourceString(" [%1 items selected]").arg(Count); }
 
 } // namespace
 
@@ -65,13 +66,13 @@ TRegardingChoice ChooseRegarding(const std::vector<TLevel *> &Levels, int Custom
 {
     TRegardingChoice choice;
     if (CustomerCount > 1)
-        choice.CustomersCaption = QStringLiteral("All selected customers") + itemsSelected(CustomerCount);
+        choice.CustomersCaption = ResourceString("All selected customers") + itemsSelected(CustomerCount);
     const int deep = int(std::count_if(Levels.begin(), Levels.end(), deepLevel));
     if (CustomerCount > 0 && deep == 0) {
         choice.CustomersChecked = true;
         choice.LevelsEnabled = false;
     } else if (Levels.size() == 1 && deep == 1) {
-        choice.LevelsCaption = QStringLiteral("Current selected level");
+        choice.LevelsCaption = ResourceString("Current selected level");
     } else if (Levels.size() == 1) {
         choice.CustomersChecked = true;
     } else {
@@ -182,7 +183,7 @@ bool TBatchRun::stepLevel(TLevel &Level, TCustomer *Customer)
             if (m_onError)
                 m_onError(message);
             else
-                MessageDlgCaption(QStringLiteral("Error!"), message, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+                MessageDlgCaption(ResourceString("Error!"), message, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
             return false;
         }
     };
@@ -221,8 +222,7 @@ QString TBatchRun::InfoText(int Position, std::int64_t ElapsedMs)
                                                + two(seconds % 60)
                                          : two(seconds / 60) + QLatin1Char(':') + two(seconds % 60);
     const double speed = elapsed > 0 ? Position / (double(elapsed) / 1000.0) : 0.0;
-    return QString::number(Position) + QLatin1Char(' ') + time + QStringLiteral("  (") + QLocale().toString(speed, 'f', 2)
-           + QStringLiteral("/sek.)");
+    return ResourceString("%1 %2  (%3/sek.)").arg(QString::number(Position), time, QLocale().toString(speed, 'f', 2));
 }
 
 } // namespace kv

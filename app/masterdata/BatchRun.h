@@ -8,6 +8,7 @@
 // Ownership: the run holds the levels and customers it was given but owns none of them.
 
 #include "domain/vocabulary/DomainEnums.h"
+#include "platform/rtl/Translate.h"
 
 #include <QString>
 
@@ -51,8 +52,8 @@ TSyncHold CollectorSyncHold(ICollector *Collector);
 struct TRegardingChoice {
     bool LevelsEnabled = true;
     bool CustomersChecked = false;
-    QString LevelsCaption = QStringLiteral("All selected levels");
-    QString CustomersCaption = QStringLiteral("Current selected customer");
+    QString LevelsCaption = ResourceString("All selected levels");
+    QString CustomersCaption = ResourceString("Current selected customer");
 };
 // Levels below customer parts count as deep; a selection without deep levels works on its
 // customers only.

@@ -8,6 +8,7 @@
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/ServiceInfos.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 namespace kv {
 
@@ -43,10 +44,10 @@ bool TCustomerCorrection::clears(TLevel &Level, TKind Kind, const QString &UserI
         return true;
     if (m_askedLevel[Kind] == &Level)
         return m_answer[Kind];
-    const QString what = Kind == ServiceProfile ? QStringLiteral("service profile") : QStringLiteral("floor type");
+    const QString what = Kind == ServiceProfile ? ResourceString("service profile") : ResourceString("floor type");
     const TModalResult answer = MessageDlgCaption(
-        QStringLiteral("Invalid connection"),
-        QStringLiteral("The level \"%1 %2\" refers to the %3 \"%4\", which does not exist.\r\nDelete the connection?")
+        ResourceString("Invalid connection"),
+        ResourceString("The level \"%1 %2\" refers to the %3 \"%4\", which does not exist.\r\nDelete the connection?")
             .arg(Level.GetUserID(), Level.GetText(), what, UserID),
         TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbYesToAll});
     m_yesToAll[Kind] = answer == TModalResult::mrYesToAll;

@@ -12,14 +12,14 @@ namespace kv {
 TOkCancelHelp AddOkCancelHelp(QWidget &Dialog, QBoxLayout &Row)
 {
     TOkCancelHelp b{};
-    b.OK = new QPushButton(QStringLiteral("OK"), &Dialog);
+    b.OK = new QPushButton(ResourceString("OK"), &Dialog);
     b.OK->setObjectName(QStringLiteral("btnOK"));
     b.OK->setDefault(true);
     b.Cancel = new QPushButton(ResourceString("Cancelx"), &Dialog);
     b.Cancel->setObjectName(QStringLiteral("btnCancel"));
-    b.Help = new QPushButton(QStringLiteral("Help"), &Dialog);
+    b.Help = new QPushButton(ResourceString("Help"), &Dialog);
     b.Help->setObjectName(QStringLiteral("btnHelp"));
-    b.Help->setToolTip(QStringLiteral("Help (F1)"));
+    b.Help->setToolTip(ResourceString("Help (F1)"));
     b.Help->hide();
     Row.addWidget(b.OK);
     Row.addWidget(b.Cancel);

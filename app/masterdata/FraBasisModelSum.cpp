@@ -73,14 +73,14 @@ void TFrBasisModelSum::BuildTable(const QString &Kind, const QString &Header, co
     pnPeriodic = headerLabel(this, "pnPeriodic", PeriodicCaption);
     grid->addWidget(pnPeriodic, 0, 6, 1, 3);
 
-    pnPeriod1 = headerLabel(this, "pnPeriod1", QStringLiteral("Period 1"));
-    pnPeriod2 = headerLabel(this, "pnPeriod2", QStringLiteral("Period 2"));
-    pnPeriod3 = headerLabel(this, "pnPeriod3", QStringLiteral("Period 3"));
+    pnPeriod1 = headerLabel(this, "pnPeriod1", ResourceString("Period 1"));
+    pnPeriod2 = headerLabel(this, "pnPeriod2", ResourceString("Period 2"));
+    pnPeriod3 = headerLabel(this, "pnPeriod3", ResourceString("Period 3"));
     grid->addWidget(pnPeriod1, 1, 0, 1, 2);
     grid->addWidget(pnPeriod2, 1, 2, 1, 2);
     grid->addWidget(pnPeriod3, 1, 4, 1, 2);
-    grid->addWidget(headerLabel(this, "pnPeriodicGroup", QStringLiteral("Periodic")), 1, 6, 1, 2);
-    grid->addWidget(headerLabel(this, "pnSpring", QStringLiteral("Spring")), 1, 8, 2, 1);
+    grid->addWidget(headerLabel(this, "pnPeriodicGroup", ResourceString("Periodic")), 1, 6, 1, 2);
+    grid->addWidget(headerLabel(this, "pnSpring", ResourceString("Spring")), 1, 8, 2, 1);
     const QString trim = ResourceString("Trim_x");
     const std::array<QString, 8> subs = {QString(), trim, QString(), trim, QString(), trim, QStringLiteral("1"), QStringLiteral("2")};
     for (int c = 0; c < 8; ++c)
@@ -182,7 +182,7 @@ bool TFrBasisModelSum::eventFilter(QObject *Watched, QEvent *Event)
 TFrTimeDetailsBasisModel::TFrTimeDetailsBasisModel(QWidget *Parent) : TFrBasisModelSum(Parent)
 {
     setObjectName(QStringLiteral("FrTimeDetailsBasisModel"));
-    BuildTable(QStringLiteral("Time"), QStringLiteral("Average daily time"), QStringLiteral("Periodic/Spring cleaning"), true,
+    BuildTable(QStringLiteral("Time"), ResourceString("Average daily time"), ResourceString("Periodic/Spring cleaning"), true,
                [](TPeriodType Period) -> QLineEdit * {
                    auto *cell = new components::TZVRShowTime;
                    cell->SetPeriodType(Period);
@@ -245,7 +245,7 @@ void TFrTimeDetailsBasisModel::UpdateTimeFormat(QObject *)
     QString caption = DMTimeFormats() ? DMTimeFormats()->GetTimeCaption() : pnHeader->text();
     // Stored sums are never key figures, so their header does not say so either.
     if (KeyFigureMode && CalcModel)
-        caption += QStringLiteral("  (") + QStringLiteral("Key Figures") + QLatin1Char(')');
+        caption += QStringLiteral("  (") + ResourceString("Key Figures") + QLatin1Char(')');
     pnHeader->setText(caption);
 }
 
@@ -293,7 +293,7 @@ void TFrTimeDetailsBasisModel::btPeriodSelection1Click() { PopupStepMenu(); }
 TFrCostDetailsBasisModel::TFrCostDetailsBasisModel(QWidget *Parent) : TFrBasisModelSum(Parent)
 {
     setObjectName(QStringLiteral("FrCostDetailsBasisModel"));
-    BuildTable(QStringLiteral("Cost"), QStringLiteral("Average Daily Costs"), QStringLiteral("Costs"), true,
+    BuildTable(QStringLiteral("Cost"), ResourceString("Average Daily Costs"), ResourceString("Costs"), true,
                [](TPeriodType Period) -> QLineEdit * {
                    auto *cell = new components::TZVRShowCost;
                    cell->SetPeriodType(Period);
@@ -350,7 +350,7 @@ void TFrCostDetailsBasisModel::btPeriodSelection1Click() { PopupStepMenu(); }
 TFrAreaDetailsBasisModel::TFrAreaDetailsBasisModel(QWidget *Parent) : TFrBasisModelSum(Parent)
 {
     setObjectName(QStringLiteral("FrAreaDetailsBasisModel"));
-    BuildTable(QStringLiteral("Area"), QStringLiteral("Cleaning Areal"), QStringLiteral("Periodic/Spring Cleaning"), false,
+    BuildTable(QStringLiteral("Area"), ResourceString("Cleaning Areal"), ResourceString("Periodic/Spring Cleaning"), false,
                [](TPeriodType) -> QLineEdit * {
                    auto *cell = new components::TZVRShowValue;
                    cell->SetDecimals(1);
@@ -392,10 +392,10 @@ void TFrAreaDetailsBasisModel::RefreshView()
 QString TFrAreaDetailsBasisModel::AreaViewCaption(int View)
 {
     switch (View) {
-    case 0: return QStringLiteral("Working area");
-    case 1: return QStringLiteral("Average daily working area");
-    case 2: return QStringLiteral("Production, area/hour");
-    case 3: return QStringLiteral("Production, area/hour (average daily)");
+    case 0: return ResourceString("Working area");
+    case 1: return ResourceString("Average daily working area");
+    case 2: return ResourceString("Production, area/hour");
+    case 3: return ResourceString("Production, area/hour (average daily)");
     default: return QString();
     }
 }

@@ -38,12 +38,14 @@ namespace kv {
 
 namespace {
 
-constexpr const char *kCaptions[] = {"ID",           "Name",          "Type",         "Area",        "Pgm P1",
-                                     "Pgm P2",       "Pgm P3",        "Room Grp.",    "Serv.profile", "Qual.profile",
-                                     "Hygienic RT",  "NIR (1)",       "NIR (2)",      "NIR (3)",     "T.P1",
-                                     "T.P1t",        "T.P2",          "T.P2t",        "T.P3",        "T.P3t",
-                                     "Total Rooms",  "Total Area",    "Active Rooms", "Active Area", "Inactive Rooms",
-                                     "Inactive Area"};
+constexpr const char *kCaptions[] = {KV_TR_NOOP("ID"), KV_TR_NOOP("Name"), KV_TR_NOOP("Type"), KV_TR_NOOP("Area"),
+                                     KV_TR_NOOP("Pgm P1"), KV_TR_NOOP("Pgm P2"), KV_TR_NOOP("Pgm P3"), KV_TR_NOOP("Room Grp."),
+                                     KV_TR_NOOP("Serv.profile"), KV_TR_NOOP("Qual.profile"), KV_TR_NOOP("Hygienic RT"),
+                                     KV_TR_NOOP("NIR (1)"), KV_TR_NOOP("NIR (2)"), KV_TR_NOOP("NIR (3)"), KV_TR_NOOP("T.P1"),
+                                     KV_TR_NOOP("T.P1t"), KV_TR_NOOP("T.P2"), KV_TR_NOOP("T.P2t"), KV_TR_NOOP("T.P3"),
+                                     KV_TR_NOOP("T.P3t"), KV_TR_NOOP("Total Rooms"), KV_TR_NOOP("Total Area"),
+                                     KV_TR_NOOP("Active Rooms"), KV_TR_NOOP("Active Area"), KV_TR_NOOP("Inactive Rooms"),
+                                     KV_TR_NOOP("Inactive Area")};
 static_assert(std::size(kCaptions) == TFrameBasisModels::ColumnCount);
 
 constexpr TPeriodType kSumPeriods[] = {TPeriodType::ptPeriod1, TPeriodType::ptPeriod1Trim, TPeriodType::ptPeriod2,
@@ -90,12 +92,12 @@ TFrameBasisModels::TFrameBasisModels(QWidget *Parent) : TFrameStdList(QStringLit
         a->setObjectName(QLatin1String(Name));
         return a;
     };
-    acRecalculate = action("acRecalculate", "Recalculate");
-    acCopyObjectDetails = action("acCopyObjectDetails", "Copy Object Details From Another Basismodel");
-    acRemoveDuplicates = action("acRemoveDuplicates", "Remove Object Duplicates From Selected BasisModel(s)");
-    acReplace = action("acReplace", "Replace Object(s) Type Relation(s)");
-    acReadToFile = action("acReadToFile", "Read To File");
-    acConvertFromFile = action("acConvertFromFile", "Convert From File");
+    acRecalculate = action("acRecalculate", KV_TR_NOOP("Recalculate"));
+    acCopyObjectDetails = action("acCopyObjectDetails", KV_TR_NOOP("Copy Object Details From Another Basismodel"));
+    acRemoveDuplicates = action("acRemoveDuplicates", KV_TR_NOOP("Remove Object Duplicates From Selected BasisModel(s)"));
+    acReplace = action("acReplace", KV_TR_NOOP("Replace Object(s) Type Relation(s)"));
+    acReadToFile = action("acReadToFile", KV_TR_NOOP("Read To File"));
+    acConvertFromFile = action("acConvertFromFile", KV_TR_NOOP("Convert From File"));
     connect(acRecalculate, &QAction::triggered, this, &TFrameBasisModels::Recalculate);
     connect(acCopyObjectDetails, &QAction::triggered, this, &TFrameBasisModels::CopyObjectDetails);
     connect(acRemoveDuplicates, &QAction::triggered, this, &TFrameBasisModels::RemoveObjectDuplicates);
@@ -105,13 +107,13 @@ TFrameBasisModels::TFrameBasisModels(QWidget *Parent) : TFrameStdList(QStringLit
         m->setObjectName(QLatin1String(Name));
         return m;
     };
-    miSetHygienicRoomType = menu("miSetHygienicRoomType", "Set Hygienic Room Type For Selected Basismodel(s)");
-    miSetRoomGroup = menu("miSetRoomGroup", "Set Room Group For Selected Basismodel(s)");
-    miSetNIRProfile[0] = menu("miSetNIRPrimary", "Set NIR (Primary) Profile For Selected Basismodel(s)");
-    miSetNIRProfile[1] = menu("miSetNIRSecondary", "Set NIR (Secondary) Profile For Selected Basismodel(s)");
-    miSetNIRProfile[2] = menu("miSetNIRTertiary", "Set NIR (Tertiary) Profile For Selected Basismodel(s)");
+    miSetHygienicRoomType = menu("miSetHygienicRoomType", KV_TR_NOOP("Set Hygienic Room Type For Selected Basismodel(s)"));
+    miSetRoomGroup = menu("miSetRoomGroup", KV_TR_NOOP("Set Room Group For Selected Basismodel(s)"));
+    miSetNIRProfile[0] = menu("miSetNIRPrimary", KV_TR_NOOP("Set NIR (Primary) Profile For Selected Basismodel(s)"));
+    miSetNIRProfile[1] = menu("miSetNIRSecondary", KV_TR_NOOP("Set NIR (Secondary) Profile For Selected Basismodel(s)"));
+    miSetNIRProfile[2] = menu("miSetNIRTertiary", KV_TR_NOOP("Set NIR (Tertiary) Profile For Selected Basismodel(s)"));
     miSetAdditionalRequirement =
-        menu("miSetAdditionalRequirement", "Set Additional Requirements Connection For Selected Basismodel(s)");
+        menu("miSetAdditionalRequirement", KV_TR_NOOP("Set Additional Requirements Connection For Selected Basismodel(s)"));
 
     pmStd->addSeparator();
     pmStd->addAction(acRecalculate);
@@ -128,7 +130,7 @@ TFrameBasisModels::TFrameBasisModels(QWidget *Parent) : TFrameStdList(QStringLit
         updateActions();
     });
 
-    pmDeveloper = menu("pmDeveloper", "Dev. options");
+    pmDeveloper = menu("pmDeveloper", KV_TR_NOOP("Dev. options"));
     pmDeveloper->addAction(acRemoveDuplicates);
     pmDeveloper->addMenu(miSetAdditionalRequirement);
     pmDeveloper->addSeparator();
@@ -308,8 +310,7 @@ void TFrameBasisModels::FillList()
 {
     const TDMTimeFormats *formats = DMTimeFormats();
     m_areaUnit = formats ? formats->AreaEditAs.GetEnterAs() : TEnterAs::eaM2;
-    lvList->headerItem()->setText(colArea, ResourceString("Area") + QStringLiteral(" (")
-                                               + (formats ? formats->GetAreaUnitText() : QStringLiteral("m²")) + QLatin1Char(')'));
+    lvList->headerItem()->setText(colArea, ResourceString("Area (%1)").arg(formats ? formats->GetAreaUnitText() : QStringLiteral("m²")));
     // The usage columns of all rows come from one walk over the customer's rooms.
     TLookupScope scope;
     m_usage.BeginFill();
@@ -567,7 +568,7 @@ void TFrameBasisModels::AssignNIRProfile(int Rank, TNIRHygieneProfile *Profile)
 {
     if (Rank < 0 || Rank > 2)
         return;
-    const char *ranks[] = {"NIR Profile (Primary)", "NIR Profile (Secondary)", "NIR Profile (Tertiary)"};
+    const char *ranks[] = {KV_TR_NOOP("NIR Profile (Primary)"), KV_TR_NOOP("NIR Profile (Secondary)"), KV_TR_NOOP("NIR Profile (Tertiary)")};
     assignToSelected(ResourceString("More than one basismodel are selected as reciever of selected nir profile."), ResourceString(ranks[Rank]),
                      ResourceString("Assign NIR Profile:"), Profile, [Rank, Profile](TBasisModel &M) { M.SetNIRProfile(Rank, Profile); });
 }

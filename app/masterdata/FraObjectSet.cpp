@@ -31,7 +31,8 @@ namespace {
 
 QString browserHeader(TObjectType Kind)
 {
-    static const char *const headers[] = {"", "Inventory", "Floor_x", "Wall", "Ceiling", "Supp. Time", "Window", "Outdoor"};
+    static const char *const headers[] = {"", KV_TR_NOOP("Inventory"), "Floor_x", KV_TR_NOOP("Wall"), KV_TR_NOOP("Ceiling"),
+                                          KV_TR_NOOP("Supp. Time"), KV_TR_NOOP("Window"), KV_TR_NOOP("Outdoor")};
     const int k = int(Kind);
     return k >= 1 && k <= 7 ? ResourceString(headers[k]) : QString();
 }
@@ -68,13 +69,13 @@ TFrameObjectSet::TFrameObjectSet(QWidget *Parent) : QWidget(Parent)
     auto *group = new QButtonGroup(this);
     static const char *const names[] = {"btnInventory", "btnFloor", "btnWall", "btnCeiling", "btnSuppTime", "btnWindow",
                                         "btnOutdoor"};
-    static const char *const hints[] = {"Inventory objects, methods, frequency models and frequencies.",
-                                        "Floor types & methods",
-                                        "Wall types & methods, including wall based inventory",
-                                        "Ceiling types & methods, including ceiling based inventory",
-                                        "Supplementary Time",
-                                        "Window element types & methods",
-                                        "Outdoor element types & methods"};
+    static const char *const hints[] = {KV_TR_NOOP("Inventory objects, methods, frequency models and frequencies."),
+                                        KV_TR_NOOP("Floor types & methods"),
+                                        KV_TR_NOOP("Wall types & methods, including wall based inventory"),
+                                        KV_TR_NOOP("Ceiling types & methods, including ceiling based inventory"),
+                                        KV_TR_NOOP("Supplementary Time"),
+                                        KV_TR_NOOP("Window element types & methods"),
+                                        KV_TR_NOOP("Outdoor element types & methods")};
     // The buttons in the order of their bar: floor first.
     static const int order[] = {1, 0, 2, 3, 5, 4, 6};
     for (int i : order) {

@@ -17,9 +17,11 @@ namespace kv {
 
 namespace {
 
-constexpr const char *kQualityCaptions[] = {"ID",    "Name",  "AQL",   "Inv.1",       "Inv.2",      "Wal.1",
-                                            "Wal.2", "Flo.1", "Flo.2", "Cei.1",       "Cei.2",      "Total Rooms",
-                                            "Total Area", "Active Rooms", "Active Area", "Inactive Rooms", "Inactive Area"};
+constexpr const char *kQualityCaptions[] = {KV_TR_NOOP("ID"), KV_TR_NOOP("Name"), KV_TR_NOOP("AQL"), KV_TR_NOOP("Inv.1"),
+                                            KV_TR_NOOP("Inv.2"), KV_TR_NOOP("Wal.1"), KV_TR_NOOP("Wal.2"), KV_TR_NOOP("Flo.1"),
+                                            KV_TR_NOOP("Flo.2"), KV_TR_NOOP("Cei.1"), KV_TR_NOOP("Cei.2"),
+                                            KV_TR_NOOP("Total Rooms"), KV_TR_NOOP("Total Area"), KV_TR_NOOP("Active Rooms"),
+                                            KV_TR_NOOP("Active Area"), KV_TR_NOOP("Inactive Rooms"), KV_TR_NOOP("Inactive Area")};
 static_assert(std::size(kQualityCaptions) == TFrameQualityProfileList::ColumnCount);
 
 // The level columns' kinds, in column order.
@@ -158,8 +160,9 @@ void TFrameAdditionalRequirementList::ShowRowColumns(QTreeWidgetItem &Item, TBas
     if (!req)
         return;
     // A yes/no question has no input-type text.
-    static constexpr const char *kInputTypes[] = {"Min/Max", "Checkmark(s)", "Selection", "", "Value"};
-    static constexpr const char *kImpactTypes[] = {"No impact", "Reject", "Warning"};
+    static constexpr const char *kInputTypes[] = {KV_TR_NOOP("Min/Max"), KV_TR_NOOP("Checkmark(s)"), KV_TR_NOOP("Selection"), "",
+                                                  KV_TR_NOOP("Value")};
+    static constexpr const char *kImpactTypes[] = {KV_TR_NOOP("No impact"), KV_TR_NOOP("Reject"), KV_TR_NOOP("Warning")};
     const auto input = std::size_t(req->GetQuestionType());
     const auto impact = std::size_t(req->GetImpactType());
     Item.setText(colInputType, input < std::size(kInputTypes) && *kInputTypes[input] ? ResourceString(kInputTypes[input]) : QString());

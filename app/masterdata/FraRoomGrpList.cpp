@@ -20,10 +20,11 @@ namespace {
 
 // The fifth and sixth supplement columns hold the window and the supplementary time: their
 // captions say so.
-constexpr const char *kCaptions[] = {"ID",        "Name",        "Total Rooms", "Total Area", "Active Rooms",
-                                     "Active Area", "Inactive Rooms", "Inactive Area", "Floor_x", "Inventory",
-                                     "Wall",      "Ceiling",     "Window",      "Suppl. time", "Outdoor",
-                                     "Comment"};
+constexpr const char *kCaptions[] = {KV_TR_NOOP("ID"), KV_TR_NOOP("Name"), KV_TR_NOOP("Total Rooms"), KV_TR_NOOP("Total Area"),
+                                     KV_TR_NOOP("Active Rooms"), KV_TR_NOOP("Active Area"), KV_TR_NOOP("Inactive Rooms"),
+                                     KV_TR_NOOP("Inactive Area"), "Floor_x", KV_TR_NOOP("Inventory"), KV_TR_NOOP("Wall"),
+                                     KV_TR_NOOP("Ceiling"), KV_TR_NOOP("Window"), KV_TR_NOOP("Suppl. time"),
+                                     KV_TR_NOOP("Outdoor"), KV_TR_NOOP("Comment")};
 static_assert(std::size(kCaptions) == TFrameRoomGrpList::ColumnCount);
 
 QString percentText(double Value) { return FloatToStrF(Value, TFloatFormat::ffNumber, 15, 2) + QLatin1Char('%'); }

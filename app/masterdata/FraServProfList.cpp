@@ -20,10 +20,12 @@ namespace kv {
 
 namespace {
 
-constexpr const char *kCaptions[] = {"ID",    "Name",  "Qual.",  "Pgm. 1",      "Alt. P1",     "Pgm. 2",
-                                     "Alt. P2", "Pgm. 3", "Alt P3", "Floor_x",    "Inv.",        "Wall",
-                                     "Cei.",  "Suppl.", "Win.",   "Outd.",       "Total Rooms", "Total Area",
-                                     "Active Rooms", "Active Area", "Inactive Rooms", "Inactive Area"};
+constexpr const char *kCaptions[] = {KV_TR_NOOP("ID"), KV_TR_NOOP("Name"), KV_TR_NOOP("Qual."), KV_TR_NOOP("Pgm. 1"),
+                                     KV_TR_NOOP("Alt. P1"), KV_TR_NOOP("Pgm. 2"), KV_TR_NOOP("Alt. P2"), KV_TR_NOOP("Pgm. 3"),
+                                     KV_TR_NOOP("Alt P3"), "Floor_x", KV_TR_NOOP("Inv."), KV_TR_NOOP("Wall"), KV_TR_NOOP("Cei."),
+                                     KV_TR_NOOP("Suppl."), KV_TR_NOOP("Win."), KV_TR_NOOP("Outd."), KV_TR_NOOP("Total Rooms"),
+                                     KV_TR_NOOP("Total Area"), KV_TR_NOOP("Active Rooms"), KV_TR_NOOP("Active Area"),
+                                     KV_TR_NOOP("Inactive Rooms"), KV_TR_NOOP("Inactive Area")};
 static_assert(std::size(kCaptions) == TFrameServProfList::ColumnCount);
 
 // The frequency columns' kinds, in column order.

@@ -246,7 +246,7 @@ void TFrameTable::FillList()
     m_left->SetRowCount(0);
     m_right->SetRowCount(0);
     m_left->SetColCount(3);
-    const char *const titles[] = {"Index", "Object / Method", "Unit"};
+    const char *const titles[] = {KV_TR_NOOP("Index"), KV_TR_NOOP("Object / Method"), KV_TR_NOOP("Unit")};
     for (int c = 0; c < 3; ++c) {
         m_left->SetLineSize(c, TXLAxis::sCols, LeftWidths[c]);
         m_left->SetCellValue(c, -1, ResourceString(titles[c]));
@@ -367,7 +367,8 @@ QString TFrameTableTime::CostText(double Value) { return FloatToStrF(Value, TFlo
 void TFrameTableTime::buildColumns()
 {
     RightSheet()->SetColCount(6);
-    const char *const titles[] = {"Time 1", "Time 2", "Time 3", "Time 4", "Time 5", "Cost"};
+    const char *const titles[] = {KV_TR_NOOP("Time 1"), KV_TR_NOOP("Time 2"), KV_TR_NOOP("Time 3"), KV_TR_NOOP("Time 4"),
+                                  KV_TR_NOOP("Time 5"), KV_TR_NOOP("Cost")};
     for (int c = 0; c < 6; ++c) {
         RightSheet()->SetLineSize(c, TXLAxis::sCols, 80);
         RightSheet()->SetCellValue(c, -1, ResourceString(titles[c]) + QLatin1Char(' '));
@@ -463,10 +464,10 @@ void TFrameTableTime::ClearCells(const TXLRect &Cells)
 
 TFrameTableFreq::TFrameTableFreq(QWidget *Parent) : TFrameTable(QStringLiteral("FrameTableFreq"), Parent)
 {
-    static const char *const periods[] = {"ALL PERIODS (1-3) - Assign Selected Freqs. to \"All Periods\"",
-                                          "PERIOD 1 - Assign Selected Freqs. to \"Period 1\"",
-                                          "PERIOD 2 - Assign Selected Freqs. to \"Period 2\"",
-                                          "PERIOD 3 - Assign Selected Freqs. to \"Period 3\""};
+    static const char *const periods[] = {KV_TR_NOOP("ALL PERIODS (1-3) - Assign Selected Freqs. to \"All Periods\""),
+                                          KV_TR_NOOP("PERIOD 1 - Assign Selected Freqs. to \"Period 1\""),
+                                          KV_TR_NOOP("PERIOD 2 - Assign Selected Freqs. to \"Period 2\""),
+                                          KV_TR_NOOP("PERIOD 3 - Assign Selected Freqs. to \"Period 3\"")};
     for (int p = 0; p < 4; ++p) {
         acPeriod[std::size_t(p)] = pmTable->addAction(ResourceString(periods[p]));
         connect(acPeriod[std::size_t(p)], &QAction::triggered, this, [this, p] { AssignPeriod(p, SelectedCells()); });
@@ -497,10 +498,10 @@ TFrameTableFreq::TFrameTableFreq(QWidget *Parent) : TFrameTable(QStringLiteral("
         grEditTable->addAction(a);
         return a;
     };
-    acCopy = clip("&Copy", QKeySequence::Copy);
-    acCut = clip("Cu&t", QKeySequence::Cut);
-    acDelete = clip("&Delete", QKeySequence::Delete);
-    acUndo = clip("&Undo", QKeySequence::Undo);
+    acCopy = clip(KV_TR_NOOP("&Copy"), QKeySequence::Copy);
+    acCut = clip(KV_TR_NOOP("Cu&t"), QKeySequence::Cut);
+    acDelete = clip(KV_TR_NOOP("&Delete"), QKeySequence::Delete);
+    acUndo = clip(KV_TR_NOOP("&Undo"), QKeySequence::Undo);
     connect(acCopy, &QAction::triggered, this, [this] {
         QApplication::clipboard()->setText(CopyText(grEditTable->CurCol(), grEditTable->CurRow(), SelectedCells()));
     });

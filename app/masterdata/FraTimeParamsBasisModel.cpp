@@ -78,14 +78,14 @@ QWidget *TFrTimeParamsBasisModel::buildGrid(bool Area)
     };
     grid->addWidget(new QLabel(ResourceString("Inventory"), box), 0, 0);
     // The period columns: a time and a cost column each.
-    const char *periods[] = {"Period 1", "Period 2", "Period 3"};
+    const char *periods[] = {KV_TR_NOOP("Period 1"), KV_TR_NOOP("Period 2"), KV_TR_NOOP("Period 3")};
     for (int p = 0; p < 3; ++p) {
         auto *label = new QLabel(ResourceString(periods[p]), box);
         m_periodLabels.push_back(label);
         grid->addWidget(label, 0, 1 + p * 2);
         grid->addWidget(new QLabel(ResourceString("Costs"), box), 0, 2 + p * 2);
     }
-    const char *rows[] = {"Daily", "Weekly", "Thorough", "Trim"};
+    const char *rows[] = {KV_TR_NOOP("Daily"), KV_TR_NOOP("Weekly"), KV_TR_NOOP("Thorough"), KV_TR_NOOP("Trim")};
     for (int r = 0; r < 4; ++r) {
         grid->addWidget(new QLabel(ResourceString(rows[r]), box), 1 + r, 0);
         for (int p = 0; p < 3; ++p) {
@@ -95,7 +95,8 @@ QWidget *TFrTimeParamsBasisModel::buildGrid(bool Area)
         }
     }
     grid->addWidget(new QLabel(ResourceString("Periodic/Spring cleaning"), box), 5, 0, 1, 7);
-    const std::pair<const char *, const char *> periodic[] = {{"Periodic", "1"}, {"Periodic", "2"}, {"Spring", ""}};
+    const std::pair<const char *, const char *> periodic[] = {{KV_TR_NOOP("Periodic"), "1"}, {KV_TR_NOOP("Periodic"), "2"},
+                                                              {KV_TR_NOOP("Spring"), ""}};
     for (int i = 0; i < 3; ++i) {
         const int code = 41 + i * 10;
         grid->addWidget(new QLabel(ResourceString(periodic[i].first) + QLatin1Char(' ') + QLatin1String(periodic[i].second), box), 6 + i, 0);

@@ -56,8 +56,9 @@ QString joined(std::initializer_list<QString> Fields)
     return parts.join(QStringLiteral(", "));
 }
 
-constexpr const char *kPageCaptions[] = {"Pgm. && Freq.", "Floor methods", "Parameters", "NIR / Calc.",
-                                         "Windows",       "Area-/Simple Calc.", "Details", "Comment/Link"};
+constexpr const char *kPageCaptions[] = {KV_TR_NOOP("Pgm. && Freq."), KV_TR_NOOP("Floor methods"), KV_TR_NOOP("Parameters"),
+                                         KV_TR_NOOP("NIR / Calc."), KV_TR_NOOP("Windows"), KV_TR_NOOP("Area-/Simple Calc."),
+                                         KV_TR_NOOP("Details"), KV_TR_NOOP("Comment/Link")};
 constexpr const char *kPageNames[] = {"tsPgmFreq", "tsFloorMethods", "tsParameters", "tsNIRCalc",
                                       "tsWindows", "tsAreaSimpleCalc", "tsDetails",  "tsCommentLink"};
 
@@ -180,16 +181,16 @@ void TBasisModelForm::buildHeader()
     BM_ID = lineEdit("BM_ID", 12);
     BM_Name = lineEdit("BM_Name", 50);
     BM_ShortName = lineEdit("BM_ShortName", 30);
-    label("ID", 0, 0);
+    label(KV_TR_NOOP("ID"), 0, 0);
     grid->addWidget(BM_ID, 0, 1);
-    label("Name/Short", 0, 2);
+    label(KV_TR_NOOP("Name/Short"), 0, 2);
     grid->addWidget(BM_Name, 0, 3);
     grid->addWidget(BM_ShortName, 0, 4);
     BM_LevelType = new QComboBox(header);
     BM_LevelType->setObjectName(QStringLiteral("BM_LevelType"));
-    for (const char *type : {"Room", "Floor", "Building", "Customer"})
+    for (const char *type : {KV_TR_NOOP("Room"), KV_TR_NOOP("Floor"), KV_TR_NOOP("Building"), KV_TR_NOOP("Customer")})
         BM_LevelType->addItem(ResourceString(type));
-    label("Level Type", 0, 5);
+    label(KV_TR_NOOP("Level Type"), 0, 5);
     grid->addWidget(BM_LevelType, 0, 6);
 
     gbRoomGrp = new components::TGridBox(header);
@@ -197,9 +198,9 @@ void TBasisModelForm::buildHeader()
     gbHygienicRoomType = new components::TGridBox(header);
     gbHygienicRoomType->setObjectName(QStringLiteral("gbHygienicRoomType"));
     gbHygienicRoomType->SetDropDownCols(3);
-    label("Room Group", 1, 0);
+    label(KV_TR_NOOP("Room Group"), 1, 0);
     grid->addWidget(gbRoomGrp, 1, 1);
-    label("Hygienic Roomtype", 1, 2);
+    label(KV_TR_NOOP("Hygienic Roomtype"), 1, 2);
     grid->addWidget(gbHygienicRoomType, 1, 3);
 
     const auto number = [&](const char *Name, TEnterAs Unit) {
@@ -212,11 +213,11 @@ void TBasisModelForm::buildHeader()
     BM_Area = number("BM_Area", TEnterAs::eaM2);
     BM_Circumference = number("BM_Circumference", TEnterAs::eaMeters);
     BM_Height = number("BM_Height", TEnterAs::eaMeters);
-    label("Area", 2, 0);
+    label(KV_TR_NOOP("Area"), 2, 0);
     grid->addWidget(BM_Area, 2, 1);
-    label("Circumference", 2, 2);
+    label(KV_TR_NOOP("Circumference"), 2, 2);
     grid->addWidget(BM_Circumference, 2, 3);
-    label("Height", 2, 4);
+    label(KV_TR_NOOP("Height"), 2, 4);
     grid->addWidget(BM_Height, 2, 5);
     cbFloor = new components::TGridBox(header);
     cbFloor->setObjectName(QStringLiteral("cbFloor"));
@@ -234,7 +235,7 @@ void TBasisModelForm::buildHeader()
     BM_FurnishLevel->setValue(5);
     // Stepped, never typed into.
     BM_FurnishLevel->findChild<QLineEdit *>()->setReadOnly(true);
-    label("F.L.", 3, 4);
+    label(KV_TR_NOOP("F.L."), 3, 4);
     grid->addWidget(BM_FurnishLevel, 3, 5);
 
     pnAvgDailyTime = new QLabel(ResourceString("Average daily time"), header);
@@ -255,10 +256,10 @@ void TBasisModelForm::buildHeader()
         grid->addWidget(sum, 5, 2 + p);
     }
     const std::pair<const char *, const char *> markers[] = {
-        {"m²", "Data is calculated as m²-based data."},
-        {"_Char_Calculation_Object", "Object-based data representation."},
-        {"_Char_Calculation_Area", "Area-based data representation."},
-        {"_Char_Calculation_Simple", "Simple-based data representation."}};
+        {KV_TR_NOOP("m²"), KV_TR_NOOP("Data is calculated as m²-based data.")},
+        {"_Char_Calculation_Object", KV_TR_NOOP("Object-based data representation.")},
+        {"_Char_Calculation_Area", KV_TR_NOOP("Area-based data representation.")},
+        {"_Char_Calculation_Simple", KV_TR_NOOP("Simple-based data representation.")}};
     const char *markerNames[] = {"pnM2", "pnObject", "pnArea", "pnSimple"};
     for (int m = 0; m < 4; ++m) {
         auto *marker = new QLabel(ResourceString(markers[m].first), header);
@@ -308,7 +309,7 @@ QWidget *TBasisModelForm::buildDetailsPage()
     auto *layout = new QVBoxLayout(page);
     auto *bar = new QHBoxLayout;
     auto *kinds = new QButtonGroup(page);
-    const char *captions[] = {"Time", "Costs", "Key Figures", "Area"};
+    const char *captions[] = {KV_TR_NOOP("Time"), KV_TR_NOOP("Costs"), KV_TR_NOOP("Key Figures"), KV_TR_NOOP("Area")};
     const char *names[] = {"sbTime", "sbCosts", "sbKeyFigures", "sbArea"};
     for (int k = 0; k < 4; ++k) {
         auto *b = new QToolButton(page);

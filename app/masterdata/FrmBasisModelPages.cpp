@@ -203,7 +203,8 @@ void TBasisModelForm::buildPgmFreqPage()
     cbServProf->installEventFilter(this);
 
     grid->addWidget(new QLabel(ResourceString("Frequency Profile Connections"), page), 1, 0, 1, 3);
-    const char *captions[] = {"Floor_x", "Inventory", "Wall", "Ceiling", "Suppl. time", "Window", "Outdoor"};
+    const char *captions[] = {"Floor_x", KV_TR_NOOP("Inventory"), KV_TR_NOOP("Wall"), KV_TR_NOOP("Ceiling"),
+                              KV_TR_NOOP("Suppl. time"), KV_TR_NOOP("Window"), KV_TR_NOOP("Outdoor")};
     const char *prefixes[] = {"Flo", "Inv", "Wal", "Cei", "Sup", "Win", "Out"};
     for (std::size_t k = 0; k < FreqKinds.size(); ++k) {
         // The window box sits in its own panel, which moves between this page and "Windows".
@@ -300,7 +301,7 @@ void TBasisModelForm::buildFloorMethodsPage()
     QWidget *page = m_pages[pgFloorMethods];
     auto *grid = new QGridLayout;
     static_cast<QVBoxLayout *>(page->layout())->addLayout(grid);
-    const char *columns[] = {"Normal Method", "Thorough Method", "Trim Method"};
+    const char *columns[] = {KV_TR_NOOP("Normal Method"), KV_TR_NOOP("Thorough Method"), KV_TR_NOOP("Trim Method")};
     const char *names[] = {"cbNormalMethod", "cbThoroughMethod", "cbTrimMethod"};
     for (int c = 0; c < 3; ++c)
         grid->addWidget(new QLabel(ResourceString(columns[c]), page), 0, 1 + 2 * c, 1, 2);
@@ -314,7 +315,7 @@ void TBasisModelForm::buildFloorMethodsPage()
             }
     }
     grid->addWidget(new QLabel(ResourceString("Other Methods"), page), 4, 0, 1, 3);
-    const char *others[] = {"Periodic 1", "Periodic 2", "Spring cleaning"};
+    const char *others[] = {KV_TR_NOOP("Periodic 1"), KV_TR_NOOP("Periodic 2"), KV_TR_NOOP("Spring cleaning")};
     const char *otherNames[] = {"cbPeriodic1Method", "cbPeriodic2Method", "cbSpringMethod"};
     for (int o = 0; o < 3; ++o) {
         grid->addWidget(new QLabel(ResourceString(others[o]), page), 5 + o, 0);
@@ -389,17 +390,17 @@ void TBasisModelForm::buildNIRCalcPage()
         void (calc::TCalcModel::*Set)(bool);
     };
     const TSwitch switches[] = {
-        {cbCalcAreaBasedTime, "cbCalcAreaBasedTime", "Include area-based timedata",
-         "Include area-based timedata in calculation of basismodels total time.", &calc::TCalcModel::SetCalcAreaBasedTime},
-        {cbCalcObjectBasedTime, "cbCalcObjectBasedTime", "Include object-based timedata",
-         "Include object-based timedata in calculation of basismodels total time.", &calc::TCalcModel::SetCalcObjectBasedTime},
-        {cbCalcSimpleBasedTime, "cbCalcSimpleBasedTime", "Include simple time-based data",
-         "Include simple time-based data in calculation of basismodels total time.", &calc::TCalcModel::SetCalcSimpleBasedTime},
-        {cbCalcObjectsAreaBased, "cbCalcObjectsAreaBased", "Calculate objects as area-based time",
-         "Calculate all elements (inventory, wall etc.) as area-based elements (bigger area = more time)",
+        {cbCalcAreaBasedTime, "cbCalcAreaBasedTime", KV_TR_NOOP("Include area-based timedata"),
+         KV_TR_NOOP("Include area-based timedata in calculation of basismodels total time."), &calc::TCalcModel::SetCalcAreaBasedTime},
+        {cbCalcObjectBasedTime, "cbCalcObjectBasedTime", KV_TR_NOOP("Include object-based timedata"),
+         KV_TR_NOOP("Include object-based timedata in calculation of basismodels total time."), &calc::TCalcModel::SetCalcObjectBasedTime},
+        {cbCalcSimpleBasedTime, "cbCalcSimpleBasedTime", KV_TR_NOOP("Include simple time-based data"),
+         KV_TR_NOOP("Include simple time-based data in calculation of basismodels total time."), &calc::TCalcModel::SetCalcSimpleBasedTime},
+        {cbCalcObjectsAreaBased, "cbCalcObjectsAreaBased", KV_TR_NOOP("Calculate objects as area-based time"),
+         KV_TR_NOOP("Calculate all elements (inventory, wall etc.) as area-based elements (bigger area = more time)"),
          &calc::TCalcModel::SetCalcObjectsAreaBased},
-        {cbCalcTrimBasedTime, "cbCalcTrimBasedTime", "Include trim-based timedata",
-         "Include trim-based data in calculation of basismodels total time.", &calc::TCalcModel::SetCalcTrimBasedTime}};
+        {cbCalcTrimBasedTime, "cbCalcTrimBasedTime", KV_TR_NOOP("Include trim-based timedata"),
+         KV_TR_NOOP("Include trim-based data in calculation of basismodels total time."), &calc::TCalcModel::SetCalcTrimBasedTime}};
     for (const TSwitch &s : switches) {
         s.Box = new QCheckBox(ResourceString(s.Caption), calcGroup);
         s.Box->setObjectName(QLatin1String(s.Name));
@@ -418,7 +419,7 @@ void TBasisModelForm::buildNIRCalcPage()
     auto *grid = new QGridLayout(nirGroup);
     grid->addWidget(new QLabel(ResourceString("NIR Hygiene Profiles"), nirGroup), 0, 1);
     grid->addWidget(new QLabel(ResourceString("NIR Room Status Information"), nirGroup), 0, 3);
-    const char *captions[] = {"Primary", "Secondary", "Tertiary"};
+    const char *captions[] = {KV_TR_NOOP("Primary"), KV_TR_NOOP("Secondary"), KV_TR_NOOP("Tertiary")};
     for (std::size_t n = 0; n < 3; ++n) {
         cbNIR[n] = gridBox(nirGroup, QStringLiteral("cbNIR%1").arg(QLatin1String(captions[n])));
         edNIRText[n] = nameField(nirGroup, QStringLiteral("edNIR%1Text").arg(QLatin1String(captions[n])));
@@ -451,15 +452,15 @@ void TBasisModelForm::buildWindowsPage()
         void (calc::TCalcModel::*Set)(double);
     };
     const TField fields[] = {
-        {fnWindowsAmount, "fnWindowsAmount", "No. of windows", "pcs.", kWindowMax, &calc::TCalcModel::SetWPAmount},
-        {fnWindowsLength, "fnWindowsLength", "Length", "m", kWindowMax, nullptr},
-        {fnWindowsWidth, "fnWindowsWidth", "Width", "m", kWindowMax, nullptr},
-        {fnWindowsArea, "fnWindowsArea", "Area", "m²", kWindowAreaMax, &calc::TCalcModel::SetWPArea},
-        {fnWindowsCircumference, "fnWindowsCircumference", "Circumference", "m", kWindowCircumferenceMax,
+        {fnWindowsAmount, "fnWindowsAmount", KV_TR_NOOP("No. of windows"), KV_TR_NOOP("pcs."), kWindowMax, &calc::TCalcModel::SetWPAmount},
+        {fnWindowsLength, "fnWindowsLength", KV_TR_NOOP("Length"), KV_TR_NOOP("m"), kWindowMax, nullptr},
+        {fnWindowsWidth, "fnWindowsWidth", KV_TR_NOOP("Width"), KV_TR_NOOP("m"), kWindowMax, nullptr},
+        {fnWindowsArea, "fnWindowsArea", KV_TR_NOOP("Area"), KV_TR_NOOP("m²"), kWindowAreaMax, &calc::TCalcModel::SetWPArea},
+        {fnWindowsCircumference, "fnWindowsCircumference", KV_TR_NOOP("Circumference"), KV_TR_NOOP("m"), kWindowCircumferenceMax,
          &calc::TCalcModel::SetWPCircumference},
-        {fnWindowPanesNormal, "fnWindowPanesNormal", "Normal panes", "pcs.", kWindowMax, &calc::TCalcModel::SetWPNormalPanes},
-        {fnWindowPanesSmall, "fnWindowPanesSmall", "Small panes", "pcs.", kWindowMax, &calc::TCalcModel::SetWPSmallPanes},
-        {fnWindowPanesLarge, "fnWindowPanesLarge", "Large panes", "pcs.", kWindowMax, &calc::TCalcModel::SetWPLargePanes}};
+        {fnWindowPanesNormal, "fnWindowPanesNormal", KV_TR_NOOP("Normal panes"), KV_TR_NOOP("pcs."), kWindowMax, &calc::TCalcModel::SetWPNormalPanes},
+        {fnWindowPanesSmall, "fnWindowPanesSmall", KV_TR_NOOP("Small panes"), KV_TR_NOOP("pcs."), kWindowMax, &calc::TCalcModel::SetWPSmallPanes},
+        {fnWindowPanesLarge, "fnWindowPanesLarge", KV_TR_NOOP("Large panes"), KV_TR_NOOP("pcs."), kWindowMax, &calc::TCalcModel::SetWPLargePanes}};
     int row = 1;
     for (const TField &f : fields) {
         f.Edit = numberEdit(page, QLatin1String(f.Name));

@@ -47,8 +47,10 @@ struct TKindInfo {
     const char *Caption;
 };
 // In KindOrder.
-constexpr TKindInfo Kinds[7] = {{"Inv", "Inventory"}, {"Flo", "Floor_x"}, {"Wal", "Wall"}, {"Cei", "Ceiling"},
-                                {"Win", "Window"},    {"Sup", "Suppl. time"}, {"Out", "Outdoor"}};
+constexpr TKindInfo Kinds[7] = {{"Inv", KV_TR_NOOP("Inventory")}, {"Flo", "Floor_x"},
+                                {"Wal", KV_TR_NOOP("Wall")},      {"Cei", KV_TR_NOOP("Ceiling")},
+                                {"Win", KV_TR_NOOP("Window")},    {"Sup", KV_TR_NOOP("Suppl. time")},
+                                {"Out", KV_TR_NOOP("Outdoor")}};
 // The store order of the object and time sets, as indexes of KindOrder.
 constexpr int StoreOrder[7] = {1, 0, 2, 3, 4, 5, 6};
 
@@ -110,16 +112,16 @@ QString missingText() { return ResourceString("<< The object do not exists! >>")
 TBasisSetForm::TBasisSetForm(QWidget *Owner, IMasterDataEditors *Editors)
     : TFormEditBase(QStringLiteral("BasisSetForm"), Owner), m_editors(Editors)
 {
-    setWindowTitle(QStringLiteral("Basis Set"));
+    setWindowTitle(ResourceString("Basis Set"));
     setFixedSize(780, 560);
-    panelHeader->setText(QStringLiteral("Basis Set"));
+    panelHeader->setText(ResourceString("Basis Set"));
     edtID->setObjectName(QStringLiteral("BasisSet_ID"));
     edtID->setMaxLength(10);
     edtName->setObjectName(QStringLiteral("BasisSet_Name"));
     edtName->setMaxLength(50);
-    btnOK->setToolTip(QStringLiteral("Save category informations."));
+    btnOK->setToolTip(ResourceString("Save category informations."));
     bitbtnCancel->setText(ResourceString("Cancelx"));
-    bitbtnCancel->setToolTip(QStringLiteral("Don't save category informations."));
+    bitbtnCancel->setToolTip(ResourceString("Don't save category informations."));
     OpenCalendars = [](QWidget *Owner) {
         TCalendarsForm form(Owner);
         form.exec();
@@ -163,26 +165,26 @@ TBasisSetForm::TBasisSetForm(QWidget *Owner, IMasterDataEditors *Editors)
     sbPeriod->setText(QStringLiteral("..."));
     CalendarInformation = readOnly(QStringLiteral("CalendarInformation"));
     PeriodName = readOnly(QStringLiteral("PeriodName"));
-    header->addWidget(new QLabel(QStringLiteral("Calendar"), this), 0, 0);
+    header->addWidget(new QLabel(ResourceString("Calendar"), this), 0, 0);
     header->addWidget(seCalendarID, 0, 1);
     header->addWidget(sbCalendar, 0, 2);
-    header->addWidget(new QLabel(QStringLiteral("Year"), this), 0, 3);
+    header->addWidget(new QLabel(ResourceString("Year"), this), 0, 3);
     header->addWidget(seCalendarYear, 0, 4);
-    header->addWidget(new QLabel(QStringLiteral("Information"), this), 1, 0);
+    header->addWidget(new QLabel(ResourceString("Information"), this), 1, 0);
     header->addWidget(CalendarInformation, 1, 1, 1, 4);
-    header->addWidget(new QLabel(QStringLiteral("Period definition"), this), 2, 0);
+    header->addWidget(new QLabel(ResourceString("Period definition"), this), 2, 0);
     header->addWidget(sePeriodID, 2, 1);
     header->addWidget(sbPeriod, 2, 2);
     header->addWidget(PeriodName, 2, 3, 1, 2);
 
-    auto *calc = named(new QGroupBox(QStringLiteral("Calculation data"), this), QStringLiteral("gbCalculationData"));
+    auto *calc = named(new QGroupBox(ResourceString("Calculation data"), this), QStringLiteral("gbCalculationData"));
     m_calcGrid = calc;
     auto *calcGrid = new QGridLayout(calc);
     neWeeks = figure(QStringLiteral("neWeeks"));
     neMonths = figure(QStringLiteral("neMonths"));
-    calcGrid->addWidget(new QLabel(QStringLiteral("Weeks/year"), calc), 0, 0);
+    calcGrid->addWidget(new QLabel(ResourceString("Weeks/year"), calc), 0, 0);
     calcGrid->addWidget(neWeeks, 0, 1);
-    calcGrid->addWidget(new QLabel(QStringLiteral("Months/year"), calc), 1, 0);
+    calcGrid->addWidget(new QLabel(ResourceString("Months/year"), calc), 1, 0);
     calcGrid->addWidget(neMonths, 1, 1);
     for (int i = 0; i < 3; ++i) {
         pnPeriod[std::size_t(i)] = named(new QLabel(calc), QStringLiteral("pnP%1_1").arg(i + 1));
@@ -190,8 +192,8 @@ TBasisSetForm::TBasisSetForm(QWidget *Owner, IMasterDataEditors *Editors)
         calcGrid->addWidget(pnPeriod[std::size_t(i)], 2 + i, 0);
         calcGrid->addWidget(neDaysPerYear[std::size_t(i)], 2 + i, 1);
     }
-    pnHolidays = named(new QLabel(QStringLiteral("Holidays"), calc), QStringLiteral("pnHolidays"));
-    lblHolidays = named(new QLabel(QStringLiteral("of this"), calc), QStringLiteral("lblHolidays"));
+    pnHolidays = named(new QLabel(ResourceString("Holidays"), calc), QStringLiteral("pnHolidays"));
+    lblHolidays = named(new QLabel(ResourceString("of this"), calc), QStringLiteral("lblHolidays"));
     neHolidays = figure(QStringLiteral("neHolidays"));
     calcGrid->addWidget(pnHolidays, 3, 2);
     calcGrid->addWidget(lblHolidays, 3, 3);
@@ -202,8 +204,8 @@ TBasisSetForm::TBasisSetForm(QWidget *Owner, IMasterDataEditors *Editors)
     pcBasisSet = named(new QTabWidget(this), QStringLiteral("pcBasisSet"));
     auto *sets = new QWidget(pcBasisSet);
     auto *setsGrid = new QGridLayout(sets);
-    setsGrid->addWidget(new QLabel(QStringLiteral("Used Objectsets"), sets), 0, 1);
-    setsGrid->addWidget(new QLabel(QStringLiteral("Timeset"), sets), 0, 3);
+    setsGrid->addWidget(new QLabel(ResourceString("Used Objectsets"), sets), 0, 1);
+    setsGrid->addWidget(new QLabel(ResourceString("Timeset"), sets), 0, 3);
     for (int k = 0; k < 7; ++k) {
         const QString prefix = QLatin1String(Kinds[k].Prefix);
         auto *box = named(new components::TGridBox(sets), QStringLiteral("ObjSet_%1_ID").arg(prefix));
@@ -221,16 +223,17 @@ TBasisSetForm::TBasisSetForm(QWidget *Owner, IMasterDataEditors *Editors)
         setsGrid->addWidget(TimeSetID[std::size_t(k)], 1 + k, 3);
         box->OnChange = [this, k] { objectSetChanged(k); };
     }
-    pcBasisSet->addTab(sets, QStringLiteral("Objectsets"));
+    pcBasisSet->addTab(sets, ResourceString("Objectsets"));
 
     auto *periodic = new QWidget(pcBasisSet);
     auto *periodicLayout = new QHBoxLayout(periodic);
-    auto *rounds = new QGroupBox(QStringLiteral("Periodic and spring cleaning rounds per year"), periodic);
+    auto *rounds = new QGroupBox(ResourceString("Periodic and spring cleaning rounds per year"), periodic);
     auto *roundsGrid = new QGridLayout(rounds);
-    auto *parting = new QGroupBox(QStringLiteral("Frequency parting"), periodic);
+    auto *parting = new QGroupBox(ResourceString("Frequency parting"), periodic);
     auto *partingGrid = new QGridLayout(parting);
-    partingGrid->addWidget(new QLabel(QStringLiteral("From frekvens:"), parting), 0, 1);
-    const char *rowCaptions[3] = {"Periodic Cleaning 1", "Periodic Cleaning 2", "Spring Cleaning"};
+    partingGrid->addWidget(new QLabel(ResourceString("From frekvens:"), parting), 0, 1);
+    const char *rowCaptions[3] = {KV_TR_NOOP("Periodic Cleaning 1"), KV_TR_NOOP("Periodic Cleaning 2"),
+                                  KV_TR_NOOP("Spring Cleaning")};
     const char *roundNames[3] = {"fnePeriodicClean1PerYear", "fnePeriodicClean2PerYear", "fneSpringCleanPerYear"};
     const char *splitNames[3] = {"edFreqSplitPeriodic1", "edFreqSplitPeriodic2", "edFreqSplitSpring"};
     for (int r = 0; r < 3; ++r) {
@@ -239,21 +242,21 @@ TBasisSetForm::TBasisSetForm(QWidget *Owner, IMasterDataEditors *Editors)
         edit->setRange(0, 100000);
         edit->setButtonSymbols(QAbstractSpinBox::NoButtons);
         fneRounds[std::size_t(r)] = edit;
-        roundsGrid->addWidget(new QLabel(QLatin1String(rowCaptions[r]), rounds), r, 0);
+        roundsGrid->addWidget(new QLabel(ResourceString(rowCaptions[r]), rounds), r, 0);
         roundsGrid->addWidget(edit, r, 1);
-        roundsGrid->addWidget(new QLabel(QStringLiteral("per year"), rounds), r, 2);
+        roundsGrid->addWidget(new QLabel(ResourceString("per year"), rounds), r, 2);
         connect(edit, &QDoubleSpinBox::editingFinished, this, [this, r] { RoundsExit(r); });
         auto *split = named(new QLineEdit(parting), QLatin1String(splitNames[r]));
         edFreqSplit[std::size_t(r)] = split;
-        partingGrid->addWidget(new QLabel(QLatin1String(rowCaptions[r]), parting), 1 + r, 0);
+        partingGrid->addWidget(new QLabel(ResourceString(rowCaptions[r]), parting), 1 + r, 0);
         partingGrid->addWidget(split, 1 + r, 1);
         connect(split, &QLineEdit::textEdited, this, [this, r] { FreqSplitChanged(r); });
     }
-    btTrimRounds = named(new QPushButton(QStringLiteral("Trim rounds"), parting), QStringLiteral("btTrimRounds"));
+    btTrimRounds = named(new QPushButton(ResourceString("Trim rounds"), parting), QStringLiteral("btTrimRounds"));
     partingGrid->addWidget(btTrimRounds, 4, 1);
     periodicLayout->addWidget(rounds);
     periodicLayout->addWidget(parting);
-    pcBasisSet->addTab(periodic, QStringLiteral("Periodic and spring cleaning work"));
+    pcBasisSet->addTab(periodic, ResourceString("Periodic and spring cleaning work"));
 
     // The comment has a page of its own; its caption in the field rows goes.
     for (QLabel *label : findChildren<QLabel *>())
@@ -266,7 +269,7 @@ TBasisSetForm::TBasisSetForm(QWidget *Owner, IMasterDataEditors *Editors)
     meComment->setObjectName(QStringLiteral("BasisSet_Comment"));
     meComment->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     commentLayout->addWidget(meComment);
-    pcBasisSet->addTab(comment, QStringLiteral("Comment"));
+    pcBasisSet->addTab(comment, ResourceString("Comment"));
 
     FieldGrid()->addLayout(header, FieldGrid()->rowCount(), 0, 1, -1);
     FieldGrid()->addWidget(pcBasisSet, FieldGrid()->rowCount(), 0, 1, -1);
@@ -467,7 +470,7 @@ void TBasisSetForm::UpdatePeriodCaptions()
 {
     TPeriodProfile *profile = period();
     for (int i = 0; i < 3; ++i)
-        pnPeriod[std::size_t(i)]->setText(profile ? profile->GetPeriodNameN(i + 1) : QStringLiteral("'Period %1'").arg(i + 1));
+        pnPeriod[std::size_t(i)]->setText(profile ? profile->GetPeriodNameN(i + 1) : ResourceString("'Period %1'").arg(i + 1));
     setTextColour(sePeriodID, profile ? palette().color(QPalette::WindowText) : errorColour());
 }
 

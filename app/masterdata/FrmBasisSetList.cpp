@@ -11,6 +11,7 @@
 #include "persistence/collector/Collector.h"
 #include "persistence/libraries/ImportInterface.h"
 #include "persistence/libraries/RpInterface.h"
+#include "platform/rtl/Translate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,14 +50,14 @@ template <typename F> void busy(F Work)
 TFmBasisSetList::TFmBasisSetList(QWidget *Owner, IMasterDataEditors *Editors)
     : TDialogMainBase(QStringLiteral("FmBasisSetList"), Owner), m_editors(Editors)
 {
-    setWindowTitle(QStringLiteral("Basis Sets"));
+    setWindowTitle(ResourceString("Basis Sets"));
     RunModal = [](TBasisSetForm &Form) { return Form.exec(); };
     PD = new TProblemDomain(this);
     PD->setObjectName(QStringLiteral("PD"));
 
     lstviewSets = new QTreeWidget(this);
     lstviewSets->setObjectName(QStringLiteral("lstviewSets"));
-    lstviewSets->setHeaderLabels({QStringLiteral("ID"), QStringLiteral("Name")});
+    lstviewSets->setHeaderLabels({ResourceString("ID"), ResourceString("Name")});
     lstviewSets->setColumnWidth(0, 100);
     lstviewSets->header()->setStretchLastSection(true);
     lstviewSets->setRootIsDecorated(false);
@@ -75,21 +76,21 @@ TFmBasisSetList::TFmBasisSetList(QWidget *Owner, IMasterDataEditors *Editors)
         addAction(a);
         return a;
     };
-    acNew = action("acNew", QStringLiteral("New..."));
-    acEdit = action("acEdit", QStringLiteral("Edit..."));
-    acExport = action("acExport", QStringLiteral("Export..."));
-    acPrint = action("acPrint", QStringLiteral("&Print ..."));
-    acPrint->setToolTip(QStringLiteral("Print Basis set"));
-    acPreview = action("acPreview", QStringLiteral("Print Pre&view ..."));
-    acPreview->setToolTip(QStringLiteral("Preview Basis set"));
-    acRefresh = action("acRefresh", QStringLiteral("Refresh"));
-    acClose = action("acClose", QStringLiteral("Close"));
-    EditCut1 = action("EditCut1", QStringLiteral("Cu&t"));
-    EditCopy1 = action("EditCopy1", QStringLiteral("&Copy"));
-    EditPaste1 = action("EditPaste1", QStringLiteral("&Paste"));
-    EditDelete1 = action("EditDelete1", QStringLiteral("&Delete"));
-    EditUndo1 = action("EditUndo1", QStringLiteral("&Undo"));
-    EditSelectAll1 = action("EditSelectAll1", QStringLiteral("Select &All"));
+    acNew = action("acNew", ResourceString("New..."));
+    acEdit = action("acEdit", ResourceString("Edit..."));
+    acExport = action("acExport", ResourceString("Export..."));
+    acPrint = action("acPrint", ResourceString("&Print ..."));
+    acPrint->setToolTip(ResourceString("Print Basis set"));
+    acPreview = action("acPreview", ResourceString("Print Pre&view ..."));
+    acPreview->setToolTip(ResourceString("Preview Basis set"));
+    acRefresh = action("acRefresh", ResourceString("Refresh"));
+    acClose = action("acClose", ResourceString("Close"));
+    EditCut1 = action("EditCut1", ResourceString("Cu&t"));
+    EditCopy1 = action("EditCopy1", ResourceString("&Copy"));
+    EditPaste1 = action("EditPaste1", ResourceString("&Paste"));
+    EditDelete1 = action("EditDelete1", ResourceString("&Delete"));
+    EditUndo1 = action("EditUndo1", ResourceString("&Undo"));
+    EditSelectAll1 = action("EditSelectAll1", ResourceString("Select &All"));
     tbMain = new QToolBar(this);
     tbMain->setObjectName(QStringLiteral("tbMain"));
     for (QAction *a : {acNew, acEdit, EditCut1, EditCopy1, EditPaste1, EditDelete1, EditUndo1})
@@ -284,7 +285,7 @@ void TFmBasisSetList::UpdateActions()
     const bool write = mayWrite();
     acNew->setEnabled(write);
     acEdit->setEnabled(selected);
-    acEdit->setText(write ? QStringLiteral("Edit...") : QStringLiteral("Show..."));
+    acEdit->setText(write ? ResourceString("Edit...") : ResourceString("Show..."));
     acExport->setEnabled(selected);
     acPrint->setEnabled(selected);
     acPreview->setEnabled(selected);

@@ -10,6 +10,7 @@
 #include "persistence/settings/ProxySettings.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -131,7 +132,7 @@ void TFormBatchBase::Build(const TBatchTexts &Texts, const std::vector<TBatchNod
     auto *selectButtons = new QHBoxLayout;
     btSelectAll = new QPushButton(Texts.SelectAllCaption, this);
     btSelectAll->setObjectName(QStringLiteral("btSelectAll"));
-    btSelectNone = new QPushButton(QStringLiteral("Select &none"), this);
+    btSelectNone = new QPushButton(ResourceString("Select &none"), this);
     btSelectNone->setObjectName(QStringLiteral("btSelectNone"));
     selectButtons->addWidget(btSelectAll);
     selectButtons->addWidget(btSelectNone);
@@ -149,7 +150,7 @@ void TFormBatchBase::Build(const TBatchTexts &Texts, const std::vector<TBatchNod
     treeMenu->setObjectName(QStringLiteral("pmProperties"));
     QAction *all = treeMenu->addAction(QString(Texts.SelectAllCaption).remove(QLatin1Char('&')));
     all->setObjectName(QStringLiteral("pmiSelectAll"));
-    QAction *none = treeMenu->addAction(QStringLiteral("Unselect all"));
+    QAction *none = treeMenu->addAction(ResourceString("Unselect all"));
     none->setObjectName(QStringLiteral("pmiUnSelectAll"));
     connect(all, &QAction::triggered, this, [selectAll] { selectAll(true); });
     connect(none, &QAction::triggered, this, [selectAll] { selectAll(false); });
@@ -160,7 +161,7 @@ void TFormBatchBase::Build(const TBatchTexts &Texts, const std::vector<TBatchNod
     auto *right = new QVBoxLayout;
     m_planTypesColumn = right;
     columns->addLayout(right);
-    right->addWidget(new QLabel(QStringLiteral("To plantype(s)"), this));
+    right->addWidget(new QLabel(ResourceString("To plantype(s)"), this));
     Panel61 = new QLabel(Texts.PlanTypesCaption, this);
     Panel61->setObjectName(QStringLiteral("Panel61"));
     Panel61->installEventFilter(this);
@@ -168,7 +169,7 @@ void TFormBatchBase::Build(const TBatchTexts &Texts, const std::vector<TBatchNod
     auto *planTypes = new QWidget(this);
     auto *planTypesLayout = new QVBoxLayout(planTypes);
     for (int b = 0; b < 5; ++b) {
-        cbPlanType[std::size_t(b)] = new QCheckBox(QStringLiteral("Plantype %1").arg(b), planTypes);
+        cbPlanType[std::size_t(b)] = new QCheckBox(ResourceString("Plantype %1").arg(b), planTypes);
         cbPlanType[std::size_t(b)]->setObjectName(QStringLiteral("cbPlanType%1").arg(b));
         cbPlanType[std::size_t(b)]->setProperty("Tag", int(codeOf(b)));
         planTypesLayout->addWidget(cbPlanType[std::size_t(b)]);
@@ -177,23 +178,23 @@ void TFormBatchBase::Build(const TBatchTexts &Texts, const std::vector<TBatchNod
     planTypes->setContextMenuPolicy(Qt::CustomContextMenu);
     auto *planTypeMenu = new QMenu(planTypes);
     planTypeMenu->setObjectName(QStringLiteral("pmPlanTypes"));
-    QAction *allTypes = planTypeMenu->addAction(QStringLiteral("Select all"));
+    QAction *allTypes = planTypeMenu->addAction(ResourceString("Select all"));
     allTypes->setObjectName(QStringLiteral("pmiSelectAllPlanTypes"));
-    QAction *noTypes = planTypeMenu->addAction(QStringLiteral("Unselect all"));
+    QAction *noTypes = planTypeMenu->addAction(ResourceString("Unselect all"));
     noTypes->setObjectName(QStringLiteral("pmiUnSelectAllPlanTypes"));
     connect(allTypes, &QAction::triggered, this, [this] { selectAllPlanTypes(true); });
     connect(noTypes, &QAction::triggered, this, [this] { selectAllPlanTypes(false); });
     connect(planTypes, &QWidget::customContextMenuRequested, planTypeMenu, [planTypeMenu] { planTypeMenu->popup(QCursor::pos()); });
     right->addWidget(planTypes);
-    right->addWidget(new QLabel(QStringLiteral("Regarding"), this));
-    rbDoLevels = new QRadioButton(QStringLiteral("All selected levels"), this);
+    right->addWidget(new QLabel(ResourceString("Regarding"), this));
+    rbDoLevels = new QRadioButton(ResourceString("All selected levels"), this);
     rbDoLevels->setObjectName(QStringLiteral("rbDoLevels"));
     rbDoLevels->setChecked(true);
-    rbDoCustomers = new QRadioButton(QStringLiteral("Current selected customer"), this);
+    rbDoCustomers = new QRadioButton(ResourceString("Current selected customer"), this);
     rbDoCustomers->setObjectName(QStringLiteral("rbDoCustomers"));
     right->addWidget(rbDoLevels);
     right->addWidget(rbDoCustomers);
-    auto *options = new QGroupBox(QStringLiteral("Options"), this);
+    auto *options = new QGroupBox(ResourceString("Options"), this);
     auto *optionsLayout = new QVBoxLayout(options);
     cbDoNOTLockedLevels = new QCheckBox(Texts.LockedCaption, options);
     cbDoNOTLockedLevels->setObjectName(QStringLiteral("cbDoNOTLockedLevels"));
@@ -202,7 +203,7 @@ void TFormBatchBase::Build(const TBatchTexts &Texts, const std::vector<TBatchNod
     right->addWidget(options);
     right->addStretch();
 
-    auto *progress = new QGroupBox(QStringLiteral("Progress"), this);
+    auto *progress = new QGroupBox(ResourceString("Progress"), this);
     auto *progressLayout = new QGridLayout(progress);
     progressLayout->addWidget(new QLabel(QStringLiteral("0"), progress), 0, 0);
     pbProgress = new QProgressBar(progress);
@@ -224,10 +225,10 @@ void TFormBatchBase::Build(const TBatchTexts &Texts, const std::vector<TBatchNod
     pnInfo->setObjectName(QStringLiteral("pnInfo"));
     pnInfo->hide();
     progressLayout->addWidget(pnInfo, 1, 1);
-    imLevelsOK = new QLabel(QStringLiteral("OK"), progress);
+    imLevelsOK = new QLabel(ResourceString("OK"), progress);
     imLevelsOK->setObjectName(QStringLiteral("imLevelsOK"));
     imLevelsOK->hide();
-    imLevelsNOTOK = new QLabel(QStringLiteral("NOT OK"), progress);
+    imLevelsNOTOK = new QLabel(ResourceString("NOT OK"), progress);
     imLevelsNOTOK->setObjectName(QStringLiteral("imLevelsNOTOK"));
     imLevelsNOTOK->hide();
     progressLayout->addWidget(imLevelsOK, 1, 2);
@@ -236,12 +237,12 @@ void TFormBatchBase::Build(const TBatchTexts &Texts, const std::vector<TBatchNod
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    btStart = new QPushButton(QStringLiteral("&Start"), this);
+    btStart = new QPushButton(ResourceString("&Start"), this);
     btStart->setObjectName(QStringLiteral("btStart"));
-    btStop = new QPushButton(QStringLiteral("S&top"), this);
+    btStop = new QPushButton(ResourceString("S&top"), this);
     btStop->setObjectName(QStringLiteral("btStop"));
     btStop->setEnabled(false);
-    btClose = new QPushButton(QStringLiteral("Close"), this);
+    btClose = new QPushButton(ResourceString("Close"), this);
     btClose->setObjectName(QStringLiteral("btClose"));
     for (QPushButton *b : {btStart, btStop, btClose})
         buttons->addWidget(b);
@@ -384,7 +385,7 @@ void TFormBatchBase::Start()
         btStart->setEnabled(m_run->Stopped());
         (m_result ? imLevelsOK : imLevelsNOTOK)->show();
     });
-    pnInfo->setText(QStringLiteral("Please wait..."));
+    pnInfo->setText(ResourceString("Please wait..."));
     pnInfo->show();
     m_result = false;
     m_result = m_run->Run();

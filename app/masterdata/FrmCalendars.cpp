@@ -32,7 +32,8 @@ namespace kv {
 namespace {
 
 const char *const DaySuffixes[7] = {"Mon", "Tues", "Wed", "Thurs", "Fri", "Sat", "Sun"};
-const char *const DayCaptions[7] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+const char *const DayCaptions[7] = {KV_TR_NOOP("Monday"), KV_TR_NOOP("Tuesday"),  KV_TR_NOOP("Wednesday"), KV_TR_NOOP("Thursday"),
+                                    KV_TR_NOOP("Friday"), KV_TR_NOOP("Saturday"), KV_TR_NOOP("Sunday")};
 constexpr int MaxWeekdaysInYear = 53;
 
 class TLibraryCalendarDays : public ICalendarDays {
@@ -66,7 +67,7 @@ TDayInWeek day(int D) { return EnumValue<TDayInWeek>(D); }
 TCalendarsForm::TCalendarsForm(QWidget *Owner, ICalendarDays *Library, int Today)
     : TDialogMainBase(QStringLiteral("CalendarsForm"), Owner), m_library(Library ? Library : &libraryBinding())
 {
-    setWindowTitle(QStringLiteral("Calendars"));
+    setWindowTitle(ResourceString("Calendars"));
     RunModal = [](TProfileNumberForm &Form) { return Form.exec(); };
     const auto named = [](auto *Widget, const QString &Name) {
         Widget->setObjectName(Name);
@@ -88,19 +89,19 @@ TCalendarsForm::TCalendarsForm(QWidget *Owner, ICalendarDays *Library, int Today
     seYearDown = named(new QToolButton(this), QStringLiteral("seYearDown"));
     seYearDown->setArrowType(Qt::DownArrow);
     for (QToolButton *b : {seYearUp, seYearDown})
-        b->setToolTip(QStringLiteral("Change the calendar year."));
+        b->setToolTip(ResourceString("Change the calendar year."));
 
     // The day table: the national calendar's days, then the profile's work days.
     auto *table = new QGridLayout;
-    const QStringList headings{QStringLiteral("Ordinary"), QStringLiteral("Holidays"), QStringLiteral("Total"),
-                               QStringLiteral("Ordinary"), QStringLiteral("Holidays"), QStringLiteral("Total"),
-                               QStringLiteral("Closed")};
-    table->addWidget(new QLabel(QStringLiteral("Calendar days"), this), 0, 1, 1, 3);
-    table->addWidget(new QLabel(QStringLiteral("Workdays"), this), 0, 4, 1, 4);
+    const QStringList headings{ResourceString("Ordinary"), ResourceString("Holidays"), ResourceString("Total"),
+                               ResourceString("Ordinary"), ResourceString("Holidays"), ResourceString("Total"),
+                               ResourceString("Closed")};
+    table->addWidget(new QLabel(ResourceString("Calendar days"), this), 0, 1, 1, 3);
+    table->addWidget(new QLabel(ResourceString("Workdays"), this), 0, 4, 1, 4);
     for (int c = 0; c < headings.size(); ++c)
         table->addWidget(new QLabel(headings[c], this), 1, 1 + c);
     pmnuHolidays = new QMenu(this);
-    QAction *zero = pmnuHolidays->addAction(QStringLiteral("Set Holidays To Zero"));
+    QAction *zero = pmnuHolidays->addAction(ResourceString("Set Holidays To Zero"));
     zero->setObjectName(QStringLiteral("pmnuitem_SetHolidaysToZero"));
     connect(zero, &QAction::triggered, this, &TCalendarsForm::SetHolidaysToZero);
     for (int d = 0; d < 7; ++d) {
@@ -127,7 +128,7 @@ TCalendarsForm::TCalendarsForm(QWidget *Owner, ICalendarDays *Library, int Today
         }
         WorkDays_Total[i] = label(QStringLiteral("WorkDays_Total_") + s);
         WorkDays_Clo[i] = label(QStringLiteral("WorkDays_Clo_") + s);
-        table->addWidget(new QLabel(QLatin1String(DayCaptions[d]), this), 2 + d, 0);
+        table->addWidget(new QLabel(ResourceString(DayCaptions[d]), this), 2 + d, 0);
         QWidget *row[] = {CalDays_Ord[i], CalDays_Holi[i], CalDays_Total[i], WorkDays_Ord[i], WorkDays_Holi[i], WorkDays_Total[i], WorkDays_Clo[i]};
         for (int c = 0; c < 7; ++c)
             table->addWidget(row[c], 2 + d, 1 + c);
@@ -138,13 +139,13 @@ TCalendarsForm::TCalendarsForm(QWidget *Owner, ICalendarDays *Library, int Today
     WorkDays_Total_Holidays = label(QStringLiteral("WorkDays_Total_Holidays"));
     WorkDays_Total_DaysPerYear = label(QStringLiteral("WorkDays_Total_DaysPerYear"));
     WorkDays_Total_Closed = label(QStringLiteral("WorkDays_Total_Closed"));
-    table->addWidget(new QLabel(QStringLiteral("Total days per year"), this), 9, 0, 1, 2);
+    table->addWidget(new QLabel(ResourceString("Total days per year"), this), 9, 0, 1, 2);
     table->addWidget(CalDays_Total_DaysPerYear, 9, 3);
     table->addWidget(WorkDays_Total_Ordinary, 9, 4);
     table->addWidget(WorkDays_Total_Holidays, 9, 5);
     table->addWidget(WorkDays_Total_DaysPerYear, 9, 6);
     table->addWidget(WorkDays_Total_Closed, 9, 7);
-    table->addWidget(new QLabel(QStringLiteral("Total weeks per year"), this), 10, 0, 1, 2);
+    table->addWidget(new QLabel(ResourceString("Total weeks per year"), this), 10, 0, 1, 2);
     table->addWidget(CalDays_Total_WeeksPerYear, 10, 3);
 
     neWeeks = named(new QDoubleSpinBox(this), QStringLiteral("neWeeks"));
@@ -159,34 +160,34 @@ TCalendarsForm::TCalendarsForm(QWidget *Owner, ICalendarDays *Library, int Today
                 m_changed = true;
         });
     }
-    table->addWidget(new QLabel(QStringLiteral("Working weeks per year"), this), 11, 0, 1, 3);
+    table->addWidget(new QLabel(ResourceString("Working weeks per year"), this), 11, 0, 1, 3);
     table->addWidget(neWeeks, 11, 4);
-    table->addWidget(new QLabel(QStringLiteral("Working months per year"), this), 12, 0, 1, 3);
+    table->addWidget(new QLabel(ResourceString("Working months per year"), this), 12, 0, 1, 3);
     table->addWidget(neMonths, 12, 4);
 
-    bitbtnReset = named(new QPushButton(QStringLiteral("Reset"), this), QStringLiteral("bitbtnReset"));
-    bitbtnCopyDays = named(new QPushButton(QStringLiteral("Copy"), this), QStringLiteral("bitbtnCopyDays"));
+    bitbtnReset = named(new QPushButton(ResourceString("Reset"), this), QStringLiteral("bitbtnReset"));
+    bitbtnCopyDays = named(new QPushButton(ResourceString("Copy"), this), QStringLiteral("bitbtnCopyDays"));
     bitbtnCopyDays->setEnabled(false);
     table->addWidget(bitbtnReset, 13, 4);
     table->addWidget(bitbtnCopyDays, 13, 5);
 
     lstviewCalendars = named(new QTreeWidget(this), QStringLiteral("lstviewCalendars"));
-    lstviewCalendars->setHeaderLabels({QStringLiteral("ID"), QStringLiteral("Name")});
+    lstviewCalendars->setHeaderLabels({ResourceString("ID"), ResourceString("Name")});
     lstviewCalendars->setColumnWidth(0, 30);
     lstviewCalendars->setRootIsDecorated(false);
-    bitbtnNew = named(new QPushButton(QStringLiteral("Add"), this), QStringLiteral("bitbtnNew"));
+    bitbtnNew = named(new QPushButton(ResourceString("Add"), this), QStringLiteral("bitbtnNew"));
     bitbtnNew->setDefault(true);
-    bitbtnEdit = named(new QPushButton(QStringLiteral("Edit"), this), QStringLiteral("bitbtnEdit"));
-    bitbtnDelete = named(new QPushButton(QStringLiteral("Delete"), this), QStringLiteral("bitbtnDelete"));
-    bitbtnCopy = named(new QPushButton(QStringLiteral("Copy"), this), QStringLiteral("bitbtnCopy"));
+    bitbtnEdit = named(new QPushButton(ResourceString("Edit"), this), QStringLiteral("bitbtnEdit"));
+    bitbtnDelete = named(new QPushButton(ResourceString("Delete"), this), QStringLiteral("bitbtnDelete"));
+    bitbtnCopy = named(new QPushButton(ResourceString("Copy"), this), QStringLiteral("bitbtnCopy"));
     bitbtnCopy->setEnabled(false);
-    bitbtnClose = named(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("bitbtnClose"));
-    memoDescription = named(new QPlainTextEdit(QStringLiteral("Descriptions............"), this), QStringLiteral("memoDescription"));
+    bitbtnClose = named(new QPushButton(ResourceString("Close"), this), QStringLiteral("bitbtnClose"));
+    memoDescription = named(new QPlainTextEdit(ResourceString("Descriptions............"), this), QStringLiteral("memoDescription"));
     memoDescription->setReadOnly(true);
     memoDescription->setMaximumHeight(70);
 
     auto *left = new QVBoxLayout;
-    left->addWidget(new QLabel(QStringLiteral("Calendars"), this));
+    left->addWidget(new QLabel(ResourceString("Calendars"), this));
     left->addWidget(lstviewCalendars);
     auto *buttons = new QGridLayout;
     buttons->addWidget(bitbtnNew, 0, 0);
@@ -197,14 +198,14 @@ TCalendarsForm::TCalendarsForm(QWidget *Owner, ICalendarDays *Library, int Today
     left->addLayout(buttons);
     auto *right = new QVBoxLayout;
     auto *year = new QHBoxLayout;
-    year->addWidget(new QLabel(QStringLiteral("Year"), this));
+    year->addWidget(new QLabel(ResourceString("Year"), this));
     year->addWidget(neYear);
     year->addWidget(seYearUp);
     year->addWidget(seYearDown);
     year->addStretch();
     right->addLayout(year);
     right->addLayout(table);
-    right->addWidget(new QLabel(QStringLiteral("Description"), this));
+    right->addWidget(new QLabel(ResourceString("Description"), this));
     right->addWidget(memoDescription);
     auto *all = new QHBoxLayout(this);
     all->addLayout(left);
@@ -514,7 +515,7 @@ void TCalendarsForm::DeleteClick()
     TCalendarProfile *profile = SelectedProfile();
     if (!profile || !mayWrite())
         return;
-    if (!profilelists::ConfirmDelete(QStringLiteral("Are you sure that you want to delete this calendar?")))
+    if (!profilelists::ConfirmDelete(ResourceString("Are you sure that you want to delete this calendar?")))
         return;
     // Its pending work days have nowhere to go.
     if (profile == m_shownProfile) {
@@ -533,8 +534,8 @@ void TCalendarsForm::ResetClick()
     if (!m_shownProfile)
         return;
     const TModalResult answer = MessageDlgCaption(
-        QStringLiteral("Resetting"),
-        QStringLiteral("Are you sure that you want to reset the displayed years workday values to calendar day values?"),
+        ResourceString("Resetting"),
+        ResourceString("Are you sure that you want to reset the displayed years workday values to calendar day values?"),
         TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo});
     if (answer != TModalResult::mrYes)
         return;
@@ -555,7 +556,7 @@ void TCalendarsForm::UpdateButtons()
     const bool selected = SelectedProfile() != nullptr;
     const bool write = mayWrite();
     bitbtnEdit->setEnabled(selected);
-    bitbtnEdit->setText(write ? QStringLiteral("Edit") : QStringLiteral("Show"));
+    bitbtnEdit->setText(write ? ResourceString("Edit") : ResourceString("Show"));
     bitbtnDelete->setEnabled(selected && write);
     bitbtnNew->setEnabled(write);
 }

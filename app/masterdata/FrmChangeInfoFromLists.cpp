@@ -2,6 +2,7 @@
 
 #include "app/masterdata/RecallNodes.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -18,18 +19,19 @@ namespace {
 
 std::vector<TBatchNode> conversionNodes()
 {
-    const QString independent = QStringLiteral(" (plantype independent)");
+    const QString independent = ResourceString(" (plantype independent)");
     std::vector<TBatchNode> nodes;
     AddBatchNode(nodes, KeyCaption(QStringLiteral("_list_Basismodel")) + independent, -1, 0);
-    AddBatchNode(nodes, QStringLiteral("Floor type id") + independent, -1, 1);
+    AddBatchNode(nodes, ResourceString("Floor type id") + independent, -1, 1);
     const int service = AddBatchNode(nodes, KeyCaption(QStringLiteral("_list_Service profile")), -1);
-    AddBatchNode(nodes, QStringLiteral("Service profile id"), service, 2);
-    AddBatchNode(nodes, QStringLiteral("Quality profile id"), service, 3);
-    const int freq = AddBatchNode(nodes, QStringLiteral("Frequencyprofiles"), service);
-    const char *kinds[] = {"floor", "inventory", "walls", "ceiling", "windows", "suppl.time", "outdoor"};
+    AddBatchNode(nodes, ResourceString("Service profile id"), service, 2);
+    AddBatchNode(nodes, ResourceString("Quality profile id"), service, 3);
+    const int freq = AddBatchNode(nodes, ResourceString("Frequencyprofiles"), service);
+    const char *kinds[] = {KV_TR_NOOP("floor"), KV_TR_NOOP("inventory"), KV_TR_NOOP("walls"), KV_TR_NOOP("ceiling"),
+                           KV_TR_NOOP("windows"), KV_TR_NOOP("suppl.time"), KV_TR_NOOP("outdoor")};
     for (int k = 0; k < 7; ++k)
-        AddBatchNode(nodes, QStringLiteral("Frequency %1 id").arg(QString::fromLatin1(kinds[k])), freq, 4 + k);
-    AddBatchNode(nodes, QStringLiteral("Hygienic roomtype id") + independent, -1, 11);
+        AddBatchNode(nodes, ResourceString("Frequency %1 id").arg(ResourceString(kinds[k])), freq, 4 + k);
+    AddBatchNode(nodes, ResourceString("Hygienic roomtype id") + independent, -1, 11);
     return nodes;
 }
 
@@ -39,14 +41,14 @@ TFormChangeInfoFromLists::TFormChangeInfoFromLists(QWidget *Owner, std::vector<T
                                                    const TListOfCustomers &Customers)
     : TFormBatchBase(QStringLiteral("FormChangeInfoFromLists"), Owner, std::move(Levels), CurrentCustomer, Customers)
 {
-    Build({QStringLiteral("Infolist Conversion"), QStringLiteral("Selected conversion points"),
-           QStringLiteral("Set info to the following plantype(s)"), QStringLiteral("Do NOT recall on locked levels!"),
-           QStringLiteral("S&elect \"all\""), QStringLiteral("All levels?"),
-           QStringLiteral("Changing infos will affect all customer related levels!\r\nIs that correct?")},
+    Build({ResourceString("Infolist Conversion"), ResourceString("Selected conversion points"),
+           ResourceString("Set info to the following plantype(s)"), ResourceString("Do NOT recall on locked levels!"),
+           ResourceString("S&elect \"all\""), ResourceString("All levels?"),
+           ResourceString("Changing infos will affect all customer related levels!\r\nIs that correct?")},
           conversionNodes());
-    auto *file = new QGroupBox(QStringLiteral("Temp basismodel"), this);
+    auto *file = new QGroupBox(ResourceString("Temp basismodel"), this);
     auto *fileLayout = new QGridLayout(file);
-    fileLayout->addWidget(new QLabel(QStringLiteral("Basismodel conversion file:"), file), 0, 0, 1, 2);
+    fileLayout->addWidget(new QLabel(ResourceString("Basismodel conversion file:"), file), 0, 0, 1, 2);
     Edit1 = new QLineEdit(file);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     fileLayout->addWidget(Edit1, 1, 0);
@@ -56,7 +58,7 @@ TFormChangeInfoFromLists::TFormChangeInfoFromLists(QWidget *Owner, std::vector<T
     fileLayout->addWidget(sbWorkplan, 1, 1);
     connect(Edit1, &QLineEdit::textChanged, this, [this] { RefreshStart(); });
     connect(sbWorkplan, &QToolButton::clicked, this, [this] {
-        const QString name = QFileDialog::getOpenFileName(this, QStringLiteral("Basismodel conversion file:"), Edit1->text());
+        const QString name = QFileDialog::getOpenFileName(this, ResourceString("Basismodel conversion file:"), Edit1->text());
         if (!name.isEmpty())
             Edit1->setText(name);
     });
@@ -74,7 +76,7 @@ bool TFormChangeInfoFromLists::ConfirmRun()
     try {
         m_conversion.emplace(Edit1->text().trimmed(), GetChangeItems());
     } catch (const std::exception &e) {
-        MessageDlgCaption(QStringLiteral("Error!"), QString::fromUtf8(e.what()), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+        MessageDlgCaption(ResourceString("Error!"), QString::fromUtf8(e.what()), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
         return false;
     }
     return true;

@@ -17,24 +17,24 @@ namespace {
 std::vector<TBatchNode> copyNodes()
 {
     using namespace copygroups;
-    const QString kinds[7] = {ResourceString("Floor_x"), QStringLiteral("Inventory"), QStringLiteral("Wall"), QStringLiteral("Ceiling"),
-                              QStringLiteral("Window"), QStringLiteral("Supplementary time"), QStringLiteral("Outdoor")};
-    std::vector<TBatchNode> nodes = {{KeyCaption(QStringLiteral("_list_Active/Inactive")), -1, Active},
-                                     {QStringLiteral("Floor methods"), -1, FloorMethods},
-                                     {QStringLiteral("Service level"), -1, -1},
-                                     {QStringLiteral("Serviceprofiles"), 2, ServiceProfile},
-                                     {QStringLiteral("Qualityprofiles"), 2, QualityProfile},
-                                     {QStringLiteral("Programcode info"), 2, -1}};
+    const QString kinds[7] = {ResourceString("Floor_x"), ResourceString("Inventory"), ResourceString("Wall"), ResourceString("Ceiling"),
+                              ResourceString("Window"), ResourceString("Supplementary time"), ResourceString("Outdoor")};
+    std::vector<TBatchNode> nodes = {{KeyCaption(ResourceString("_list_Active/Inactive")), -1, Active},
+                                     {ResourceString("Floor methods"), -1, FloorMethods},
+                                     {ResourceString("Service level"), -1, -1},
+                                     {ResourceString("Serviceprofiles"), 2, ServiceProfile},
+                                     {ResourceString("Qualityprofiles"), 2, QualityProfile},
+                                     {ResourceString("Programcode info"), 2, -1}};
     for (int p = 0; p < 3; ++p)
-        nodes.push_back({QStringLiteral("Programcode texts, Period %1").arg(p + 1), 5, ProgramTexts + p});
+        nodes.push_back({ResourceString("Programcode texts, Period %1").arg(p + 1), 5, ProgramTexts + p});
     for (int p = 0; p < 3; ++p)
-        nodes.push_back({QStringLiteral("Programcodes, Period %1").arg(p + 1), 5, ProgramCodes + p});
+        nodes.push_back({ResourceString("Programcodes, Period %1").arg(p + 1), 5, ProgramCodes + p});
     for (int p = 0; p < 3; ++p)
-        nodes.push_back({QStringLiteral("Alt. programcodes, Period %1").arg(p + 1), 5, AltProgramCodes + p});
-    nodes.push_back({QStringLiteral("Frequencyprofiles"), 2, -1}); // node 15
+        nodes.push_back({ResourceString("Alt. programcodes, Period %1").arg(p + 1), 5, AltProgramCodes + p});
+    nodes.push_back({ResourceString("Frequencyprofiles"), 2, -1}); // node 15
     for (int k = 0; k < 7; ++k)
         nodes.push_back({kinds[k], 15, FreqProfiles + k});
-    nodes.push_back({QStringLiteral("Factors"), -1, -1}); // node 23
+    nodes.push_back({ResourceString("Factors"), -1, -1}); // node 23
     for (int k = 0; k < 7; ++k)
         nodes.push_back({kinds[k], 23, Factors + k});
     return nodes;
@@ -46,10 +46,10 @@ TFormCopyPlanTypeInfo::TFormCopyPlanTypeInfo(QWidget *Owner, std::vector<TLevel 
                                              const TListOfCustomers &Customers)
     : TFormBatchBase(QStringLiteral("FormCopyPlanTypeInfo"), Owner, std::move(Levels), CurrentCustomer, Customers)
 {
-    Build({QStringLiteral("Copy plantype info"), QStringLiteral("Copy following informations"),
-           QStringLiteral("Copy info to the following plantype(s)"), QStringLiteral("Do NOT copy to locked levels!"),
-           QStringLiteral("S&elect all"), QStringLiteral("All levels?"),
-           QStringLiteral("Copying plantype data will affect all customer related levels!\r\nIs that correct?")},
+    Build({ResourceString("Copy plantype info"), ResourceString("Copy following informations"),
+           ResourceString("Copy info to the following plantype(s)"), ResourceString("Do NOT copy to locked levels!"),
+           ResourceString("S&elect all"), ResourceString("All levels?"),
+           ResourceString("Copying plantype data will affect all customer related levels!\r\nIs that correct?")},
           copyNodes());
     cbFromPlanType = new QComboBox(this);
     cbFromPlanType->setObjectName(QStringLiteral("cbFromPlanType"));
@@ -67,7 +67,7 @@ TFormCopyPlanTypeInfo::TFormCopyPlanTypeInfo(QWidget *Owner, std::vector<TLevel 
         }
     }
     // Above the plan-type boxes.
-    PlanTypesColumn()->insertWidget(0, new QLabel(QStringLiteral("From plantype"), this));
+    PlanTypesColumn()->insertWidget(0, new QLabel(ResourceString("From plantype"), this));
     PlanTypesColumn()->insertWidget(1, cbFromPlanType);
     connect(cbFromPlanType, &QComboBox::currentIndexChanged, this, [this] { PlanTypesChanged(); });
     Finish();

@@ -1,6 +1,7 @@
 #include "app/masterdata/FrmCustomerCorrectionCenter.h"
 
 #include "app/masterdata/RecallNodes.h"
+#include "platform/rtl/Translate.h"
 
 #include <QCoreApplication>
 #include <QRadioButton>
@@ -14,45 +15,47 @@ std::vector<TBatchNode> correctionNodes()
 {
     std::vector<TBatchNode> nodes;
     const auto add = [&nodes](const char *Caption, int Parent, int Item = -1) {
-        return AddBatchNode(nodes, QString::fromLatin1(Caption), Parent, Item);
+        return AddBatchNode(nodes, ResourceString(Caption), Parent, Item);
     };
     const auto radios = [&nodes](int Parent) {
-        nodes.push_back({QStringLiteral("Delete invalid connections"), Parent, -1, true});
-        nodes.push_back({QStringLiteral("Ask on invalid connection"), Parent, -1, true});
+        nodes.push_back({ResourceString("Delete invalid connections"), Parent, -1, true});
+        nodes.push_back({ResourceString("Ask on invalid connection"), Parent, -1, true});
         return int(nodes.size()) - 1;
     };
-    const int service = add("Service profile", -1, 32);
+    const int service = add(KV_TR_NOOP("Service profile"), -1, 32);
     const int ask = radios(service);
-    const int correct = add("Correct service info on corrention", ask);
-    const int program = add("Program Info", correct);
+    const int correct = add(KV_TR_NOOP("Correct service info on corrention"), ask);
+    const int program = add(KV_TR_NOOP("Program Info"), correct);
     for (int p = 1; p <= 3; ++p) {
-        const int period = AddBatchNode(nodes, QStringLiteral("Programs, Period %1").arg(p), program);
-        AddBatchNode(nodes, QStringLiteral("Program text, period %1").arg(p), period, 30 + 3 * p);
-        AddBatchNode(nodes, QStringLiteral("Program code, period %1").arg(p), period, 31 + 3 * p);
-        AddBatchNode(nodes, QStringLiteral("Alternate program code, period %1").arg(p), period, 32 + 3 * p);
+        const int period = AddBatchNode(nodes, ResourceString("Programs, Period %1").arg(p), program);
+        AddBatchNode(nodes, ResourceString("Program text, period %1").arg(p), period, 30 + 3 * p);
+        AddBatchNode(nodes, ResourceString("Program code, period %1").arg(p), period, 31 + 3 * p);
+        AddBatchNode(nodes, ResourceString("Alternate program code, period %1").arg(p), period, 32 + 3 * p);
     }
-    add("Quality profile", correct, 42);
-    const int freq = add("Frequency profiles", correct);
-    const char *kinds[] = {"Floor", "Inventory", "Wall", "Ceiling", "Window", "Supplementary Time", "Outdoor Work"};
+    add(KV_TR_NOOP("Quality profile"), correct, 42);
+    const int freq = add(KV_TR_NOOP("Frequency profiles"), correct);
+    const char *kinds[] = {KV_TR_NOOP("Floor"), KV_TR_NOOP("Inventory"), KV_TR_NOOP("Wall"), KV_TR_NOOP("Ceiling"),
+                           KV_TR_NOOP("Window"), KV_TR_NOOP("Supplementary Time"), KV_TR_NOOP("Outdoor Work")};
     for (int k = 0; k < 7; ++k)
         add(kinds[k], freq, 43 + k);
-    const int floor = add("Floor info", -1);
-    radios(add("Floor type (plantype independent)", floor, 6));
-    add("Furnish level (plantype independent)", floor, 7);
-    const char *methods[] = {"Normal 1", "Normal 2", "Thorough 1", "Thorough 2", "Trim 1", "Trim 2"};
+    const int floor = add(KV_TR_NOOP("Floor info"), -1);
+    radios(add(KV_TR_NOOP("Floor type (plantype independent)"), floor, 6));
+    add(KV_TR_NOOP("Furnish level (plantype independent)"), floor, 7);
+    const char *methods[] = {KV_TR_NOOP("Normal 1"), KV_TR_NOOP("Normal 2"), KV_TR_NOOP("Thorough 1"), KV_TR_NOOP("Thorough 2"),
+                             KV_TR_NOOP("Trim 1"), KV_TR_NOOP("Trim 2")};
     int field = 8;
     for (int p = 1; p <= 3; ++p) {
-        const int period = AddBatchNode(nodes, QStringLiteral("Methods, period %1").arg(p), floor);
+        const int period = AddBatchNode(nodes, ResourceString("Methods, period %1").arg(p), floor);
         for (const char *method : methods)
             add(method, period, field++);
     }
-    const std::pair<const char *, const char *> others[] = {{"Methods, Periodic 1 (A)", "Periodic Method %1"},
-                                                            {"Methods, Periodic 2 (B)", "Periodic Method %1"},
-                                                            {"Methods, Spring Cleaning", "Spring Cleaning Method %1"}};
+    const std::pair<const char *, const char *> others[] = {{KV_TR_NOOP("Methods, Periodic 1 (A)"), KV_TR_NOOP("Periodic Method %1")},
+                                                            {KV_TR_NOOP("Methods, Periodic 2 (B)"), KV_TR_NOOP("Periodic Method %1")},
+                                                            {KV_TR_NOOP("Methods, Spring Cleaning"), KV_TR_NOOP("Spring Cleaning Method %1")}};
     for (const auto &[heading, method] : others) {
         const int h = add(heading, floor);
         for (int m = 1; m <= 2; ++m)
-            AddBatchNode(nodes, QString::fromLatin1(method).arg(m), h, field++);
+            AddBatchNode(nodes, ResourceString(method).arg(m), h, field++);
     }
     return nodes;
 }
@@ -63,9 +66,9 @@ TFormCustomerCorrectionCenter::TFormCustomerCorrectionCenter(QWidget *Owner, std
                                                              const TListOfCustomers &Customers)
     : TFormBatchBase(QStringLiteral("FormCustomerCorrectionCenter"), Owner, std::move(Levels), CurrentCustomer, Customers)
 {
-    TBatchTexts texts = RecallTexts(QStringLiteral("Customer Correction Center"), QStringLiteral("S&elect \"all\""));
-    texts.ItemsCaption = QStringLiteral("Apply correction to following informations");
-    texts.PlanTypesCaption = QStringLiteral("Correct info on following plantype(s)");
+    TBatchTexts texts = RecallTexts(ResourceString("Customer Correction Center"), ResourceString("S&elect \"all\""));
+    texts.ItemsCaption = ResourceString("Apply correction to following informations");
+    texts.PlanTypesCaption = ResourceString("Correct info on following plantype(s)");
     Build(texts,
           correctionNodes());
     Finish();

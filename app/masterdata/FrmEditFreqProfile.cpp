@@ -1,4 +1,5 @@
 #include "app/masterdata/FrmEditFreqProfile.h"
+#include "platform/rtl/Translate.h"
 
 #include <QLabel>
 
@@ -7,8 +8,8 @@ namespace kv {
 TFormEditFreqProfile::TFormEditFreqProfile(QWidget *Owner)
     : TFormEditBase(QStringLiteral("FormEditFreqProfile"), Owner)
 {
-    panelHeader->setText(QStringLiteral("Frequency profile"));
-    setWindowTitle(QStringLiteral("Frequency profile"));
+    panelHeader->setText(ResourceString("Frequency profile"));
+    setWindowTitle(ResourceString("Frequency profile"));
     SetWriteArea(TRightArea::raKeyFigures);
 }
 

@@ -1,6 +1,7 @@
 #include "app/masterdata/FrmEditNIRImpurity.h"
 
 #include "domain/quality/NIRImpurities.h"
+#include "platform/rtl/Translate.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -11,12 +12,12 @@ namespace kv {
 
 TFormEditNIRImpurity::TFormEditNIRImpurity(QWidget *Owner) : TFormEditBase(QStringLiteral("FormEditNIRImpurity"), Owner)
 {
-    panelHeader->setText(QStringLiteral("NIR Impurity"));
-    setWindowTitle(QStringLiteral("NIR Impurity"));
+    panelHeader->setText(ResourceString("NIR Impurity"));
+    setWindowTitle(ResourceString("NIR Impurity"));
     edtShortName = new QLineEdit(this);
     edtShortName->setObjectName(QStringLiteral("edtShortName"));
     edtShortName->setMaxLength(ShortNameLength);
-    auto *caption = new QLabel(QStringLiteral("Short Name"), this);
+    auto *caption = new QLabel(ResourceString("Short Name"), this);
     caption->setBuddy(edtShortName);
     // Below the name, above the comment.
     QGridLayout *grid = FieldGrid();

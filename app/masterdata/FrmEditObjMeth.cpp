@@ -165,8 +165,10 @@ void TFormEditObjMeth::UpdateOKButton()
 void TFormEditObjMeth::showEvent(QShowEvent *Event)
 {
     TFormEditBase::showEvent(Event);
-    static const char *const headers[] = {"", "Inventory method", "Floor method", "Wall method", "Ceiling method",
-                                          "Supplementary time method", "Window method", "Outdoor method"};
+    static const char *const headers[] = {"", KV_TR_NOOP("Inventory method"), KV_TR_NOOP("Floor method"),
+                                          KV_TR_NOOP("Wall method"), KV_TR_NOOP("Ceiling method"),
+                                          KV_TR_NOOP("Supplementary time method"), KV_TR_NOOP("Window method"),
+                                          KV_TR_NOOP("Outdoor method")};
     const int k = kind();
     panelHeader->setText(k >= 1 && k <= 7 ? ResourceString(headers[k]) : QString());
     UpdateOKButton();

@@ -30,7 +30,8 @@ TFormEditObjMethTime::TFormEditObjMethTime(QWidget *Owner, double TimeDiffFactor
     auto *automated = new QLabel(ResourceString("Automated"), this);
     automated->setObjectName(QStringLiteral("pnAutomated"));
     grid->addWidget(automated, 0, 3);
-    const char *captions[] = {"Light - 1", "- 2", "- 3", "- 4", "Standard - 5", "- 6", "- 7", "- 8", "Full - 9"};
+    const char *captions[] = {KV_TR_NOOP("Light - 1"), "- 2", "- 3", "- 4", KV_TR_NOOP("Standard - 5"), "- 6", "- 7", "- 8",
+                              KV_TR_NOOP("Full - 9")};
     for (int l = 1; l <= 9; ++l) {
         grid->addWidget(new QLabel(ResourceString(captions[l - 1]), this), l, 0);
         auto *e = new components::TZVRNumEdit(this);

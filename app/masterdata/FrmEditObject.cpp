@@ -45,8 +45,8 @@ int listKind(const TBaseList *List)
 
 QString kindHeader(int Kind)
 {
-    static const char *const headers[] = {"", "Inventory", "Floor_x", "Wall", "Ceiling", "Supplementary time", "Window",
-                                          "Outdoor"};
+    static const char *const headers[] = {"", KV_TR_NOOP("Inventory"), "Floor_x", KV_TR_NOOP("Wall"), KV_TR_NOOP("Ceiling"),
+                                          KV_TR_NOOP("Supplementary time"), KV_TR_NOOP("Window"), KV_TR_NOOP("Outdoor")};
     return Kind >= 1 && Kind <= 7 ? ResourceString(headers[Kind]) : QString();
 }
 
@@ -105,11 +105,11 @@ TFormEditObject::TFormEditObject(QWidget *Owner, const QString &Name) : TFormEdi
     auto *unit = new QHBoxLayout;
     unit->addWidget(cbUnitText, 1);
     unit->addWidget(cbUnitType, 1);
-    label("Unit", row);
+    label(KV_TR_NOOP("Unit"), row);
     fields->addLayout(unit, row++, 1);
     edNote = new QLineEdit(this);
     edNote->setObjectName(QStringLiteral("edNote"));
-    label("Note", row);
+    label(KV_TR_NOOP("Note"), row);
     fields->addWidget(edNote, row++, 1);
     cbGroupItem = new QCheckBox(ResourceString("Group item"), this);
     cbGroupItem->setObjectName(QStringLiteral("cbGroupItem"));
@@ -298,8 +298,9 @@ TFormEditFloor::TFormEditFloor(QWidget *Owner) : TFormEditObject(Owner, QStringL
         const char *Caption;
         int Slots[2];
     };
-    static const TPanel panels[] = {{"Normal met.", {0, 1}}, {"Thorough met.", {8, 9}}, {"Trim met.", {10, 11}},
-                                    {"Periodic 1", {2, 3}},  {"Periodic 2", {4, 5}},    {"Spring Clean", {6, 7}}};
+    static const TPanel panels[] = {{KV_TR_NOOP("Normal met."), {0, 1}}, {KV_TR_NOOP("Thorough met."), {8, 9}},
+                                    {KV_TR_NOOP("Trim met."), {10, 11}}, {KV_TR_NOOP("Periodic 1"), {2, 3}},
+                                    {KV_TR_NOOP("Periodic 2"), {4, 5}}, {KV_TR_NOOP("Spring Clean"), {6, 7}}};
     auto *slotGrid = new QGridLayout;
     int position = 0;
     for (const TPanel &panel : panels) {

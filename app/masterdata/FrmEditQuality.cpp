@@ -29,10 +29,10 @@ struct TRowInfo {
     K DustKind, SpotKind;
 };
 constexpr TRowInfo kRows[] = {
-    {"Inventory", "cbInventory", "edtInvGrp1", "edtInvGrp2", K::EquipmentDust, K::EquipmentSpot},
-    {"Wall", "cbWall", "edtWallDust", "edtWallSpot", K::WallDust, K::WallSpot},
+    {KV_TR_NOOP("Inventory"), "cbInventory", "edtInvGrp1", "edtInvGrp2", K::EquipmentDust, K::EquipmentSpot},
+    {KV_TR_NOOP("Wall"), "cbWall", "edtWallDust", "edtWallSpot", K::WallDust, K::WallSpot},
     {"Floor_x", "cbFloor", "edtFloorDust", "edtFloorSpot", K::FloorDust, K::FloorSpot},
-    {"Ceiling", "cbCeiling", "edtCeilingDust", "edtCeilingSpot", K::LoftDust, K::LoftSpot},
+    {KV_TR_NOOP("Ceiling"), "cbCeiling", "edtCeilingDust", "edtCeilingSpot", K::LoftDust, K::LoftSpot},
 };
 static_assert(std::size(kRows) == TFormEditQuality::RowCount);
 

@@ -2,6 +2,7 @@
 
 #include "app/masterdata/FraFreqProfiles.h"
 #include "domain/timestandards/FreqProfiles.h"
+#include "platform/rtl/Translate.h"
 
 #include <QVBoxLayout>
 
@@ -9,7 +10,7 @@ namespace kv {
 
 TFormFreqList::TFormFreqList(QWidget *Owner) : TDialogMainBase(QStringLiteral("FormFreqList"), Owner)
 {
-    setWindowTitle(QStringLiteral("Freqency profiles"));
+    setWindowTitle(ResourceString("Freqency profiles"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     FrameFreqProfiles = new TFrameFreqProfiles(this);

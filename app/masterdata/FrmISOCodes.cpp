@@ -19,9 +19,9 @@ namespace kv {
 
 TISOCodesForm::TISOCodesForm(QWidget *Owner) : TDialogMainBase(QStringLiteral("ISOCodesForm"), Owner)
 {
-    setWindowTitle(QStringLiteral("ISO-codes"));
+    setWindowTitle(ResourceString("ISO-codes"));
     auto *layout = new QVBoxLayout(this);
-    panelHeader = new QLabel(QStringLiteral("ISO-Codes"), this);
+    panelHeader = new QLabel(ResourceString("ISO-Codes"), this);
     panelHeader->setObjectName(QStringLiteral("panelHeader"));
     QFont bold = panelHeader->font();
     bold.setBold(true);
@@ -32,7 +32,7 @@ TISOCodesForm::TISOCodesForm(QWidget *Owner) : TDialogMainBase(QStringLiteral("I
     const auto *data = dynamic_cast<TDataSettings *>(TSettingsFactory::GetData());
     for (int i = 0; i < 6; ++i) {
         const QString n = QString::number(i + 1);
-        ISO_CodeTxt[size_t(i)] = new QLabel(QStringLiteral("ISO-code ") + n, this);
+        ISO_CodeTxt[size_t(i)] = new QLabel(ResourceString("ISO-code %1").arg(n), this);
         ISO_CodeTxt[size_t(i)]->setObjectName(QStringLiteral("ISO_Code%1Txt").arg(n));
         if (data && data->GetISO())
             ISO_CodeTxt[size_t(i)]->setText(data->GetISO()->GetName(i + 1));
@@ -59,14 +59,14 @@ TISOCodesForm::TISOCodesForm(QWidget *Owner) : TDialogMainBase(QStringLiteral("I
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
     buttons->addStretch(1);
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK = new QPushButton(ResourceString("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setToolTip(QStringLiteral("Save supplementary time informations."));
+    btnOK->setToolTip(ResourceString("Save supplementary time informations."));
     btnOK->setDefault(true);
     btnCancel = new QPushButton(ResourceString("Cancelx"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setToolTip(QStringLiteral("Don't save supplementary time informations."));
-    btnHelp = new QPushButton(QStringLiteral("Help"), this);
+    btnCancel->setToolTip(ResourceString("Don't save supplementary time informations."));
+    btnHelp = new QPushButton(ResourceString("Help"), this);
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
     btnHelp->hide();
     buttons->addWidget(btnOK);
@@ -94,7 +94,7 @@ void TISOCodesForm::SaveToISOInfo(TISOInfo &Info) const
 void TISOCodesForm::SetViewOnly(bool Value)
 {
     m_viewOnly = Value;
-    btnOK->setText(Value ? QStringLiteral("Close") : QStringLiteral("OK"));
+    btnOK->setText(Value ? ResourceString("Close") : ResourceString("OK"));
     btnCancel->setVisible(!Value);
 }
 

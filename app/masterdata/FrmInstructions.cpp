@@ -3,6 +3,7 @@
 #include "app/masterdata/DialogButtons.h"
 #include "app/shell/bases/UserRights.h"
 #include "domain/core/PDInterface.h"
+#include "platform/rtl/Translate.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,8 +15,8 @@ namespace kv {
 
 TFormEditInstruction::TFormEditInstruction(QWidget *Owner) : TFormEditBase(QStringLiteral("FormEditInstruction"), Owner)
 {
-    panelHeader->setText(QStringLiteral("Instruction"));
-    setWindowTitle(QStringLiteral("Instruction"));
+    panelHeader->setText(ResourceString("Instruction"));
+    setWindowTitle(ResourceString("Instruction"));
 }
 
 void TFormEditInstruction::UpdateOKButton()
@@ -35,7 +36,7 @@ TFrameInstructions::TFrameInstructions(QWidget *Parent) : TFrameStdList(QStringL
 {
     setObjectName(QStringLiteral("FrameInstructions"));
     obGen->SetPDClassName(QStringLiteral("TInstruction"));
-    pnHeader->setText(QStringLiteral("Instructions"));
+    pnHeader->setText(ResourceString("Instructions"));
     lvList->setColumnWidth(0, 100);
     SetWriteArea(TRightArea::raLevelData);
     SetButtons({TStdButton::sbNew, TStdButton::sbEdit, TStdButton::sbDelete});
@@ -74,7 +75,7 @@ bool TFrameInstructions::EditInstruction(bool New)
 
 TfrInstructionList::TfrInstructionList(QWidget *Owner) : TDialogMainBase(QStringLiteral("frInstructionList"), Owner)
 {
-    setWindowTitle(QStringLiteral("Instructions"));
+    setWindowTitle(ResourceString("Instructions"));
     resize(480, 400);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -30,19 +30,20 @@ namespace kv {
 
 namespace {
 
-const QString Missing = QStringLiteral("<< The object do not exists! >>");
+QString missing() { return ResourceString("<< The object do not exists! >>"); }
 
-constexpr const char *WorkTypeCaptions[] = {"Cleaning",           "Technical",          "Service",
-                                            "Window cleaning",    "Outdoor work",       "Machine",
-                                            "Inspection_Cleaning", "Quality inspection", "Other work, type 1",
-                                            "Other work, type 2", "Other work, type 3"};
+constexpr const char *WorkTypeCaptions[] = {KV_TR_NOOP("Cleaning"), KV_TR_NOOP("Technical"), KV_TR_NOOP("Service"),
+                                            KV_TR_NOOP("Window cleaning"), KV_TR_NOOP("Outdoor work"), KV_TR_NOOP("Machine"),
+                                            "Inspection_Cleaning", KV_TR_NOOP("Quality inspection"),
+                                            KV_TR_NOOP("Other work, type 1"), KV_TR_NOOP("Other work, type 2"),
+                                            KV_TR_NOOP("Other work, type 3")};
 constexpr const char *WorkTypeNames[] = {"cbCleaning",     "cbTechnical",   "cbService",          "cbWindowCleaning",
                                          "cbOutdoorWork",  "cbMachine",     "cbInspection",       "cbQualityInspection",
                                          "cbOtherWork1",   "cbOtherWork2",  "cbOtherWork3"};
 constexpr TPeriodType PeriodBits[] = {TPeriodType::ptPeriod1,   TPeriodType::ptPeriod2,   TPeriodType::ptPeriod3,
                                       TPeriodType::ptPeriodic1, TPeriodType::ptPeriodic2, TPeriodType::ptSpring};
-constexpr const char *PeriodCaptions[] = {"Period 1", "Period 2", "Period 3", "Periodic 1", "Periodic 2",
-                                          "Spring Cleaning"};
+constexpr const char *PeriodCaptions[] = {KV_TR_NOOP("Period 1"), KV_TR_NOOP("Period 2"), KV_TR_NOOP("Period 3"),
+                                          KV_TR_NOOP("Periodic 1"), KV_TR_NOOP("Periodic 2"), KV_TR_NOOP("Spring Cleaning")};
 constexpr const char *PeriodNames[] = {"cbPeriod1",   "cbPeriod2",   "cbPeriod3",
                                        "cbPeriodic1", "cbPeriodic2", "cbSpringCleaning"};
 
@@ -65,12 +66,12 @@ TfrInstructionInfo::TfrInstructionInfo(QWidget *Owner, const TPeriodProfile *Pro
     setWindowTitle(Mode == TFormMode::fmAdd ? ResourceString("New") : ResourceString("Edit"));
     RunCatalogue = [](TfrInstructionList &List) { return List.exec(); };
     auto *layout = new QVBoxLayout(this);
-    auto *header = new QLabel(QStringLiteral("Instruction"), this);
+    auto *header = new QLabel(ResourceString("Instruction"), this);
     header->setObjectName(QStringLiteral("pnHeader"));
     layout->addWidget(header);
-    auto *connection = new QGroupBox(QStringLiteral("Connection"), this);
+    auto *connection = new QGroupBox(ResourceString("Connection"), this);
     auto *top = new QGridLayout(connection);
-    top->addWidget(new QLabel(QStringLiteral("Code"), connection), 0, 0);
+    top->addWidget(new QLabel(ResourceString("Code"), connection), 0, 0);
     cbInstruction = new components::TGridBox(connection);
     cbInstruction->setObjectName(QStringLiteral("cbInstruction"));
     cbInstruction->SetDropDownRows(5);
@@ -83,7 +84,7 @@ TfrInstructionInfo::TfrInstructionInfo(QWidget *Owner, const TPeriodProfile *Pro
     top->addWidget(edtCodeText, 0, 2);
     layout->addWidget(connection);
 
-    auto *work = new QGroupBox(QStringLiteral("Which worktype(s) the instruction relates to:"), this);
+    auto *work = new QGroupBox(ResourceString("Which worktype(s) the instruction relates to:"), this);
     work->setObjectName(QStringLiteral("Worktype"));
     auto *workGrid = new QGridLayout(work);
     for (int i = 0; i < 11; ++i) {
@@ -93,7 +94,7 @@ TfrInstructionInfo::TfrInstructionInfo(QWidget *Owner, const TPeriodProfile *Pro
         WorkTypeBoxes[std::size_t(i)] = box;
     }
     layout->addWidget(work);
-    auto *periods = new QGroupBox(QStringLiteral("Which period(s) the instruction relates to:"), this);
+    auto *periods = new QGroupBox(ResourceString("Which period(s) the instruction relates to:"), this);
     periods->setObjectName(QStringLiteral("Periodtype"));
     auto *periodGrid = new QGridLayout(periods);
     for (int i = 0; i < 6; ++i) {
@@ -109,9 +110,9 @@ TfrInstructionInfo::TfrInstructionInfo(QWidget *Owner, const TPeriodProfile *Pro
     layout->addWidget(periods);
 
     auto *buttons = new QHBoxLayout;
-    btnInstructions = new QPushButton(QStringLiteral("Instructions"), this);
+    btnInstructions = new QPushButton(ResourceString("Instructions"), this);
     btnInstructions->setObjectName(QStringLiteral("btnInstructions"));
-    btnInstructions->setToolTip(QStringLiteral("Edit Instructions"));
+    btnInstructions->setToolTip(ResourceString("Edit Instructions"));
     buttons->addWidget(btnInstructions);
     buttons->addStretch();
     const TOkCancelHelp row = AddOkCancelHelp(*this, *buttons);
@@ -125,7 +126,7 @@ TfrInstructionInfo::TfrInstructionInfo(QWidget *Owner, const TPeriodProfile *Pro
         m_readOnly = level && const_cast<TLevel *>(level)->LockStateSelfOrParent();
     }
     if (m_readOnly) {
-        btnCancel->setText(QStringLiteral("Close"));
+        btnCancel->setText(ResourceString("Close"));
         for (QCheckBox *box : WorkTypeBoxes)
             box->setEnabled(false);
         for (QCheckBox *box : PeriodBoxes)
@@ -171,7 +172,7 @@ void TfrInstructionInfo::ShowConnection()
     const bool real = instruction && instruction->GetOID() >= 0;
     cbInstruction->setText(instruction ? instruction->GetUserID() : m_connection->GetUserID());
     cbInstruction->SelectObject(real ? instruction : nullptr);
-    edtCodeText->setText(real ? instruction->GetText() : Missing);
+    edtCodeText->setText(real ? instruction->GetText() : missing());
     const TWorkTypes work = m_connection->GetWorkTypeSet();
     for (int i = 0; i < 11; ++i)
         WorkTypeBoxes[std::size_t(i)]->setChecked(work.Contains(EnumValue<TWorkType>(i + 1)));
@@ -192,7 +193,7 @@ void TfrInstructionInfo::cbInstructionChange()
     if (chosen)
         edtCodeText->setText(chosen->GetText());
     else
-        edtCodeText->setText(cbInstruction->text().isEmpty() ? QString() : Missing);
+        edtCodeText->setText(cbInstruction->text().isEmpty() ? QString() : missing());
     UpdateOKButton();
 }
 
@@ -266,7 +267,7 @@ TFrameLevelInstructionList::TFrameLevelInstructionList(QWidget *Parent)
 {
     setObjectName(QStringLiteral("FrameLevelInstructionList"));
     obGen->SetPDClassName(QStringLiteral("TInstructionInfo"));
-    pnHeader->setText(QStringLiteral("Instructions"));
+    pnHeader->setText(ResourceString("Instructions"));
     lvList->setColumnWidth(0, 100);
     SetWriteArea(TRightArea::raLevelData);
     SetButtons({TStdButton::sbNew, TStdButton::sbEdit, TStdButton::sbDelete});
@@ -296,7 +297,7 @@ QTreeWidgetItem *TFrameLevelInstructionList::AddListItem(TBaseObject *Obj)
         item->setText(1, instruction->GetText());
     } else {
         item->setText(0, Obj->GetUserID());
-        item->setText(1, Missing);
+        item->setText(1, missing());
     }
     return item;
 }
@@ -345,7 +346,7 @@ void TFrameLevelInstructionList::EditItem()
 TFrLevelInstructionList::TFrLevelInstructionList(QWidget *Owner, TBaseList *Connections)
     : TDialogMainBase(QStringLiteral("FrLevelInstructionList"), Owner)
 {
-    setWindowTitle(QStringLiteral("Instructions"));
+    setWindowTitle(ResourceString("Instructions"));
     resize(480, 400);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

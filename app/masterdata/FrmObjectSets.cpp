@@ -117,21 +117,21 @@ TFmObjectSetList::TFmObjectSetList(QWidget *Owner) : TDialogMainBase(QStringLite
     FrameSets->SetHideHeader(true); // the kind buttons say what is shown
     FrameSets->SetButtons({TFrameStdList::TStdButton::sbNew, TFrameStdList::TStdButton::sbEdit,
                            TFrameStdList::TStdButton::sbDelete, TFrameStdList::TStdButton::sbClose});
-    acNew = action("acNew", "New...");
-    acEdit = action("acEdit", "Edit...");
-    acClose = action("acClose", "Close");
-    acExport = action("acExport", "Export...");
-    acPrint = action("acPrint", "Print ...");
-    acPreview = action("acPreview", "Print Pre&view ...");
-    acRefresh = action("acRefresh", "Refresh", QKeySequence(Qt::Key_F5));
-    EditUndo = action("EditUndo", "&Undo", QKeySequence::Undo);
-    EditCut = action("EditCut", "Cu&t", QKeySequence::Cut);
-    EditCopy = action("EditCopy", "&Copy", QKeySequence::Copy);
-    EditPaste = action("EditPaste", "&Paste", QKeySequence::Paste);
-    EditDelete = action("EditDelete", "&Delete"); // the list takes the Delete key itself
-    EditSelectAll = action("EditSelectAll", "Select &All", QKeySequence::SelectAll);
-    acHelpIndex = action("acHelpIndex", "Index");
-    acAbout = action("acAbout", "About...");
+    acNew = action("acNew", KV_TR_NOOP("New..."));
+    acEdit = action("acEdit", KV_TR_NOOP("Edit..."));
+    acClose = action("acClose", KV_TR_NOOP("Close"));
+    acExport = action("acExport", KV_TR_NOOP("Export..."));
+    acPrint = action("acPrint", KV_TR_NOOP("Print ..."));
+    acPreview = action("acPreview", KV_TR_NOOP("Print Pre&view ..."));
+    acRefresh = action("acRefresh", KV_TR_NOOP("Refresh"), QKeySequence(Qt::Key_F5));
+    EditUndo = action("EditUndo", KV_TR_NOOP("&Undo"), QKeySequence::Undo);
+    EditCut = action("EditCut", KV_TR_NOOP("Cu&t"), QKeySequence::Cut);
+    EditCopy = action("EditCopy", KV_TR_NOOP("&Copy"), QKeySequence::Copy);
+    EditPaste = action("EditPaste", KV_TR_NOOP("&Paste"), QKeySequence::Paste);
+    EditDelete = action("EditDelete", KV_TR_NOOP("&Delete")); // the list takes the Delete key itself
+    EditSelectAll = action("EditSelectAll", KV_TR_NOOP("Select &All"), QKeySequence::SelectAll);
+    acHelpIndex = action("acHelpIndex", KV_TR_NOOP("Index"));
+    acAbout = action("acAbout", KV_TR_NOOP("About..."));
     const auto forward = [this](QAction *Own, QAction *Frames) {
         connect(Own, &QAction::triggered, this, [this, Frames] {
             UpdateActions();
@@ -170,19 +170,20 @@ TFmObjectSetList::TFmObjectSetList(QWidget *Owner) : TDialogMainBase(QStringLite
         connect(m, &QMenu::aboutToShow, this, &TFmObjectSetList::UpdateActions);
         return m;
     };
-    menu("miFiles", "&Files", {acNew, nullptr, acExport, nullptr, acPreview, acPrint, nullptr, acClose});
-    menu("miEdit", "&Edit", {EditUndo, nullptr, EditCut, EditCopy, EditPaste, EditDelete, nullptr, EditSelectAll});
-    menu("miView", "&View", {acRefresh});
-    menu("miFunction", "F&unction", {acEdit});
-    menu("miHelp", "&Help", {acHelpIndex, nullptr, acAbout});
+    menu("miFiles", KV_TR_NOOP("&Files"), {acNew, nullptr, acExport, nullptr, acPreview, acPrint, nullptr, acClose});
+    menu("miEdit", KV_TR_NOOP("&Edit"), {EditUndo, nullptr, EditCut, EditCopy, EditPaste, EditDelete, nullptr, EditSelectAll});
+    menu("miView", KV_TR_NOOP("&View"), {acRefresh});
+    menu("miFunction", KV_TR_NOOP("F&unction"), {acEdit});
+    menu("miHelp", KV_TR_NOOP("&Help"), {acHelpIndex, nullptr, acAbout});
 
     tbMain = new QToolBar(this);
     tbMain->setObjectName(QStringLiteral("tbMain"));
     for (QAction *a : {acNew, acEdit, EditCut, EditCopy, EditPaste, EditDelete})
         tbMain->addAction(a);
     // The tool bar shows the plain captions; the menus keep theirs.
-    const std::pair<QAction *, const char *> plain[] = {{acNew, "New"}, {acEdit, "Edit"}, {EditCut, "Cut"},
-                                                        {EditCopy, "Copy"}, {EditPaste, "Paste"}, {EditDelete, "Delete"}};
+    const std::pair<QAction *, const char *> plain[] = {{acNew, KV_TR_NOOP("New")}, {acEdit, KV_TR_NOOP("Edit")},
+                                                        {EditCut, KV_TR_NOOP("Cut")}, {EditCopy, KV_TR_NOOP("Copy")},
+                                                        {EditPaste, KV_TR_NOOP("Paste")}, {EditDelete, KV_TR_NOOP("Delete")}};
     for (const auto &[a, caption] : plain)
         if (auto *button = qobject_cast<QToolButton *>(tbMain->widgetForAction(a)))
             button->setText(ResourceString(caption));
@@ -207,7 +208,8 @@ TFmObjectSetList::TFmObjectSetList(QWidget *Owner) : TDialogMainBase(QStringLite
 
     auto *kinds = new QVBoxLayout;
     auto *group = new QButtonGroup(this);
-    static const char *const captions[] = {"Floor_x", "Inventory", "Wall", "Ceiling", "Window", "Supp. time", "Outdoor"};
+    static const char *const captions[] = {"Floor_x", KV_TR_NOOP("Inventory"), KV_TR_NOOP("Wall"), KV_TR_NOOP("Ceiling"),
+                                           KV_TR_NOOP("Window"), KV_TR_NOOP("Supp. time"), KV_TR_NOOP("Outdoor")};
     for (std::size_t i = 0; i < ButtonKinds.size(); ++i) {
         auto *button = new QToolButton(this);
         button->setObjectName(QStringLiteral("btnKind%1").arg(i));

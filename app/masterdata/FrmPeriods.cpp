@@ -6,9 +6,11 @@
 #include "app/shell/bases/UserRights.h"
 #include "domain/core/PDInterface.h"
 #include "domain/timestandards/PeriodProfiles.h"
+#include "platform/rtl/Translate.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,13 +24,17 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kv {
 
 namespace {
 
 constexpr std::array<TPeriodType, 4> ColumnTypes{TPeriodType::ptPeriod1, TPeriodType::ptPeriod2, TPeriodType::ptPeriod3,
                                                  TPeriodType::ptNone};
-const char *const DayCaptions[8] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday", "Holidays"};
+const char *const DayCaptions[8] = {KV_TR_NOOP("Monday"),   KV_TR_NOOP("Tuesday"), KV_TR_NOOP("Wednesday"),
+                                    KV_TR_NOOP("Thursday"), KV_TR_NOOP("Friday"),  KV_TR_NOOP("Saturday"),
+                                    KV_TR_NOOP("Sunday"),   KV_TR_NOOP("Holidays")};
 
 TPeriodProfile *profileOf(const QTreeWidgetItem *Row) { return static_cast<TPeriodProfile *>(profilelists::ProfileOf(Row)); }
 
@@ -38,7 +44,7 @@ QString days(double Value) { return QString::number(Value, 'f', 2); }
 
 TPeriodsForm::TPeriodsForm(QWidget *Owner) : TDialogMainBase(QStringLiteral("PeriodsForm"), Owner)
 {
-    setWindowTitle(QStringLiteral("Periods"));
+    setWindowTitle(ResourceString("Periods"));
     RunModal = [](TProfileNumberForm &Form) { return Form.exec(); };
     const auto named = [](auto *Widget, const char *Name) {
         Widget->setObjectName(QLatin1String(Name));
@@ -46,53 +52,53 @@ TPeriodsForm::TPeriodsForm(QWidget *Owner) : TDialogMainBase(QStringLiteral("Per
     };
 
     lstviewPeriodProfiles = named(new QTreeWidget(this), "lstviewPeriodProfiles");
-    lstviewPeriodProfiles->setHeaderLabels({QStringLiteral("ID"), QStringLiteral("Name")});
+    lstviewPeriodProfiles->setHeaderLabels({ResourceString("ID"), ResourceString("Name")});
     lstviewPeriodProfiles->setColumnWidth(0, 30);
     lstviewPeriodProfiles->setRootIsDecorated(false);
     lstviewPeriodProfiles->setSelectionBehavior(QAbstractItemView::SelectRows);
-    bitbtnNew = named(new QPushButton(QStringLiteral("Add"), this), "bitbtnNew");
-    bitbtnNew->setToolTip(QStringLiteral("New Period profile"));
+    bitbtnNew = named(new QPushButton(ResourceString("Add"), this), "bitbtnNew");
+    bitbtnNew->setToolTip(ResourceString("New Period profile"));
     bitbtnNew->setDefault(true);
-    bitbtnEdit = named(new QPushButton(QStringLiteral("Edit"), this), "bitbtnEdit");
-    bitbtnEdit->setToolTip(QStringLiteral("Edit Period Profile "));
-    bitbtnDelete = named(new QPushButton(QStringLiteral("Delete"), this), "bitbtnDelete");
-    bitbtnDelete->setToolTip(QStringLiteral("Delete (Del)"));
-    btSetName = named(new QPushButton(QStringLiteral("Set name"), this), "btSetName");
-    btSetName->setToolTip(QStringLiteral("Automatic generate a name for selected period profile."));
-    bitbtnClose = named(new QPushButton(QStringLiteral("Close"), this), "bitbtnClose");
-    bitbtnClose->setToolTip(QStringLiteral("Close the form"));
-    memoDescription = named(new QPlainTextEdit(QStringLiteral("Descriptions............"), this), "memoDescription");
+    bitbtnEdit = named(new QPushButton(ResourceString("Edit"), this), "bitbtnEdit");
+    bitbtnEdit->setToolTip(ResourceString("Edit Period Profile "));
+    bitbtnDelete = named(new QPushButton(ResourceString("Delete"), this), "bitbtnDelete");
+    bitbtnDelete->setToolTip(ResourceString("Delete (Del)"));
+    btSetName = named(new QPushButton(ResourceString("Set name"), this), "btSetName");
+    btSetName->setToolTip(ResourceString("Automatic generate a name for selected period profile."));
+    bitbtnClose = named(new QPushButton(ResourceString("Close"), this), "bitbtnClose");
+    bitbtnClose->setToolTip(ResourceString("Close the form"));
+    memoDescription = named(new QPlainTextEdit(ResourceString("Descriptions............"), this), "memoDescription");
     memoDescription->setReadOnly(true);
     memoDescription->setMaximumHeight(60);
 
-    auto *definition = named(new QGroupBox(QStringLiteral("Period definition"), this), "gbPeriodDefinition");
+    auto *definition = named(new QGroupBox(ResourceString("Period definition"), this), "gbPeriodDefinition");
     auto *grid = new QGridLayout(definition);
     edID = named(new QLineEdit(definition), "edID");
     edID->setReadOnly(true);
     edName = named(new QLineEdit(definition), "edName");
     edName->setReadOnly(true);
-    grid->addWidget(new QLabel(QStringLiteral("ID"), definition), 0, 0);
+    grid->addWidget(new QLabel(ResourceString("ID"), definition), 0, 0);
     grid->addWidget(edID, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Name"), definition), 0, 2);
+    grid->addWidget(new QLabel(ResourceString("Name"), definition), 0, 2);
     grid->addWidget(edName, 0, 3, 1, 4);
-    grid->addWidget(new QLabel(QStringLiteral("Splitting"), definition), 1, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Name"), definition), 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Amount of days"), definition), 1, 2);
+    grid->addWidget(new QLabel(ResourceString("Splitting"), definition), 1, 0);
+    grid->addWidget(new QLabel(ResourceString("Name"), definition), 1, 1);
+    grid->addWidget(new QLabel(ResourceString("Amount of days"), definition), 1, 2);
     for (int i = 0; i < 3; ++i) {
         PeriodName[std::size_t(i)] = new QLineEdit(definition);
         PeriodName[std::size_t(i)]->setObjectName(QStringLiteral("Period%1Name").arg(i + 1));
         PeriodName[std::size_t(i)]->setMaxLength(25);
-        PeriodName[std::size_t(i)]->setToolTip(QStringLiteral("Period %1 name").arg(i + 1));
+        PeriodName[std::size_t(i)]->setToolTip(ResourceString("Period %1 name").arg(i + 1));
         PeriodDaysPer[std::size_t(i)] = new QLabel(definition);
         PeriodDaysPer[std::size_t(i)]->setObjectName(QStringLiteral("Period%1_DaysPer").arg(i + 1));
-        grid->addWidget(new QLabel(QStringLiteral("Period %1").arg(i + 1), definition), 2 + i, 0);
+        grid->addWidget(new QLabel(ResourceString("Period %1").arg(i + 1), definition), 2 + i, 0);
         grid->addWidget(PeriodName[std::size_t(i)], 2 + i, 1);
         grid->addWidget(PeriodDaysPer[std::size_t(i)], 2 + i, 2);
         const int n = i + 1;
         connect(PeriodName[std::size_t(i)], &QLineEdit::textChanged, this, [this, n] { PeriodNameChanged(n); });
     }
     NoWork_DaysPer = named(new QLabel(definition), "NoWork_DaysPer");
-    grid->addWidget(new QLabel(QStringLiteral("\"No work\" days"), definition), 5, 0);
+    grid->addWidget(new QLabel(ResourceString("\"No work\" days"), definition), 5, 0);
     grid->addWidget(NoWork_DaysPer, 5, 2);
 
     // The slanted names stand above the radio columns, 36 pixels apart.
@@ -105,7 +111,9 @@ TPeriodsForm::TPeriodsForm(QWidget *Owner) : TDialogMainBase(QStringLiteral("Per
     grid->addLayout(days, 6, 0, 9, 4);
     for (int r = 0; r < 8; ++r) {
         auto *group = new QButtonGroup(this);
-        days->addWidget(new QLabel(QLatin1String(DayCaptions[r]), definition), 1 + r, 0);
+        auto *caption = new QLabel(ResourceString(DayCaptions[r]), definition);
+        caption->setContentsMargins(0, 0, 6, 0); // the columns stand without spacing
+        days->addWidget(caption, 1 + r, 0);
         const QString day = r == 7 ? QStringLiteral("HD") : QStringLiteral("D%1").arg(r + 1);
         for (int c = 0; c < 4; ++c) {
             auto *button = new QRadioButton(definition);
@@ -119,31 +127,31 @@ TPeriodsForm::TPeriodsForm(QWidget *Owner) : TDialogMainBase(QStringLiteral("Per
         connect(group, &QButtonGroup::idClicked, this, [this] { DaysChanged(); });
     }
     cboxPeriodDef = named(new QComboBox(definition), "cboxPeriodDef");
-    cboxPeriodDef->addItems({QStringLiteral("Week"), QStringLiteral("2 weeks"), QStringLiteral("3 weeks"), QStringLiteral("4 weeks")});
-    cboxPeriodDef->setToolTip(QStringLiteral("Period length"));
+    cboxPeriodDef->addItems({ResourceString("Week"), ResourceString("2 weeks"), ResourceString("3 weeks"), ResourceString("4 weeks")});
+    cboxPeriodDef->setToolTip(ResourceString("Period length"));
     lbPer = named(new QLabel(definition), "lbPer");
-    grid->addWidget(new QLabel(QStringLiteral("Period - days"), definition), 15, 0);
+    grid->addWidget(new QLabel(ResourceString("Period - days"), definition), 15, 0);
     grid->addWidget(cboxPeriodDef, 15, 1);
     grid->addWidget(lbPer, 15, 2);
     Summing_DaysPerPeriod = named(new QLabel(definition), "Summing_DaysPerPeriod");
     Summing_PeriodsPerYear = named(new QLabel(definition), "Summing_PeriodsPerYear");
     Summing_DaysPerYear = named(new QLabel(definition), "Summing_DaysPerYear");
     grid->addWidget(Summing_DaysPerPeriod, 16, 0);
-    grid->addWidget(new QLabel(QStringLiteral("days/period"), definition), 16, 1);
+    grid->addWidget(new QLabel(ResourceString("days/period"), definition), 16, 1);
     grid->addWidget(Summing_PeriodsPerYear, 16, 2);
-    grid->addWidget(new QLabel(QStringLiteral("periods/year"), definition), 16, 3);
+    grid->addWidget(new QLabel(ResourceString("periods/year"), definition), 16, 3);
     grid->addWidget(Summing_DaysPerYear, 17, 0);
-    grid->addWidget(new QLabel(QStringLiteral("days/year"), definition), 17, 1);
+    grid->addWidget(new QLabel(ResourceString("days/year"), definition), 17, 1);
     connect(cboxPeriodDef, &QComboBox::currentIndexChanged, this, [this] { PeriodDefChanged(); });
 
     auto *left = new QVBoxLayout;
-    left->addWidget(new QLabel(QStringLiteral("Period profiles"), this));
+    left->addWidget(new QLabel(ResourceString("Period profiles"), this));
     left->addWidget(lstviewPeriodProfiles);
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b : {bitbtnNew, bitbtnEdit, bitbtnDelete, btSetName, bitbtnClose})
         buttons->addWidget(b);
     left->addLayout(buttons);
-    left->addWidget(new QLabel(QStringLiteral("Description"), this));
+    left->addWidget(new QLabel(ResourceString("Description"), this));
     left->addWidget(memoDescription);
     auto *all = new QHBoxLayout(this);
     all->addLayout(left, 1);
@@ -314,8 +322,8 @@ void TPeriodsForm::ShowProfile(TPeriodProfile *Profile)
 
 QString TPeriodsForm::PerText() const
 {
-    const QString length = cboxPeriodDef->currentIndex() >= 0 ? cboxPeriodDef->currentText() : QStringLiteral("month");
-    return QStringLiteral("per ") + length;
+    const QString length = cboxPeriodDef->currentIndex() >= 0 ? cboxPeriodDef->currentText() : ResourceString("month");
+    return ResourceString("per %1").arg(length);
 }
 
 void TPeriodsForm::DaysChanged()
@@ -361,13 +369,20 @@ void TPeriodsForm::PeriodNameChanged(int N)
 
 void TPeriodsForm::DrawPeriodNames()
 {
+    QFont font(QStringLiteral("Arial"), 9, QFont::Bold);
+    const QStringList texts{PeriodName[0]->text(), PeriodName[1]->text(), PeriodName[2]->text(), ResourceString("\"No work\" days")};
+    // The image grows with the longest name (a translation or a long period name), slanted at 45 degrees.
+    const QFontMetrics metrics(font);
+    int longest = 0;
+    for (const QString &text : texts)
+        longest = std::max(longest, metrics.horizontalAdvance(text));
+    const int rise = (longest * 71 + 99) / 100 + metrics.height();
+    imPeriodText->setFixedSize(std::max(180, 8 + 36 * 3 + rise), std::max(90, 15 + rise));
     QPixmap image(imPeriodText->size());
     image.fill(palette().color(QPalette::Window));
     QPainter painter(&image);
-    QFont font(QStringLiteral("Arial"), 9, QFont::Bold);
     painter.setFont(font);
     painter.setPen(Qt::gray);
-    const QStringList texts{PeriodName[0]->text(), PeriodName[1]->text(), PeriodName[2]->text(), QStringLiteral("\"No work\" days")};
     for (int i = 0; i < texts.size(); ++i) {
         painter.save();
         painter.translate(8 + 36 * i, image.height() - 15);
@@ -422,7 +437,7 @@ void TPeriodsForm::DeleteClick()
     TPeriodProfile *profile = SelectedProfile();
     if (!profile || !mayWrite())
         return;
-    if (!profilelists::ConfirmDelete(QStringLiteral("Are you sure that you want to delete this Period Profile?")))
+    if (!profilelists::ConfirmDelete(ResourceString("Are you sure that you want to delete this Period Profile?")))
         return;
     delete findRow(profile);
     profile->Delete();
@@ -436,7 +451,7 @@ void TPeriodsForm::UpdateButtons()
     const bool selected = SelectedProfile() != nullptr;
     const bool write = mayWrite();
     bitbtnEdit->setEnabled(selected);
-    bitbtnEdit->setText(write ? QStringLiteral("Edit") : QStringLiteral("Show"));
+    bitbtnEdit->setText(write ? ResourceString("Edit") : ResourceString("Show"));
     btSetName->setEnabled(selected && write);
     bitbtnDelete->setEnabled(selected && write);
     bitbtnNew->setEnabled(write);

@@ -36,16 +36,16 @@ TProfileNumberForm::TProfileNumberForm(const QString &FormName, const QString &C
     edName = new QLineEdit(this);
     edName->setObjectName(Prefix + QStringLiteral("_Name"));
     edName->setMaxLength(40);
-    grid->addWidget(new QLabel(QStringLiteral("ID"), this), 0, 0);
+    grid->addWidget(new QLabel(ResourceString("ID"), this), 0, 0);
     auto *number = new QHBoxLayout;
     number->addWidget(edNumber);
     number->addWidget(sbIDUp);
     number->addWidget(sbIDDown);
     grid->addLayout(number, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Name"), this), 1, 0);
+    grid->addWidget(new QLabel(ResourceString("Name"), this), 1, 0);
     grid->addWidget(edName, 1, 1);
 
-    bitbtnOK = new QPushButton(QStringLiteral("OK"), this);
+    bitbtnOK = new QPushButton(ResourceString("OK"), this);
     bitbtnOK->setObjectName(QStringLiteral("bitbtnOK"));
     bitbtnOK->setDefault(true);
     bitbtnCancel = new QPushButton(ResourceString("Cancelx"), this);
@@ -174,7 +174,7 @@ bool Rename(TProfileNumberForm &Form, TBaseList *List, TBaseObject &Profile, con
 
 bool ConfirmDelete(const QString &Text)
 {
-    return MessageDlgCaption(QStringLiteral("DELETING"), Text, TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}) ==
+    return MessageDlgCaption(ResourceString("DELETING"), Text, TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}) ==
            TModalResult::mrYes;
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/shell/bases/FormBase.h"
 #include "domain/vocabulary/StateEnums.h"
+#include "platform/rtl/Translate.h"
 
 #include <cstdint>
 #include <functional>
@@ -58,7 +59,7 @@ class TCalendarForm : public TProfileNumberForm {
     Q_OBJECT
 public:
     explicit TCalendarForm(QWidget *Owner = nullptr)
-        : TProfileNumberForm(QStringLiteral("CalendarForm"), QStringLiteral("Calendar"), QStringLiteral("Cal"), Owner)
+        : TProfileNumberForm(QStringLiteral("CalendarForm"), ResourceString("Calendar"), QStringLiteral("Cal"), Owner)
     {
     }
 };
@@ -67,7 +68,7 @@ class TPeriodProfileForm : public TProfileNumberForm {
     Q_OBJECT
 public:
     explicit TPeriodProfileForm(QWidget *Owner = nullptr)
-        : TProfileNumberForm(QStringLiteral("PeriodProfileForm"), QStringLiteral("Period Profile"), QStringLiteral("Per"), Owner)
+        : TProfileNumberForm(QStringLiteral("PeriodProfileForm"), ResourceString("Period Profile"), QStringLiteral("Per"), Owner)
     {
     }
 };

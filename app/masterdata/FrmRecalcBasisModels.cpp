@@ -64,9 +64,9 @@ TFrRecalcBasisModels::TFrRecalcBasisModels(QWidget *Owner, QTreeWidget *ListView
         connect(button, &QRadioButton::clicked, this, [this, button] { ScopeClick(button); });
         return button;
     };
-    rbSelectedBasisModels = radio("rbSelectedBasisModels", "Recalculate the selected basismodels.");
-    rbAllBasisModels = radio("rbAllBasisModels", "Recalculate all basismodels in basisset.");
-    rbAllBasisSets = radio("rbAllBasisSets", "Recalculate all basismodels in all basissets.");
+    rbSelectedBasisModels = radio("rbSelectedBasisModels", KV_TR_NOOP("Recalculate the selected basismodels."));
+    rbAllBasisModels = radio("rbAllBasisModels", KV_TR_NOOP("Recalculate all basismodels in basisset."));
+    rbAllBasisSets = radio("rbAllBasisSets", KV_TR_NOOP("Recalculate all basismodels in all basissets."));
     rbSelectedBasisModels->setChecked(true);
     layout->addWidget(scopes);
 
@@ -119,10 +119,10 @@ TFrRecalcBasisModels::TFrRecalcBasisModels(QWidget *Owner, QTreeWidget *ListView
         buttons->addWidget(b);
         return b;
     };
-    btStart = button("btStart", ResourceString("Start"), "Start recalculation");
-    btStop = button("btStop", ResourceString("Stop"), "Stop recalculation");
+    btStart = button("btStart", ResourceString("Start"), KV_TR_NOOP("Start recalculation"));
+    btStop = button("btStop", ResourceString("Stop"), KV_TR_NOOP("Stop recalculation"));
     btClose = button("btClose", ResourceString("&Close"), nullptr);
-    btHelp = button("btHelp", ResourceString("Help    "), "Help (F1)");
+    btHelp = button("btHelp", ResourceString("Help    "), KV_TR_NOOP("Help (F1)"));
     btStop->setShortcut(QKeySequence(Qt::Key_Escape));
     btStop->setEnabled(false);
     btStart->setDefault(true);
@@ -280,8 +280,9 @@ void TFrRecalcBasisModels::CalcInstance(TBaseObject *Instance, bool Recalculatin
     if (!Accept || !Instance)
         return;
     pnProgress->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    pnProgress->setText(ResourceString(Recalculating ? "Recalculating" : "Deleting") + QStringLiteral(": ") + Instance->ClassName()
-                        + QStringLiteral(" sums ") + Instance->GetUserID() + QLatin1Char(' ') + Instance->GetText());
+    pnProgress->setText(ResourceString("%1: %2 sums %3 %4")
+                            .arg(Recalculating ? ResourceString("Recalculating") : ResourceString("Deleting"), Instance->ClassName(),
+                                 Instance->GetUserID(), Instance->GetText()));
     if (Step)
         pbProgress->setValue(pbProgress->value() + 1);
 }

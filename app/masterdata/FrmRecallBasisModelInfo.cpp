@@ -11,7 +11,7 @@ namespace kv {
 
 namespace {
 
-const QString kPT = QStringLiteral("  [PT Dependency(*)]");
+QString ptMark() { return ResourceString("  [PT Dependency(*)]"); }
 const QString kStar = QStringLiteral("  (*)");
 
 // The option tree in pre-order: captions, parents and fields.
@@ -21,27 +21,27 @@ std::vector<TBatchNode> recallNodes()
     const auto add = [&nodes](const QString &Caption, int Parent, int Field) { return AddBatchNode(nodes, Caption, Parent, Field); };
     add(KeyCaption(QStringLiteral("_list_Name")), -1, 0);
     add(KeyCaption(QStringLiteral("_list_Name, short")), -1, 1);
-    const int specials = add(QStringLiteral("Specials"), -1, -1);
+    const int specials = add(ResourceString("Specials"), -1, -1);
     const char *special[] = {"_list_Area, brutto", "_list_Area, netto", "_list_Circumference", "_list_Height"};
     for (int i = 0; i < 4; ++i)
         add(KeyCaption(QString::fromLatin1(special[i])), specials, 2 + i);
     const int floor = add(ResourceString("Floor_x"), -1, -1);
-    add(QStringLiteral("Floor type id"), floor, 6);
+    add(ResourceString("Floor type id"), floor, 6);
     add(KeyCaption(QStringLiteral("_list_Furnish level")), floor, 7);
-    AddFloorMethodNodes(nodes, floor, kPT, kStar);
-    const int service = add(KeyCaption(QStringLiteral("_list_Service profile")) + kPT, -1, -1);
-    add(QStringLiteral("Service profile id") + kStar, service, 32);
-    AddServiceInfoNodes(nodes, service, kPT, kStar);
-    add(QStringLiteral("Hygienic roomtype id"), -1, 50);
+    AddFloorMethodNodes(nodes, floor, ptMark(), kStar);
+    const int service = add(KeyCaption(QStringLiteral("_list_Service profile")) + ptMark(), -1, -1);
+    add(ResourceString("Service profile id") + kStar, service, 32);
+    AddServiceInfoNodes(nodes, service, ptMark(), kStar);
+    add(ResourceString("Hygienic roomtype id"), -1, 50);
     const int nir = add(KeyCaption(QStringLiteral("_list_NIR Hygiene Profile")), -1, -1);
     for (int n = 0; n < 3; ++n)
         add(KeyCaption(QStringLiteral("_list_NIR Hygiene Profile, ") + QString::fromLatin1(n == 0 ? "Primary" : n == 1 ? "Secondary" : "Tertiary")),
             nir, 51 + n);
-    const int parameters = add(QStringLiteral("Parameters"), -1, -1);
+    const int parameters = add(ResourceString("Parameters"), -1, -1);
     for (int n = 1; n <= 20; ++n)
         add(KeyCaption(QStringLiteral("_list_Parameter, type %1").arg(n)), parameters, 53 + n);
-    const int windows = add(QStringLiteral("Windows Related Data"), -1, -1);
-    const int wp = add(QStringLiteral("WP Parameters"), windows, -1);
+    const int windows = add(ResourceString("Windows Related Data"), -1, -1);
+    const int wp = add(ResourceString("WP Parameters"), windows, -1);
     for (int n = 1; n <= 8; ++n)
         add(KeyCaption(QStringLiteral("_list_WP_Parameter, type %1").arg(n)), wp, 74 + n);
     const char *data[] = {"Amount", "Length", "Width", "Area", "Circumference", "SmallPanes", "NormalPanes", "LargePanes"};
@@ -56,7 +56,7 @@ TFormRecallBasisModelInfo::TFormRecallBasisModelInfo(QWidget *Owner, std::vector
                                                      const TListOfCustomers &Customers)
     : TFormBatchBase(QStringLiteral("FormRecallBasisModelInfo"), Owner, std::move(Levels), CurrentCustomer, Customers)
 {
-    Build(RecallTexts(QStringLiteral("Recall Basis Model Info"), QStringLiteral("S&elect \"all\"")),
+    Build(RecallTexts(ResourceString("Recall Basis Model Info"), ResourceString("S&elect \"all\"")),
           recallNodes());
     Finish();
 }
@@ -68,8 +68,8 @@ bool TFormRecallBasisModelInfo::ConfirmRun()
     const TBatchItems items = GetRecallItems();
     if (!items.Contains(2) && !items.Contains(3) && !items.Contains(4))
         return true;
-    return MessageDlgCaption(QStringLiteral("Special options?"),
-                             QStringLiteral("You have selected some special options !\r\nAre you sure that you want these drawing "
+    return MessageDlgCaption(ResourceString("Special options?"),
+                             ResourceString("You have selected some special options !\r\nAre you sure that you want these drawing "
                                             "related units (area or circumference) to be taken from the basismodel ?"),
                              TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo})
            == TModalResult::mrYes;

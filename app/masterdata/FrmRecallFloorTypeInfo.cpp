@@ -2,6 +2,7 @@
 
 #include "app/masterdata/RecallFloorTypeInfo.h"
 #include "app/masterdata/RecallNodes.h"
+#include "platform/rtl/Translate.h"
 
 #include <QCoreApplication>
 
@@ -13,7 +14,7 @@ TFormRecallFloorTypeInfo::TFormRecallFloorTypeInfo(QWidget *Owner, std::vector<T
 {
     std::vector<TBatchNode> nodes;
     AddFloorMethodNodes(nodes, -1, {}, {});
-    Build(RecallTexts(QStringLiteral("Recall Floor Methods"), QStringLiteral("S&elect all")),
+    Build(RecallTexts(ResourceString("Recall Floor Methods"), ResourceString("S&elect all")),
           nodes);
     Finish();
 }

@@ -2,6 +2,7 @@
 
 #include "app/masterdata/RecallNodes.h"
 #include "app/masterdata/RecallServiceProfileInfo.h"
+#include "platform/rtl/Translate.h"
 
 #include <QCoreApplication>
 
@@ -13,7 +14,7 @@ TFormRecallServiceProfileInfo::TFormRecallServiceProfileInfo(QWidget *Owner, std
 {
     std::vector<TBatchNode> nodes;
     AddServiceInfoNodes(nodes, -1, {}, {});
-    Build(RecallTexts(QStringLiteral("Recall Service Profile Info"), QStringLiteral("S&elect all")),
+    Build(RecallTexts(ResourceString("Recall Service Profile Info"), ResourceString("S&elect all")),
           nodes);
     Finish();
 }

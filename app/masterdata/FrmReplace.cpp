@@ -33,7 +33,8 @@ TFormReplace::TFormReplace(QWidget *Owner) : QDialog(Owner)
     auto *grid = new QGridLayout(this);
     cbReplace = new QComboBox(this);
     cbReplace->setObjectName(QStringLiteral("cbReplace"));
-    for (const char *kind : {"Inventory", "Floor", "Wall", "Ceiling", "SuppTime", "Window", "Outdoor"})
+    for (const char *kind : {KV_TR_NOOP("Inventory"), KV_TR_NOOP("Floor"), KV_TR_NOOP("Wall"), KV_TR_NOOP("Ceiling"),
+                             KV_TR_NOOP("SuppTime"), KV_TR_NOOP("Window"), KV_TR_NOOP("Outdoor")})
         cbReplace->addItem(ResourceString(kind));
     cbReplace->setCurrentIndex(0);
     edtSelect = new QLineEdit(this);

@@ -7,6 +7,7 @@
 #include "domain/core/BaseLists.h"
 #include "domain/timestandards/RoomGrps.h"
 #include "domain/timestandards/WTSPInfos.h"
+#include "platform/rtl/Translate.h"
 
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -23,7 +24,7 @@ namespace kv {
 TFrRoomGrp::TFrRoomGrp(QWidget *Owner, TBaseList *List, TRoomGrp *Group, TFormMode Mode)
     : TDialogMainBase(QStringLiteral("FrRoomGrp"), Owner), m_list(List), m_mode(Mode)
 {
-    setWindowTitle(QStringLiteral("Room Group"));
+    setWindowTitle(ResourceString("Room Group"));
     auto *layout = new QVBoxLayout(this);
     auto *top = new QGridLayout;
     edID = new QLineEdit(this);
@@ -35,18 +36,18 @@ TFrRoomGrp::TFrRoomGrp(QWidget *Owner, TBaseList *List, TRoomGrp *Group, TFormMo
     meComment = new components::TZVRMemo(this);
     meComment->setObjectName(QStringLiteral("meComment"));
     meComment->setMaximumHeight(60);
-    top->addWidget(new QLabel(QStringLiteral("ID"), this), 0, 0);
+    top->addWidget(new QLabel(ResourceString("ID"), this), 0, 0);
     top->addWidget(edID, 0, 1);
-    top->addWidget(new QLabel(QStringLiteral("Name"), this), 1, 0);
+    top->addWidget(new QLabel(ResourceString("Name"), this), 1, 0);
     top->addWidget(edName, 1, 1);
-    top->addWidget(new QLabel(QStringLiteral("Comment"), this), 2, 0);
+    top->addWidget(new QLabel(ResourceString("Comment"), this), 2, 0);
     top->addWidget(meComment, 2, 1);
     layout->addLayout(top);
 
-    auto *links = new QGroupBox(QStringLiteral("Link References"), this);
+    auto *links = new QGroupBox(ResourceString("Link References"), this);
     auto *linkLayout = new QVBoxLayout(links);
-    linkLayout->addWidget(new QLabel(QStringLiteral("Reference"), links));
-    const QString imageHint = QStringLiteral("[Left click] to see file in file explorer.\r\n[Right click] to execute file.");
+    linkLayout->addWidget(new QLabel(ResourceString("Reference"), links));
+    const QString imageHint = ResourceString("[Left click] to see file in file explorer.\r\n[Right click] to execute file.");
     for (int i = 0; i < 3; ++i) {
         edLinkRef[std::size_t(i)] = new TLinkRefEdit(QStringLiteral("R%1").arg(i + 1), imageHint, links);
         edLinkRef[std::size_t(i)]->edLinkRef->setObjectName(QStringLiteral("edLinkRef%1").arg(i + 1));
@@ -54,7 +55,7 @@ TFrRoomGrp::TFrRoomGrp(QWidget *Owner, TBaseList *List, TRoomGrp *Group, TFormMo
     }
     layout->addWidget(links);
 
-    auto *supplements = new QGroupBox(QStringLiteral("Cleaning technical supplementary percentage"), this);
+    auto *supplements = new QGroupBox(ResourceString("Cleaning technical supplementary percentage"), this);
     auto *grid = new QGridLayout(supplements);
     int row = 0;
     auto percent = [&](QDoubleSpinBox *&Edit, const char *Name, const char *Caption) {
@@ -62,17 +63,17 @@ TFrRoomGrp::TFrRoomGrp(QWidget *Owner, TBaseList *List, TRoomGrp *Group, TFormMo
         Edit->setObjectName(QLatin1String(Name));
         Edit->setDecimals(2);
         Edit->setRange(-1e6, 1e6);
-        grid->addWidget(new QLabel(QLatin1String(Caption), supplements), row, 0);
+        grid->addWidget(new QLabel(ResourceString(Caption), supplements), row, 0);
         grid->addWidget(Edit, row, 1);
         grid->addWidget(new QLabel(QStringLiteral("%"), supplements), row++, 2);
     };
     percent(neFlo, "neFlo", "Floor_x");
-    percent(neInv, "neInv", "Inventory");
-    percent(neWal, "neWal", "Wall");
-    percent(neCei, "neCei", "Ceiling");
-    percent(neSup, "neSup", "Suppl. time");
-    percent(neWin, "neWin", "Window");
-    percent(neOut, "neOut", "Outdoor");
+    percent(neInv, "neInv", KV_TR_NOOP("Inventory"));
+    percent(neWal, "neWal", KV_TR_NOOP("Wall"));
+    percent(neCei, "neCei", KV_TR_NOOP("Ceiling"));
+    percent(neSup, "neSup", KV_TR_NOOP("Suppl. time"));
+    percent(neWin, "neWin", KV_TR_NOOP("Window"));
+    percent(neOut, "neOut", KV_TR_NOOP("Outdoor"));
     layout->addWidget(supplements);
 
     auto *buttons = new QHBoxLayout;

@@ -55,7 +55,7 @@ TServiceProfileForm::TServiceProfileForm(QWidget *Owner, TBasisSet *BasisSet, TS
     : QDialog(Owner), m_basisSet(BasisSet), m_mode(Mode)
 {
     setObjectName(QStringLiteral("ServiceProfileForm"));
-    setWindowTitle(tr("Service Profile"));
+    setWindowTitle(ResourceString("Service Profile"));
     auto *grid = new QGridLayout(this);
     const auto edit = [this](const char *Name, int MaxLength, bool Upper) {
         auto *e = new QLineEdit(this);
@@ -70,22 +70,23 @@ TServiceProfileForm::TServiceProfileForm(QWidget *Owner, TBasisSet *BasisSet, TS
     };
     edID = edit("edID", 12, true);
     edName = edit("edName", 50, false);
-    grid->addWidget(new QLabel(tr("ID"), this), 0, 0);
+    grid->addWidget(new QLabel(ResourceString("ID"), this), 0, 0);
     grid->addWidget(edID, 0, 1);
-    grid->addWidget(new QLabel(tr("Name"), this), 1, 0);
+    grid->addWidget(new QLabel(ResourceString("Name"), this), 1, 0);
     grid->addWidget(edName, 1, 1, 1, 3);
-    grid->addWidget(new QLabel(tr("Quality profile connection"), this), 2, 0, 1, 2);
+    grid->addWidget(new QLabel(ResourceString("Quality profile connection"), this), 2, 0, 1, 2);
     cbQualityID = new components::TGridBox(this);
     cbQualityID->setObjectName(QStringLiteral("cbQualityID"));
     cbQualityID->SetDropDownRows(20);
     edQualityTXT = edit("edQualityTXT", 100, false);
     edQualityTXT->setReadOnly(true);
-    grid->addWidget(new QLabel(tr("Quality profile"), this), 3, 0);
+    grid->addWidget(new QLabel(ResourceString("Quality profile"), this), 3, 0);
     grid->addWidget(cbQualityID, 3, 1);
     grid->addWidget(edQualityTXT, 3, 2, 1, 2);
 
-    grid->addWidget(new QLabel(tr("Frequency Model Connection"), this), 4, 0, 1, 2);
-    const char *kinds[] = {"Inventory", "Floor_x", "Wall", "Ceiling", "Suppl. time", "Window", "Outdoor"};
+    grid->addWidget(new QLabel(ResourceString("Frequency Model Connection"), this), 4, 0, 1, 2);
+    const char *kinds[] = {KV_TR_NOOP("Inventory"), "Floor_x", KV_TR_NOOP("Wall"), KV_TR_NOOP("Ceiling"),
+                           KV_TR_NOOP("Suppl. time"), KV_TR_NOOP("Window"), KV_TR_NOOP("Outdoor")};
     const char *boxes[] = {"cbInvID", "cbFloID", "cbWalID", "cbCeiID", "cbSupID", "cbWinID", "cbOutID"};
     const char *names[] = {"SP_Inv_Name", "SP_Flo_Name", "SP_Wal_Name", "SP_Cei_Name", "SP_Sup_Name", "SP_Win_Name", "SP_Out_Name"};
     for (int k = 0; k < 7; ++k) {
@@ -121,11 +122,11 @@ TServiceProfileForm::TServiceProfileForm(QWidget *Owner, TBasisSet *BasisSet, TS
     };
     const auto [normal, normalGrid] = page("Normal");
     const auto [alternate, alternateGrid] = page("Alternate");
-    alternateGrid->addWidget(new QLabel(tr("Alt.:"), alternate), 0, 0);
+    alternateGrid->addWidget(new QLabel(ResourceString("Alt.:"), alternate), 0, 0);
     alternateGrid->setRowStretch(2, 1);
     for (int p = 0; p < 3; ++p) {
         const std::size_t i = std::size_t(p);
-        pnPeriod[i] = new QLabel(tr("Period %1").arg(p + 1), this);
+        pnPeriod[i] = new QLabel(ResourceString("Period %1").arg(p + 1), this);
         pnPeriod[i]->setObjectName(QStringLiteral("pnPeriod%1").arg(p + 1));
         SP_Pgm[i] = edit(QStringLiteral("SP_PgmP%1").arg(p + 1).toLatin1().constData(), 3, true);
         SP_AltPgm[i] = edit(QStringLiteral("SP_AltPgmP%1").arg(p + 1).toLatin1().constData(), 3, true);
@@ -165,33 +166,33 @@ TServiceProfileForm::TServiceProfileForm(QWidget *Owner, TBasisSet *BasisSet, TS
     sbPgm->setText(QStringLiteral("<>"));
     connect(sbPgm, &QToolButton::clicked, this, &TServiceProfileForm::sbPgmClick);
     auto *pgmLabel = new QHBoxLayout;
-    pgmLabel->addWidget(new QLabel(tr("Pgm."), this));
+    pgmLabel->addWidget(new QLabel(ResourceString("Pgm."), this));
     pgmLabel->addWidget(sbPgm);
     pgmLabel->addStretch(1);
     grid->addLayout(pgmLabel, 13, 0, Qt::AlignTop);
     for (int c = 1; c <= 3; ++c)
         grid->setColumnStretch(c, 1);
 
-    grid->addWidget(new QLabel(tr("Comment"), this), 16, 0);
+    grid->addWidget(new QLabel(ResourceString("Comment"), this), 16, 0);
     SP_Comment = new QPlainTextEdit(this);
     SP_Comment->setObjectName(QStringLiteral("SP_Comment"));
     grid->addWidget(SP_Comment, 16, 1, 1, 3);
-    grid->addWidget(new QLabel(tr("Link References"), this), 17, 0);
+    grid->addWidget(new QLabel(ResourceString("Link References"), this), 17, 0);
     for (int r = 0; r < 3; ++r) {
         auto *link = new TLinkRefEdit(QStringLiteral("R%1").arg(r + 1),
-                                      tr("[Left click] to see file in file explorer.\r\n[Right click] to execute file.")
+                                      ResourceString("[Left click] to see file in file explorer.\r\n[Right click] to execute file.")
                                           .replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
                                       this);
         link->setObjectName(QStringLiteral("edLinkRef%1").arg(r + 1));
         edLinkRef[std::size_t(r)] = link;
         grid->addWidget(link, 18 + r, 0, 1, 4);
     }
-    btnOK = new QPushButton(tr("OK"), this);
+    btnOK = new QPushButton(ResourceString("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
     btnCancel = new QPushButton(ResourceString("Cancelx"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnHelp = new QPushButton(tr("Help"), this);
+    btnHelp = new QPushButton(ResourceString("Help"), this);
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
     btnHelp->hide();
     connect(btnHelp, &QPushButton::clicked, this, [] { TMessages::NotImplemented(); });
@@ -244,7 +245,7 @@ void TServiceProfileForm::RefreshNames()
                                                              : TBasisModelForm::MissingObjectText());
     }
     if (!m_basisSet) {
-        edQualityTXT->setText(tr("<< No basisset assigned >>"));
+        edQualityTXT->setText(ResourceString("<< No basisset assigned >>"));
         return;
     }
     const auto *quality = dynamic_cast<TBaseObject *>(cbQualityID->GetSelectedObject());

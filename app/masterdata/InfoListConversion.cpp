@@ -13,6 +13,7 @@
 #include "domain/timestandards/ServiceInfos.h"
 #include "platform/ini/IniFiles.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Translate.h"
 
 #include <QFileInfo>
 
@@ -35,7 +36,7 @@ constexpr O kFreqKinds[7] = {O::otFloor, O::otInventory, O::otWall, O::otCeiling
 
 [[noreturn]] void missing(const QString &What, const QString &Old, const QString &New)
 {
-    throw Exception(QStringLiteral("The conversion file renames the %1 \"%2\" to \"%3\", which does not exist.").arg(What, Old, New));
+    throw Exception(ResourceString("The conversion file renames the %1 \"%2\" to \"%3\", which does not exist.").arg(What, Old, New));
 }
 
 // The object of list that New names, of class C; raises when there is none.
@@ -53,13 +54,13 @@ TInfoListConversion::TInfoListConversion(const QString &FileName, const TBatchIt
 {
     const QFileInfo info(FileName);
     if (FileName.trimmed().isEmpty() || !info.isFile() || !info.isReadable())
-        throw Exception(QStringLiteral("The conversion file \"%1\" cannot be read.").arg(FileName));
+        throw Exception(ResourceString("The conversion file \"%1\" cannot be read.").arg(FileName));
     m_file = std::make_unique<TMemIniFile>(FileName);
     bool any = false;
     for (const QString &section : {kBasisModel, kFloorType, kServiceProfile, kQualityProfile, kFreqProfile, kHygienicRoomType})
         any = any || !m_file->ReadSection(section).isEmpty();
     if (!any)
-        throw Exception(QStringLiteral("The conversion file \"%1\" converts nothing.").arg(FileName));
+        throw Exception(ResourceString("The conversion file \"%1\" converts nothing.").arg(FileName));
 }
 
 TInfoListConversion::~TInfoListConversion() = default;
@@ -86,7 +87,7 @@ bool TInfoListConversion::ConvertLevel(TLevel &Level)
         if (TBaseObject *model = Level.GetBasisModel(); model && !model->GetUserID().isEmpty()) {
             const QString old = model->GetUserID();
             if (const QString renamed = Renamed(kBasisModel, old); !renamed.isEmpty()) {
-                Level.SetBasisModel(target<TBasisModel>(set->GetBasisModelList(), QStringLiteral("basis model"), old, renamed));
+                Level.SetBasisModel(target<TBasisModel>(set->GetBasisModelList(), ResourceString("basis model"), old, renamed));
                 changed = true;
             }
         }
@@ -95,7 +96,7 @@ bool TInfoListConversion::ConvertLevel(TLevel &Level)
             const QString old = line->GetUserID();
             if (const QString renamed = Renamed(kFloorType, old); !renamed.isEmpty()) {
                 TObjectBaseSet *floors = set->GetFloObjectSet();
-                Level.SetNewFloor(target<TFloorObject>(floors ? floors->GetObjectList() : nullptr, QStringLiteral("floor type"), old, renamed));
+                Level.SetNewFloor(target<TFloorObject>(floors ? floors->GetObjectList() : nullptr, ResourceString("floor type"), old, renamed));
                 changed = true;
             }
         }
@@ -104,7 +105,7 @@ bool TInfoListConversion::ConvertLevel(TLevel &Level)
             const QString old = type->GetUserID();
             if (const QString renamed = Renamed(kHygienicRoomType, old); !renamed.isEmpty()) {
                 Level.SetHygienicRoomType(
-                    target<TBaseObject>(set->GetHygienicRoomTypeList(), QStringLiteral("hygienic room type"), old, renamed));
+                    target<TBaseObject>(set->GetHygienicRoomTypeList(), ResourceString("hygienic room type"), old, renamed));
                 changed = true;
             }
         }
@@ -123,7 +124,7 @@ void TInfoListConversion::ConvertPlanType(TLevel &Level, TCustomer &Customer, TP
     if (m_points.Contains(2)) {
         const QString old = plan->GetServiceInfo()->ServiceProfileID();
         if (const QString renamed = Renamed(kServiceProfile, old); !renamed.isEmpty()) {
-            auto *profile = target<TServiceProfile>(set->GetServiceProfileList(), QStringLiteral("service profile"), old, renamed);
+            auto *profile = target<TServiceProfile>(set->GetServiceProfileList(), ResourceString("service profile"), old, renamed);
             plan->GetServiceInfo()->SetServiceProfile(profile);
             changed = true;
         }
@@ -131,7 +132,7 @@ void TInfoListConversion::ConvertPlanType(TLevel &Level, TCustomer &Customer, TP
     if (m_points.Contains(3)) {
         const QString old = plan->GetServiceInfo()->QualityProfileID();
         if (const QString renamed = Renamed(kQualityProfile, old); !renamed.isEmpty()) {
-            auto *profile = target<TQualityProfile>(set->GetQualityProfileList(), QStringLiteral("quality profile"), old, renamed);
+            auto *profile = target<TQualityProfile>(set->GetQualityProfileList(), ResourceString("quality profile"), old, renamed);
             plan->GetServiceInfo()->SetQualityProfile(profile);
             changed = true;
         }
@@ -143,7 +144,7 @@ void TInfoListConversion::ConvertPlanType(TLevel &Level, TCustomer &Customer, TP
         const QString old = plan->GetServiceInfo()->FreqProfileID(kind);
         if (const QString renamed = Renamed(kFreqProfile, old); !renamed.isEmpty()) {
             TObjectBaseSet *objects = set->ObjectSet(kind);
-            auto *profile = target<TFreqProfile>(objects ? objects->GetFreqProfileList() : nullptr, QStringLiteral("frequency profile"),
+            auto *profile = target<TFreqProfile>(objects ? objects->GetFreqProfileList() : nullptr, ResourceString("frequency profile"),
                                                  old, renamed);
             plan->GetServiceInfo()->SetFreqProfile(kind, profile);
             changed = true;

@@ -8,11 +8,13 @@
 #include "utilities/tests/QtApplicationEnvironment.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <QTest>
 
 namespace kv::test {
 namespace {
@@ -63,6 +65,27 @@ TEST_F(PeriodsFormTest, EditsOfTheSelectedProfileAreStoredWithTheirDaysAndNamed)
     EXPECT_EQ(period(1)->GetPeriodDays1(), 0);
     EXPECT_EQ(period(1)->GetPeriodDays2(), 4);
     EXPECT_EQ(period(1)->GetMonday_PeriodType(), P::ptNone);
+}
+
+// A long period name (or a longer translation of "No work" days) is not cut off: the slanted-names
+// image grows with the longest text and comes back to its size when the text is gone.
+TEST_F(PeriodsFormTest, TheSlantedNamesImageGrowsWithTheLongestName)
+{
+    TPeriodsForm form;
+    form.FillList();
+    const QSize standard = form.imPeriodText->size();
+    EXPECT_GE(standard.width(), 180);
+    EXPECT_GE(standard.height(), 90);
+    QTest::keyClicks(form.PeriodName[2], QString(40, QLatin1Char('W')));
+    // As much of it as the field takes.
+    const QString name = form.PeriodName[2]->text();
+    ASSERT_GE(name.size(), 10);
+    const int advance = QFontMetrics(QFont(QStringLiteral("Arial"), 9, QFont::Bold)).horizontalAdvance(name);
+    // Slanted at 45 degrees from x = 8 + 36 * 2, the name rises and runs right by about 0.7 of its length.
+    EXPECT_GE(form.imPeriodText->height(), 15 + advance * 7 / 10);
+    EXPECT_GE(form.imPeriodText->width(), 8 + 36 * 2 + advance * 7 / 10);
+    form.PeriodName[2]->clear();
+    EXPECT_EQ(form.imPeriodText->size(), standard);
 }
 
 TEST_F(PeriodsFormTest, AddTakesAFreeNumberAndTheStandardDataAndDeleteAsksFirst)

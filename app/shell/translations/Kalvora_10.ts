@@ -4,12 +4,12 @@
 <context>
     <name>Kalvora</name>
     <message>
-        <source>  Deleting:   %1</source>
-        <translation>  Eliminando:   %1</translation>
+        <source>  [PT Dependency(*)]</source>
+        <translation>  [Dependencia TP(*)]</translation>
     </message>
     <message>
-        <source>  Recalculating:   %1</source>
-        <translation>  Recalculando:   %1</translation>
+        <source> (plantype independent)</source>
+        <translation> (independiente del tipo de plan)</translation>
     </message>
     <message>
         <source> No TabCon Driver found ...</source>
@@ -24,60 +24,40 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>"%1" [Included]</source>
-        <translation>"%1" [incluido]</translation>
+        <source> [%1 items selected]</source>
+        <translation> [%1 elementos seleccionados]</translation>
     </message>
     <message>
-        <source>"%1" [Not Incl.]</source>
-        <translation>"%1" [no incl.]</translation>
+        <source>"No work" days</source>
+        <translation>Días "sin trabajo"</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>% de diferencia de tiempo entre niveles de mobiliario.</translation>
     </message>
     <message>
-        <source>%1
-&#13;
-&#13;To continue updating reports press Yes, to ignore all errors press Yes To All</source>
-        <translation>%1
-&#13;
-&#13;Para seguir actualizando los informes pulse Sí; para omitir todos los errores pulse Sí a todo</translation>
+        <source>%1 %2  (%3/sek.)</source>
+        <translation>%1 %2  (%3/s)</translation>
     </message>
     <message>
-        <source>%1 	 (No Time)</source>
-        <translation>%1 	 (sin tiempo)</translation>
+        <source>%1, Period %2</source>
+        <translation>%1, período %2</translation>
     </message>
     <message>
-        <source>%1   (%2/sec.)</source>
-        <translation>%1   (%2/seg.)</translation>
-    </message>
-    <message>
-        <source>%1   (%2/sec.)      Estimated total time:  %3</source>
-        <translation>%1   (%2/seg.)      Tiempo total estimado:  %3</translation>
-    </message>
-    <message>
-        <source>%1  -  Departments</source>
-        <translation>%1  -  departamentos</translation>
-    </message>
-    <message>
-        <source>%1  -  Work Plans</source>
-        <translation>%1  -  planes de trabajo</translation>
-    </message>
-    <message>
-        <source>%1 (Amount: %2 Time: %3)</source>
-        <translation>%1 (Cantidad: %2 Tiempo: %3)</translation>
+        <source>%1: %2 sums %3 %4</source>
+        <translation>%1: %2 sumas %3 %4</translation>
     </message>
     <message>
         <source>%1: '%2' is not a valid number</source>
-        <translation>%1: '%2' no es un número válido</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1: '%2' is not known</source>
-        <translation>%1: '%2' es desconocido</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>&amp;Añadir</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Add  ...</source>
@@ -93,15 +73,15 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Enable/disable selected layer(s)</source>
@@ -109,7 +89,7 @@
     </message>
     <message>
         <source>&amp;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivos</translation>
     </message>
     <message>
         <source>&amp;Frame On/Off</source>
@@ -117,7 +97,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>&amp;Index</source>
@@ -125,11 +105,23 @@
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>&amp;Imprimir ...</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>'%1' is not a valid date and time</source>
@@ -141,7 +133,7 @@
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' no es un número entero válido</translation>
     </message>
     <message>
         <source>'Period %1'</source>
@@ -149,71 +141,15 @@
     </message>
     <message>
         <source>'Period 1'</source>
-        <translation>'Período 1'</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>'Period 2'</source>
-        <translation>'Período 2'</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>'Period 3'</source>
-        <translation>'Período 3'</translation>
-    </message>
-    <message>
-        <source>( Cleaning Time /</source>
-        <translation>( Tiempo de limpieza /</translation>
-    </message>
-    <message>
-        <source>( Inspection /</source>
-        <translation>( Inspección /</translation>
-    </message>
-    <message>
-        <source>( Machine /</source>
-        <translation>( Máquina /</translation>
-    </message>
-    <message>
-        <source>( Other work, t.1 /</source>
-        <translation>( Otro trabajo, t.1 /</translation>
-    </message>
-    <message>
-        <source>( Other work, t.2 /</source>
-        <translation>( Otro trabajo, t.2 /</translation>
-    </message>
-    <message>
-        <source>( Other work, t.3 /</source>
-        <translation>( Otro trabajo, t.3 /</translation>
-    </message>
-    <message>
-        <source>( Outdoor work /</source>
-        <translation>( Trabajo exterior /</translation>
-    </message>
-    <message>
-        <source>( Quality inspec. /</source>
-        <translation>( Insp. calidad /</translation>
-    </message>
-    <message>
-        <source>( Service Time /</source>
-        <translation>( Tiempo de servicio /</translation>
-    </message>
-    <message>
-        <source>( Technical Time /</source>
-        <translation>( Tiempo técnico /</translation>
-    </message>
-    <message>
-        <source>( Window clean. /</source>
-        <translation>( Limp. ventanas /</translation>
-    </message>
-    <message>
-        <source>(No Time)</source>
-        <translation>(Sin tiempo)</translation>
-    </message>
-    <message>
-        <source>(Originally based on time)</source>
-        <translation>(Originalmente basado en el tiempo)</translation>
-    </message>
-    <message>
-        <source>(Some)</source>
-        <translation>(Algunos)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>1 month</source>
@@ -225,11 +161,11 @@
     </message>
     <message>
         <source>2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 semanas</translation>
     </message>
     <message>
         <source>3 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>3 semanas</translation>
     </message>
     <message>
         <source>300 dpi</source>
@@ -237,7 +173,7 @@
     </message>
     <message>
         <source>4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 semanas</translation>
     </message>
     <message>
         <source>400 dpi</source>
@@ -248,88 +184,56 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt; Browse for more ...&gt;</source>
-        <translation>&lt; Buscar más ...&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt; ? &gt;&gt;</source>
-        <translation>&lt;&lt; ? &gt;&gt;</translation>
-    </message>
-    <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
-        <translation>&lt;&lt; Usuario predeterminado &gt;&gt;</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt; No basisset assigned &gt;&gt;</source>
+        <translation>&lt;&lt; Ningún conjunto base asignado &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Sin conexión &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; None existing &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Ninguno existente &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
         <translation>&lt;&lt; ¡El objeto no existe! &gt;&gt;</translation>
     </message>
     <message>
-        <source>&lt;Browse for more ...&gt;</source>
-        <translation>&lt;Buscar más ...&gt;</translation>
-    </message>
-    <message>
-        <source>= Working Area  /  Working Time</source>
-        <translation>= Área de trabajo  /  tiempo de trabajo</translation>
-    </message>
-    <message>
-        <source>A database with the same name already exists, try another name.</source>
-        <translation>Ya existe una base de datos con el mismo nombre, pruebe con otro nombre.</translation>
+        <source>ALL PERIODS (1-3) - Assign Selected Freqs. to "All Periods"</source>
+        <translation>TODOS LOS PERÍODOS (1-3) - Asignar frec. seleccionadas a "Todos los períodos"</translation>
     </message>
     <message>
         <source>AQL</source>
-        <translation type="unfinished"></translation>
+        <translation>NCA</translation>
     </message>
     <message>
         <source>About</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>About Kalvora</source>
-        <translation>Acerca de Kalvora</translation>
+        <source>About...</source>
+        <translation>Acerca de...</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accepted</source>
-        <translation>Aceptada</translation>
-    </message>
-    <message>
-        <source>Accepted Without Inspection</source>
-        <translation>Aceptada sin inspección</translation>
-    </message>
-    <message>
-        <source>According to the DSF 2451 standard description, the quality profile
-is to low for the current selected hygenic roomtypes hygenic level.</source>
-        <translation>Según la descripción de la norma DSF 2451, el perfil de calidad
-es demasiado bajo para el nivel higiénico del tipo de sala higiénica elegido.</translation>
-    </message>
-    <message>
-        <source>According to the DSF 2451 standard description, the selected hygenic roomtype
-are better merged with another quality profile.</source>
-        <translation>Según la descripción de la norma DSF 2451, el tipo de sala higiénica elegido
-encaja mejor con otro perfil de calidad.</translation>
+        <translation>Rango de aceptación</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation>Activo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Active level</source>
-        <translation>Nivel activo</translation>
+        <source>Active Area</source>
+        <translation>Área activa</translation>
     </message>
     <message>
-        <source>Active period</source>
-        <translation>Período activo</translation>
+        <source>Active Rooms</source>
+        <translation>Salas activas</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
@@ -337,19 +241,15 @@ encaja mejor con otro perfil de calidad.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir métodos a varios objetos seleccionados</translation>
     </message>
     <message>
         <source>Add Risc Points</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add changes to the database.</source>
-        <translation>Añadir los cambios a la base de datos.</translation>
+        <translation>Añadir puntos de riesgo</translation>
     </message>
     <message>
         <source>Add method</source>
@@ -357,7 +257,7 @@ encaja mejor con otro perfil de calidad.</translation>
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir métodos a varios objetos seleccionados</translation>
     </message>
     <message>
         <source>Add object</source>
@@ -365,15 +265,11 @@ encaja mejor con otro perfil de calidad.</translation>
     </message>
     <message>
         <source>Adding Room</source>
-        <translation>Añadiendo sala</translation>
-    </message>
-    <message>
-        <source>Additional Requirement</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Adress</source>
-        <translation>Dirección</translation>
+        <source>Additional Requirement</source>
+        <translation>Requisito adicional</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -392,152 +288,108 @@ encaja mejor con otro perfil de calidad.</translation>
         <translation>Todos</translation>
     </message>
     <message>
-        <source>All </source>
-        <translation>Todos </translation>
-    </message>
-    <message>
         <source>All (*.*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>All Available</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All Periods</source>
-        <translation>Todos los períodos</translation>
-    </message>
-    <message>
-        <source>All Plantypes</source>
-        <translation>Todos los tipos de plan</translation>
-    </message>
-    <message>
-        <source>All assigned to workplans.</source>
-        <translation>Asignado totalmente a planes de trabajo.</translation>
-    </message>
-    <message>
-        <source>All data will be lost, are you sure you want to delete?</source>
-        <translation>Se perderán todos los datos, ¿seguro que desea eliminar?</translation>
+        <translation>Todos los disponibles</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>All periods</source>
-        <translation>Todos los períodos</translation>
+        <source>All levels?</source>
+        <translation>¿Todos los niveles?</translation>
     </message>
     <message>
-        <source>All plantypes</source>
-        <translation>Todos los tipos de plan</translation>
+        <source>All selected customers</source>
+        <translation>Todos los clientes seleccionados</translation>
     </message>
     <message>
-        <source>All worktypes</source>
-        <translation>Todos los tipos de trabajo</translation>
+        <source>All selected levels</source>
+        <translation>Todos los niveles seleccionados</translation>
     </message>
     <message>
-        <source>Alt. %1</source>
-        <translation>Alt. %1</translation>
+        <source>Alt P3</source>
+        <translation>Alt. P3</translation>
     </message>
     <message>
-        <source>Alt. Pgm.</source>
-        <translation>Prog. alt.</translation>
+        <source>Alt. P1</source>
+        <translation>Alt. P1</translation>
     </message>
     <message>
-        <source>Alt. program</source>
-        <translation>Programa alt.</translation>
+        <source>Alt. P2</source>
+        <translation>Alt. P2</translation>
+    </message>
+    <message>
+        <source>Alt. programcodes, Period %1</source>
+        <translation>Códigos de programa alt., período %1</translation>
     </message>
     <message>
         <source>Alt.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt.:</translation>
     </message>
     <message>
         <source>Alternate Period 1 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas alternativos del período 1</translation>
     </message>
     <message>
         <source>Alternate Period 2 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas alternativos del período 2</translation>
     </message>
     <message>
         <source>Alternate Period 3 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas alternativos del período 3</translation>
     </message>
     <message>
-        <source>Alternative level names</source>
-        <translation>Nombres de nivel alternativos</translation>
-    </message>
-    <message>
-        <source>Always round down</source>
-        <translation>Redondear siempre hacia abajo</translation>
-    </message>
-    <message>
-        <source>Always round down (min.1)</source>
-        <translation>Redondear siempre hacia abajo (mín. 1)</translation>
-    </message>
-    <message>
-        <source>Always round up</source>
-        <translation>Redondear siempre hacia arriba</translation>
+        <source>Alternate program code, period %1</source>
+        <translation>Código de programa alternativo, período %1</translation>
     </message>
     <message>
         <source>Amount</source>
         <translation>Cantidad</translation>
     </message>
     <message>
-        <source>Amount used</source>
-        <translation>Cantidad usada</translation>
+        <source>Amount of days</source>
+        <translation>Número de días</translation>
     </message>
     <message>
-        <source>An error occurred while connecting to the data source with the message:
-&#13;%1
-&#13;Press OK to connect to another, or Cancel to exit!</source>
-        <translation>Se produjo un error al conectar con el origen de datos, con el mensaje:
-&#13;%1
-&#13;Pulse Aceptar para conectar con otro, o Cancelar para salir.</translation>
-    </message>
-    <message>
-        <source>An error occurred while connecting to the data source with the message:
-&#13;There is no data interface for this connection type.
-&#13;Press OK to connect to another, or Cancel to exit!</source>
-        <translation>Se produjo un error al conectar con el origen de datos, con el mensaje:
-&#13;No hay interfaz de datos para este tipo de conexión.
-&#13;Pulse Aceptar para conectar con otro, o Cancelar para salir.</translation>
-    </message>
-    <message>
-        <source>An error occurred while trying to open database:
-&#13;
-&#13;%1
-&#13;
-&#13;Press OK to connect to another, or Cancel to exit!</source>
-        <translation>Se produjo un error al intentar abrir la base de datos:
-&#13;
-&#13;%1
-&#13;
-&#13;Pulse Aceptar para conectar con otro, o Cancelar para salir.</translation>
-    </message>
-    <message>
-        <source>And one more time. All data will be lost, are you sure you want to delete?</source>
-        <translation>Y una vez más (aún está a tiempo de cancelar). Se perderán todos los datos, ¿seguro que desea eliminar?</translation>
+        <source>Apply correction to following informations</source>
+        <translation>Aplicar la corrección a la siguiente información</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea copiar las frecuencias seleccionadas&#13;
+a todos los demás perfiles de frecuencia?</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea copiar los datos de tiempo seleccionados&#13;
+a todas las demás columnas de tiempo?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminar todas las frecuencias&#13;
+seleccionadas y restablecerlas al valor 0?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminar todos los campos de tiempo y/o coste&#13;
+seleccionados y restablecerlos al valor 0?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this Period Profile?</source>
+        <translation>¿Seguro que desea eliminar este perfil de períodos?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this calendar?</source>
+        <translation>¿Seguro que desea eliminar este calendario?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
@@ -589,10 +441,8 @@ and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to move this object&#13;
-and its connected elements?</source>
-        <translation>¿Seguro que desea mover este objeto&#13;
-y sus elementos vinculados?</translation>
+        <source>Are you sure that you want to reset the displayed years workday values to calendar day values?</source>
+        <translation>¿Seguro que desea restablecer los días laborables del año mostrado a los días naturales?</translation>
     </message>
     <message>
         <source>Are you sure you want to create room drawings &#13;
@@ -605,11 +455,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected methods?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea cambiar la conexión del tipo de trabajo de todos los métodos seleccionados?</translation>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected objects?</source>
-        <translation>¿Seguro que desea cambiar la vinculación al tipo de trabajo de todos los objetos seleccionados?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Area</source>
@@ -621,23 +471,23 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Area based</source>
-        <translation>Basado en área</translation>
+        <translation>Basado en el área</translation>
     </message>
     <message>
         <source>Area based calculation data, min/m²</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Area based w/time</source>
-        <translation>Basado en área c/tiempo</translation>
+        <translation>Datos de cálculo basados en el área, min/m²</translation>
     </message>
     <message>
         <source>Area view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de área</translation>
     </message>
     <message>
         <source>Area+</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area-/Simple Calc.</source>
+        <translation>Cálc. área/simple</translation>
     </message>
     <message>
         <source>Area-based data representation.</source>
@@ -648,70 +498,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Area/Prod.</source>
-        <translation>Área/prod.</translation>
-    </message>
-    <message>
-        <source>Area/Prod./Avg.</source>
-        <translation>Área/prod./prom.</translation>
-    </message>
-    <message>
-        <source>Area/Product.</source>
-        <translation>Área/producción</translation>
-    </message>
-    <message>
-        <source>Area/Product.(Avg.Daily)</source>
-        <translation>Área/producción (prom. diario)</translation>
-    </message>
-    <message>
-        <source>Area/Work.</source>
-        <translation>Área/trab.</translation>
-    </message>
-    <message>
-        <source>Area/Work./Avg.</source>
-        <translation>Área/trab./prom.</translation>
-    </message>
-    <message>
-        <source>Area/Working</source>
-        <translation>Área/trabajo</translation>
-    </message>
-    <message>
-        <source>Area/Working(Avg.Daily)</source>
-        <translation>Área/trabajo (prom. diario)</translation>
-    </message>
-    <message>
-        <source>Areabased factor</source>
-        <translation>Factor basado en el área</translation>
+        <source>Ask on invalid connection</source>
+        <translation>Preguntar ante una conexión no válida</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignar tipo de sala higiénica:</translation>
     </message>
     <message>
         <source>Assign NIR Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignar perfil NIR:</translation>
     </message>
     <message>
         <source>Assign Room Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignar grupo de salas:</translation>
     </message>
     <message>
         <source>Assign selected symbol to a room</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Assign to all object-/worktypes</source>
-        <translation>Asignar a todos los tipos de objeto/trabajo</translation>
-    </message>
-    <message>
         <source>Assigned workplans</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
-Left-click to assign and right-click to remove assingment.</source>
-        <translation>Asignación del "grupo de costes %1" a tipos de trabajo concretos (tipo de objeto/trabajo).
-Clic izquierdo para asignar y clic derecho para quitar la asignación.</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
@@ -722,16 +530,8 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation>Asistente</translation>
     </message>
     <message>
-        <source>Assistants</source>
-        <translation>Asistentes</translation>
-    </message>
-    <message>
         <source>At most %1 items can be marked.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Authentication:</source>
-        <translation>Autenticación:</translation>
+        <translation>Como máximo se pueden marcar %1 elementos.</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -743,47 +543,35 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     </message>
     <message>
         <source>Auto inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspección automática</translation>
     </message>
     <message>
         <source>Automated</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellenar automáticamente el valor predeterminado del requisito cuando termine la inspección de la sala.</translation>
     </message>
     <message>
-        <source>Available</source>
-        <translation>Existe</translation>
+        <source>Automatic generate a name for selected period profile.</source>
+        <translation>Generar automáticamente un nombre para el perfil de períodos seleccionado.</translation>
     </message>
     <message>
-        <source>Average daily costs</source>
-        <translation>Costes diarios medios</translation>
+        <source>Average Daily Costs</source>
+        <translation>Costes medios diarios</translation>
     </message>
     <message>
         <source>Average daily time</source>
-        <translation>Tiempo diario medio</translation>
+        <translation>Tiempo medio diario</translation>
     </message>
     <message>
-        <source>Average daily working area, m²</source>
-        <translation>Área de trabajo diaria media, m²</translation>
-    </message>
-    <message>
-        <source>Avg. production</source>
-        <translation>Producción media</translation>
-    </message>
-    <message>
-        <source>Awaiting results</source>
-        <translation>Esperando resultados</translation>
+        <source>Average daily working area</source>
+        <translation>Área de trabajo media diaria</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation>Color de fondo</translation>
-    </message>
-    <message>
-        <source>Basic round</source>
-        <translation>Ronda básica</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basis</source>
@@ -791,23 +579,19 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     </message>
     <message>
         <source>Basis Model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Basis Models</source>
-        <translation>Modelos base</translation>
-    </message>
-    <message>
-        <source>Basis Set conn.</source>
-        <translation>Vinc. conjunto base</translation>
-    </message>
-    <message>
-        <source>Basis model</source>
         <translation>Modelo base</translation>
     </message>
     <message>
+        <source>Basis Set</source>
+        <translation>Conjunto base</translation>
+    </message>
+    <message>
+        <source>Basis Sets</source>
+        <translation>Conjuntos base</translation>
+    </message>
+    <message>
         <source>Basis models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos base</translation>
     </message>
     <message>
         <source>Basis work</source>
@@ -818,32 +602,20 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Basismodel area-based data representation.</source>
-        <translation>Representación de datos basada en el área del modelo base.</translation>
-    </message>
-    <message>
-        <source>Basismodel object-based data representation.</source>
-        <translation>Representación de datos basada en objetos del modelo base.</translation>
-    </message>
-    <message>
-        <source>Basismodel simple-based data representation.</source>
-        <translation>Representación de datos simple del modelo base.</translation>
+        <source>Basismodel conversion file:</source>
+        <translation>Archivo de conversión de modelos base:</translation>
     </message>
     <message>
         <source>Basismodels</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos base</translation>
     </message>
     <message>
         <source>Basismodels recalculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos base recalculados.</translation>
     </message>
     <message>
         <source>Baud Rate</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Because the customer have one or more locked levels, the endcalculation will run several times to get the result precise.</source>
-        <translation>Como el cliente tiene uno o más niveles bloqueados, el cálculo final se ejecuta varias veces para obtener un resultado preciso.</translation>
     </message>
     <message>
         <source>Behind</source>
@@ -852,10 +624,6 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     <message>
         <source>Bitmap</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bitmap image is not valid</source>
-        <translation>La imagen de mapa de bits no es válida</translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
@@ -878,24 +646,6 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Both window related parameters used in basismodel&#13;
-and window polish related basismodel.&#13;
-&#13;
-Please be aware that setting this parameter can will influence both calculations.</source>
-        <translation>Los parámetros de ventana se usan en el modelo base&#13;
-y en el modelo base de limpieza de ventanas.&#13;
-&#13;
-Tenga en cuenta que este parámetro influye en ambos cálculos.</translation>
-    </message>
-    <message>
-        <source>Bottom</source>
-        <translation>Abajo</translation>
-    </message>
-    <message>
-        <source>Branch</source>
-        <translation>Sucursal</translation>
-    </message>
-    <message>
         <source>Bring to Front</source>
         <translation type="unfinished"></translation>
     </message>
@@ -908,64 +658,8 @@ Tenga en cuenta que este parámetro influye en ambos cálculos.</translation>
         <translation>Edificio</translation>
     </message>
     <message>
-        <source>Building Floors</source>
-        <translation>Plantas del edificio</translation>
-    </message>
-    <message>
-        <source>Building Group</source>
-        <translation>Grupo de edificios</translation>
-    </message>
-    <message>
-        <source>Building Part</source>
-        <translation>Parte del edificio</translation>
-    </message>
-    <message>
-        <source>Building floor shifts</source>
-        <translation>Cambios de planta</translation>
-    </message>
-    <message>
-        <source>Building floor shifts (+ down)</source>
-        <translation>Cambios de planta (+ bajada)</translation>
-    </message>
-    <message>
-        <source>Building floors</source>
-        <translation>Plantas del edificio</translation>
-    </message>
-    <message>
-        <source>Building group</source>
-        <translation>Grupo de edificios</translation>
-    </message>
-    <message>
-        <source>Building part</source>
-        <translation>Parte del edificio</translation>
-    </message>
-    <message>
-        <source>Building shifts</source>
-        <translation>Cambios de edificio</translation>
-    </message>
-    <message>
-        <source>Building shifts (+ return)</source>
-        <translation>Cambios de edificio (+ regreso)</translation>
-    </message>
-    <message>
-        <source>Buildings</source>
-        <translation>Edificios</translation>
-    </message>
-    <message>
-        <source>But switched OFF on level!</source>
-        <translation>¡Pero DESACTIVADO en el nivel!</translation>
-    </message>
-    <message>
         <source>Button</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Buttons</source>
-        <translation>Botones</translation>
-    </message>
-    <message>
-        <source>CAD - Gridtype headers</source>
-        <translation>CAD - encabezados de tipos de cuadrícula</translation>
     </message>
     <message>
         <source>CAD Options</source>
@@ -976,52 +670,36 @@ Tenga en cuenta que este parámetro influye en ambos cálculos.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calc. And Draw Details</source>
-        <translation>Detalles de cálculo y dibujo</translation>
+        <source>Calculate all elements (inventory, wall etc.) as area-based elements (bigger area = more time)</source>
+        <translation>Calcular todos los elementos (inventario, pared, etc.) como elementos basados en el área (más área = más tiempo)</translation>
     </message>
     <message>
-        <source>Calculate Accumulated Parameters...</source>
-        <translation>Calculando parámetros acumulados...</translation>
-    </message>
-    <message>
-        <source>Calculate Accumulated Sums... %1/%2</source>
-        <translation>Calculando sumas acumuladas... %1/%2</translation>
-    </message>
-    <message>
-        <source>Calculate following plantype(s)</source>
-        <translation>Calcular los siguientes tipos de plan</translation>
-    </message>
-    <message>
-        <source>Calculate object as area-based</source>
-        <translation>Calcular el objeto según el área</translation>
+        <source>Calculate objects as area-based time</source>
+        <translation>Calcular objetos como tiempo basado en el área</translation>
     </message>
     <message>
         <source>Calculation</source>
         <translation>Cálculo</translation>
     </message>
     <message>
-        <source>Calculation - Other</source>
-        <translation>Cálculo - otros</translation>
-    </message>
-    <message>
-        <source>Calculation - Production</source>
-        <translation>Cálculo - producción</translation>
-    </message>
-    <message>
-        <source>Calculation factor</source>
-        <translation>Factor de cálculo</translation>
-    </message>
-    <message>
-        <source>Calculation of common area are ...</source>
-        <translation>El cálculo del área común es ...</translation>
+        <source>Calculation data</source>
+        <translation>Datos de cálculo</translation>
     </message>
     <message>
         <source>Calculation options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de cálculo</translation>
     </message>
     <message>
         <source>Calendar</source>
         <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Calendar days</source>
+        <translation>Días naturales</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Calendarios</translation>
     </message>
     <message>
         <source>Can't insert sheet reference!</source>
@@ -1030,10 +708,6 @@ Tenga en cuenta que este parámetro influye en ambos cálculos.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Cancelled</source>
-        <translation>Cancelado</translation>
     </message>
     <message>
         <source>Cancelx</source>
@@ -1048,16 +722,20 @@ Tenga en cuenta que este parámetro influye en ambos cálculos.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot write the file. %1</source>
-        <translation>No se puede escribir el archivo. %1</translation>
-    </message>
-    <message>
-        <source>Cei</source>
-        <translation>Tec</translation>
+        <source>Cannot write the file.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cei.</source>
         <translation>Techo</translation>
+    </message>
+    <message>
+        <source>Cei.1</source>
+        <translation>Tech.1</translation>
+    </message>
+    <message>
+        <source>Cei.2</source>
+        <translation>Tech.2</translation>
     </message>
     <message>
         <source>Ceiling</source>
@@ -1065,7 +743,15 @@ Tenga en cuenta que este parámetro influye en ambos cálculos.</translation>
     </message>
     <message>
         <source>Ceiling Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto de techo</translation>
+    </message>
+    <message>
+        <source>Ceiling method</source>
+        <translation>Método de techo</translation>
+    </message>
+    <message>
+        <source>Ceiling types &amp; methods, including ceiling based inventory</source>
+        <translation>Tipos de techo &amp; métodos, incluido el inventario de techo</translation>
     </message>
     <message>
         <source>Change</source>
@@ -1081,39 +767,19 @@ Tenga en cuenta que este parámetro influye en ambos cálculos.</translation>
     </message>
     <message>
         <source>Change Directory</source>
-        <translation>Cambiar de carpeta</translation>
-    </message>
-    <message>
-        <source>Change Tabsheet Position to...</source>
-        <translation>Cambiar la posición de las pestañas a...</translation>
-    </message>
-    <message>
-        <source>Change Tabsheet Style to...</source>
-        <translation>Cambiar el estilo de las pestañas a...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change Time Format</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Change Worktype (On Selected Objects)</source>
-        <translation>Cambiar tipo de trabajo (en objetos seleccionados)</translation>
-    </message>
-    <message>
         <source>Change Worktype (On Slelected Methods)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar tipo de trabajo (en los métodos seleccionados)</translation>
     </message>
     <message>
         <source>Change background</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change customer database location</source>
-        <translation>Cambiar la ubicación de la base de datos de clientes</translation>
-    </message>
-    <message>
-        <source>Change folder:</source>
-        <translation>Carpeta de cambios:</translation>
     </message>
     <message>
         <source>Change font</source>
@@ -1121,53 +787,49 @@ Tenga en cuenta que este parámetro influye en ambos cálculos.</translation>
     </message>
     <message>
         <source>Change incorrect programcodes?</source>
-        <translation>¿Cambiar los códigos de programa incorrectos?</translation>
+        <translation>¿Corregir códigos de programa incorrectos?</translation>
     </message>
     <message>
         <source>Change the User Index</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change the calendar year.</source>
+        <translation>Cambiar el año del calendario.</translation>
+    </message>
+    <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation>Cambiar el formato del tiempo (los ajustes pueden cambiarse en los ajustes de usuario)</translation>
+        <translation>Cambiar formato de tiempo (se puede cambiar en la configuración de usuario)</translation>
     </message>
     <message>
         <source>Change to ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change user database location</source>
-        <translation>Cambiar la ubicación de la base de datos de usuarios</translation>
+        <translation>Cambiar a ID</translation>
     </message>
     <message>
         <source>Change...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Changed</source>
-        <translation>Modificado</translation>
-    </message>
-    <message>
-        <source>Changes that have influence on the total calulation have been made.&#13;
-Recalculate customer ?</source>
-        <translation>Se han realizado cambios que influyen en el cálculo total.&#13;
-¿Recalcular el cliente?</translation>
-    </message>
-    <message>
         <source>Changing drawing quality ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Character</source>
-        <translation>Carácter</translation>
+        <source>Changing infos will affect all customer related levels!&#13;
+Is that correct?</source>
+        <translation>¡Cambiar la información afectará a todos los niveles relacionados con el cliente!&#13;
+¿Es correcto?</translation>
+    </message>
+    <message>
+        <source>Checkmark(s)</source>
+        <translation>Marca(s) de verificación</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca(s) necesaria(s) para la aceptación.</translation>
     </message>
     <message>
         <source>Checkmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcas de verificación</translation>
     </message>
     <message>
         <source>Chose an action to handle the insertion of the element:</source>
@@ -1182,60 +844,52 @@ Recalculate customer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Circumf.</source>
-        <translation>Perím.</translation>
-    </message>
-    <message>
         <source>Circumference</source>
         <translation>Perímetro</translation>
     </message>
     <message>
         <source>Circumference based</source>
-        <translation>Basado en perímetro</translation>
-    </message>
-    <message>
-        <source>Circumference based w/time</source>
-        <translation>Basado en perímetro c/tiempo</translation>
-    </message>
-    <message>
-        <source>City</source>
-        <translation>Ciudad</translation>
+        <translation>Basado en el perímetro</translation>
     </message>
     <message>
         <source>Cleaning</source>
         <translation>Limpieza</translation>
     </message>
     <message>
+        <source>Cleaning Areal</source>
+        <translation>Área de limpieza</translation>
+    </message>
+    <message>
         <source>Cleaning Round</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cleaning days</source>
-        <translation>Días de limpieza</translation>
-    </message>
-    <message>
-        <source>Cleaning, Technical, Machine</source>
-        <translation>Limpieza, técnico, máquina</translation>
+        <source>Cleaning technical supplementary percentage</source>
+        <translation>Porcentaje suplementario técnico de limpieza</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Borrar</translation>
-    </message>
-    <message>
-        <source>Clear all selected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Clear search results</source>
-        <translation>Borrar los resultados de búsqueda</translation>
+        <source>Clear all selected</source>
+        <translation>Borrar toda la selección</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
+        <source>Close the form</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
         <source>Close the selected digitizer profile</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Cerrado</translation>
     </message>
     <message>
         <source>Cmin.</source>
@@ -1243,7 +897,7 @@ Recalculate customer ?</source>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código</translation>
     </message>
     <message>
         <source>Color</source>
@@ -1274,132 +928,110 @@ Recalculate customer ?</source>
         <translation>Comentario</translation>
     </message>
     <message>
+        <source>Comment/Link</source>
+        <translation>Comentario/enlace</translation>
+    </message>
+    <message>
         <source>Comment/Note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Comments and notes</source>
-        <translation>Comentarios y notas</translation>
-    </message>
-    <message>
-        <source>Common area calculation</source>
-        <translation>Cálculo del área común</translation>
-    </message>
-    <message>
-        <source>Common area is calculated on:</source>
-        <translation>El área común se calcula en:</translation>
+        <translation>Comentario/nota</translation>
     </message>
     <message>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Connection properties</source>
-        <translation>Propiedades de la conexión</translation>
+        <source>Connection</source>
+        <translation>Conexión</translation>
     </message>
     <message>
-        <source>Connection:</source>
-        <translation>Conexión:</translation>
-    </message>
-    <message>
-        <source>Connections</source>
-        <translation>Vinculaciones</translation>
-    </message>
-    <message>
-        <source>Consultant</source>
-        <translation>Consultor</translation>
-    </message>
-    <message>
-        <source>Contact %1</source>
-        <translation>Contacto %1</translation>
-    </message>
-    <message>
-        <source>Contact Data</source>
-        <translation>Datos de contacto</translation>
-    </message>
-    <message>
-        <source>Contact Types</source>
-        <translation>Tipos de contacto</translation>
-    </message>
-    <message>
-        <source>Contact names</source>
-        <translation>Nombres de contacto</translation>
-    </message>
-    <message>
-        <source>Contact your product service and restart the program.</source>
-        <translation>Póngase en contacto con el servicio del producto y reinicie el programa.</translation>
-    </message>
-    <message>
-        <source>Contents</source>
-        <translation>Contenido</translation>
+        <source>Convert From File</source>
+        <translation>Convertir desde archivo</translation>
     </message>
     <message>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
     <message>
+        <source>Copy Object Details From Another Basismodel</source>
+        <translation>Copiar detalles del objeto de otro modelo base</translation>
+    </message>
+    <message>
         <source>Copy Object Details From This Basismodel</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar detalles del objeto de este modelo base</translation>
     </message>
     <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar los detalles del objeto del modelo base seleccionado a todos los modelos base seleccionados (en esta vista).</translation>
     </message>
     <message>
         <source>Copy all</source>
-        <translation>Copiar todo</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy following informations</source>
+        <translation>Copiar la siguiente información</translation>
     </message>
     <message>
         <source>Copy frequencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar frecuencias</translation>
+    </message>
+    <message>
+        <source>Copy info to the following plantype(s)</source>
+        <translation>Copiar info al/los siguiente(s) tipo(s) de plan</translation>
+    </message>
+    <message>
+        <source>Copy plantype info</source>
+        <translation>Copiar info del tipo de plan</translation>
     </message>
     <message>
         <source>Copy selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar selección</translation>
     </message>
     <message>
         <source>Copy selected frequencies to all other frequency columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar las frecuencias seleccionadas a todas las demás columnas de frecuencia</translation>
     </message>
     <message>
         <source>Copy selected time data to all other time columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar los datos de tiempo seleccionados a todas las demás columnas de tiempo</translation>
     </message>
     <message>
         <source>Copy selected to frequency column</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar selección a la columna de frecuencia</translation>
     </message>
     <message>
         <source>Copy selected to time column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar selección a la columna de tiempo %1</translation>
     </message>
     <message>
         <source>Copying</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copying database, this may take several minutes.</source>
-        <translation>Copiando la base de datos, esto puede tardar varios minutos.</translation>
+        <source>Copying plantype data will affect all customer related levels!&#13;
+Is that correct?</source>
+        <translation>¡Copiar los datos del tipo de plan afectará a todos los niveles relacionados con el cliente!&#13;
+¿Es correcto?</translation>
     </message>
     <message>
         <source>Copying... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Correct info on following plantype(s)</source>
+        <translation>Corregir info en el/los siguiente(s) tipo(s) de plan</translation>
+    </message>
+    <message>
+        <source>Correct service info on corrention</source>
+        <translation>Corregir info de servicio en la corrección</translation>
+    </message>
+    <message>
         <source>Correction</source>
-        <translation>Corrección</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cost</source>
         <translation>Coste</translation>
-    </message>
-    <message>
-        <source>Cost per hour for current customers "Cost Group %1"</source>
-        <translation>Coste por hora del "grupo de costes %1" del cliente actual</translation>
-    </message>
-    <message>
-        <source>Cost/hour</source>
-        <translation>Coste/hora</translation>
     </message>
     <message>
         <source>Cost/round</source>
@@ -1414,10 +1046,6 @@ Recalculate customer ?</source>
         <translation>Costes</translation>
     </message>
     <message>
-        <source>Costs, split on periods, object- and worktype</source>
-        <translation>Costes repartidos por períodos, tipo de objeto y de trabajo</translation>
-    </message>
-    <message>
         <source>Counted at this point</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1426,32 +1054,12 @@ Recalculate customer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Country</source>
-        <translation>País</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Crear</translation>
-    </message>
-    <message>
-        <source>Create a new database</source>
-        <translation>Crear una base de datos nueva</translation>
-    </message>
-    <message>
-        <source>Create folder</source>
-        <translation>Crear carpeta</translation>
-    </message>
-    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Creating a new folder</source>
-        <translation>Crear una carpeta nueva</translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -1463,11 +1071,7 @@ Recalculate customer ?</source>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Curr. factor</source>
-        <translation>Factor act.</translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>Current</source>
@@ -1478,28 +1082,28 @@ Recalculate customer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Current basis model set:</source>
-        <translation>Conjunto de modelo base actual:</translation>
-    </message>
-    <message>
         <source>Current object</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Current set:</source>
-        <translation type="unfinished"></translation>
+        <source>Current selected customer</source>
+        <translation>Cliente seleccionado actual</translation>
     </message>
     <message>
-        <source>Current status</source>
-        <translation>Estado actual</translation>
+        <source>Current selected level</source>
+        <translation>Nivel seleccionado actual</translation>
+    </message>
+    <message>
+        <source>Current set:</source>
+        <translation>Conjunto actual:</translation>
     </message>
     <message>
         <source>Customer</source>
         <translation>Cliente</translation>
     </message>
     <message>
-        <source>Customer Group</source>
-        <translation>Grupo de clientes</translation>
+        <source>Customer Correction Center</source>
+        <translation>Centro de corrección de clientes</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -1510,80 +1114,16 @@ Recalculate customer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Customer Options</source>
-        <translation>Opciones del cliente</translation>
-    </message>
-    <message>
-        <source>Customer Part</source>
-        <translation>Parte del cliente</translation>
-    </message>
-    <message>
-        <source>Customer Related Folder.&#13;
-&#13;
-[Left-click mouse] Open folder to view containing files.&#13;
-[Right-click mouse] Select folder for the cusomer related documents.</source>
-        <translation>Carpeta del cliente.&#13;
-&#13;
-[Clic izquierdo] Abrir la carpeta para ver los archivos que contiene.&#13;
-[Clic derecho] Seleccionar la carpeta de los documentos del cliente.</translation>
-    </message>
-    <message>
-        <source>Customer Search</source>
-        <translation>Búsqueda de clientes</translation>
-    </message>
-    <message>
-        <source>Customer database information file does not exist!</source>
-        <translation>¡El archivo de información de la base de datos de clientes no existe!</translation>
-    </message>
-    <message>
-        <source>Customer group</source>
-        <translation>Grupo de clientes</translation>
-    </message>
-    <message>
-        <source>Customer part</source>
-        <translation>Parte del cliente</translation>
-    </message>
-    <message>
-        <source>Customer related ISO-code names</source>
-        <translation>Nombres de código ISO del cliente</translation>
-    </message>
-    <message>
-        <source>Customer related contact names</source>
-        <translation>Nombres de contacto del cliente</translation>
-    </message>
-    <message>
-        <source>Customers</source>
-        <translation>Clientes</translation>
-    </message>
-    <message>
-        <source>Customers Image/Photo Related Folder.&#13;
-&#13;
-[Left-click mouse] Open folder to view containing files.&#13;
-[Right-click mouse] Select folder for the customer related images/photos.</source>
-        <translation>Carpeta de imágenes/fotos del cliente.&#13;
-&#13;
-[Clic izquierdo] Abrir la carpeta para ver los archivos que contiene.&#13;
-[Clic derecho] Seleccionar la carpeta de las imágenes/fotos del cliente.</translation>
-    </message>
-    <message>
-        <source>Customize</source>
-        <translation>Personalizar</translation>
-    </message>
-    <message>
-        <source>Cut not copy a file, try again.</source>
-        <translation>No se pudo copiar un archivo, inténtelo de nuevo.</translation>
+        <source>Cut</source>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>DEFAULT SETTINGS</source>
-        <translation>AJUSTES PREDETERMINADOS</translation>
-    </message>
-    <message>
         <source>DELETING</source>
-        <translation type="unfinished"></translation>
+        <translation>ELIMINACIÓN</translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
@@ -1598,86 +1138,20 @@ Recalculate customer ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Data connection</source>
-        <translation>Conexión de datos</translation>
-    </message>
-    <message>
-        <source>Data connection - Select a customer database...</source>
-        <translation>Conexión de datos - seleccione una base de datos de clientes...</translation>
-    </message>
-    <message>
-        <source>Data connection - Select a server...</source>
-        <translation>Conexión de datos - seleccione un servidor...</translation>
-    </message>
-    <message>
-        <source>Data in directory:
-&#13;#s#
-&#13;
-&#13;is from an older version of Kalvora.
-&#13;The data will be updated to the required version.
-&#13;
-&#13;To prevent any errors from occuring, be sure that you have a backup of this data.
-&#13;Do not continue before you are sure !!
-&#13;
-&#13;Kalvora will also try to create a backup,
-&#13;The backup will be placed in
-&#13;#d#
-&#13;
-&#13;BUT DO NOT USE THIS AS THE ONLY BACKUP !!
-&#13;Brinlow disclaim any responsibility for any data loss
-&#13;due to the update. You are doing these on your own responsibility!
-&#13;
-&#13;THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
-        <translation>Los datos de la carpeta:
-&#13;#s#
-&#13;
-&#13;son de una versión anterior de Kalvora.
-&#13;Los datos se actualizarán a la versión necesaria.
-&#13;
-&#13;Para evitar errores, asegúrese de tener una copia de seguridad de estos datos.
-&#13;No continúe hasta estar seguro !!
-&#13;
-&#13;Kalvora también intentará crear una copia de seguridad,
-&#13;La copia de seguridad se guardará en
-&#13;#d#
-&#13;
-&#13;PERO NO LA USE COMO ÚNICA COPIA DE SEGURIDAD !!
-&#13;Brinlow declina toda responsabilidad por la pérdida de datos
-&#13;debida a la actualización. ¡Lo hace bajo su propia responsabilidad!
-&#13;
-&#13;POR ELLO, ASEGÚRESE DE TENER SU PROPIA COPIA DE SEGURIDAD ANTES DE CONTINUAR !!</translation>
-    </message>
-    <message>
-        <source>Database management</source>
-        <translation>Gestión de bases de datos</translation>
-    </message>
-    <message>
-        <source>Database:</source>
-        <translation>Base de datos:</translation>
-    </message>
-    <message>
-        <source>Databases on other servers can't be deleted.</source>
-        <translation>No se pueden eliminar bases de datos de otros servidores.</translation>
+        <source>Data is calculated as m²-based data.</source>
+        <translation>Los datos se calculan como datos basados en m².</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
-        <translation>Fecha: #1   Tiempo: #2   /#3</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Days</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Days per. year</source>
-        <translation>Días por año</translation>
-    </message>
-    <message>
         <source>Decimals</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Predeterminado</translation>
+        <translation>Decimales</translation>
     </message>
     <message>
         <source>Default Font List</source>
@@ -1685,43 +1159,35 @@ Recalculate customer ?</source>
     </message>
     <message>
         <source>Default Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor predeterminado</translation>
     </message>
     <message>
         <source>Default checkmark(s):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Default room texts</source>
-        <translation>Textos predeterminados de salas</translation>
+        <translation>Marca(s) predeterminada(s):</translation>
     </message>
     <message>
         <source>Default selected value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor seleccionado por defecto:</translation>
     </message>
     <message>
         <source>Default:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Defaults for this page</source>
-        <translation>Valores predeterminados de esta página</translation>
-    </message>
-    <message>
-        <source>Defaults to all pages</source>
-        <translation>Valores predeterminados de todas las páginas</translation>
+        <translation>Predeterminado:</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <source>Delete database(es)</source>
-        <translation>Eliminar base(s) de datos</translation>
+        <source>Delete (Del)</source>
+        <translation>Eliminar (Supr)</translation>
+    </message>
+    <message>
+        <source>Delete invalid connections</source>
+        <translation>Eliminar conexiones no válidas</translation>
     </message>
     <message>
         <source>Deleting</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminando</translation>
     </message>
     <message>
         <source>Deleting object?</source>
@@ -1729,51 +1195,15 @@ Recalculate customer ?</source>
     </message>
     <message>
         <source>Deleting selected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dep. %1</source>
-        <translation>Dep. %1</translation>
+        <translation>Eliminar selección</translation>
     </message>
     <message>
         <source>Department</source>
         <translation>Departamento</translation>
     </message>
     <message>
-        <source>Department %1</source>
-        <translation>Departamento %1</translation>
-    </message>
-    <message>
         <source>Department Selection</source>
-        <translation>Selección de departamento</translation>
-    </message>
-    <message>
-        <source>Department adding</source>
-        <translation>Adición de departamento</translation>
-    </message>
-    <message>
-        <source>Department connection</source>
-        <translation>Vinculación al departamento</translation>
-    </message>
-    <message>
-        <source>Department factor</source>
-        <translation>Factor de departamento</translation>
-    </message>
-    <message>
-        <source>Department factors</source>
-        <translation>Factores de departamento</translation>
-    </message>
-    <message>
-        <source>Department procentage</source>
-        <translation>Porcentaje de departamento</translation>
-    </message>
-    <message>
-        <source>Department, Type %1</source>
-        <translation>Departamento, tipo %1</translation>
-    </message>
-    <message>
-        <source>Departments</source>
-        <translation>Departamentos</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Departments, Type %1</source>
@@ -1785,59 +1215,23 @@ Recalculate customer ?</source>
     </message>
     <message>
         <source>Description is equal to program code</source>
-        <translation type="unfinished"></translation>
+        <translation>La descripción es igual al código de programa</translation>
     </message>
     <message>
-        <source>Description:</source>
-        <translation>Descripción:</translation>
-    </message>
-    <message>
-        <source>Detail reg.</source>
-        <translation>Reg. detal.</translation>
+        <source>Descriptions............</source>
+        <translation>Descripciones............</translation>
     </message>
     <message>
         <source>Details</source>
         <translation>Detalles</translation>
     </message>
     <message>
-        <source>Details  [%1 Marked]</source>
-        <translation>Detalles  [%1 marcados]</translation>
-    </message>
-    <message>
         <source>Dev. options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones desarr.</translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Difference attention !!
-The chosen Hygienic roomtype differs from the basismodel setting.
-
-Double-click to get the settings from the basismodel.</source>
-        <translation>¡¡Atención a la diferencia!!
-El tipo de sala higiénica elegido difiere del ajuste del modelo base.
-
-Haga doble clic para tomar los ajustes del modelo base.</translation>
-    </message>
-    <message>
-        <source>Difference attention !!
-The frequency differs from the serviceprofile setting.</source>
-        <translation>¡¡Atención a la diferencia!!
-La frecuencia difiere del ajuste del perfil de servicio.</translation>
-    </message>
-    <message>
-        <source>Difference attention !!
-The program differs from the serviceprofile setting.</source>
-        <translation>¡¡Atención a la diferencia!!
-El programa difiere del ajuste del perfil de servicio.</translation>
-    </message>
-    <message>
-        <source>Difference attention !!
-The quality profile differs from the serviceprofile setting.</source>
-        <translation>¡¡Atención a la diferencia!!
-El perfil de calidad difiere del ajuste del perfil de servicio.</translation>
+        <translation>Opciones para desarrolladores</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
@@ -1852,14 +1246,6 @@ El perfil de calidad difiere del ajuste del perfil de servicio.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Dimensions (Area etc.)</source>
-        <translation>Dimensiones (área, etc.)</translation>
-    </message>
-    <message>
-        <source>Directory or database exists!</source>
-        <translation>¡La carpeta o la base de datos ya existe!</translation>
-    </message>
-    <message>
         <source>Display</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1868,30 +1254,24 @@ El perfil de calidad difiere del ajuste del perfil de servicio.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do NOT recalculate locked levels!</source>
-        <translation>¡NO recalcular los niveles bloqueados!</translation>
+        <source>Do NOT copy to locked levels!</source>
+        <translation>¡NO copiar a niveles bloqueados!</translation>
+    </message>
+    <message>
+        <source>Do NOT recall on locked levels!</source>
+        <translation>¡NO recuperar en niveles bloqueados!</translation>
     </message>
     <message>
         <source>Do nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>No hacer nada</translation>
     </message>
     <message>
         <source>Do you want to change</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to load the settings for short and long frequency &#13;
-descriptions from your standard settings?</source>
-        <translation>¿Desea cargar los ajustes de las descripciones cortas y largas &#13;
-de frecuencia desde sus ajustes estándar?</translation>
-    </message>
-    <message>
         <source>Dock</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Don't include methods</source>
-        <translation>No incluir métodos</translation>
     </message>
     <message>
         <source>Don't run selection</source>
@@ -1899,7 +1279,7 @@ de frecuencia desde sus ajustes estándar?</translation>
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>No guardar la información de categoría.</translation>
     </message>
     <message>
         <source>Don't save changes.</source>
@@ -1907,7 +1287,7 @@ de frecuencia desde sus ajustes estándar?</translation>
     </message>
     <message>
         <source>Don't save object</source>
-        <translation>No guardar el objeto</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Don't save supplementary time informations.</source>
@@ -1918,16 +1298,12 @@ de frecuencia desde sus ajustes estándar?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Don't use any trim calculation on customer</source>
-        <translation>No usar ningún cálculo de repaso en el cliente</translation>
-    </message>
-    <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
-        <translation>Se han encontrado duplicados en los datos de puntos de riesgo NIR de la inspección: se eliminarán antes de importar.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation>Borrador</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing</source>
@@ -1946,24 +1322,8 @@ de frecuencia desde sus ajustes estándar?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Drawing related text</source>
-        <translation>Texto relativo al dibujo</translation>
-    </message>
-    <message>
-        <source>Drawing(s) present</source>
-        <translation>Dibujo(s) presente(s)</translation>
-    </message>
-    <message>
         <source>Drawing/Legend</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Drawings</source>
-        <translation>Dibujos</translation>
-    </message>
-    <message>
-        <source>Drawn</source>
-        <translation>Dibujado</translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
@@ -1972,10 +1332,6 @@ de frecuencia desde sus ajustes estándar?</translation>
     <message>
         <source>Dtr input flow control</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>Correo electrónico</translation>
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
@@ -1990,64 +1346,44 @@ de frecuencia desde sus ajustes estándar?</translation>
         <translation>Editar</translation>
     </message>
     <message>
+        <source>Edit Instructions</source>
+        <translation>Editar instrucciones</translation>
+    </message>
+    <message>
+        <source>Edit Period Profile </source>
+        <translation>Editar perfil de períodos </translation>
+    </message>
+    <message>
         <source>Edit Sheet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Edit object method</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar método del objeto</translation>
     </message>
     <message>
         <source>Edit object method time</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar tiempo del método del objeto</translation>
     </message>
     <message>
         <source>Edit sheet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Edit...</source>
+        <translation>Editar...</translation>
+    </message>
+    <message>
         <source>Enable The Possibility To Change "Input Type"</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir cambiar el "Tipo de entrada"</translation>
     </message>
     <message>
         <source>Enable sample taking while inspecting a space, using this additional requirement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar la toma de muestras al inspeccionar un espacio con este requisito adicional.</translation>
     </message>
     <message>
         <source>Enablility</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Endcalculation</source>
-        <translation>Cálculo final</translation>
-    </message>
-    <message>
-        <source>Endcalculation   (%1  %2)  [Active Plantype]</source>
-        <translation>Cálculo final   (%1  %2)  [tipo de plan activo]</translation>
-    </message>
-    <message>
-        <source>Endcalculation factor</source>
-        <translation>Factor de cálculo final</translation>
-    </message>
-    <message>
-        <source>Endcalulation factor exists on this plantype,&#13;
-but it is deactivated.&#13;
-&#13;
-Click mouse to activate this factor again.</source>
-        <translation>Existe un factor de cálculo final en este tipo de plan,&#13;
-pero está desactivado.&#13;
-&#13;
-Haga clic para volver a activar este factor.</translation>
-    </message>
-    <message>
-        <source>Endcalulation factor exists on this plantype.&#13;
-Click mouse to deactivate this factor.</source>
-        <translation>Existe un factor de cálculo final en este tipo de plan.&#13;
-Haga clic para desactivar este factor.</translation>
-    </message>
-    <message>
-        <source>Ended</source>
-        <translation>Terminado</translation>
+        <translation>Activación</translation>
     </message>
     <message>
         <source>Enter name</source>
@@ -2055,31 +1391,19 @@ Haga clic para desactivar este factor.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Error accessing data set</source>
-        <translation>Error al acceder al conjunto de datos</translation>
-    </message>
-    <message>
-        <source>Error creating directory!</source>
-        <translation>¡Error al crear la carpeta!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
-        <translation>Error al destruir todas las listas</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error finding Sample levels Scheme</source>
-        <translation>Error al buscar el esquema de niveles de muestra</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error importing.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error in ProgramInfo!!!!</source>
-        <translation>¡¡¡¡Error en la info del programa!!!!</translation>
     </message>
     <message>
         <source>Error in zoom-%</source>
@@ -2090,42 +1414,12 @@ Haga clic para desactivar este factor.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error loading data, with message:</source>
-        <translation>Error al cargar los datos, con el mensaje:</translation>
-    </message>
-    <message>
         <source>Error loading list!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error reading Drawing with message:</source>
-        <translation>Error al leer el dibujo con el mensaje:</translation>
-    </message>
-    <message>
-        <source>Error recalculating levels.</source>
-        <translation>Error al recalcular los niveles.</translation>
-    </message>
-    <message>
-        <source>Error recalculating workplans.</source>
-        <translation>Error al recalcular los planes de trabajo.</translation>
-    </message>
-    <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error updating report %1
-&#13;Error message: </source>
-        <translation>Error al actualizar el informe %1
-&#13;Mensaje de error: </translation>
-    </message>
-    <message>
-        <source>Error updating the system reports!
-&#13;
-&#13;%1</source>
-        <translation>¡Error al actualizar los informes del sistema!
-&#13;
-&#13;%1</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -2133,11 +1427,7 @@ Haga clic para desactivar este factor.</translation>
     </message>
     <message>
         <source>Error!!!</source>
-        <translation>¡¡¡Error!!!</translation>
-    </message>
-    <message>
-        <source>Every 14th day</source>
-        <translation>Cada 14 días</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Example</source>
@@ -2165,11 +1455,7 @@ Haga clic para desactivar este factor.</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exported Inspection Result CSV</source>
-        <translation>Resultado de inspección exportado en CSV</translation>
+        <translation>Exportar...</translation>
     </message>
     <message>
         <source>External Drawings</source>
@@ -2180,52 +1466,16 @@ Haga clic para desactivar este factor.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>F&amp;unction</source>
+        <translation>F&amp;unción</translation>
+    </message>
+    <message>
         <source>F.L.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Facsimile</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Factor</source>
-        <translation>Factor</translation>
-    </message>
-    <message>
-        <source>Factor for calculated ceiling objects.</source>
-        <translation>Factor para objetos de techo calculados.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated floor objects.</source>
-        <translation>Factor para objetos de suelo calculados.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated inventory objects.</source>
-        <translation>Factor para objetos de inventario calculados.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated outdoor objects.</source>
-        <translation>Factor para objetos exteriores calculados.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated supplementary time.</source>
-        <translation>Factor para tiempo suplementario calculado.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated wall objects.</source>
-        <translation>Factor para objetos de pared calculados.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated window objects.</source>
-        <translation>Factor para objetos de ventana calculados.</translation>
+        <translation>N.M.</translation>
     </message>
     <message>
         <source>Factor info</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Factor infomation</source>
-        <translation>Información de factores</translation>
     </message>
     <message>
         <source>Factors</source>
@@ -2253,107 +1503,75 @@ Haga clic para desactivar este factor.</translation>
     </message>
     <message>
         <source>False</source>
-        <translation>Falso</translation>
-    </message>
-    <message>
-        <source>Field '%1' not found</source>
-        <translation>No se encontró el campo '%1'</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Archivo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Find</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Find Customer...</source>
-        <translation>Buscar cliente...</translation>
-    </message>
-    <message>
-        <source>Find Next</source>
-        <translation>Buscar siguiente</translation>
-    </message>
-    <message>
-        <source>Finished</source>
-        <translation>Terminado</translation>
-    </message>
-    <message>
-        <source>First name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Flat Buttons</source>
-        <translation>Botones planos</translation>
-    </message>
-    <message>
         <source>Flip the background and foreground colors</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Flo</source>
-        <translation>Sue</translation>
+        <source>Flo.1</source>
+        <translation>Sue.1</translation>
+    </message>
+    <message>
+        <source>Flo.2</source>
+        <translation>Sue.2</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>División por cero en coma flotante</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Floor</source>
         <translation>Suelo</translation>
     </message>
     <message>
-        <source>Floor And Floor Method</source>
-        <translation>Suelo y método de suelo</translation>
-    </message>
-    <message>
-        <source>Floor Group</source>
-        <translation>Grupo de suelos</translation>
-    </message>
-    <message>
-        <source>Floor Part</source>
-        <translation>Parte del suelo</translation>
-    </message>
-    <message>
         <source>Floor Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto de suelo</translation>
     </message>
     <message>
         <source>Floor bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligado al suelo</translation>
     </message>
     <message>
         <source>Floor connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión de suelo</translation>
     </message>
     <message>
         <source>Floor factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de suelo</translation>
     </message>
     <message>
-        <source>Floor group</source>
-        <translation>Grupo de suelos</translation>
+        <source>Floor info</source>
+        <translation>Info de suelo</translation>
     </message>
     <message>
-        <source>Floor part</source>
-        <translation>Parte del suelo</translation>
+        <source>Floor method</source>
+        <translation>Método de suelo</translation>
     </message>
     <message>
-        <source>Floor types</source>
-        <translation>Tipos de suelo</translation>
+        <source>Floor methods</source>
+        <translation>Métodos de suelo</translation>
+    </message>
+    <message>
+        <source>Floor type (plantype independent)</source>
+        <translation>Tipo de suelo (independiente del tipo de plan)</translation>
+    </message>
+    <message>
+        <source>Floor type id</source>
+        <translation>ID del tipo de suelo</translation>
+    </message>
+    <message>
+        <source>Floor types &amp; methods</source>
+        <translation>Tipos de suelo &amp; métodos</translation>
     </message>
     <message>
         <source>Floor_x</source>
         <translation>Suelo</translation>
-    </message>
-    <message>
-        <source>Floors</source>
-        <translation>Plantas</translation>
     </message>
     <message>
         <source>Flow Control</source>
@@ -2372,20 +1590,12 @@ Haga clic para desactivar este factor.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Folder Link</source>
-        <translation>Vínculo de carpeta</translation>
-    </message>
-    <message>
         <source>Folder do NOT exist !!!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Folder is existing and OK</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Folder name</source>
-        <translation>Nombre de la carpeta</translation>
     </message>
     <message>
         <source>Font</source>
@@ -2396,16 +1606,8 @@ Haga clic para desactivar este factor.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>For period(s)</source>
-        <translation>Para período(s)</translation>
-    </message>
-    <message>
-        <source>For the change to take effect the program must be restarted</source>
-        <translation>Para que el cambio surta efecto hay que reiniciar el programa</translation>
-    </message>
-    <message>
         <source>Formula</source>
-        <translation>Fórmula</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Formula...</source>
@@ -2432,10 +1634,6 @@ Haga clic para desactivar este factor.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Free time</source>
-        <translation>Tiempo libre</translation>
-    </message>
-    <message>
         <source>Freq</source>
         <translation>Frec.</translation>
     </message>
@@ -2445,43 +1643,43 @@ Haga clic para desactivar este factor.</translation>
     </message>
     <message>
         <source>Freq. profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil frec.</translation>
     </message>
     <message>
-        <source>Freq./pgm.code factor</source>
-        <translation>Factor frec./cód. prog.</translation>
+        <source>Freqency profiles</source>
+        <translation>Perfiles de frecuencia</translation>
     </message>
     <message>
-        <source>Frequency</source>
-        <translation>Frecuencia</translation>
+        <source>Frequency %1 id</source>
+        <translation>ID de frecuencia %1</translation>
+    </message>
+    <message>
+        <source>Frequency Model Connection</source>
+        <translation>Conexión de modelo de frecuencia</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexiones de perfil de frecuencia</translation>
     </message>
     <message>
         <source>Frequency Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles de frecuencia</translation>
     </message>
     <message>
         <source>Frequency Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de frecuencias</translation>
     </message>
     <message>
         <source>Frequency parting</source>
-        <translation>Reparto de la frecuencia</translation>
+        <translation>Reparto de frecuencia</translation>
     </message>
     <message>
         <source>Frequency profile</source>
         <translation>Perfil de frecuencia</translation>
     </message>
     <message>
-        <source>Frequency texts</source>
-        <translation>Textos de frecuencia</translation>
-    </message>
-    <message>
-        <source>Frequencyprofile</source>
-        <translation>Perfil de frecuencia</translation>
+        <source>Frequency profiles</source>
+        <translation>Perfiles de frecuencia</translation>
     </message>
     <message>
         <source>Frequencyprofiles</source>
@@ -2493,31 +1691,35 @@ Haga clic para desactivar este factor.</translation>
     </message>
     <message>
         <source>From Basismodel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde modelo base:</translation>
     </message>
     <message>
         <source>From frekvens:</source>
         <translation>A partir de la frecuencia:</translation>
     </message>
     <message>
-        <source>Ft²/hour</source>
-        <translation>Ft²/hora</translation>
+        <source>From plantype</source>
+        <translation>Desde tipo de plan</translation>
+    </message>
+    <message>
+        <source>Full - 9</source>
+        <translation>Completo - 9</translation>
     </message>
     <message>
         <source>Full furnished</source>
-        <translation>Totalmente amueblado</translation>
-    </message>
-    <message>
-        <source>Furnish</source>
-        <translation>Mobiliario</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Furnish free</source>
-        <translation>Sin amueblar</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Furnish level (plantype independent)</source>
+        <translation>Nivel de mobiliario (independiente del tipo de plan)</translation>
     </message>
     <message>
         <source>Furnish level time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo por nivel de mobiliario</translation>
     </message>
     <message>
         <source>Future</source>
@@ -2525,51 +1727,23 @@ Haga clic para desactivar este factor.</translation>
     </message>
     <message>
         <source>G1</source>
-        <translation>G1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>G2</source>
-        <translation>G2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>G3</source>
-        <translation>G3</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>General</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>General options</source>
-        <translation>Opciones generales</translation>
-    </message>
-    <message>
         <source>Get a standard digitizer profile</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Get default texts</source>
-        <translation>Obtener textos predeterminados</translation>
-    </message>
-    <message>
-        <source>Get the default defined texts.</source>
-        <translation>Obtener los textos definidos por defecto.</translation>
-    </message>
-    <message>
-        <source>Global</source>
-        <translation>Global</translation>
-    </message>
-    <message>
-        <source>Global Frequency</source>
-        <translation>Frecuencia global</translation>
-    </message>
-    <message>
-        <source>Global change</source>
-        <translation>Cambio global</translation>
-    </message>
-    <message>
-        <source>Go to a folder</source>
-        <translation>Ir a una carpeta</translation>
     </message>
     <message>
         <source>Graphics properties</source>
@@ -2585,7 +1759,7 @@ Haga clic para desactivar este factor.</translation>
     </message>
     <message>
         <source>Group item</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento de grupo</translation>
     </message>
     <message>
         <source>Group/mark inspections by</source>
@@ -2612,10 +1786,7 @@ Haga clic para desactivar este factor.</translation>
 If this is a copy of the original database, please select "No" to keep inspection files...&#13;
 &#13;
 Should active inspection files be deleted?</source>
-        <translation>Tiene una o más inspecciones activas vinculadas.&#13;
-Si es una copia de la base de datos original, seleccione "No" para conservar los archivos de inspección...&#13;
-&#13;
-¿Eliminar los archivos de inspección activos?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Headline Font</source>
@@ -2628,14 +1799,6 @@ Si es una copia de la base de datos original, seleccione "No" para conservar los
     <message>
         <source>Height (mm)</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Height based</source>
-        <translation>Basado en altura</translation>
-    </message>
-    <message>
-        <source>Height based w/time</source>
-        <translation>Basado en altura c/tiempo</translation>
     </message>
     <message>
         <source>Help</source>
@@ -2654,14 +1817,6 @@ Si es una copia de la base de datos original, seleccione "No" para conservar los
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Hidden Inspection</source>
-        <translation>Inspección oculta</translation>
-    </message>
-    <message>
-        <source>Hide subtype info, when printing floorplan</source>
-        <translation>Ocultar info del subtipo al imprimir el plano</translation>
-    </message>
-    <message>
         <source>Hint</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2671,39 +1826,23 @@ Si es una copia de la base de datos original, seleccione "No" para conservar los
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
-        <source>Hours</source>
-        <translation>Horas</translation>
-    </message>
-    <message>
-        <source>Hygienic Level</source>
-        <translation>Nivel higiénico</translation>
-    </message>
-    <message>
-        <source>Hygienic Levels</source>
-        <translation>Niveles higiénicos</translation>
+        <source>Hygienic RT</source>
+        <translation>TS hig.</translation>
     </message>
     <message>
         <source>Hygienic Roomtype</source>
         <translation>Tipo de sala higiénica</translation>
     </message>
     <message>
-        <source>Hygienic Roomtypes</source>
-        <translation>Tipos de sala higiénica</translation>
-    </message>
-    <message>
-        <source>Hygienic room type</source>
-        <translation>Tipo de sala higiénica</translation>
+        <source>Hygienic roomtype id</source>
+        <translation>ID del tipo de sala higiénica</translation>
     </message>
     <message>
         <source>I&amp;mport ...</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?</source>
-        <translation>Por seguridad, se lo pregunto de nuevo. Se perderán todos los datos, ¿seguro que desea eliminar?</translation>
     </message>
     <message>
         <source>ID</source>
@@ -2715,47 +1854,31 @@ Si es una copia de la base de datos original, seleccione "No" para conservar los
     </message>
     <message>
         <source>INSTA-800</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTA-800</translation>
     </message>
     <message>
         <source>INSTA-800 Quality Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de calidad INSTA-800</translation>
     </message>
     <message>
-        <source>ISO Definitions</source>
-        <translation>Definiciones ISO</translation>
-    </message>
-    <message>
-        <source>ISO codes</source>
+        <source>ISO-Codes</source>
         <translation>Códigos ISO</translation>
-    </message>
-    <message>
-        <source>ISO-Code(s) present</source>
-        <translation>Código(s) ISO presente(s)</translation>
     </message>
     <message>
         <source>ISO-code %1</source>
         <translation>Código ISO %1</translation>
     </message>
     <message>
-        <source>ISO-code names</source>
-        <translation>Nombres de código ISO</translation>
-    </message>
-    <message>
-        <source>Image Folder Link</source>
-        <translation>Vínculo de carpeta de imágenes</translation>
-    </message>
-    <message>
-        <source>Image(s) present</source>
-        <translation>Imagen(es) presente(s)</translation>
+        <source>ISO-codes</source>
+        <translation>Códigos ISO</translation>
     </message>
     <message>
         <source>Impact Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de impacto</translation>
     </message>
     <message>
         <source>Impact type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de impacto</translation>
     </message>
     <message>
         <source>Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)</source>
@@ -2780,14 +1903,6 @@ Si es una copia de la base de datos original, seleccione "No" para conservar los
     <message>
         <source>Import CAD options</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import Paradox Reports</source>
-        <translation>Importar informes de Paradox</translation>
-    </message>
-    <message>
-        <source>Import Paradox data...</source>
-        <translation>Importar datos de Paradox...</translation>
     </message>
     <message>
         <source>Import System Data</source>
@@ -2818,20 +1933,12 @@ Si es una copia de la base de datos original, seleccione "No" para conservar los
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Import...</source>
-        <translation>Importar...</translation>
-    </message>
-    <message>
-        <source>Importing rows from %1</source>
-        <translation>Importando filas de %1</translation>
-    </message>
-    <message>
         <source>Impurities</source>
-        <translation type="unfinished"></translation>
+        <translation>Impurezas</translation>
     </message>
     <message>
         <source>Impurity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impureza %1</translation>
     </message>
     <message>
         <source>In front</source>
@@ -2839,27 +1946,51 @@ Si es una copia de la base de datos original, seleccione "No" para conservar los
     </message>
     <message>
         <source>Inactive</source>
-        <translation>Inactivo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Inactive level</source>
-        <translation>Nivel inactivo</translation>
+        <source>Inactive Area</source>
+        <translation>Área inactiva</translation>
     </message>
     <message>
-        <source>Include 'standard' methods</source>
-        <translation>Incluir métodos 'estándar'</translation>
+        <source>Inactive Rooms</source>
+        <translation>Salas inactivas</translation>
     </message>
     <message>
-        <source>Include all the methods</source>
-        <translation>Incluir todos los métodos</translation>
+        <source>Include area-based timedata</source>
+        <translation>Incluir datos de tiempo basados en el área</translation>
     </message>
     <message>
-        <source>Include methods (on create)</source>
-        <translation>Incluir métodos (al crear)</translation>
+        <source>Include area-based timedata in calculation of basismodels total time.</source>
+        <translation>Incluir datos de tiempo basados en el área en el cálculo del tiempo total del modelo base.</translation>
+    </message>
+    <message>
+        <source>Include object-based timedata</source>
+        <translation>Incluir datos de tiempo basados en objetos</translation>
+    </message>
+    <message>
+        <source>Include object-based timedata in calculation of basismodels total time.</source>
+        <translation>Incluir datos de tiempo basados en objetos en el cálculo del tiempo total del modelo base.</translation>
     </message>
     <message>
         <source>Include only room groups, rooms and room parts in result.</source>
-        <translation>Incluir solo grupos de salas, salas y partes de salas en el resultado.</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include simple time-based data</source>
+        <translation>Incluir datos simples basados en el tiempo</translation>
+    </message>
+    <message>
+        <source>Include simple time-based data in calculation of basismodels total time.</source>
+        <translation>Incluir datos simples basados en el tiempo en el cálculo del tiempo total del modelo base.</translation>
+    </message>
+    <message>
+        <source>Include trim-based data in calculation of basismodels total time.</source>
+        <translation>Incluir datos basados en repaso en el cálculo del tiempo total del modelo base.</translation>
+    </message>
+    <message>
+        <source>Include trim-based timedata</source>
+        <translation>Incluir datos de tiempo basados en repaso</translation>
     </message>
     <message>
         <source>Include workplan</source>
@@ -2870,16 +2001,16 @@ Si es una copia de la base de datos original, seleccione "No" para conservar los
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Increase/decrease with 1</source>
-        <translation>Aumentar/disminuir en 1</translation>
-    </message>
-    <message>
-        <source>Increase/decrease with 10</source>
-        <translation>Aumentar/disminuir en 10</translation>
+        <source>Index</source>
+        <translation>Índice</translation>
     </message>
     <message>
         <source>Index/Number</source>
-        <translation>Índice/número</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infolist Conversion</source>
+        <translation>Conversión de listas de información</translation>
     </message>
     <message>
         <source>Information</source>
@@ -2887,11 +2018,7 @@ Si es una copia de la base de datos original, seleccione "No" para conservar los
     </message>
     <message>
         <source>Information!</source>
-        <translation>¡Información!</translation>
-    </message>
-    <message>
-        <source>Init.</source>
-        <translation>Inic.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Initialization</source>
@@ -2903,23 +2030,19 @@ Si es una copia de la base de datos original, seleccione "No" para conservar los
     </message>
     <message>
         <source>Input Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango de entrada</translation>
     </message>
     <message>
         <source>Input Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Input a destination</source>
-        <translation>Indique un destino</translation>
+        <translation>Tipo de entrada</translation>
     </message>
     <message>
         <source>Input type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de entrada</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation>Insertar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Insert own formula</source>
@@ -2928,10 +2051,6 @@ Si es una copia de la base de datos original, seleccione "No" para conservar los
     <message>
         <source>Insert result field</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Insert the server name, where the Microsoft SQL Server is located.</source>
-        <translation>Introduzca el nombre del servidor donde se encuentra Microsoft SQL Server.</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -2946,64 +2065,32 @@ Si es una copia de la base de datos original, seleccione "No" para conservar los
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Insp.Clean.</source>
-        <translation>Insp.limp.</translation>
-    </message>
-    <message>
         <source>Inspect</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inspection</source>
-        <translation>Inspección</translation>
+        <translation>Inspeccionar</translation>
     </message>
     <message>
         <source>Inspection Result, Accepted/Rejected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Inspection Results</source>
-        <translation>Resultados de inspección</translation>
-    </message>
-    <message>
-        <source>Inspection Results, Accepted/Rejected</source>
-        <translation>Resultados de inspección, aceptada/rechazada</translation>
-    </message>
-    <message>
-        <source>Inspection cleaning</source>
-        <translation>Inspección de limpieza</translation>
-    </message>
-    <message>
         <source>Inspection select</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inspection_Cleaning</source>
-        <translation>Inspección (limpieza)</translation>
-    </message>
-    <message>
-        <source>Inspectionfile Successfully Uploaded</source>
-        <translation>Archivo de inspección subido correctamente</translation>
-    </message>
-    <message>
-        <source>Inspections</source>
-        <translation>Inspecciones</translation>
     </message>
     <message>
         <source>Inspector</source>
         <translation>Inspector</translation>
     </message>
     <message>
-        <source>Inspectors</source>
-        <translation>Inspectores</translation>
+        <source>Instruction</source>
+        <translation>Instrucción</translation>
     </message>
     <message>
-        <source>Instructions prensent</source>
-        <translation>Instrucciones presentes</translation>
+        <source>Instructions</source>
+        <translation>Instrucciones</translation>
     </message>
     <message>
         <source>Integer overflow</source>
-        <translation>Desbordamiento de entero</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Interface</source>
@@ -3014,12 +2101,16 @@ Si es una copia de la base de datos original, seleccione "No" para conservar los
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Inv</source>
-        <translation>Inv</translation>
-    </message>
-    <message>
         <source>Inv.</source>
         <translation>Inv.</translation>
+    </message>
+    <message>
+        <source>Inv.1</source>
+        <translation>Inv.1</translation>
+    </message>
+    <message>
+        <source>Inv.2</source>
+        <translation>Inv.2</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
@@ -3031,7 +2122,11 @@ Si es una copia de la base de datos original, seleccione "No" para conservar los
     </message>
     <message>
         <source>Invalid class typecast</source>
-        <translation>Conversión de tipo de clase no válida</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid connection</source>
+        <translation>Conexión no válida</translation>
     </message>
     <message>
         <source>Invalid data type for '%1'</source>
@@ -3042,45 +2137,33 @@ Si es una copia de la base de datos original, seleccione "No" para conservar los
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Invalid name for a database, try another name.</source>
-        <translation>Nombre no válido para una base de datos, pruebe con otro nombre.</translation>
-    </message>
-    <message>
         <source>Inventory</source>
         <translation>Inventario</translation>
     </message>
     <message>
         <source>Inventory Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto de inventario</translation>
+    </message>
+    <message>
+        <source>Inventory method</source>
+        <translation>Método de inventario</translation>
+    </message>
+    <message>
+        <source>Inventory objects, methods, frequency models and frequencies.</source>
+        <translation>Objetos de inventario, métodos, modelos de frecuencia y frecuencias.</translation>
     </message>
     <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
-        <translation>Búsqueda inversa (lo contrario de los criterios de búsqueda)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Investment...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Invoice Adress</source>
-        <translation>Dirección de facturación</translation>
-    </message>
-    <message>
-        <source>In²/hour</source>
-        <translation>In²/hora</translation>
-    </message>
-    <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Joint pgm.</source>
-        <translation>Prog. conjunto</translation>
-    </message>
-    <message>
-        <source>Kalvora - SQL Server Login</source>
-        <translation>Kalvora - inicio de sesión en SQL Server</translation>
     </message>
     <message>
         <source>Key Figures</source>
@@ -3089,18 +2172,6 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Large panes</source>
         <translation>Cristales grandes</translation>
-    </message>
-    <message>
-        <source>Large size windowspanes</source>
-        <translation>Cristales grandes</translation>
-    </message>
-    <message>
-        <source>Last known start</source>
-        <translation>Último inicio conocido</translation>
-    </message>
-    <message>
-        <source>Last name</source>
-        <translation>Apellidos</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -3123,10 +2194,6 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Left</source>
-        <translation>Izquierda</translation>
-    </message>
-    <message>
         <source>Legend</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3147,28 +2214,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Level factor</source>
-        <translation>Factor de nivel</translation>
+        <source>Level Type</source>
+        <translation>Tipo de nivel</translation>
     </message>
     <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Level:</source>
-        <translation>Nivel:</translation>
-    </message>
-    <message>
-        <source>Levels recalculated.</source>
-        <translation>Niveles recalculados.</translation>
-    </message>
-    <message>
-        <source>Light</source>
-        <translation>Ligera</translation>
+        <source>Light - 1</source>
+        <translation>Ligero - 1</translation>
     </message>
     <message>
         <source>Link References</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencias de enlace</translation>
     </message>
     <message>
         <source>List index out of bounds (%1)</source>
@@ -3176,55 +2235,23 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Listview</source>
-        <translation>Vista de lista</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
-        <translation>Cargar un perfil de búsqueda rápida guardado anteriormente.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load previous saved view profile.</source>
-        <translation>Cargar un perfil de vista guardado anteriormente.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load search list</source>
-        <translation>Cargar lista de búsqueda</translation>
-    </message>
-    <message>
-        <source>Loading users frequency texts...</source>
-        <translation>Cargando los textos de frecuencia del usuario...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading...</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Local Defined</source>
-        <translation>Definida localmente</translation>
-    </message>
-    <message>
-        <source>Local Frequency</source>
-        <translation>Frecuencia local</translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <translation>Ubicación</translation>
-    </message>
-    <message>
-        <source>Locations (Customers)</source>
-        <translation>Ubicaciones (clientes)</translation>
-    </message>
-    <message>
-        <source>Lock</source>
-        <translation>Bloquear</translation>
-    </message>
-    <message>
-        <source>Lock / unlock change of authentication type</source>
-        <translation>Bloquear / desbloquear el cambio de tipo de autenticación</translation>
-    </message>
-    <message>
-        <source>Lock all costs to current value (do not update automatically)</source>
-        <translation>Bloquear todos los costes en el valor actual (no actualizar automáticamente)</translation>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
@@ -3232,7 +2259,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Locked</source>
-        <translation>Bloqueado</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Locked graphics</source>
@@ -3241,14 +2268,6 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Log info</source>
         <translation>Registro</translation>
-    </message>
-    <message>
-        <source>Login:</source>
-        <translation>Inicio de sesión:</translation>
-    </message>
-    <message>
-        <source>Long id</source>
-        <translation>ID largo</translation>
     </message>
     <message>
         <source>Machine</source>
@@ -3267,24 +2286,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
-        <translation>Copiando los archivos de #s# a #d# y actualizando la base de datos seleccionada...</translation>
-    </message>
-    <message>
-        <source>Manual Input</source>
-        <translation>Entrada manual</translation>
-    </message>
-    <message>
         <source>Manually entered time data for one or more furnish levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de tiempo introducidos manualmente para uno o más niveles de mobiliario.</translation>
     </message>
     <message>
         <source>Mask</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Match Case</source>
-        <translation>Coincidir mayúsculas</translation>
     </message>
     <message>
         <source>Material...</source>
@@ -3292,19 +2299,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>Maximum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo:</translation>
     </message>
     <message>
         <source>Measure unit:</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Mensaje</translation>
     </message>
     <message>
         <source>Method</source>
@@ -3312,7 +2315,35 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Métodos</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 1</source>
+        <translation>Métodos, periódica 1</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 1 (A)</source>
+        <translation>Métodos, periódica 1 (A)</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 2</source>
+        <translation>Métodos, periódica 2</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 2 (B)</source>
+        <translation>Métodos, periódica 2 (B)</translation>
+    </message>
+    <message>
+        <source>Methods, Spring Cleaning</source>
+        <translation>Métodos, limpieza general</translation>
+    </message>
+    <message>
+        <source>Methods, Spring cleaning</source>
+        <translation>Métodos, limpieza general</translation>
+    </message>
+    <message>
+        <source>Methods, period %1</source>
+        <translation>Métodos, período %1</translation>
     </message>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
@@ -3320,23 +2351,23 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Min.</source>
-        <translation>Min.</translation>
+        <translation>Mín.</translation>
+    </message>
+    <message>
+        <source>Min/Max</source>
+        <translation>Mín./máx.</translation>
     </message>
     <message>
         <source>Minimum to Maximum (Letters or numbers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo a máximo (letras o números)</translation>
     </message>
     <message>
         <source>Minimum to Maximum (Percentage or Values)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo a máximo (porcentaje o valores)</translation>
     </message>
     <message>
         <source>Minimum:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mobilephone</source>
-        <translation>Teléfono móvil</translation>
+        <translation>Mínimo:</translation>
     </message>
     <message>
         <source>Model</source>
@@ -3347,24 +2378,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Lunes</translation>
     </message>
     <message>
-        <source>Monthly</source>
-        <translation>Mensual</translation>
-    </message>
-    <message>
         <source>Months/year</source>
         <translation>Meses/año</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay más de un modelo base seleccionado como destinatario del tipo de sala higiénica seleccionado.</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected nir profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay más de un modelo base seleccionado como destinatario del perfil NIR seleccionado.</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected room group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay más de un modelo base seleccionado como destinatario del grupo de salas seleccionado.</translation>
     </message>
     <message>
         <source>More...</source>
@@ -3388,7 +2415,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move down</source>
-        <translation>Bajar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move in front of drawing</source>
@@ -3396,75 +2423,79 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move up</source>
-        <translation>Subir</translation>
-    </message>
-    <message>
-        <source>Moving Object(s)</source>
-        <translation>Mover objeto(s)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Multiselect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR (1)</source>
+        <translation>NIR (1)</translation>
+    </message>
+    <message>
+        <source>NIR (2)</source>
+        <translation>NIR (2)</translation>
+    </message>
+    <message>
+        <source>NIR (3)</source>
+        <translation>NIR (3)</translation>
+    </message>
+    <message>
+        <source>NIR / Calc.</source>
+        <translation>NIR / cálc.</translation>
+    </message>
+    <message>
         <source>NIR Hygiene Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de higiene NIR</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles de higiene NIR</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
-        <translation>Perfiles de higiene NIR e info del estado de la sala</translation>
+        <translation>Perfiles de higiene NIR e info de estado de sala</translation>
     </message>
     <message>
         <source>NIR Impurities</source>
-        <translation type="unfinished"></translation>
+        <translation>Impurezas NIR</translation>
     </message>
     <message>
         <source>NIR Impurity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>NIR Primary Profile</source>
-        <translation>Perfil NIR primario</translation>
+        <translation>Impureza NIR</translation>
     </message>
     <message>
         <source>NIR Profile</source>
-        <translation>Perfil NIR</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIR Profile (Primary)</source>
+        <translation>Perfil NIR (primario)</translation>
+    </message>
+    <message>
+        <source>NIR Profile (Secondary)</source>
+        <translation>Perfil NIR (secundario)</translation>
+    </message>
+    <message>
+        <source>NIR Profile (Tertiary)</source>
+        <translation>Perfil NIR (terciario)</translation>
     </message>
     <message>
         <source>NIR Risc Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de riesgo NIR</translation>
     </message>
     <message>
         <source>NIR Risc Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos de riesgo NIR</translation>
     </message>
     <message>
         <source>NIR Room Status Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de estado de sala NIR</translation>
     </message>
     <message>
-        <source>NIR Secondary Profile</source>
-        <translation>Perfil NIR secundario</translation>
-    </message>
-    <message>
-        <source>NIR Tertiary Profile</source>
-        <translation>Perfil NIR terciario</translation>
-    </message>
-    <message>
-        <source>NO</source>
-        <translation>NO</translation>
-    </message>
-    <message>
-        <source>NOT %1</source>
-        <translation>NO %1</translation>
-    </message>
-    <message>
-        <source>NOT %1 - %2</source>
-        <translation>NO %1 - %2</translation>
+        <source>NOT OK</source>
+        <translation>NO OK</translation>
     </message>
     <message>
         <source>Name</source>
@@ -3475,16 +2506,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Name/Short</source>
+        <translation>Nombre/corto</translation>
+    </message>
+    <message>
         <source>Name:</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Names</source>
-        <translation>Nombres</translation>
-    </message>
-    <message>
-        <source>Navn</source>
-        <translation>Nombre</translation>
     </message>
     <message>
         <source>New</source>
@@ -3492,71 +2519,39 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>New Data Imported</source>
-        <translation>Nuevos datos importados</translation>
-    </message>
-    <message>
-        <source>New Database</source>
-        <translation>Nueva base de datos</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>New Font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>New Sub</source>
-        <translation>Nuevo sub</translation>
+        <source>New Period profile</source>
+        <translation>Nuevo perfil de períodos</translation>
     </message>
     <message>
         <source>New area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>New start</source>
-        <translation>Nuevo inicio</translation>
+        <source>New...</source>
+        <translation>Nuevo...</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation>Siguiente</translation>
-    </message>
-    <message>
-        <source>Next %1</source>
-        <translation>Siguiente: %1</translation>
-    </message>
-    <message>
-        <source>Next level</source>
-        <translation>Nivel siguiente</translation>
-    </message>
-    <message>
-        <source>Next level    [SHIFT+] Previous selected next level item  (%1)</source>
-        <translation>Nivel siguiente    [MAYÚS+] Elemento del nivel siguiente seleccionado antes  (%1)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No</source>
-        <translation>No</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No Group</source>
-        <translation>Sin grupo</translation>
-    </message>
-    <message>
-        <source>No ISO-Code(s)</source>
-        <translation>Ningún código ISO</translation>
-    </message>
-    <message>
-        <source>No Image(s)</source>
-        <translation>Ninguna imagen</translation>
-    </message>
-    <message>
-        <source>No drawing(s)</source>
-        <translation>Ningún dibujo</translation>
+        <source>No impact</source>
+        <translation>Sin impacto</translation>
     </message>
     <message>
         <source>No inspection</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No plantype</source>
-        <translation>Sin tipo de plan</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
@@ -3568,47 +2563,43 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>None</source>
-        <translation>Ninguno</translation>
-    </message>
-    <message>
-        <source>Norm time</source>
-        <translation>Tiempo normal</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Normal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Normal 1</source>
+        <translation>Normal 1</translation>
+    </message>
+    <message>
+        <source>Normal 2</source>
+        <translation>Normal 2</translation>
+    </message>
+    <message>
+        <source>Normal Method</source>
+        <translation>Método normal</translation>
+    </message>
+    <message>
         <source>Normal furnished</source>
-        <translation>Amueblado normal</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Normal met.</source>
         <translation>Mét. normal</translation>
     </message>
     <message>
+        <source>Normal method 1</source>
+        <translation>Método normal 1</translation>
+    </message>
+    <message>
+        <source>Normal method 2</source>
+        <translation>Método normal 2</translation>
+    </message>
+    <message>
         <source>Normal panes</source>
         <translation>Cristales normales</translation>
-    </message>
-    <message>
-        <source>Normal size windowspanes</source>
-        <translation>Cristales normales</translation>
-    </message>
-    <message>
-        <source>Not Available</source>
-        <translation>No existe</translation>
-    </message>
-    <message>
-        <source>Not Inspected</source>
-        <translation>No inspeccionada</translation>
-    </message>
-    <message>
-        <source>Not Started</source>
-        <translation>No iniciada</translation>
-    </message>
-    <message>
-        <source>Not Started, Canceled</source>
-        <translation>No iniciada, cancelada</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -3619,32 +2610,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Not drawn</source>
-        <translation>Sin dibujar</translation>
-    </message>
-    <message>
-        <source>Not present</source>
-        <translation>No existe</translation>
-    </message>
-    <message>
-        <source>Not rounded</source>
-        <translation>Sin redondear</translation>
-    </message>
-    <message>
-        <source>Not shown</source>
-        <translation>No mostrado</translation>
-    </message>
-    <message>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <source>Nothing</source>
-        <translation>Nada</translation>
-    </message>
-    <message>
         <source>OFF</source>
-        <translation>DESACTIVADO</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
@@ -3652,15 +2623,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>ON</source>
-        <translation>ACTIVADO</translation>
-    </message>
-    <message>
-        <source>Obj.</source>
-        <translation>Obj.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Object</source>
         <translation>Objeto</translation>
+    </message>
+    <message>
+        <source>Object / Method</source>
+        <translation>Objeto / método</translation>
     </message>
     <message>
         <source>Object / method</source>
@@ -3684,11 +2655,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object set</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto de objetos</translation>
     </message>
     <message>
         <source>Object sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjuntos de objetos</translation>
     </message>
     <message>
         <source>Object type</source>
@@ -3703,6 +2674,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Objetos</translation>
     </message>
     <message>
+        <source>Objectsets</source>
+        <translation>Conjuntos de objetos</translation>
+    </message>
+    <message>
         <source>Off</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3711,26 +2686,8 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>One at a time</source>
-        <translation>Uno a uno (no al mismo tiempo)</translation>
-    </message>
-    <message>
-        <source>One or more plantypes have endcalc corrections factors added.&#13;
-Therefore, this calculation will not result in any useful time and cost data.&#13;
-You can still start this recalculation by pressing the [START]-button again,&#13;
-but please be aware of the variation of the result.&#13;
-&#13;
-Press the [START]-button again to start the recalculation.</source>
-        <translation>Se han añadido factores de corrección del cálculo final a uno o más tipos de plan.&#13;
-Por ello, este cálculo no dará datos útiles de tiempo y coste.&#13;
-Aun así puede iniciar el recálculo pulsando de nuevo el botón [START],&#13;
-pero tenga en cuenta la variación del resultado.&#13;
-&#13;
-Pulse de nuevo el botón [START] para iniciar el recálculo.</translation>
-    </message>
-    <message>
         <source>Open</source>
-        <translation>Abrir</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open Graphics File</source>
@@ -3741,32 +2698,20 @@ Pulse de nuevo el botón [START] para iniciar el recálculo.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open selected database</source>
-        <translation>Abrir la base de datos seleccionada</translation>
-    </message>
-    <message>
         <source>Operation not allowed on sorted list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Operations with daily frequencies, will be executed in these periods</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Oprettet</source>
-        <translation>Creada</translation>
+        <translation>Las operaciones con frecuencias diarias se ejecutan en estos períodos</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
-        <source>Orig.</source>
-        <translation>Orig.</translation>
-    </message>
-    <message>
-        <source>Originally based on time</source>
-        <translation>Originalmente basado en el tiempo</translation>
+        <source>Ordinary</source>
+        <translation>Ordinarios</translation>
     </message>
     <message>
         <source>Other</source>
@@ -3774,51 +2719,7 @@ Pulse de nuevo el botón [START] para iniciar el recálculo.</translation>
     </message>
     <message>
         <source>Other Methods</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Other Parameters</source>
-        <translation>Otros parámetros</translation>
-    </message>
-    <message>
-        <source>Other Wk.1</source>
-        <translation>Otro trab.1</translation>
-    </message>
-    <message>
-        <source>Other Wk.2</source>
-        <translation>Otro trab.2</translation>
-    </message>
-    <message>
-        <source>Other Wk.3</source>
-        <translation>Otro trab.3</translation>
-    </message>
-    <message>
-        <source>Other connection factors</source>
-        <translation>Otros factores de vinculación</translation>
-    </message>
-    <message>
-        <source>Other customers settings</source>
-        <translation>Ajustes de otros clientes</translation>
-    </message>
-    <message>
-        <source>Other functions</source>
-        <translation>Otras funciones</translation>
-    </message>
-    <message>
-        <source>Other met.</source>
-        <translation>Otros mét.</translation>
-    </message>
-    <message>
-        <source>Other work, t.1</source>
-        <translation>Otro trabajo, t.1</translation>
-    </message>
-    <message>
-        <source>Other work, t.2</source>
-        <translation>Otro trabajo, t.2</translation>
-    </message>
-    <message>
-        <source>Other work, t.3</source>
-        <translation>Otro trabajo, t.3</translation>
+        <translation>Otros métodos</translation>
     </message>
     <message>
         <source>Other work, type 1</source>
@@ -3833,11 +2734,7 @@ Pulse de nuevo el botón [START] para iniciar el recálculo.</translation>
         <translation>Otro trabajo, tipo 3</translation>
     </message>
     <message>
-        <source>Out</source>
-        <translation>Ext</translation>
-    </message>
-    <message>
-        <source>Out.</source>
+        <source>Outd.</source>
         <translation>Ext.</translation>
     </message>
     <message>
@@ -3846,7 +2743,19 @@ Pulse de nuevo el botón [START] para iniciar el recálculo.</translation>
     </message>
     <message>
         <source>Outdoor Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto exterior</translation>
+    </message>
+    <message>
+        <source>Outdoor Work</source>
+        <translation>Trabajo exterior</translation>
+    </message>
+    <message>
+        <source>Outdoor element types &amp; methods</source>
+        <translation>Tipos de elementos exteriores &amp; métodos</translation>
+    </message>
+    <message>
+        <source>Outdoor method</source>
+        <translation>Método exterior</translation>
     </message>
     <message>
         <source>Outdoor work</source>
@@ -3858,39 +2767,27 @@ Pulse de nuevo el botón [START] para iniciar el recálculo.</translation>
     </message>
     <message>
         <source>Outside (not between)</source>
-        <translation>Fuera (no entre)</translation>
-    </message>
-    <message>
-        <source>Over %1</source>
-        <translation>Más de %1</translation>
-    </message>
-    <message>
-        <source>Over:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Own</source>
-        <translation>Propio</translation>
-    </message>
-    <message>
-        <source>Own [%1]</source>
-        <translation>Propio [%1]</translation>
+        <source>Over:</source>
+        <translation>Por encima de:</translation>
     </message>
     <message>
         <source>PDF Files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>PT</source>
-        <translation>PT</translation>
+        <source>PERIOD 1 - Assign Selected Freqs. to "Period 1"</source>
+        <translation>PERÍODO 1 - Asignar frec. seleccionadas a "Período 1"</translation>
     </message>
     <message>
-        <source>Pack</source>
-        <translation>Compactar</translation>
+        <source>PERIOD 2 - Assign Selected Freqs. to "Period 2"</source>
+        <translation>PERÍODO 2 - Asignar frec. seleccionadas a "Período 2"</translation>
     </message>
     <message>
-        <source>Pack the marked database</source>
-        <translation>Compactar la base de datos marcada</translation>
+        <source>PERIOD 3 - Assign Selected Freqs. to "Period 3"</source>
+        <translation>PERÍODO 3 - Asignar frec. seleccionadas a "Período 3"</translation>
     </message>
     <message>
         <source>Pane(L)</source>
@@ -3905,36 +2802,16 @@ Pulse de nuevo el botón [START] para iniciar el recálculo.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Parameter %1</source>
-        <translation>Parámetro %1</translation>
-    </message>
-    <message>
-        <source>Parameter 1</source>
-        <translation>Parámetro 1</translation>
-    </message>
-    <message>
-        <source>Parameter 2</source>
-        <translation>Parámetro 2</translation>
-    </message>
-    <message>
         <source>Parameter texts and standard values</source>
-        <translation type="unfinished"></translation>
+        <translation>Textos de parámetros y valores estándar</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros</translation>
     </message>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Partly assigned to workplans.</source>
-        <translation>Asignado parcialmente a planes de trabajo.</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Contraseña:</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -3970,7 +2847,7 @@ Pulse de nuevo el botón [START] para iniciar el recálculo.</translation>
     </message>
     <message>
         <source>Perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Perímetro</translation>
     </message>
     <message>
         <source>Period</source>
@@ -3981,112 +2858,96 @@ Pulse de nuevo el botón [START] para iniciar el recálculo.</translation>
         <translation>Período %1</translation>
     </message>
     <message>
+        <source>Period %1 alternative program id</source>
+        <translation>Período %1 ID del programa alternativo</translation>
+    </message>
+    <message>
+        <source>Period %1 name</source>
+        <translation>Nombre del período %1</translation>
+    </message>
+    <message>
+        <source>Period %1 program Code</source>
+        <translation>Período %1 código de programa</translation>
+    </message>
+    <message>
+        <source>Period %1 program id</source>
+        <translation>Período %1 ID del programa</translation>
+    </message>
+    <message>
+        <source>Period - days</source>
+        <translation>Período - días</translation>
+    </message>
+    <message>
         <source>Period 1</source>
         <translation>Período 1</translation>
     </message>
     <message>
-        <source>Period 1 + trim</source>
-        <translation>Período 1 + repaso</translation>
-    </message>
-    <message>
         <source>Period 1 Programs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Period 1 Trim</source>
-        <translation>Período 1 repaso</translation>
-    </message>
-    <message>
-        <source>Period 1, trim</source>
-        <translation>Período 1, repaso</translation>
+        <translation>Programas del período 1</translation>
     </message>
     <message>
         <source>Period 2</source>
         <translation>Período 2</translation>
     </message>
     <message>
-        <source>Period 2 + trim</source>
-        <translation>Período 2 + repaso</translation>
-    </message>
-    <message>
         <source>Period 2 Programs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Period 2 Trim</source>
-        <translation>Período 2 repaso</translation>
-    </message>
-    <message>
-        <source>Period 2, trim</source>
-        <translation>Período 2, repaso</translation>
+        <translation>Programas del período 2</translation>
     </message>
     <message>
         <source>Period 3</source>
         <translation>Período 3</translation>
     </message>
     <message>
-        <source>Period 3 + trim</source>
-        <translation>Período 3 + repaso</translation>
-    </message>
-    <message>
         <source>Period 3 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas del período 3</translation>
     </message>
     <message>
-        <source>Period 3 Trim</source>
-        <translation>Período 3 repaso</translation>
-    </message>
-    <message>
-        <source>Period 3, trim</source>
-        <translation>Período 3, repaso</translation>
+        <source>Period Profile</source>
+        <translation>Perfil de períodos</translation>
     </message>
     <message>
         <source>Period Type</source>
-        <translation>Tipo de período</translation>
-    </message>
-    <message>
-        <source>Period connected factors</source>
-        <translation>Factores vinculados al período</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Period definition</source>
-        <translation>Definición del período</translation>
+        <translation>Definición de períodos</translation>
     </message>
     <message>
         <source>Period factor</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period length</source>
+        <translation>Duración del período</translation>
+    </message>
+    <message>
+        <source>Period profiles</source>
+        <translation>Perfiles de períodos</translation>
+    </message>
+    <message>
         <source>Periode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Periodic
-1</source>
-        <translation>Periódico
-1</translation>
-    </message>
-    <message>
-        <source>Periodic
-2</source>
-        <translation>Periódico
-2</translation>
+        <source>Periodic</source>
+        <translation>Periódica</translation>
     </message>
     <message>
         <source>Periodic 1</source>
-        <translation>Periódico 1</translation>
+        <translation>Periódica 1</translation>
     </message>
     <message>
-        <source>Periodic 1 met.</source>
-        <translation>Mét. periódico 1</translation>
+        <source>Periodic 1, Method %1</source>
+        <translation>Periódica 1, método %1</translation>
     </message>
     <message>
         <source>Periodic 2</source>
-        <translation>Periódico 2</translation>
+        <translation>Periódica 2</translation>
     </message>
     <message>
-        <source>Periodic 2 met.</source>
-        <translation>Mét. periódico 2</translation>
+        <source>Periodic 2, Method %1</source>
+        <translation>Periódica 2, método %1</translation>
     </message>
     <message>
         <source>Periodic Cleaning 1</source>
@@ -4097,28 +2958,40 @@ Pulse de nuevo el botón [START] para iniciar el recálculo.</translation>
         <translation>Limpieza periódica 2</translation>
     </message>
     <message>
+        <source>Periodic Method %1</source>
+        <translation>Método periódico %1</translation>
+    </message>
+    <message>
         <source>Periodic and spring cleaning rounds per year</source>
-        <translation>Rondas por año de limpieza periódica y limpieza general</translation>
+        <translation>Rondas periódicas y de limpieza general por año</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning work</source>
+        <translation>Trabajo periódico y limpieza general</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Periodic/Spring Cleaning</source>
+        <translation>Periódica/limpieza general</translation>
+    </message>
+    <message>
         <source>Periodic/Spring cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Periódica/limpieza general</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>Períodos</translation>
     </message>
     <message>
         <source>Periodtype</source>
-        <translation>Tipo de período</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Permissions</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pers. %-supp.</source>
-        <translation>% supl. pers.</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -4126,31 +2999,47 @@ Pulse de nuevo el botón [START] para iniciar el recálculo.</translation>
     </message>
     <message>
         <source>Persons (ex. students, workplaces)</source>
-        <translation type="unfinished"></translation>
+        <translation>Personas (p. ej. alumnos, puestos de trabajo)</translation>
+    </message>
+    <message>
+        <source>Pgm P1</source>
+        <translation>Prog P1</translation>
+    </message>
+    <message>
+        <source>Pgm P2</source>
+        <translation>Prog P2</translation>
+    </message>
+    <message>
+        <source>Pgm P3</source>
+        <translation>Prog P3</translation>
     </message>
     <message>
         <source>Pgm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prog.</translation>
+    </message>
+    <message>
+        <source>Pgm. &amp;&amp; Freq.</source>
+        <translation>Prog. &amp;&amp; frec.</translation>
+    </message>
+    <message>
+        <source>Pgm. 1</source>
+        <translation>Prog. 1</translation>
+    </message>
+    <message>
+        <source>Pgm. 2</source>
+        <translation>Prog. 2</translation>
+    </message>
+    <message>
+        <source>Pgm. 3</source>
+        <translation>Prog. 3</translation>
     </message>
     <message>
         <source>Pgm. codes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Physical Memory Available to Windows:</source>
-        <translation>Memoria física disponible para Windows:</translation>
-    </message>
-    <message>
-        <source>Physical Memory:</source>
-        <translation>Memoria física:</translation>
-    </message>
-    <message>
         <source>Physicals characteristics</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pictogram</source>
-        <translation>Pictograma</translation>
+        <translation>Características físicas</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -4161,36 +3050,8 @@ Pulse de nuevo el botón [START] para iniciar el recálculo.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pl.</source>
-        <translation>Pl.</translation>
-    </message>
-    <message>
-        <source>Plan type names</source>
-        <translation>Nombres por tipo de plan</translation>
-    </message>
-    <message>
-        <source>Plan types</source>
-        <translation>Tipos de plan</translation>
-    </message>
-    <message>
-        <source>Plantype</source>
-        <translation>Tipo de plan</translation>
-    </message>
-    <message>
         <source>Plantype %1</source>
         <translation>Tipo de plan %1</translation>
-    </message>
-    <message>
-        <source>Plantype Assignment</source>
-        <translation>Asignación de tipo de plan</translation>
-    </message>
-    <message>
-        <source>Plantypes: 	%1</source>
-        <translation>Tipos de plan: 	%1</translation>
-    </message>
-    <message>
-        <source>Please be aware that you have selected customers that uses different basissets and because most search items (basismodels, serviceprofiles etc.) uses id as a criteria, these may conflict with each other!</source>
-        <translation>Tenga en cuenta que ha seleccionado clientes que usan conjuntos base distintos y, como la mayoría de los elementos de búsqueda (modelos base, perfiles de servicio, etc.) usan el ID como criterio, pueden entrar en conflicto entre sí.</translation>
     </message>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
@@ -4198,82 +3059,64 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please note that one or more of the selected customers has one or more active endcalculation factors.</source>
-        <translation>Tenga en cuenta que uno o más de los clientes seleccionados tienen uno o más factores de cálculo final activos.</translation>
-    </message>
-    <message>
-        <source>Please note that the selected customer has one or more active endcalculation factors.   Click here to enter "End Calculation".</source>
-        <translation>Tenga en cuenta que el cliente seleccionado tiene uno o más factores de cálculo final activos.   Haga clic aquí para abrir el "Cálculo final".</translation>
-    </message>
-    <message>
-        <source>Please note that these changes are global and will affect other Workplans, Rooms, Basis Models and the data that uses these...</source>
-        <translation>Tenga en cuenta que estos cambios son globales y afectan a otros planes de trabajo, salas, modelos base y a los datos que los usan...</translation>
-    </message>
-    <message>
         <source>Please reduce the amount to be able to select additional information.</source>
-        <translation>Reduzca la cantidad para poder seleccionar información adicional.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please select a valid database path.</source>
-        <translation>Seleccione una ruta de base de datos válida.</translation>
+        <source>Please wait, while loading</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please wait, while loading
-and expanding data.</source>
-        <translation>Espere mientras se cargan
-y despliegan los datos.</translation>
-    </message>
-    <message>
-        <source>Please wait... counting...</source>
-        <translation>Espere... contando...</translation>
+        <source>Please wait...</source>
+        <translation>Espere...</translation>
     </message>
     <message>
         <source>Position:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Post Adress</source>
-        <translation>Dirección postal</translation>
-    </message>
-    <message>
         <source>Preparing data...    Please wait....</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Present</source>
-        <translation>Existe</translation>
-    </message>
-    <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse Ctrl+%1 para activar o desactivar el objeto</translation>
     </message>
     <message>
         <source>Preview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Previous</source>
-        <translation>Anterior</translation>
+        <source>Preview Basis set</source>
+        <translation>Vista previa del conjunto base</translation>
     </message>
     <message>
-        <source>Previous %1</source>
-        <translation>Anterior: %1</translation>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primary</source>
+        <translation>Primario</translation>
     </message>
     <message>
         <source>Print</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Print ...</source>
+        <translation>Imprimir ...</translation>
+    </message>
+    <message>
+        <source>Print Basis set</source>
+        <translation>Imprimir conjunto base</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view ...</source>
+        <translation>&amp;Vista previa ...</translation>
+    </message>
+    <message>
         <source>Print Section (to PDF)</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Printed Before Inspection</source>
-        <translation>Impresa antes de la inspección</translation>
-    </message>
-    <message>
-        <source>Printed Inspection Result</source>
-        <translation>Resultado de inspección impreso</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
@@ -4288,36 +3131,16 @@ y despliegan los datos.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Problems with the current selected database path.</source>
-        <translation>Problemas con la ruta de base de datos seleccionada.</translation>
-    </message>
-    <message>
         <source>Procentage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Prod.Avg.</source>
-        <translation>Prod.prom.</translation>
+        <source>Production, area/hour</source>
+        <translation>Producción, área/hora</translation>
     </message>
     <message>
-        <source>Product.</source>
-        <translation>Product.</translation>
-    </message>
-    <message>
-        <source>Production</source>
-        <translation>Producción</translation>
-    </message>
-    <message>
-        <source>Production, m²/hour</source>
-        <translation>Producción, m²/hora</translation>
-    </message>
-    <message>
-        <source>Production, m²/hour (average daily)</source>
-        <translation>Producción, m²/hora (media diaria)</translation>
-    </message>
-    <message>
-        <source>Prof.</source>
-        <translation>Prof.</translation>
+        <source>Production, area/hour (average daily)</source>
+        <translation>Producción, área/hora (media diaria)</translation>
     </message>
     <message>
         <source>Professional</source>
@@ -4328,56 +3151,16 @@ y despliegan los datos.</translation>
         <translation>Programa</translation>
     </message>
     <message>
-        <source>Program 1</source>
-        <translation>Programa 1</translation>
+        <source>Program Info</source>
+        <translation>Info de programa</translation>
     </message>
     <message>
-        <source>Program 1, alt.</source>
-        <translation>Programa 1, alt.</translation>
+        <source>Program code, period %1</source>
+        <translation>Código de programa, período %1</translation>
     </message>
     <message>
-        <source>Program 1, prioritized</source>
-        <translation>Programa 1, prioritario</translation>
-    </message>
-    <message>
-        <source>Program 1, text</source>
-        <translation>Programa 1, texto</translation>
-    </message>
-    <message>
-        <source>Program 2</source>
-        <translation>Programa 2</translation>
-    </message>
-    <message>
-        <source>Program 2, alt.</source>
-        <translation>Programa 2, alt.</translation>
-    </message>
-    <message>
-        <source>Program 2, prioritized</source>
-        <translation>Programa 2, prioritario</translation>
-    </message>
-    <message>
-        <source>Program 2, text</source>
-        <translation>Programa 2, texto</translation>
-    </message>
-    <message>
-        <source>Program 3</source>
-        <translation>Programa 3</translation>
-    </message>
-    <message>
-        <source>Program 3, alt.</source>
-        <translation>Programa 3, alt.</translation>
-    </message>
-    <message>
-        <source>Program 3, prioritized</source>
-        <translation>Programa 3, prioritario</translation>
-    </message>
-    <message>
-        <source>Program 3, text</source>
-        <translation>Programa 3, texto</translation>
-    </message>
-    <message>
-        <source>Program code</source>
-        <translation>Código de programa</translation>
+        <source>Program text, period %1</source>
+        <translation>Texto del programa, período %1</translation>
     </message>
     <message>
         <source>Program type</source>
@@ -4385,67 +3168,67 @@ y despliegan los datos.</translation>
     </message>
     <message>
         <source>Programcode Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción del código de programa</translation>
     </message>
     <message>
         <source>Programcode Descriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripciones de los códigos de programa</translation>
     </message>
     <message>
-        <source>Programcodes</source>
-        <translation>Códigos de programa</translation>
+        <source>Programcode info</source>
+        <translation>Info de códigos de programa</translation>
+    </message>
+    <message>
+        <source>Programcode texts, Period %1</source>
+        <translation>Textos de códigos de programa, período %1</translation>
+    </message>
+    <message>
+        <source>Programcodes, Period %1</source>
+        <translation>Códigos de programa, período %1</translation>
+    </message>
+    <message>
+        <source>Programs, Period %1</source>
+        <translation>Programas, período %1</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation>Propiedades</translation>
-    </message>
-    <message>
-        <source>Properties...</source>
-        <translation>Propiedades...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Property layout</source>
-        <translation>Disposición de propiedades</translation>
-    </message>
-    <message>
-        <source>Property layout too large</source>
-        <translation>La disposición de propiedades es demasiado grande</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Property list</source>
-        <translation>Lista de propiedades</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Protocol</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Qual.Insp.</source>
-        <translation>Insp.cal.</translation>
+        <source>Qual.</source>
+        <translation>Cal.</translation>
+    </message>
+    <message>
+        <source>Qual.profile</source>
+        <translation>Perfil cal.</translation>
     </message>
     <message>
         <source>Quality</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quality Level</source>
-        <translation>Nivel de calidad</translation>
-    </message>
-    <message>
         <source>Quality Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de calidad</translation>
     </message>
     <message>
         <source>Quality Profile Connection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quality inspec.</source>
-        <translation>Insp. calidad</translation>
+        <translation>Conexión de perfil de calidad</translation>
     </message>
     <message>
         <source>Quality inspection</source>
@@ -4454,6 +3237,14 @@ y despliegan los datos.</translation>
     <message>
         <source>Quality profile</source>
         <translation>Perfil de calidad</translation>
+    </message>
+    <message>
+        <source>Quality profile connection</source>
+        <translation>Conexión de perfil de calidad</translation>
+    </message>
+    <message>
+        <source>Quality profile id</source>
+        <translation>ID del perfil de calidad</translation>
     </message>
     <message>
         <source>Qualityprofiles</source>
@@ -4465,119 +3256,117 @@ y despliegan los datos.</translation>
     </message>
     <message>
         <source>REVERT - Acceptance is outside selected range</source>
-        <translation type="unfinished"></translation>
+        <translation>INVERTIR - la aceptación está fuera del rango seleccionado</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango</translation>
+    </message>
+    <message>
+        <source>Read To File</source>
+        <translation>Leer a archivo</translation>
     </message>
     <message>
         <source>Reading ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Recalc/calibrate several times to make a precise calculation, keeping current values on locked levels.</source>
-        <translation>Recalcular/calibrar varias veces para un cálculo preciso, manteniendo los valores actuales en los niveles bloqueados.</translation>
-    </message>
-    <message>
         <source>Recalculate</source>
         <translation>Recalcular</translation>
     </message>
     <message>
-        <source>Recalculate   (%1  %2)</source>
-        <translation>Recalcular   (%1  %2)</translation>
+        <source>Recalculate all basismodels in all basissets.</source>
+        <translation>Recalcular todos los modelos base de todos los conjuntos base.</translation>
     </message>
     <message>
-        <source>Recalculate (%1 Customers)</source>
-        <translation>Recalcular (%1 clientes)</translation>
+        <source>Recalculate all basismodels in basisset.</source>
+        <translation>Recalcular todos los modelos base del conjunto base.</translation>
     </message>
     <message>
-        <source>Recalculate customer %1/%2</source>
-        <translation>Recalcular cliente %1/%2</translation>
+        <source>Recalculate the selected basismodels.</source>
+        <translation>Recalcular los modelos base seleccionados.</translation>
     </message>
     <message>
-        <source>Recalculate customer %1/%2 - SKIPPED (Due to non selected plantype)</source>
-        <translation>Recalcular cliente %1/%2 - OMITIDO (ningún tipo de plan seleccionado)</translation>
-    </message>
-    <message>
-        <source>Recalculating 	%1: %2</source>
-        <translation>Recalculando 	%1: %2</translation>
-    </message>
-    <message>
-        <source>Recalculating %1: %2</source>
-        <translation>Recalculando %1: %2</translation>
-    </message>
-    <message>
-        <source>Recalculation loop finished (%1)</source>
-        <translation>Ciclo de recálculo terminado (%1)</translation>
+        <source>Recalculating</source>
+        <translation>Recalculando</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
         <translation>Progreso del recálculo</translation>
     </message>
     <message>
+        <source>Recall Basis Model Info</source>
+        <translation>Recuperar info del modelo base</translation>
+    </message>
+    <message>
+        <source>Recall Floor Methods</source>
+        <translation>Recuperar métodos de suelo</translation>
+    </message>
+    <message>
+        <source>Recall Service Profile Info</source>
+        <translation>Recuperar info del perfil de servicio</translation>
+    </message>
+    <message>
         <source>Recall default</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reduced</source>
-        <translation>Reducida</translation>
+        <source>Recall following informations</source>
+        <translation>Recuperar la siguiente información</translation>
+    </message>
+    <message>
+        <source>Recall will affect all customer related levels!&#13;
+Is that correct?</source>
+        <translation>¡La recuperación afectará a todos los niveles relacionados con el cliente!&#13;
+¿Es correcto?</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referencia</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Refresh the drawing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Region</source>
-        <translation>Región</translation>
+        <source>Regarding</source>
+        <translation>Relativo a</translation>
     </message>
     <message>
-        <source>Reintroduce originally endcalculated time for new recalculation.</source>
-        <translation>Reintroducir el tiempo calculado originalmente en el cálculo final para un nuevo recálculo.</translation>
+        <source>Reject</source>
+        <translation>Rechazar</translation>
     </message>
     <message>
         <source>Reject room</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rejected</source>
-        <translation>Rechazada</translation>
+        <translation>Rechazar sala</translation>
     </message>
     <message>
         <source>Rejection Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango de rechazo</translation>
     </message>
     <message>
         <source>Rejection conditions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Condiciones de rechazo:</translation>
     </message>
     <message>
         <source>Reload</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reload default values for this option-sheet.</source>
-        <translation>Volver a cargar los valores predeterminados de esta hoja de opciones.</translation>
-    </message>
-    <message>
-        <source>Reload salery related costs on unlocked cost values.</source>
-        <translation>Volver a cargar los costes salariales en los valores de coste desbloqueados.</translation>
-    </message>
-    <message>
-        <source>Remember Password</source>
-        <translation>Recordar contraseña</translation>
-    </message>
-    <message>
-        <source>Reopened for input</source>
-        <translation>Reabierta para entrada</translation>
+        <source>Remove Object Duplicates From Selected BasisModel(s)</source>
+        <translation>Quitar objetos duplicados de los modelos base seleccionados</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>Replace Object(s) Type Relation(s)</source>
+        <translation>Reemplazar relaciones de tipo de objeto</translation>
     </message>
     <message>
         <source>Replace all elements</source>
@@ -4592,12 +3381,8 @@ y despliegan los datos.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Represent.</source>
-        <translation>Repres.</translation>
-    </message>
-    <message>
         <source>Requirement Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Definición del requisito</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -4606,6 +3391,10 @@ y despliegan los datos.</translation>
     <message>
         <source>Reset colors to DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resetting</source>
+        <translation>Restablecimiento</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -4624,56 +3413,24 @@ y despliegan los datos.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reviewed</source>
-        <translation>Revisado</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Derecha</translation>
-    </message>
-    <message>
         <source>Risc Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos de riesgo</translation>
     </message>
     <message>
         <source>Room</source>
         <translation>Sala</translation>
     </message>
     <message>
-        <source>Room Categories (Basis Models)</source>
-        <translation>Categorías de sala (modelos base)</translation>
-    </message>
-    <message>
         <source>Room Group</source>
         <translation>Grupo de salas</translation>
     </message>
     <message>
-        <source>Room Part</source>
-        <translation>Parte de la sala</translation>
-    </message>
-    <message>
-        <source>Room amount</source>
-        <translation>Número de salas</translation>
-    </message>
-    <message>
-        <source>Room amount w/time</source>
-        <translation>Número de salas c/tiempo</translation>
+        <source>Room Grp.</source>
+        <translation>Grupo sala</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Room group</source>
-        <translation>Grupo de salas</translation>
-    </message>
-    <message>
-        <source>Room group factor</source>
-        <translation>Factor del grupo de salas</translation>
-    </message>
-    <message>
-        <source>Room groups</source>
-        <translation>Grupos de salas</translation>
     </message>
     <message>
         <source>Room info</source>
@@ -4682,10 +3439,6 @@ y despliegan los datos.</translation>
     <message>
         <source>Room information</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Room part</source>
-        <translation>Parte de la sala</translation>
     </message>
     <message>
         <source>Room texts</source>
@@ -4708,22 +3461,6 @@ y despliegan los datos.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Round no. and name for period %1 (%2)</source>
-        <translation>N.º y nombre de ronda para el período %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Round no. and name for period %1 ()</source>
-        <translation>N.º y nombre de ronda para el período %1 ()</translation>
-    </message>
-    <message>
-        <source>Round no. and name for period %1 (UNKNOWN)</source>
-        <translation>N.º y nombre de ronda para el período %1 (DESCONOCIDO)</translation>
-    </message>
-    <message>
-        <source>Rounding</source>
-        <translation>Redondeo</translation>
-    </message>
-    <message>
         <source>Rts input flow control</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4732,24 +3469,24 @@ y despliegan los datos.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>S&amp;elect "all"</source>
+        <translation>Seleccionar "&amp;todo"</translation>
+    </message>
+    <message>
         <source>S&amp;elect All</source>
-        <translation>S&amp;eleccionar todo</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;elect all</source>
+        <translation>Seleccionar &amp;todo</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Detener</translation>
     </message>
     <message>
         <source>S/C</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SQL Database exchange (*.sde);;All files(*.*) (*)</source>
-        <translation>Intercambio de base de datos SQL (*.sde);;Todos los archivos(*.*) (*)</translation>
-    </message>
-    <message>
-        <source>SQL Server Authentication</source>
-        <translation>Autenticación de SQL Server</translation>
-    </message>
-    <message>
-        <source>SUM</source>
-        <translation>SUMA</translation>
     </message>
     <message>
         <source>Salary...</source>
@@ -4757,7 +3494,7 @@ y despliegan los datos.</translation>
     </message>
     <message>
         <source>Sample Taking</source>
-        <translation type="unfinished"></translation>
+        <translation>Toma de muestras</translation>
     </message>
     <message>
         <source>Saturday</source>
@@ -4765,11 +3502,11 @@ y despliegan los datos.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Guardar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
-        <translation>Guardar en ref. rápida</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save all changes to option values.</source>
@@ -4781,7 +3518,7 @@ y despliegan los datos.</translation>
     </message>
     <message>
         <source>Save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la información de categoría.</translation>
     </message>
     <message>
         <source>Save object</source>
@@ -4789,15 +3526,11 @@ y despliegan los datos.</translation>
     </message>
     <message>
         <source>Save search list</source>
-        <translation>Guardar lista de búsqueda</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save search profile,
-to either disc or
-the quick search profile buttons.</source>
-        <translation>Guardar el perfil de búsqueda,
-en disco o
-en los botones de perfiles de búsqueda rápida.</translation>
+        <source>Save search profile,</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
@@ -4805,15 +3538,15 @@ en los botones de perfiles de búsqueda rápida.</translation>
     </message>
     <message>
         <source>Save to disc</source>
-        <translation>Guardar en disco</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save to quick ref. %1</source>
-        <translation>Guardar en ref. rápida %1</translation>
+        <source>Save to quick ref.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save to view ref. %1</source>
-        <translation>Guardar en ref. de vista %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale</source>
@@ -4837,43 +3570,19 @@ en los botones de perfiles de búsqueda rápida.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Search files (*.seh);;All files (*.*)</source>
-        <translation>Archivos de búsqueda (*.seh);;Todos los archivos (*.*)</translation>
-    </message>
-    <message>
-        <source>Search from</source>
-        <translation>Buscar desde</translation>
-    </message>
-    <message>
-        <source>Search information</source>
-        <translation>Información de búsqueda</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Search list</source>
-        <translation>Lista de búsqueda</translation>
-    </message>
-    <message>
-        <source>Search profile nested too deep</source>
-        <translation>El perfil de búsqueda está anidado demasiado</translation>
-    </message>
-    <message>
-        <source>Search profile too large</source>
-        <translation>El perfil de búsqueda es demasiado grande</translation>
-    </message>
-    <message>
-        <source>Search result</source>
-        <translation>Resultado de la búsqueda</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Search value is not a number</source>
-        <translation>El valor de búsqueda no es un número</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sec.</source>
-        <translation>Seg.</translation>
+        <source>Secondary</source>
+        <translation>Secundario</translation>
     </message>
     <message>
         <source>Section layout list</source>
@@ -4897,10 +3606,14 @@ en los botones de perfiles de búsqueda rápida.</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar t&amp;odo</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &amp;none</source>
         <translation>Seleccionar &amp;ninguno</translation>
     </message>
     <message>
@@ -4909,27 +3622,15 @@ en los botones de perfiles de búsqueda rápida.</translation>
     </message>
     <message>
         <source>Select Basis Model(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar modelo base</translation>
     </message>
     <message>
         <source>Select Individual</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select a Paradox Database</source>
-        <translation>Seleccione una base de datos de Paradox</translation>
+        <translation>Seleccionar individualmente</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select a directory for customers documents</source>
-        <translation>Seleccione una carpeta para los documentos del cliente</translation>
-    </message>
-    <message>
-        <source>Select a directory for customers images/pictures</source>
-        <translation>Seleccione una carpeta para las imágenes del cliente</translation>
     </message>
     <message>
         <source>Select a filename format</source>
@@ -4944,24 +3645,20 @@ en los botones de perfiles de búsqueda rápida.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select database connection</source>
-        <translation>Seleccionar la conexión a la base de datos</translation>
-    </message>
-    <message>
         <source>Select search</source>
-        <translation>Seleccionar búsqueda</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione la(s) marca(s) necesaria(s) para la aceptación:</translation>
     </message>
     <message>
         <source>Select the rejection point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el punto de rechazo:</translation>
     </message>
     <message>
         <source>Select the rejection values on checkmark(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione los valores de rechazo de la(s) marca(s):</translation>
     </message>
     <message>
         <source>Selected Worktype and Cleaning Round</source>
@@ -4969,75 +3666,63 @@ en los botones de perfiles de búsqueda rápida.</translation>
     </message>
     <message>
         <source>Selected and above in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionado y superiores en la lista</translation>
     </message>
     <message>
         <source>Selected and below in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionado e inferiores en la lista</translation>
+    </message>
+    <message>
+        <source>Selected conversion points</source>
+        <translation>Puntos de conversión seleccionados</translation>
     </message>
     <message>
         <source>Selected room(s) (on drawing)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Selection</source>
+        <translation>Selección</translation>
+    </message>
+    <message>
         <source>Selection Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos de selección</translation>
     </message>
     <message>
         <source>Send to Back</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Send to Device Server</source>
-        <translation>Enviada al servidor de dispositivos</translation>
-    </message>
-    <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Separated alt. pgm.</source>
-        <translation>Prog. alt. separado</translation>
-    </message>
-    <message>
-        <source>Separated pgm.</source>
-        <translation>Prog. separado</translation>
-    </message>
-    <message>
-        <source>Server name</source>
-        <translation>Nombre del servidor</translation>
-    </message>
-    <message>
-        <source>Server name:</source>
-        <translation>Nombre del servidor:</translation>
-    </message>
-    <message>
-        <source>Servers</source>
-        <translation>Servidores</translation>
+        <source>Serv.profile</source>
+        <translation>Perfil serv.</translation>
     </message>
     <message>
         <source>Service</source>
         <translation>Servicio</translation>
     </message>
     <message>
-        <source>Service Info</source>
-        <translation>Info de servicio</translation>
-    </message>
-    <message>
         <source>Service Profile</source>
         <translation>Perfil de servicio</translation>
     </message>
     <message>
-        <source>Service Profile Connection</source>
-        <translation>Vinculación al perfil de servicio</translation>
+        <source>Service Profile Selection</source>
+        <translation>Selección de perfil de servicio</translation>
     </message>
     <message>
-        <source>Service Profile Selection</source>
-        <translation type="unfinished"></translation>
+        <source>Service level</source>
+        <translation>Nivel de servicio</translation>
     </message>
     <message>
         <source>Service profile</source>
         <translation>Perfil de servicio</translation>
+    </message>
+    <message>
+        <source>Service profile id</source>
+        <translation>ID del perfil de servicio</translation>
     </message>
     <message>
         <source>Serviceprofiles</source>
@@ -5045,15 +3730,43 @@ en los botones de perfiles de búsqueda rápida.</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto</translation>
     </message>
     <message>
-        <source>Set All Factors To</source>
-        <translation>Fijar todos los factores en</translation>
+        <source>Set Additional Requirements Connection For Selected Basismodel(s)</source>
+        <translation>Definir conexión de requisitos adicionales para los modelos base seleccionados</translation>
     </message>
     <message>
-        <source>Set Factor To</source>
-        <translation>Fijar factor en</translation>
+        <source>Set Holidays To Zero</source>
+        <translation>Poner festivos a cero</translation>
+    </message>
+    <message>
+        <source>Set Hygienic Room Type For Selected Basismodel(s)</source>
+        <translation>Definir tipo de sala higiénica para los modelos base seleccionados</translation>
+    </message>
+    <message>
+        <source>Set NIR (Primary) Profile For Selected Basismodel(s)</source>
+        <translation>Definir perfil NIR (primario) para los modelos base seleccionados</translation>
+    </message>
+    <message>
+        <source>Set NIR (Secondary) Profile For Selected Basismodel(s)</source>
+        <translation>Definir perfil NIR (secundario) para los modelos base seleccionados</translation>
+    </message>
+    <message>
+        <source>Set NIR (Tertiary) Profile For Selected Basismodel(s)</source>
+        <translation>Definir perfil NIR (terciario) para los modelos base seleccionados</translation>
+    </message>
+    <message>
+        <source>Set Room Group For Selected Basismodel(s)</source>
+        <translation>Definir grupo de salas para los modelos base seleccionados</translation>
+    </message>
+    <message>
+        <source>Set info to the following plantype(s)</source>
+        <translation>Definir info para el/los siguiente(s) tipo(s) de plan</translation>
+    </message>
+    <message>
+        <source>Set name</source>
+        <translation>Definir nombre</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
@@ -5077,19 +3790,15 @@ en los botones de perfiles de búsqueda rápida.</translation>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation>Cambiar rondas</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Short id</source>
-        <translation>ID corto</translation>
-    </message>
-    <message>
-        <source>Short name</source>
+        <source>Short Name</source>
         <translation>Nombre corto</translation>
     </message>
     <message>
         <source>Short/Column Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre corto/de columna</translation>
     </message>
     <message>
         <source>Show</source>
@@ -5104,10 +3813,6 @@ en los botones de perfiles de búsqueda rápida.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show Related Images</source>
-        <translation>Mostrar imágenes vinculadas</translation>
-    </message>
-    <message>
         <source>Show Time/Costs As</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5117,15 +3822,7 @@ en los botones de perfiles de búsqueda rápida.</translation>
     </message>
     <message>
         <source>Show as</source>
-        <translation>Mostrar como</translation>
-    </message>
-    <message>
-        <source>Show fixed/paid time</source>
-        <translation>Mostrar tiempo fijo/pagado</translation>
-    </message>
-    <message>
-        <source>Show free/available time</source>
-        <translation>Mostrar tiempo libre/disponible</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show grid</source>
@@ -5144,28 +3841,12 @@ en los botones de perfiles de búsqueda rápida.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show text as</source>
-        <translation>Mostrar texto como</translation>
-    </message>
-    <message>
         <source>Show title</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show trim round ID</source>
-        <translation>Mostrar ID de la ronda de repaso</translation>
-    </message>
-    <message>
-        <source>Show trim text  (taken from customer settings)</source>
-        <translation>Mostrar texto de repaso  (de los ajustes del cliente)</translation>
-    </message>
-    <message>
-        <source>Show used/planned time</source>
-        <translation>Mostrar tiempo usado/planificado</translation>
-    </message>
-    <message>
-        <source>Shown as text</source>
-        <translation>Mostrado como texto</translation>
+        <source>Show...</source>
+        <translation>Mostrar...</translation>
     </message>
     <message>
         <source>Shown data:</source>
@@ -5176,26 +3857,13 @@ en los botones de perfiles de búsqueda rápida.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shown time period</source>
-        <translation>Período de tiempo mostrado</translation>
-    </message>
-    <message>
-        <source>Shown trim round</source>
-        <translation>Ronda de repaso mostrada</translation>
-    </message>
-    <message>
         <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
-        <translation>Ronda de repaso mostrada&#13;
-(Use [Mayús]+botón para seleccionar varias)</translation>
-    </message>
-    <message>
-        <source>Simple</source>
-        <translation>Simple</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Simple calculation data, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de cálculo simples, minutos</translation>
     </message>
     <message>
         <source>Simple-based data representation.</source>
@@ -5214,39 +3882,31 @@ en los botones de perfiles de búsqueda rápida.</translation>
         <translation>Cristales pequeños</translation>
     </message>
     <message>
-        <source>Small size windowspanes</source>
-        <translation>Cristales pequeños</translation>
-    </message>
-    <message>
         <source>Snap to grid</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Sala</translation>
-    </message>
-    <message>
-        <source>Space Group</source>
-        <translation>Grupo de salas</translation>
-    </message>
-    <message>
-        <source>Space Part</source>
-        <translation>Parte de la sala</translation>
-    </message>
-    <message>
         <source>Special Sampling Plan (Joint)</source>
-        <translation>Plan de muestreo especial (conjunto)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Special trim rounds</source>
-        <translation>Rondas de repaso especiales</translation>
+        <source>Special options?</source>
+        <translation>¿Opciones especiales?</translation>
     </message>
     <message>
-        <source>Spr.Clean</source>
-        <translation>Limp. general</translation>
+        <source>Specials</source>
+        <translation>Especiales</translation>
+    </message>
+    <message>
+        <source>Splitting</source>
+        <translation>Reparto</translation>
     </message>
     <message>
         <source>Spring</source>
+        <translation>Limpieza general</translation>
+    </message>
+    <message>
+        <source>Spring Clean</source>
         <translation>Limpieza general</translation>
     </message>
     <message>
@@ -5254,72 +3914,40 @@ en los botones de perfiles de búsqueda rápida.</translation>
         <translation>Limpieza general</translation>
     </message>
     <message>
-        <source>Spring clean m.</source>
-        <translation>Limpieza general m.</translation>
+        <source>Spring Cleaning Method %1</source>
+        <translation>Método de limpieza general %1</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning, Method %1</source>
+        <translation>Limpieza general, método %1</translation>
     </message>
     <message>
         <source>Spring cleaning</source>
         <translation>Limpieza general</translation>
     </message>
     <message>
+        <source>Standard - 5</source>
+        <translation>Estándar - 5</translation>
+    </message>
+    <message>
         <source>Standard Method</source>
-        <translation>Método estándar</translation>
-    </message>
-    <message>
-        <source>Standard informations</source>
-        <translation>Información estándar</translation>
-    </message>
-    <message>
-        <source>Standard rounded</source>
-        <translation>Redondeo estándar</translation>
-    </message>
-    <message>
-        <source>Standard rounded (min.1)</source>
-        <translation>Redondeo estándar (mín. 1)</translation>
-    </message>
-    <message>
-        <source>Standard work on trim rounds</source>
-        <translation>Trabajo estándar en rondas de repaso</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Start</source>
         <translation>Iniciar</translation>
     </message>
     <message>
-        <source>Start calculation</source>
-        <translation>Iniciar el cálculo</translation>
-    </message>
-    <message>
-        <source>Start recalculating</source>
-        <translation>Iniciar el recálculo</translation>
+        <source>Start recalculation</source>
+        <translation>Iniciar recálculo</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Starting levels recalc.</source>
-        <translation>Iniciando el recálculo de niveles.</translation>
-    </message>
-    <message>
-        <source>Starting workplan recalc.</source>
-        <translation>Iniciando el recálculo de planes de trabajo.</translation>
+        <translation>Iniciando el recálculo de los modelos base.</translation>
     </message>
     <message>
         <source>State</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>State/Country</source>
-        <translation>Provincia/país</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Estadísticas</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Estado</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Std.Font</source>
@@ -5334,55 +3962,43 @@ en los botones de perfiles de búsqueda rápida.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Stop calculation</source>
-        <translation>Detener el cálculo</translation>
-    </message>
-    <message>
-        <source>Stop recalculating</source>
-        <translation>Detener el recálculo</translation>
+        <source>Stop recalculation</source>
+        <translation>Detener recálculo</translation>
     </message>
     <message>
         <source>Stratification Plan</source>
-        <translation>Plan de estratificación</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>String list does not allow duplicates</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Subname</source>
-        <translation>Nombre adicional</translation>
-    </message>
-    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sum details, own</source>
-        <translation>Detalles de la suma, propio</translation>
-    </message>
-    <message>
-        <source>Sum details, total</source>
-        <translation>Detalles de la suma, total</translation>
+        <translation>Restar del área de la sala al calcular el tiempo de suelo.</translation>
     </message>
     <message>
         <source>Sunday</source>
         <translation>Domingo</translation>
     </message>
     <message>
-        <source>Sup</source>
-        <translation>Sup</translation>
-    </message>
-    <message>
         <source>Supervisor</source>
         <translation>Supervisor</translation>
     </message>
     <message>
-        <source>Supervisors</source>
-        <translation>Supervisores</translation>
+        <source>Supp. Time</source>
+        <translation>Tiempo supl.</translation>
     </message>
     <message>
-        <source>Supp.</source>
+        <source>Supp. time</source>
+        <translation>Tiempo supl.</translation>
+    </message>
+    <message>
+        <source>SuppTime</source>
+        <translation>Tiempo supl.</translation>
+    </message>
+    <message>
+        <source>Suppl.</source>
         <translation>Supl.</translation>
     </message>
     <message>
@@ -5390,24 +4006,24 @@ en los botones de perfiles de búsqueda rápida.</translation>
         <translation>Tiempo supl.</translation>
     </message>
     <message>
+        <source>Supplementary Time</source>
+        <translation>Tiempo suplementario</translation>
+    </message>
+    <message>
         <source>Supplementary Time Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto de tiempo suplementario</translation>
+    </message>
+    <message>
+        <source>Supplementary time</source>
+        <translation>Tiempo suplementario</translation>
+    </message>
+    <message>
+        <source>Supplementary time method</source>
+        <translation>Método de tiempo suplementario</translation>
     </message>
     <message>
         <source>Surface Soil</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Switch between periods and time/cost.</source>
-        <translation>Cambiar entre períodos y tiempo/coste.</translation>
-    </message>
-    <message>
-        <source>Switch between periods.</source>
-        <translation>Cambiar entre períodos.</translation>
-    </message>
-    <message>
-        <source>Symbols</source>
-        <translation>Símbolos</translation>
+        <translation>Suciedad superficial</translation>
     </message>
     <message>
         <source>System</source>
@@ -5426,16 +4042,28 @@ en los botones de perfiles de búsqueda rápida.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tabs</source>
-        <translation>Pestañas</translation>
+        <source>T.P1</source>
+        <translation>T.P1</translation>
     </message>
     <message>
-        <source>Taken from the calendar</source>
-        <translation>Tomado del calendario</translation>
+        <source>T.P1t</source>
+        <translation>T.P1r</translation>
     </message>
     <message>
-        <source>Taken from the customers settings (worktype).</source>
-        <translation>Tomado de los ajustes del cliente (tipo de trabajo).</translation>
+        <source>T.P2</source>
+        <translation>T.P2</translation>
+    </message>
+    <message>
+        <source>T.P2t</source>
+        <translation>T.P2r</translation>
+    </message>
+    <message>
+        <source>T.P3</source>
+        <translation>T.P3</translation>
+    </message>
+    <message>
+        <source>T.P3t</source>
+        <translation>T.P3r</translation>
     </message>
     <message>
         <source>Team</source>
@@ -5446,16 +4074,20 @@ en los botones de perfiles de búsqueda rápida.</translation>
         <translation>Técnico</translation>
     </message>
     <message>
-        <source>Telephone</source>
-        <translation>Teléfono</translation>
+        <source>Temp basismodel</source>
+        <translation>Modelo base temporal</translation>
     </message>
     <message>
         <source>Temporary named as specific selection?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Tertiary</source>
+        <translation>Terciario</translation>
+    </message>
+    <message>
         <source>Test</source>
-        <translation>Prueba</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
@@ -5474,60 +4106,12 @@ en los botones de perfiles de búsqueda rápida.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Text after ID:</source>
-        <translation>Texto después del ID:</translation>
-    </message>
-    <message>
-        <source>Text before ID:</source>
-        <translation>Texto antes del ID:</translation>
-    </message>
-    <message>
-        <source>Text color</source>
-        <translation>Color del texto</translation>
-    </message>
-    <message>
         <source>Text layouts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Texts, long</source>
-        <translation>Textos, largos</translation>
-    </message>
-    <message>
-        <source>Texts, partly short</source>
-        <translation>Textos, parcialmente cortos</translation>
-    </message>
-    <message>
-        <source>Texts, short</source>
-        <translation>Textos, cortos</translation>
-    </message>
-    <message>
-        <source>The Buildings</source>
-        <translation>Los edificios</translation>
-    </message>
-    <message>
-        <source>The Customer</source>
-        <translation>El cliente</translation>
-    </message>
-    <message>
-        <source>The Floors</source>
-        <translation>Las plantas</translation>
-    </message>
-    <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The amount of used plan types.</source>
-        <translation>El número de tipos de plan usados.</translation>
-    </message>
-    <message>
-        <source>The application will shut down!
-&#13;
-&#13;Please contact your local system administrator.</source>
-        <translation>¡La aplicación se cerrará!
-&#13;
-&#13;Póngase en contacto con su administrador de sistemas.</translation>
     </message>
     <message>
         <source>The change cannot be undone while data are being stored.&#13;
@@ -5535,24 +4119,16 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The connection to the server is not open</source>
-        <translation>La conexión con el servidor no está abierta</translation>
+        <source>The conversion file "%1" cannot be read.</source>
+        <translation>No se puede leer el archivo de conversión "%1".</translation>
     </message>
     <message>
-        <source>The database version is to high. Update the program.</source>
-        <translation>La versión de la base de datos es demasiado alta. Actualice el programa.</translation>
+        <source>The conversion file "%1" converts nothing.</source>
+        <translation>El archivo de conversión "%1" no convierte nada.</translation>
     </message>
     <message>
-        <source>The destination names no database.</source>
-        <translation>El destino no indica ninguna base de datos.</translation>
-    </message>
-    <message>
-        <source>The directory #s# containing the database have been copied and can be selected now.</source>
-        <translation>La carpeta #s# con la base de datos se ha copiado y ya se puede seleccionar.</translation>
-    </message>
-    <message>
-        <source>The directory %1 do not exist, the update cannot continue.</source>
-        <translation>La carpeta %1 no existe, la actualización no puede continuar.</translation>
+        <source>The conversion file renames the %1 "%2" to "%3", which does not exist.</source>
+        <translation>El archivo de conversión cambia el nombre de "%2" (%1) a "%3", que no existe.</translation>
     </message>
     <message>
         <source>The element already exists.</source>
@@ -5563,60 +4139,18 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The exchange file %1 does not exist.</source>
-        <translation>El archivo de intercambio %1 no existe.</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be made</source>
-        <translation>No se pudo crear el archivo de intercambio</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be opened</source>
-        <translation>No se pudo abrir el archivo de intercambio</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be read</source>
-        <translation>No se pudo leer el archivo de intercambio</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be read (its list of columns)</source>
-        <translation>No se pudo leer el archivo de intercambio (su lista de columnas)</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be read (table %1)</source>
-        <translation>No se pudo leer el archivo de intercambio (tabla %1)</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be written</source>
-        <translation>No se pudo escribir el archivo de intercambio</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be written: %1</source>
-        <translation>No se pudo escribir el archivo de intercambio: %1</translation>
-    </message>
-    <message>
-        <source>The file %1 is not a database exchange file.</source>
-        <translation>El archivo %1 no es un archivo de intercambio de base de datos.</translation>
-    </message>
-    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
-        <translation>La frecuencia no es válida. Introduzca una frecuencia válida.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The job ended with an unknown error.</source>
-        <translation>El trabajo terminó con un error desconocido.</translation>
-    </message>
-    <message>
-        <source>The level has no owner</source>
-        <translation>El nivel no tiene propietario</translation>
-    </message>
-    <message>
-        <source>The level property %1 has no caption</source>
-        <translation>La propiedad de nivel %1 no tiene título</translation>
+        <source>The level "%1 %2" refers to the %3 "%4", which does not exist.&#13;
+Delete the connection?</source>
+        <translation>El nivel "%1 %2" hace referencia a un elemento que no existe (%3 "%4").&#13;
+¿Eliminar la conexión?</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -5636,124 +4170,12 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The process has been cancelled!</source>
-        <translation>¡El proceso se ha cancelado!</translation>
-    </message>
-    <message>
-        <source>The program could not connect to the server.
-&#13;Solution: Make sure that the computer is
-&#13;connected to the server and then restart the program.</source>
-        <translation>El programa no pudo conectar con el servidor.
-&#13;Solución: Compruebe que el equipo está
-&#13;conectado al servidor y reinicie el programa.</translation>
-    </message>
-    <message>
-        <source>The report item tables have no fields FolderID and Name</source>
-        <translation>Las tablas de elementos de informe no tienen los campos FolderID y Name</translation>
-    </message>
-    <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The search ended with no result; try to narrow the search criteria.
-&#13;One way is to leave one of the criteria empty.</source>
-        <translation>La búsqueda no dio resultados; intente acotar los criterios de búsqueda.
-&#13;Una forma es dejar vacío uno de los criterios.</translation>
-    </message>
-    <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The selected database can not be renamed!
-&#13;Select another database and try again.</source>
-        <translation>¡No se puede cambiar el nombre de la base de datos seleccionada!
-&#13;Seleccione otra base de datos e inténtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>The selected server / database does not exist,
-&#13;or you do not have permission to access it.
-&#13;
-&#13;Path: %1
-&#13;
-&#13;Press OK to connect to another, or Cancel to exit!</source>
-        <translation>El servidor / la base de datos seleccionado no existe,
-&#13;o no tiene permiso para acceder a él.
-&#13;
-&#13;Ruta: %1
-&#13;
-&#13;Pulse Aceptar para conectar con otro, o Cancelar para salir.</translation>
-    </message>
-    <message>
-        <source>The selected user database does not exist,
-&#13;or you do not have permission to access it.
-&#13;
-&#13;Path: %1
-&#13;
-&#13;Press OK to connect to another, or Cancel to exit!</source>
-        <translation>La base de datos de usuarios seleccionada no existe,
-&#13;o no tiene permiso para acceder a ella.
-&#13;
-&#13;Ruta: %1
-&#13;
-&#13;Pulse Aceptar para conectar con otro, o Cancelar para salir.</translation>
-    </message>
-    <message>
-        <source>The server cannot be changed when logged on.
-&#13;Log off and click on the change button to chage the server</source>
-        <translation>No se puede cambiar el servidor con la sesión iniciada.
-&#13;Cierre la sesión y haga clic en el botón de cambio para cambiar de servidor</translation>
-    </message>
-    <message>
-        <source>The source names no database.</source>
-        <translation>El origen no indica ninguna base de datos.</translation>
-    </message>
-    <message>
-        <source>The source server could not be found.
-&#13;Try to copy a new database</source>
-        <translation>No se encontró el servidor de origen.
-&#13;Pruebe a copiar una base de datos nueva</translation>
-    </message>
-    <message>
-        <source>The stored drawing of %1 bytes is too large</source>
-        <translation>El dibujo guardado de %1 bytes es demasiado grande</translation>
-    </message>
-    <message>
-        <source>The sum belongs to no level</source>
-        <translation>La suma no pertenece a ningún nivel</translation>
-    </message>
-    <message>
-        <source>The synchronization faild.
-&#13;The changes will not be synchronized with other users and data may be lost
-&#13;Solution: Make sure that the computer is connected to the server and then
-&#13;restart the program.
-&#13;Error message: %1</source>
-        <translation>La sincronización ha fallado.
-&#13;Los cambios no se sincronizarán con otros usuarios y pueden perderse datos
-&#13;Solución: Compruebe que el equipo está conectado al servidor y
-&#13;reinicie el programa.
-&#13;Mensaje de error: %1</translation>
-    </message>
-    <message>
-        <source>The synchronization service is not active!
-&#13;It will not be possible to synchronize with other users.
-&#13;
-&#13;The error can occur if the server is not active or the service is not installed on the server.
-&#13;Contact your IT administrator.
-&#13;
-&#13;Error message: %1</source>
-        <translation>¡El servicio de sincronización no está activo!
-&#13;No será posible sincronizar con otros usuarios.
-&#13;
-&#13;El error puede producirse si el servidor no está activo o el servicio no está instalado en el servidor.
-&#13;Póngase en contacto con su administrador de TI.
-&#13;
-&#13;Mensaje de error: %1</translation>
-    </message>
-    <message>
-        <source>The update/backup of #s# have failed!</source>
-        <translation>¡La actualización/copia de seguridad de #s# ha fallado!</translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -5765,19 +4187,15 @@ and entering the additional requirements list and&#13;
 even thou this requirement isn't entered, when leaving the room,&#13;
 and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al inspeccionar una sala con la inspección de calidad Tulm&#13;
+y abrir la lista de requisitos adicionales,&#13;
+este requisito adicional se rellena con el valor predeterminado al salir de la sala&#13;
+y volver a la lista de salas en Tulm,&#13;
+aunque el requisito no se haya introducido.</translation>
     </message>
     <message>
         <source>There are no default font defined!</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There are no user logged on!</source>
-        <translation>¡No hay ningún usuario conectado!</translation>
-    </message>
-    <message>
-        <source>There is no user list.</source>
-        <translation>No hay lista de usuarios.</translation>
     </message>
     <message>
         <source>There is no valid link between this basismodels set and the objects set!&#13;
@@ -5788,26 +4206,14 @@ Change settings in the Basisset.</source>
         <source>There seams to be some trouble with the "Calendar Profile File".&#13;
 &#13;
 Please check settings in System &amp; Database Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parece que hay un problema con el "archivo de perfiles de calendario".&#13;
+&#13;
+Compruebe la configuración en Opciones de sistema &amp; base de datos.</translation>
     </message>
     <message>
         <source>There seems to be some problems&#13;
 with deleting current level!</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These tables were not imported completely:
-&#13;%1</source>
-        <translation>Estas tablas no se importaron por completo:
-&#13;%1</translation>
-    </message>
-    <message>
-        <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
-        <translation>Esta NO es una base de datos de clientes, sino de usuarios.  Busque en su lugar una base de datos de clientes.</translation>
-    </message>
-    <message>
-        <source>This is NOT a User database, but a customer db.  Please locate a User database instead.</source>
-        <translation>Esta NO es una base de datos de usuarios, sino de clientes.  Busque en su lugar una base de datos de usuarios.</translation>
     </message>
     <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
@@ -5816,56 +4222,32 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This will close the program, continue?</source>
-        <translation>El programa se cerrará, ¿continuar?</translation>
+        <source>Thorough</source>
+        <translation>A fondo</translation>
     </message>
     <message>
-        <source>Thorough floor</source>
-        <translation>Suelo a fondo</translation>
+        <source>Thorough 1</source>
+        <translation>A fondo 1</translation>
     </message>
     <message>
-        <source>Thorough floor and inventory</source>
-        <translation>Suelo e inventario a fondo</translation>
+        <source>Thorough 2</source>
+        <translation>A fondo 2</translation>
     </message>
     <message>
-        <source>Thorough floor or inv.</source>
-        <translation>Suelo o inv. a fondo</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inv., divided</source>
-        <translation>Suelo o inv. a fondo, separados</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory</source>
-        <translation>Suelo o inventario a fondo</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory, devided</source>
-        <translation>Suelo o inventario a fondo, separados</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory, divided</source>
-        <translation>Suelo o inventario a fondo, separados</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory, divided, symbols</source>
-        <translation>Suelo o inventario a fondo, separados, símbolos</translation>
-    </message>
-    <message>
-        <source>Thorough floor+inv.</source>
-        <translation>Suelo+inv. a fondo</translation>
-    </message>
-    <message>
-        <source>Thorough inv.</source>
-        <translation>Inv. a fondo</translation>
-    </message>
-    <message>
-        <source>Thorough inventory</source>
-        <translation>Inventario a fondo</translation>
+        <source>Thorough Method</source>
+        <translation>Método a fondo</translation>
     </message>
     <message>
         <source>Thorough met.</source>
         <translation>Mét. a fondo</translation>
+    </message>
+    <message>
+        <source>Thorough method 1</source>
+        <translation>Método a fondo 1</translation>
+    </message>
+    <message>
+        <source>Thorough method 2</source>
+        <translation>Método a fondo 2</translation>
     </message>
     <message>
         <source>Thorough_x</source>
@@ -5876,10 +4258,6 @@ Please contact Brinlow.</source>
         <translation>Jueves</translation>
     </message>
     <message>
-        <source>Tightened</source>
-        <translation>Rigurosa</translation>
-    </message>
-    <message>
         <source>Time</source>
         <translation>Tiempo</translation>
     </message>
@@ -5888,80 +4266,48 @@ Please contact Brinlow.</source>
         <translation>Tiempo %1</translation>
     </message>
     <message>
-        <source>Time &amp; Cost Details</source>
-        <translation>Detalles de tiempo &amp; coste</translation>
-    </message>
-    <message>
         <source>Time 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo 1</translation>
     </message>
     <message>
         <source>Time 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo 2</translation>
     </message>
     <message>
         <source>Time 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo 3</translation>
     </message>
     <message>
         <source>Time 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo 4</translation>
     </message>
     <message>
         <source>Time 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo 5</translation>
     </message>
     <message>
         <source>Time Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de tiempos</translation>
     </message>
     <message>
         <source>Time details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Time representation</source>
-        <translation>Representación del tiempo</translation>
-    </message>
-    <message>
-        <source>Time represented.</source>
-        <translation>Tiempo representado.</translation>
-    </message>
-    <message>
-        <source>Time used: %1</source>
-        <translation>Tiempo empleado: %1</translation>
-    </message>
-    <message>
-        <source>Time/Cost</source>
-        <translation>Tiempo/coste</translation>
-    </message>
-    <message>
-        <source>Time/Cost details</source>
-        <translation>Detalles de tiempo/coste</translation>
-    </message>
-    <message>
-        <source>Time/day</source>
-        <translation>Tiempo/día</translation>
-    </message>
-    <message>
         <source>Time/round</source>
         <translation>Tiempo/ronda</translation>
-    </message>
-    <message>
-        <source>Time/week</source>
-        <translation>Tiempo/semana</translation>
     </message>
     <message>
         <source>Time/year</source>
         <translation>Tiempo/año</translation>
     </message>
     <message>
-        <source>Title</source>
-        <translation>Título</translation>
+        <source>Timeset</source>
+        <translation>Conjunto de tiempos</translation>
     </message>
     <message>
         <source>To Basismodel:</source>
-        <translation type="unfinished"></translation>
+        <translation>A modelo base:</translation>
     </message>
     <message>
         <source>To Fit</source>
@@ -5980,6 +4326,10 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>To plantype(s)</source>
+        <translation>A tipo(s) de plan</translation>
+    </message>
+    <message>
         <source>To prevent overwriting data you may have changed,&#13;
 this import adds the system data to your current data.&#13;
 Therefor you may experince that one or more data will&#13;
@@ -5990,31 +4340,31 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
-        <translation>Demasiado pocas salas aptas para la muestra, faltan:</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Herramientas</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Top</source>
-        <translation>Arriba</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <source>Total [%1%2]</source>
-        <translation>Total [%1%2]</translation>
+        <source>Total Area</source>
+        <translation>Área total</translation>
     </message>
     <message>
-        <source>Total time used: %1</source>
-        <translation>Tiempo total empleado: %1</translation>
+        <source>Total Rooms</source>
+        <translation>Total de salas</translation>
     </message>
     <message>
-        <source>Totals</source>
-        <translation>Totales</translation>
+        <source>Total days per year</source>
+        <translation>Total de días por año</translation>
+    </message>
+    <message>
+        <source>Total weeks per year</source>
+        <translation>Total de semanas por año</translation>
     </message>
     <message>
         <source>Transparent background color</source>
@@ -6025,8 +4375,16 @@ Do you want to continue importing the system data?</source>
         <translation>Repaso</translation>
     </message>
     <message>
-        <source>Trim - CAD graphics</source>
-        <translation>Repaso - gráficos CAD</translation>
+        <source>Trim 1</source>
+        <translation>Repaso 1</translation>
+    </message>
+    <message>
+        <source>Trim 2</source>
+        <translation>Repaso 2</translation>
+    </message>
+    <message>
+        <source>Trim Method</source>
+        <translation>Método de repaso</translation>
     </message>
     <message>
         <source>Trim Round</source>
@@ -6037,8 +4395,12 @@ Do you want to continue importing the system data?</source>
         <translation>Mét. repaso</translation>
     </message>
     <message>
-        <source>Trim not used ?</source>
-        <translation>¿Repaso no usado?</translation>
+        <source>Trim method 1</source>
+        <translation>Método de repaso 1</translation>
+    </message>
+    <message>
+        <source>Trim method 2</source>
+        <translation>Método de repaso 2</translation>
     </message>
     <message>
         <source>Trim rounds</source>
@@ -6054,7 +4416,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>True</source>
-        <translation>Verdadero</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tuesday</source>
@@ -6066,7 +4428,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Type of scaling</source>
@@ -6078,15 +4440,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unassigned</source>
-        <translation>Sin asignar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unassigned work!</source>
-        <translation>¡Trabajo sin asignar!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Under:</source>
-        <translation type="unfinished"></translation>
+        <translation>Por debajo de:</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -6098,7 +4460,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unit based</source>
-        <translation>Por unidad</translation>
+        <translation>Basado en unidades</translation>
     </message>
     <message>
         <source>Unit cost</source>
@@ -6114,167 +4476,31 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
-        <translation>Ref. desconocida, no se pudo añadir</translation>
-    </message>
-    <message>
-        <source>Unlock all costs</source>
-        <translation>Desbloquear todos los costes</translation>
-    </message>
-    <message>
-        <source>Unlocked</source>
-        <translation>Desbloqueado</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unselect all</source>
-        <translation>Deseleccionar todo</translation>
-    </message>
-    <message>
-        <source>Untouched</source>
-        <translation>Sin tocar</translation>
-    </message>
-    <message>
-        <source>Unused</source>
-        <translation>Sin usar</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Actualizar</translation>
-    </message>
-    <message>
-        <source>Update States</source>
-        <translation>Actualizar estados</translation>
-    </message>
-    <message>
-        <source>Updated From File</source>
-        <translation>Actualizada desde archivo</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Actualizaciones</translation>
+        <translation>Desmarcar todo</translation>
     </message>
     <message>
         <source>Updating data is necessary</source>
-        <translation>Es necesario actualizar los datos</translation>
-    </message>
-    <message>
-        <source>Upddate database</source>
-        <translation>Actualizar base de datos</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>Actualizar</translation>
-    </message>
-    <message>
-        <source>Upgrade the marked database - including a backup of the original data in a sub-directory.</source>
-        <translation>Actualizar la base de datos marcada, con una copia de seguridad de los datos originales en una subcarpeta.</translation>
-    </message>
-    <message>
-        <source>Use local</source>
-        <translation>Usar local</translation>
-    </message>
-    <message>
-        <source>Use local defined freq.</source>
-        <translation>Usar frec. definida localmente</translation>
-    </message>
-    <message>
-        <source>Use number (door no.) as primary identification (printing).</source>
-        <translation>Usar el número (n.º de puerta) como identificación principal (impresión).</translation>
-    </message>
-    <message>
-        <source>Use the alternative level names</source>
-        <translation>Usar los nombres de nivel alternativos</translation>
-    </message>
-    <message>
-        <source>Use the customer related ISO-code names</source>
-        <translation>Usar los nombres de código ISO del cliente</translation>
-    </message>
-    <message>
-        <source>Use the customer related contact names</source>
-        <translation>Usar los nombres de contacto del cliente</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar este como método estándar del objeto.</translation>
     </message>
     <message>
         <source>Used</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Used time</source>
-        <translation>Tiempo usado</translation>
-    </message>
-    <message>
-        <source>Used trim round</source>
-        <translation>Ronda de repaso usada</translation>
-    </message>
-    <message>
-        <source>Used trim rounds</source>
-        <translation>Rondas de repaso usadas</translation>
-    </message>
-    <message>
-        <source>User Definition 1</source>
-        <translation>Definido por el usuario 1</translation>
-    </message>
-    <message>
-        <source>User Definition 10</source>
-        <translation>Definido por el usuario 10</translation>
-    </message>
-    <message>
-        <source>User Definition 2</source>
-        <translation>Definido por el usuario 2</translation>
-    </message>
-    <message>
-        <source>User Definition 3</source>
-        <translation>Definido por el usuario 3</translation>
-    </message>
-    <message>
-        <source>User Definition 4</source>
-        <translation>Definido por el usuario 4</translation>
-    </message>
-    <message>
-        <source>User Definition 5</source>
-        <translation>Definido por el usuario 5</translation>
-    </message>
-    <message>
-        <source>User Definition 6</source>
-        <translation>Definido por el usuario 6</translation>
-    </message>
-    <message>
-        <source>User Definition 7</source>
-        <translation>Definido por el usuario 7</translation>
-    </message>
-    <message>
-        <source>User Definition 8</source>
-        <translation>Definido por el usuario 8</translation>
-    </message>
-    <message>
-        <source>User Definition 9</source>
-        <translation>Definido por el usuario 9</translation>
-    </message>
-    <message>
-        <source>User ID</source>
-        <translation>ID de usuario</translation>
-    </message>
-    <message>
-        <source>User break</source>
-        <translation>Interrumpido por el usuario</translation>
-    </message>
-    <message>
-        <source>User database information file does not exist!</source>
-        <translation>¡El archivo de información de la base de datos de usuarios no existe!</translation>
-    </message>
-    <message>
-        <source>User database management</source>
-        <translation>Gestión de la base de datos de usuarios</translation>
-    </message>
-    <message>
-        <source>User index</source>
-        <translation>Índice de usuario</translation>
+        <source>Used Objectsets</source>
+        <translation>Conjuntos de objetos usados</translation>
     </message>
     <message>
         <source>User index exists!</source>
-        <translation>¡El índice de usuario ya existe!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>User index:</source>
@@ -6285,16 +4511,12 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Users (Department A+B)</source>
-        <translation>Usuarios (departamento A+B)</translation>
-    </message>
-    <message>
         <source>Validate and correct programcodes.</source>
-        <translation>Validar y corregir los códigos de programa.</translation>
+        <translation>Validar y corregir códigos de programa.</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Valuta</source>
@@ -6333,10 +4555,6 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Visiting Adress</source>
-        <translation>Dirección de visita</translation>
-    </message>
-    <message>
         <source>Vol</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6345,24 +4563,12 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Volume based</source>
-        <translation>Basado en volumen</translation>
-    </message>
-    <message>
-        <source>Volume based w/time</source>
-        <translation>Basado en volumen c/tiempo</translation>
-    </message>
-    <message>
-        <source>WP</source>
-        <translation>LV</translation>
-    </message>
-    <message>
         <source>WP Frequencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencias PV</translation>
     </message>
     <message>
-        <source>WP model</source>
-        <translation>Modelo LV</translation>
+        <source>WP Parameters</source>
+        <translation>Parámetros PV</translation>
     </message>
     <message>
         <source>WS</source>
@@ -6373,8 +4579,12 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wal</source>
-        <translation>Par</translation>
+        <source>Wal.1</source>
+        <translation>Par.1</translation>
+    </message>
+    <message>
+        <source>Wal.2</source>
+        <translation>Par.2</translation>
     </message>
     <message>
         <source>Wall</source>
@@ -6382,39 +4592,35 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Wall Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto de pared</translation>
     </message>
     <message>
-        <source>Wall space based</source>
-        <translation>Basado en área de pared</translation>
+        <source>Wall method</source>
+        <translation>Método de pared</translation>
     </message>
     <message>
-        <source>Wall space based w/time</source>
-        <translation>Basado en área de pared c/tiempo</translation>
+        <source>Wall types &amp; methods, including wall based inventory</source>
+        <translation>Tipos de pared &amp; métodos, incluido el inventario de pared</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Warning status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warning!</source>
-        <translation>¡Advertencia!</translation>
+        <translation>Estado de advertencia</translation>
     </message>
     <message>
         <source>Waste/Dust/Stains</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Web adress</source>
-        <translation>Dirección web</translation>
+        <translation>Residuos/polvo/manchas</translation>
     </message>
     <message>
         <source>Wednesday</source>
         <translation>Miércoles</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semana</translation>
     </message>
     <message>
         <source>Weekly</source>
@@ -6430,23 +4636,23 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Weekplanning display mode</source>
-        <translation>Modo de visualización de la planificación semanal</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Weeks/year</source>
         <translation>Semanas/año</translation>
     </message>
     <message>
-        <source>Which text will appear as header on drawing w/patterns</source>
-        <translation>Qué texto aparece como encabezado en el dibujo c/patrones</translation>
+        <source>Which period(s) the instruction relates to:</source>
+        <translation>Período(s) a los que se refiere la instrucción:</translation>
     </message>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué datos de tiempo deben incluirse en el tiempo calculado del modelo base</translation>
     </message>
     <message>
-        <source>Whole Word</source>
-        <translation>Palabra completa</translation>
+        <source>Which worktype(s) the instruction relates to:</source>
+        <translation>Tipo(s) de trabajo a los que se refiere la instrucción:</translation>
     </message>
     <message>
         <source>Width</source>
@@ -6458,7 +4664,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Win</source>
-        <translation>Ven</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Win.</source>
@@ -6477,12 +4683,8 @@ Do you want to continue importing the system data?</source>
         <translation>Ventana</translation>
     </message>
     <message>
-        <source>Window Polish</source>
-        <translation>Limpieza de ventanas</translation>
-    </message>
-    <message>
         <source>Window Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto de ventana</translation>
     </message>
     <message>
         <source>Window cleaning</source>
@@ -6490,99 +4692,59 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Window cleaning related data and parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos y parámetros de limpieza de ventanas</translation>
     </message>
     <message>
-        <source>Windows Authentication</source>
-        <translation>Autenticación de Windows</translation>
+        <source>Window element types &amp; methods</source>
+        <translation>Tipos de elementos de ventana &amp; métodos</translation>
     </message>
     <message>
-        <source>Windows amount</source>
-        <translation>Número de ventanas</translation>
+        <source>Window method</source>
+        <translation>Método de ventana</translation>
     </message>
     <message>
-        <source>Windows area</source>
-        <translation>Área de ventanas</translation>
+        <source>Windows</source>
+        <translation>Ventanas</translation>
     </message>
     <message>
-        <source>Windows circumference</source>
-        <translation>Perímetro de ventanas</translation>
-    </message>
-    <message>
-        <source>Windows frequency work</source>
-        <translation>Trabajo de frecuencia en ventanas</translation>
-    </message>
-    <message>
-        <source>Work Plans</source>
-        <translation>Planes de trabajo</translation>
-    </message>
-    <message>
-        <source>Work Type</source>
-        <translation>Tipo de trabajo</translation>
-    </message>
-    <message>
-        <source>Work speed</source>
-        <translation>Ritmo de trabajo</translation>
+        <source>Windows Related Data</source>
+        <translation>Datos relativos a ventanas</translation>
     </message>
     <message>
         <source>Work type</source>
         <translation>Tipo de trabajo</translation>
     </message>
     <message>
-        <source>Work.Avg.</source>
-        <translation>Trab.prom.</translation>
-    </message>
-    <message>
         <source>WorkType</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Working</source>
-        <translation>De trabajo</translation>
+        <source>Workdays</source>
+        <translation>Días laborables</translation>
     </message>
     <message>
-        <source>Working Time</source>
-        <translation>Tiempo de trabajo</translation>
+        <source>Working area</source>
+        <translation>Área de trabajo</translation>
     </message>
     <message>
-        <source>Working area, m²</source>
-        <translation>Área de trabajo, m²</translation>
+        <source>Working months per year</source>
+        <translation>Meses laborables por año</translation>
     </message>
     <message>
-        <source>Workplan</source>
-        <translation>Plan de trabajo</translation>
+        <source>Working weeks per year</source>
+        <translation>Semanas laborables por año</translation>
     </message>
     <message>
         <source>Workplan X</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Workplan connections</source>
-        <translation>Vinculaciones a planes de trabajo</translation>
-    </message>
-    <message>
-        <source>Workplans recalculated.</source>
-        <translation>Planes de trabajo recalculados.</translation>
-    </message>
-    <message>
-        <source>Workspeed</source>
-        <translation>Ritmo de trabajo</translation>
-    </message>
-    <message>
-        <source>Workspeed </source>
-        <translation>Ritmo de trabajo </translation>
-    </message>
-    <message>
-        <source>Workspeed and Pers. %-supp.</source>
-        <translation>Ritmo de trabajo y % supl. pers.</translation>
-    </message>
-    <message>
         <source>Workstate</source>
-        <translation>Estado del trabajo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Worktype</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de trabajo</translation>
     </message>
     <message>
         <source>Worktype Filter Selection</source>
@@ -6598,7 +4760,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>XXX</source>
-        <translation>XXX</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Xon/Xoff input flow control</source>
@@ -6609,10 +4771,6 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Xxx</source>
-        <translation>Xxx</translation>
-    </message>
-    <message>
         <source>Y coordinates</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6621,38 +4779,22 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>YES</source>
-        <translation>SÍ</translation>
-    </message>
-    <message>
-        <source>Yd²/hour</source>
-        <translation>Yd²/hora</translation>
-    </message>
-    <message>
         <source>Year</source>
         <translation>Año</translation>
     </message>
     <message>
-        <source>Yearly</source>
-        <translation>Anual</translation>
-    </message>
-    <message>
         <source>Yes</source>
-        <translation>Sí</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You can only see data, not save any changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You don't have access permissions to change database.
-&#13;Please contact your local database administrator.
-&#13;
-&#13;The application will shut down!</source>
-        <translation>No tiene permiso para cambiar de base de datos.
-&#13;Póngase en contacto con su administrador de bases de datos.
-&#13;
-&#13;¡La aplicación se cerrará!</translation>
+        <source>You have selected some special options !&#13;
+Are you sure that you want these drawing related units (area or circumference) to be taken from the basismodel ?</source>
+        <translation>Ha seleccionado algunas opciones especiales.&#13;
+¿Seguro que desea que estas unidades relativas al dibujo (área o perímetro) se tomen del modelo base?</translation>
     </message>
     <message>
         <source>You have selected to validate and correct programcodes.&#13;
@@ -6660,27 +4802,15 @@ This means that all basismodels with a "wrong" (to high) programcode,&#13;
 will be changed to a valid one, and can NOT be set back to the original.&#13;
 &#13;
 Do you still want to continue?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You have selected to validate and correct programcodes.&#13;
-This means that all rooms with a "wrong" (to high) programcode,&#13;
-will be changed to a valid one, and can NOT be set back to the original.&#13;
-&#13;
-Do you still want to continue?</source>
         <translation>Ha elegido validar y corregir los códigos de programa.&#13;
-Esto significa que todas las salas con un código de programa "erróneo" (demasiado alto)&#13;
-se cambiarán a uno válido y NO podrán volver al original.&#13;
+Esto significa que todos los modelos base con un código de programa "erróneo" (demasiado alto)&#13;
+se cambiarán a uno válido y NO se podrán restablecer al original.&#13;
 &#13;
 ¿Desea continuar de todos modos?</translation>
     </message>
     <message>
         <source>You have selected too many properties.</source>
-        <translation>Ha seleccionado demasiadas propiedades.</translation>
-    </message>
-    <message>
-        <source>You have to restart the program to get effect of the update.</source>
-        <translation>Debe reiniciar el programa para que la actualización surta efecto.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You must select ''Show All'' tasks, before&#13;
@@ -6688,44 +4818,16 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ZIP code</source>
-        <translation>Código postal</translation>
-    </message>
-    <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zz</source>
-        <translation>Zz</translation>
-    </message>
-    <message>
-        <source>[Active Plantype]</source>
-        <translation>[Tipo de plan activo]</translation>
     </message>
     <message>
         <source>[Active]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Any Value]</source>
-        <translation>[Cualquier valor]</translation>
-    </message>
-    <message>
         <source>[B]</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[Changed]</source>
-        <translation>[Modificado]</translation>
-    </message>
-    <message>
-        <source>[Deleted]</source>
-        <translation>[Eliminado]</translation>
-    </message>
-    <message>
-        <source>[DrawingChanged]</source>
-        <translation>[Dibujo modificado]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
@@ -6741,20 +4843,17 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>[Clic izquierdo] para ver el archivo en el explorador.</translation>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</source>
-        <translation type="unfinished"></translation>
+        <translation>[Clic izquierdo] para ver el archivo en el explorador.&#13;
+[Clic derecho] para abrir el archivo.</translation>
     </message>
     <message>
         <source>[Locked]</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[New]</source>
-        <translation>[Nuevo]</translation>
     </message>
     <message>
         <source>[None]</source>
@@ -6762,15 +4861,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Not Available]</source>
-        <translation>[No disponible]</translation>
-    </message>
-    <message>
-        <source>[Not used]</source>
-        <translation>[No usado]</translation>
-    </message>
-    <message>
-        <source>[Objects own data]</source>
-        <translation>[Datos propios del objeto]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Per1: method-1]</source>
@@ -6790,15 +4881,11 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Read]</source>
-        <translation>[Lectura]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Recent used]</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[Reviewed]</source>
-        <translation>[Revisado]</translation>
     </message>
     <message>
         <source>[Spring: method-1]</source>
@@ -6809,64 +4896,24 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Standard method]</source>
-        <translation>[Método estándar]</translation>
-    </message>
-    <message>
         <source>[Standard]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Unassigned]</source>
-        <translation>[Sin asignar]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Unknown]</source>
-        <translation>[Desconocido]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Unlocked]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Unused1]</source>
-        <translation>[Sin usar1]</translation>
-    </message>
-    <message>
-        <source>[Unused2]</source>
-        <translation>[Sin usar2]</translation>
-    </message>
-    <message>
-        <source>[Unused3]</source>
-        <translation>[Sin usar3]</translation>
-    </message>
-    <message>
-        <source>[Unused4]</source>
-        <translation>[Sin usar4]</translation>
-    </message>
-    <message>
-        <source>[Unused5]</source>
-        <translation>[Sin usar5]</translation>
-    </message>
-    <message>
-        <source>[Unused6]</source>
-        <translation>[Sin usar6]</translation>
-    </message>
-    <message>
-        <source>[Unused7]</source>
-        <translation>[Sin usar7]</translation>
-    </message>
-    <message>
-        <source>[Unused8]</source>
-        <translation>[Sin usar8]</translation>
-    </message>
-    <message>
         <source>[W]</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[X] Use customer related header texts</source>
-        <translation>[X] Usar encabezados del cliente</translation>
     </message>
     <message>
         <source>_CalName_AUT</source>
@@ -7246,7 +5293,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>_STD</source>
-        <translation>_STD</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>_ShortID_14thday</source>
@@ -9045,32 +7092,68 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>and expanding data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>calculated during ...</source>
-        <translation>calculada durante ...</translation>
+        <source>basis model</source>
+        <translation>modelo base</translation>
     </message>
     <message>
-        <source>cmin.</source>
-        <translation>cmin.</translation>
+        <source>ceiling</source>
+        <translation>techo</translation>
     </message>
     <message>
         <source>costs</source>
-        <translation type="unfinished"></translation>
+        <translation>costes</translation>
     </message>
     <message>
         <source>costs per m²</source>
-        <translation type="unfinished"></translation>
+        <translation>costes por m²</translation>
+    </message>
+    <message>
+        <source>days/period</source>
+        <translation>días/período</translation>
+    </message>
+    <message>
+        <source>days/year</source>
+        <translation>días/año</translation>
+    </message>
+    <message>
+        <source>floor</source>
+        <translation>suelo</translation>
+    </message>
+    <message>
+        <source>floor type</source>
+        <translation>tipo de suelo</translation>
+    </message>
+    <message>
+        <source>frequency profile</source>
+        <translation>perfil de frecuencia</translation>
     </message>
     <message>
         <source>hour</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>hygienic room type</source>
+        <translation>tipo de sala higiénica</translation>
+    </message>
+    <message>
+        <source>inventory</source>
+        <translation>inventario</translation>
+    </message>
+    <message>
         <source>is not a valid integer value</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
     </message>
     <message>
         <source>marked object(s) to:</source>
@@ -9078,27 +7161,31 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>min/m²</source>
-        <translation type="unfinished"></translation>
+        <translation>min/m²</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minutos</translation>
     </message>
     <message>
-        <source>m²/hour</source>
-        <translation>m²/hora</translation>
+        <source>month</source>
+        <translation>mes</translation>
+    </message>
+    <message>
+        <source>m²</source>
+        <translation>m²</translation>
     </message>
     <message>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>not calculated</source>
-        <translation>no calculada</translation>
-    </message>
-    <message>
         <source>of this</source>
         <translation>de los cuales</translation>
+    </message>
+    <message>
+        <source>outdoor</source>
+        <translation>exterior</translation>
     </message>
     <message>
         <source>page(s)</source>
@@ -9109,24 +7196,52 @@ you change change/modify tasks or methods</source>
         <translation>uds.</translation>
     </message>
     <message>
+        <source>per %1</source>
+        <translation>por %1</translation>
+    </message>
+    <message>
         <source>per year</source>
         <translation>por año</translation>
+    </message>
+    <message>
+        <source>periods/year</source>
+        <translation>períodos/año</translation>
     </message>
     <message>
         <source>prioritized</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>quality profile</source>
+        <translation>perfil de calidad</translation>
+    </message>
+    <message>
+        <source>service profile</source>
+        <translation>perfil de servicio</translation>
+    </message>
+    <message>
+        <source>suppl.time</source>
+        <translation>tiempo supl.</translation>
+    </message>
+    <message>
         <source>text</source>
         <translation>texto</translation>
     </message>
     <message>
-        <source>w/o factor</source>
-        <translation>s/factor</translation>
+        <source>the quick search profile buttons.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>with factor</source>
-        <translation>c/factor</translation>
+        <source>to either disc or</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>walls</source>
+        <translation>paredes</translation>
+    </message>
+    <message>
+        <source>windows</source>
+        <translation>ventanas</translation>
     </message>
 </context>
 </TS>

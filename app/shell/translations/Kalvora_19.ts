@@ -4,12 +4,12 @@
 <context>
     <name>Kalvora</name>
     <message>
-        <source>  Deleting:   %1</source>
-        <translation>  Verwijderen:   %1</translation>
+        <source>  [PT Dependency(*)]</source>
+        <translation>  [PT-afhankelijkheid(*)]</translation>
     </message>
     <message>
-        <source>  Recalculating:   %1</source>
-        <translation>  Herberekenen:   %1</translation>
+        <source> (plantype independent)</source>
+        <translation> (onafhankelijk van plantype)</translation>
     </message>
     <message>
         <source> No TabCon Driver found ...</source>
@@ -24,60 +24,40 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>"%1" [Included]</source>
-        <translation>"%1" [inbegrepen]</translation>
+        <source> [%1 items selected]</source>
+        <translation> [%1 items geselecteerd]</translation>
     </message>
     <message>
-        <source>"%1" [Not Incl.]</source>
-        <translation>"%1" [niet inbegr.]</translation>
+        <source>"No work" days</source>
+        <translation>"Geen werk"-dagen</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>% tijdsverschil tussen inrichtingsniveaus.</translation>
     </message>
     <message>
-        <source>%1
-&#13;
-&#13;To continue updating reports press Yes, to ignore all errors press Yes To All</source>
-        <translation>%1
-&#13;
-&#13;Druk op Ja om verder te gaan met het bijwerken van rapporten, of op Ja op alles om alle fouten te negeren</translation>
+        <source>%1 %2  (%3/sek.)</source>
+        <translation>%1 %2  (%3/sec.)</translation>
     </message>
     <message>
-        <source>%1 	 (No Time)</source>
-        <translation>%1 	 (geen tijd)</translation>
+        <source>%1, Period %2</source>
+        <translation>%1, periode %2</translation>
     </message>
     <message>
-        <source>%1   (%2/sec.)</source>
-        <translation>%1   (%2/sec.)</translation>
-    </message>
-    <message>
-        <source>%1   (%2/sec.)      Estimated total time:  %3</source>
-        <translation>%1   (%2/sec.)      Geschatte totale tijd:  %3</translation>
-    </message>
-    <message>
-        <source>%1  -  Departments</source>
-        <translation>%1  -  afdelingen</translation>
-    </message>
-    <message>
-        <source>%1  -  Work Plans</source>
-        <translation>%1  -  werkplannen</translation>
-    </message>
-    <message>
-        <source>%1 (Amount: %2 Time: %3)</source>
-        <translation>%1 (Aantal: %2 Tijd: %3)</translation>
+        <source>%1: %2 sums %3 %4</source>
+        <translation>%1: %2 sommen %3 %4</translation>
     </message>
     <message>
         <source>%1: '%2' is not a valid number</source>
-        <translation>%1: '%2' is geen geldig getal</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1: '%2' is not known</source>
-        <translation>%1: '%2' is onbekend</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>&amp;Toevoegen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Add  ...</source>
@@ -93,15 +73,15 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiëren</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verwijderen</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;werken</translation>
     </message>
     <message>
         <source>&amp;Enable/disable selected layer(s)</source>
@@ -109,7 +89,7 @@
     </message>
     <message>
         <source>&amp;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestanden</translation>
     </message>
     <message>
         <source>&amp;Frame On/Off</source>
@@ -117,7 +97,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>&amp;Index</source>
@@ -125,11 +105,23 @@
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plakken</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>&amp;Afdrukken ...</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ongedaan maken</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>Bee&amp;ld</translation>
     </message>
     <message>
         <source>'%1' is not a valid date and time</source>
@@ -141,7 +133,7 @@
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' is geen geldig geheel getal</translation>
     </message>
     <message>
         <source>'Period %1'</source>
@@ -149,71 +141,15 @@
     </message>
     <message>
         <source>'Period 1'</source>
-        <translation>'Periode 1'</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>'Period 2'</source>
-        <translation>'Periode 2'</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>'Period 3'</source>
-        <translation>'Periode 3'</translation>
-    </message>
-    <message>
-        <source>( Cleaning Time /</source>
-        <translation>( Schoonmaaktijd /</translation>
-    </message>
-    <message>
-        <source>( Inspection /</source>
-        <translation>( Inspectie /</translation>
-    </message>
-    <message>
-        <source>( Machine /</source>
-        <translation>( Machine /</translation>
-    </message>
-    <message>
-        <source>( Other work, t.1 /</source>
-        <translation>( Overig werk, t.1 /</translation>
-    </message>
-    <message>
-        <source>( Other work, t.2 /</source>
-        <translation>( Overig werk, t.2 /</translation>
-    </message>
-    <message>
-        <source>( Other work, t.3 /</source>
-        <translation>( Overig werk, t.3 /</translation>
-    </message>
-    <message>
-        <source>( Outdoor work /</source>
-        <translation>( Buitenwerk /</translation>
-    </message>
-    <message>
-        <source>( Quality inspec. /</source>
-        <translation>( Kwaliteitsinsp. /</translation>
-    </message>
-    <message>
-        <source>( Service Time /</source>
-        <translation>( Servicetijd /</translation>
-    </message>
-    <message>
-        <source>( Technical Time /</source>
-        <translation>( Technische tijd /</translation>
-    </message>
-    <message>
-        <source>( Window clean. /</source>
-        <translation>( Raambew. /</translation>
-    </message>
-    <message>
-        <source>(No Time)</source>
-        <translation>(Geen tijd)</translation>
-    </message>
-    <message>
-        <source>(Originally based on time)</source>
-        <translation>(Oorspronkelijk gebaseerd op tijd)</translation>
-    </message>
-    <message>
-        <source>(Some)</source>
-        <translation>(Enkele)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>1 month</source>
@@ -225,11 +161,11 @@
     </message>
     <message>
         <source>2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 weken</translation>
     </message>
     <message>
         <source>3 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>3 weken</translation>
     </message>
     <message>
         <source>300 dpi</source>
@@ -237,7 +173,7 @@
     </message>
     <message>
         <source>4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 weken</translation>
     </message>
     <message>
         <source>400 dpi</source>
@@ -248,88 +184,56 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt; Browse for more ...&gt;</source>
-        <translation>&lt; Bladeren voor meer ...&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt; ? &gt;&gt;</source>
-        <translation>&lt;&lt; ? &gt;&gt;</translation>
-    </message>
-    <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
-        <translation>&lt;&lt; Standaardgebruiker &gt;&gt;</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt; No basisset assigned &gt;&gt;</source>
+        <translation>&lt;&lt; Geen basisset toegewezen &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Geen koppeling &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; None existing &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Geen aanwezig &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
         <translation>&lt;&lt; Het object bestaat niet! &gt;&gt;</translation>
     </message>
     <message>
-        <source>&lt;Browse for more ...&gt;</source>
-        <translation>&lt;Bladeren voor meer ...&gt;</translation>
-    </message>
-    <message>
-        <source>= Working Area  /  Working Time</source>
-        <translation>= Werkoppervlakte  /  werktijd</translation>
-    </message>
-    <message>
-        <source>A database with the same name already exists, try another name.</source>
-        <translation>Er bestaat al een database met dezelfde naam, probeer een andere naam.</translation>
+        <source>ALL PERIODS (1-3) - Assign Selected Freqs. to "All Periods"</source>
+        <translation>ALLE PERIODEN (1-3) - Geselecteerde freq. toewijzen aan "Alle perioden"</translation>
     </message>
     <message>
         <source>AQL</source>
-        <translation type="unfinished"></translation>
+        <translation>AQL</translation>
     </message>
     <message>
         <source>About</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>About Kalvora</source>
-        <translation>Over Kalvora</translation>
+        <source>About...</source>
+        <translation>Info...</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accepted</source>
-        <translation>Goedgekeurd</translation>
-    </message>
-    <message>
-        <source>Accepted Without Inspection</source>
-        <translation>Goedgekeurd zonder inspectie</translation>
-    </message>
-    <message>
-        <source>According to the DSF 2451 standard description, the quality profile
-is to low for the current selected hygenic roomtypes hygenic level.</source>
-        <translation>Volgens de beschrijving van de norm DSF 2451 is het kwaliteitsprofiel
-te laag voor het hygiëneniveau van het gekozen hygiënisch ruimtetype.</translation>
-    </message>
-    <message>
-        <source>According to the DSF 2451 standard description, the selected hygenic roomtype
-are better merged with another quality profile.</source>
-        <translation>Volgens de beschrijving van de norm DSF 2451 past het gekozen hygiënisch ruimtetype
-beter bij een ander kwaliteitsprofiel.</translation>
+        <translation>Acceptatiebereik</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation>Actief</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Active level</source>
-        <translation>Actief niveau</translation>
+        <source>Active Area</source>
+        <translation>Actieve oppervlakte</translation>
     </message>
     <message>
-        <source>Active period</source>
-        <translation>Actieve periode</translation>
+        <source>Active Rooms</source>
+        <translation>Actieve ruimten</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
@@ -337,19 +241,15 @@ beter bij een ander kwaliteitsprofiel.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Methoden aan meerdere geselecteerde objecten toevoegen</translation>
     </message>
     <message>
         <source>Add Risc Points</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add changes to the database.</source>
-        <translation>Wijzigingen aan de database toevoegen.</translation>
+        <translation>Risicopunten toevoegen</translation>
     </message>
     <message>
         <source>Add method</source>
@@ -357,7 +257,7 @@ beter bij een ander kwaliteitsprofiel.</translation>
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Methoden aan meerdere geselecteerde objecten toevoegen</translation>
     </message>
     <message>
         <source>Add object</source>
@@ -365,15 +265,11 @@ beter bij een ander kwaliteitsprofiel.</translation>
     </message>
     <message>
         <source>Adding Room</source>
-        <translation>Ruimte toevoegen</translation>
-    </message>
-    <message>
-        <source>Additional Requirement</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Adress</source>
-        <translation>Adres</translation>
+        <source>Additional Requirement</source>
+        <translation>Aanvullende eis</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -392,152 +288,108 @@ beter bij een ander kwaliteitsprofiel.</translation>
         <translation>Alle</translation>
     </message>
     <message>
-        <source>All </source>
-        <translation>Alle </translation>
-    </message>
-    <message>
         <source>All (*.*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>All Available</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All Periods</source>
-        <translation>Alle perioden</translation>
-    </message>
-    <message>
-        <source>All Plantypes</source>
-        <translation>Alle plantypes</translation>
-    </message>
-    <message>
-        <source>All assigned to workplans.</source>
-        <translation>Volledig toegewezen aan werkplannen.</translation>
-    </message>
-    <message>
-        <source>All data will be lost, are you sure you want to delete?</source>
-        <translation>Alle gegevens gaan verloren, weet u zeker dat u wilt verwijderen?</translation>
+        <translation>Alle beschikbare</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>All periods</source>
-        <translation>Alle perioden</translation>
+        <source>All levels?</source>
+        <translation>Alle niveaus?</translation>
     </message>
     <message>
-        <source>All plantypes</source>
-        <translation>Alle plantypes</translation>
+        <source>All selected customers</source>
+        <translation>Alle geselecteerde klanten</translation>
     </message>
     <message>
-        <source>All worktypes</source>
-        <translation>Alle werksoorten</translation>
+        <source>All selected levels</source>
+        <translation>Alle geselecteerde niveaus</translation>
     </message>
     <message>
-        <source>Alt. %1</source>
-        <translation>Alt. %1</translation>
+        <source>Alt P3</source>
+        <translation>Alt. P3</translation>
     </message>
     <message>
-        <source>Alt. Pgm.</source>
-        <translation>Alt. prg.</translation>
+        <source>Alt. P1</source>
+        <translation>Alt. P1</translation>
     </message>
     <message>
-        <source>Alt. program</source>
-        <translation>Alt. programma</translation>
+        <source>Alt. P2</source>
+        <translation>Alt. P2</translation>
+    </message>
+    <message>
+        <source>Alt. programcodes, Period %1</source>
+        <translation>Alt. programmacodes, periode %1</translation>
     </message>
     <message>
         <source>Alt.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt.:</translation>
     </message>
     <message>
         <source>Alternate Period 1 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternatieve programma's periode 1</translation>
     </message>
     <message>
         <source>Alternate Period 2 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternatieve programma's periode 2</translation>
     </message>
     <message>
         <source>Alternate Period 3 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternatieve programma's periode 3</translation>
     </message>
     <message>
-        <source>Alternative level names</source>
-        <translation>Alternatieve niveaunamen</translation>
-    </message>
-    <message>
-        <source>Always round down</source>
-        <translation>Altijd naar beneden afronden</translation>
-    </message>
-    <message>
-        <source>Always round down (min.1)</source>
-        <translation>Altijd naar beneden afronden (min. 1)</translation>
-    </message>
-    <message>
-        <source>Always round up</source>
-        <translation>Altijd naar boven afronden</translation>
+        <source>Alternate program code, period %1</source>
+        <translation>Alternatieve programmacode, periode %1</translation>
     </message>
     <message>
         <source>Amount</source>
         <translation>Aantal</translation>
     </message>
     <message>
-        <source>Amount used</source>
-        <translation>Aantal gebruikt</translation>
+        <source>Amount of days</source>
+        <translation>Aantal dagen</translation>
     </message>
     <message>
-        <source>An error occurred while connecting to the data source with the message:
-&#13;%1
-&#13;Press OK to connect to another, or Cancel to exit!</source>
-        <translation>Er is een fout opgetreden bij het verbinden met de gegevensbron, met de melding:
-&#13;%1
-&#13;Druk op OK om met een andere te verbinden, of op Annuleren om af te sluiten!</translation>
-    </message>
-    <message>
-        <source>An error occurred while connecting to the data source with the message:
-&#13;There is no data interface for this connection type.
-&#13;Press OK to connect to another, or Cancel to exit!</source>
-        <translation>Er is een fout opgetreden bij het verbinden met de gegevensbron, met de melding:
-&#13;Voor dit verbindingstype is er geen gegevensinterface.
-&#13;Druk op OK om met een andere te verbinden, of op Annuleren om af te sluiten!</translation>
-    </message>
-    <message>
-        <source>An error occurred while trying to open database:
-&#13;
-&#13;%1
-&#13;
-&#13;Press OK to connect to another, or Cancel to exit!</source>
-        <translation>Er is een fout opgetreden bij het openen van de database:
-&#13;
-&#13;%1
-&#13;
-&#13;Druk op OK om met een andere te verbinden, of op Annuleren om af te sluiten!</translation>
-    </message>
-    <message>
-        <source>And one more time. All data will be lost, are you sure you want to delete?</source>
-        <translation>Tijd voor de laatste bevestiging. Alle gegevens gaan verloren, weet u zeker dat u wilt verwijderen?</translation>
+        <source>Apply correction to following informations</source>
+        <translation>Correctie toepassen op de volgende gegevens</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u de geselecteerde frequenties&#13;
+naar alle andere frequentieprofielen wilt kopiëren?</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u de geselecteerde tijdgegevens&#13;
+naar alle andere tijdkolommen wilt kopiëren?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u alle geselecteerde&#13;
+frequenties wilt verwijderen en op de waarde 0 wilt zetten?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u alle geselecteerde&#13;
+tijd- en/of kostenvelden wilt verwijderen en op de waarde 0 wilt zetten?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this Period Profile?</source>
+        <translation>Weet u zeker dat u dit periodeprofiel wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this calendar?</source>
+        <translation>Weet u zeker dat u deze kalender wilt verwijderen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
@@ -589,10 +441,8 @@ and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to move this object&#13;
-and its connected elements?</source>
-        <translation>Weet u zeker dat u dit object&#13;
-en de gekoppelde elementen wilt verplaatsen?</translation>
+        <source>Are you sure that you want to reset the displayed years workday values to calendar day values?</source>
+        <translation>Weet u zeker dat u de werkdagen van het getoonde jaar wilt herstellen naar de kalenderdagen?</translation>
     </message>
     <message>
         <source>Are you sure you want to create room drawings &#13;
@@ -605,11 +455,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected methods?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u de werksoortkoppeling van alle geselecteerde methoden wilt wijzigen?</translation>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected objects?</source>
-        <translation>Weet u zeker dat u de werksoortkoppeling van alle geselecteerde objecten wilt wijzigen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Area</source>
@@ -621,97 +471,55 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Area based</source>
-        <translation>Op oppervlakte</translation>
+        <translation>Op oppervlakte gebaseerd</translation>
     </message>
     <message>
         <source>Area based calculation data, min/m²</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Area based w/time</source>
-        <translation>Op oppervlakte m/tijd</translation>
+        <translation>Op oppervlakte gebaseerde rekengegevens, min/m²</translation>
     </message>
     <message>
         <source>Area view</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppervlakteweergave</translation>
     </message>
     <message>
         <source>Area+</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Area-/Simple Calc.</source>
+        <translation>Oppervlakte-/eenv. berek.</translation>
+    </message>
+    <message>
         <source>Area-based data representation.</source>
-        <translation>Op oppervlakte gebaseerde gegevensweergave.</translation>
+        <translation>Op oppervlakte gebaseerde weergave van gegevens.</translation>
     </message>
     <message>
         <source>Area/Circumf.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Area/Prod.</source>
-        <translation>Oppervlakte/prod.</translation>
-    </message>
-    <message>
-        <source>Area/Prod./Avg.</source>
-        <translation>Oppervlakte/prod./gem.</translation>
-    </message>
-    <message>
-        <source>Area/Product.</source>
-        <translation>Oppervlakte/productie</translation>
-    </message>
-    <message>
-        <source>Area/Product.(Avg.Daily)</source>
-        <translation>Oppervlakte/productie (gem. dag)</translation>
-    </message>
-    <message>
-        <source>Area/Work.</source>
-        <translation>Oppervlakte/werk</translation>
-    </message>
-    <message>
-        <source>Area/Work./Avg.</source>
-        <translation>Oppervlakte/werk/gem.</translation>
-    </message>
-    <message>
-        <source>Area/Working</source>
-        <translation>Oppervlakte/werk</translation>
-    </message>
-    <message>
-        <source>Area/Working(Avg.Daily)</source>
-        <translation>Oppervlakte/werk (gem. dag)</translation>
-    </message>
-    <message>
-        <source>Areabased factor</source>
-        <translation>Oppervlaktefactor</translation>
+        <source>Ask on invalid connection</source>
+        <translation>Vragen bij ongeldige koppeling</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hygiënisch ruimtetype toewijzen:</translation>
     </message>
     <message>
         <source>Assign NIR Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-profiel toewijzen:</translation>
     </message>
     <message>
         <source>Assign Room Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruimtegroep toewijzen:</translation>
     </message>
     <message>
         <source>Assign selected symbol to a room</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Assign to all object-/worktypes</source>
-        <translation>Aan alle object-/werksoorten toewijzen</translation>
-    </message>
-    <message>
         <source>Assigned workplans</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
-Left-click to assign and right-click to remove assingment.</source>
-        <translation>Toewijzing van "kostengroep %1" aan bepaalde werksoorten (object-/werksoort).
-Linkerklik om toe te wijzen en rechterklik om de toewijzing te verwijderen.</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
@@ -722,16 +530,8 @@ Linkerklik om toe te wijzen en rechterklik om de toewijzing te verwijderen.</tra
         <translation>Assistent</translation>
     </message>
     <message>
-        <source>Assistants</source>
-        <translation>Assistenten</translation>
-    </message>
-    <message>
         <source>At most %1 items can be marked.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Authentication:</source>
-        <translation>Verificatie:</translation>
+        <translation>Er kunnen maximaal %1 items worden gemarkeerd.</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -743,22 +543,22 @@ Linkerklik om toe te wijzen en rechterklik om de toewijzing te verwijderen.</tra
     </message>
     <message>
         <source>Auto inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-inspectie</translation>
     </message>
     <message>
         <source>Automated</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardwaarde van de eis automatisch invullen wanneer de inspectie van de ruimte is voltooid.</translation>
     </message>
     <message>
-        <source>Available</source>
-        <translation>Aanwezig</translation>
+        <source>Automatic generate a name for selected period profile.</source>
+        <translation>Automatisch een naam maken voor het geselecteerde periodeprofiel.</translation>
     </message>
     <message>
-        <source>Average daily costs</source>
+        <source>Average Daily Costs</source>
         <translation>Gemiddelde dagelijkse kosten</translation>
     </message>
     <message>
@@ -766,24 +566,12 @@ Linkerklik om toe te wijzen en rechterklik om de toewijzing te verwijderen.</tra
         <translation>Gemiddelde dagelijkse tijd</translation>
     </message>
     <message>
-        <source>Average daily working area, m²</source>
-        <translation>Gemiddelde dagelijkse werkoppervlakte, m²</translation>
-    </message>
-    <message>
-        <source>Avg. production</source>
-        <translation>Gem. productie</translation>
-    </message>
-    <message>
-        <source>Awaiting results</source>
-        <translation>Wacht op resultaten</translation>
+        <source>Average daily working area</source>
+        <translation>Gemiddelde dagelijkse werkoppervlakte</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation>Achtergrondkleur</translation>
-    </message>
-    <message>
-        <source>Basic round</source>
-        <translation>Basisronde</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basis</source>
@@ -791,23 +579,19 @@ Linkerklik om toe te wijzen en rechterklik om de toewijzing te verwijderen.</tra
     </message>
     <message>
         <source>Basis Model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Basis Models</source>
-        <translation>Basismodellen</translation>
-    </message>
-    <message>
-        <source>Basis Set conn.</source>
-        <translation>Kopp. basisset</translation>
-    </message>
-    <message>
-        <source>Basis model</source>
         <translation>Basismodel</translation>
     </message>
     <message>
+        <source>Basis Set</source>
+        <translation>Basisset</translation>
+    </message>
+    <message>
+        <source>Basis Sets</source>
+        <translation>Basissets</translation>
+    </message>
+    <message>
         <source>Basis models</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismodellen</translation>
     </message>
     <message>
         <source>Basis work</source>
@@ -818,32 +602,20 @@ Linkerklik om toe te wijzen en rechterklik om de toewijzing te verwijderen.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Basismodel area-based data representation.</source>
-        <translation>Op oppervlakte gebaseerde gegevensweergave van het basismodel.</translation>
-    </message>
-    <message>
-        <source>Basismodel object-based data representation.</source>
-        <translation>Objectgebaseerde gegevensweergave van het basismodel.</translation>
-    </message>
-    <message>
-        <source>Basismodel simple-based data representation.</source>
-        <translation>Eenvoudige gegevensweergave van het basismodel.</translation>
+        <source>Basismodel conversion file:</source>
+        <translation>Conversiebestand basismodellen:</translation>
     </message>
     <message>
         <source>Basismodels</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismodellen</translation>
     </message>
     <message>
         <source>Basismodels recalculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismodellen herberekend.</translation>
     </message>
     <message>
         <source>Baud Rate</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Because the customer have one or more locked levels, the endcalculation will run several times to get the result precise.</source>
-        <translation>Omdat de klant een of meer vergrendelde niveaus heeft, wordt de eindberekening meerdere keren uitgevoerd voor een nauwkeurig resultaat.</translation>
     </message>
     <message>
         <source>Behind</source>
@@ -852,10 +624,6 @@ Linkerklik om toe te wijzen en rechterklik om de toewijzing te verwijderen.</tra
     <message>
         <source>Bitmap</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bitmap image is not valid</source>
-        <translation>De bitmapafbeelding is ongeldig</translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
@@ -878,24 +646,6 @@ Linkerklik om toe te wijzen en rechterklik om de toewijzing te verwijderen.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Both window related parameters used in basismodel&#13;
-and window polish related basismodel.&#13;
-&#13;
-Please be aware that setting this parameter can will influence both calculations.</source>
-        <translation>De raamparameters worden gebruikt in het basismodel&#13;
-en in het basismodel voor raambewassing.&#13;
-&#13;
-Let op: deze parameter beïnvloedt beide berekeningen.</translation>
-    </message>
-    <message>
-        <source>Bottom</source>
-        <translation>Onder</translation>
-    </message>
-    <message>
-        <source>Branch</source>
-        <translation>Filiaal</translation>
-    </message>
-    <message>
         <source>Bring to Front</source>
         <translation type="unfinished"></translation>
     </message>
@@ -908,64 +658,8 @@ Let op: deze parameter beïnvloedt beide berekeningen.</translation>
         <translation>Gebouw</translation>
     </message>
     <message>
-        <source>Building Floors</source>
-        <translation>Gebouwverdiepingen</translation>
-    </message>
-    <message>
-        <source>Building Group</source>
-        <translation>Gebouwgroep</translation>
-    </message>
-    <message>
-        <source>Building Part</source>
-        <translation>Gebouwdeel</translation>
-    </message>
-    <message>
-        <source>Building floor shifts</source>
-        <translation>Verdiepingwissels</translation>
-    </message>
-    <message>
-        <source>Building floor shifts (+ down)</source>
-        <translation>Verdiepingwissels (+ omlaag)</translation>
-    </message>
-    <message>
-        <source>Building floors</source>
-        <translation>Gebouwverdiepingen</translation>
-    </message>
-    <message>
-        <source>Building group</source>
-        <translation>Gebouwgroep</translation>
-    </message>
-    <message>
-        <source>Building part</source>
-        <translation>Gebouwdeel</translation>
-    </message>
-    <message>
-        <source>Building shifts</source>
-        <translation>Gebouwwissels</translation>
-    </message>
-    <message>
-        <source>Building shifts (+ return)</source>
-        <translation>Gebouwwissels (+ terug)</translation>
-    </message>
-    <message>
-        <source>Buildings</source>
-        <translation>Gebouwen</translation>
-    </message>
-    <message>
-        <source>But switched OFF on level!</source>
-        <translation>Maar UITGESCHAKELD op het niveau!</translation>
-    </message>
-    <message>
         <source>Button</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Buttons</source>
-        <translation>Knoppen</translation>
-    </message>
-    <message>
-        <source>CAD - Gridtype headers</source>
-        <translation>CAD - koppen van rastertypes</translation>
     </message>
     <message>
         <source>CAD Options</source>
@@ -976,52 +670,36 @@ Let op: deze parameter beïnvloedt beide berekeningen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calc. And Draw Details</source>
-        <translation>Berekenings- en tekeningdetails</translation>
+        <source>Calculate all elements (inventory, wall etc.) as area-based elements (bigger area = more time)</source>
+        <translation>Alle elementen (inventaris, wand enz.) berekenen als op oppervlakte gebaseerde elementen (grotere oppervlakte = meer tijd)</translation>
     </message>
     <message>
-        <source>Calculate Accumulated Parameters...</source>
-        <translation>Gecumuleerde parameters berekenen...</translation>
-    </message>
-    <message>
-        <source>Calculate Accumulated Sums... %1/%2</source>
-        <translation>Gecumuleerde sommen berekenen... %1/%2</translation>
-    </message>
-    <message>
-        <source>Calculate following plantype(s)</source>
-        <translation>Volgende plantype(s) berekenen</translation>
-    </message>
-    <message>
-        <source>Calculate object as area-based</source>
-        <translation>Object op oppervlakte berekenen</translation>
+        <source>Calculate objects as area-based time</source>
+        <translation>Objecten berekenen als op oppervlakte gebaseerde tijd</translation>
     </message>
     <message>
         <source>Calculation</source>
         <translation>Berekening</translation>
     </message>
     <message>
-        <source>Calculation - Other</source>
-        <translation>Berekening - overig</translation>
-    </message>
-    <message>
-        <source>Calculation - Production</source>
-        <translation>Berekening - productie</translation>
-    </message>
-    <message>
-        <source>Calculation factor</source>
-        <translation>Berekeningsfactor</translation>
-    </message>
-    <message>
-        <source>Calculation of common area are ...</source>
-        <translation>Berekening van gemeenschappelijke oppervlakte is ...</translation>
+        <source>Calculation data</source>
+        <translation>Rekengegevens</translation>
     </message>
     <message>
         <source>Calculation options</source>
-        <translation type="unfinished"></translation>
+        <translation>Berekeningsopties</translation>
     </message>
     <message>
         <source>Calendar</source>
         <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Calendar days</source>
+        <translation>Kalenderdagen</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Kalenders</translation>
     </message>
     <message>
         <source>Can't insert sheet reference!</source>
@@ -1030,10 +708,6 @@ Let op: deze parameter beïnvloedt beide berekeningen.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
-    </message>
-    <message>
-        <source>Cancelled</source>
-        <translation>Geannuleerd</translation>
     </message>
     <message>
         <source>Cancelx</source>
@@ -1048,16 +722,20 @@ Let op: deze parameter beïnvloedt beide berekeningen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot write the file. %1</source>
-        <translation>Het bestand kan niet worden geschreven. %1</translation>
-    </message>
-    <message>
-        <source>Cei</source>
-        <translation>Pla</translation>
+        <source>Cannot write the file.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cei.</source>
         <translation>Plaf.</translation>
+    </message>
+    <message>
+        <source>Cei.1</source>
+        <translation>Plaf.1</translation>
+    </message>
+    <message>
+        <source>Cei.2</source>
+        <translation>Plaf.2</translation>
     </message>
     <message>
         <source>Ceiling</source>
@@ -1065,7 +743,15 @@ Let op: deze parameter beïnvloedt beide berekeningen.</translation>
     </message>
     <message>
         <source>Ceiling Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Plafondset</translation>
+    </message>
+    <message>
+        <source>Ceiling method</source>
+        <translation>Plafondmethode</translation>
+    </message>
+    <message>
+        <source>Ceiling types &amp; methods, including ceiling based inventory</source>
+        <translation>Plafondtypen &amp; methoden, inclusief plafondgebonden inventaris</translation>
     </message>
     <message>
         <source>Change</source>
@@ -1081,39 +767,19 @@ Let op: deze parameter beïnvloedt beide berekeningen.</translation>
     </message>
     <message>
         <source>Change Directory</source>
-        <translation>Map wijzigen</translation>
-    </message>
-    <message>
-        <source>Change Tabsheet Position to...</source>
-        <translation>Positie van de tabbladen wijzigen in...</translation>
-    </message>
-    <message>
-        <source>Change Tabsheet Style to...</source>
-        <translation>Stijl van de tabbladen wijzigen in...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change Time Format</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Change Worktype (On Selected Objects)</source>
-        <translation>Werksoort wijzigen (van geselecteerde objecten)</translation>
-    </message>
-    <message>
         <source>Change Worktype (On Slelected Methods)</source>
-        <translation type="unfinished"></translation>
+        <translation>Werksoort wijzigen (bij geselecteerde methoden)</translation>
     </message>
     <message>
         <source>Change background</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change customer database location</source>
-        <translation>Locatie van de klantendatabase wijzigen</translation>
-    </message>
-    <message>
-        <source>Change folder:</source>
-        <translation>Wijzigingsmap:</translation>
     </message>
     <message>
         <source>Change font</source>
@@ -1121,53 +787,49 @@ Let op: deze parameter beïnvloedt beide berekeningen.</translation>
     </message>
     <message>
         <source>Change incorrect programcodes?</source>
-        <translation>Onjuiste programmacodes wijzigen?</translation>
+        <translation>Onjuiste programmacodes corrigeren?</translation>
     </message>
     <message>
         <source>Change the User Index</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change the calendar year.</source>
+        <translation>Kalenderjaar wijzigen.</translation>
+    </message>
+    <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation>Tijdnotatie wijzigen (instellingen zijn te wijzigen in de gebruikersinstellingen)</translation>
+        <translation>Tijdnotatie wisselen (te wijzigen in de gebruikersinstellingen)</translation>
     </message>
     <message>
         <source>Change to ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change user database location</source>
-        <translation>Locatie van de gebruikersdatabase wijzigen</translation>
+        <translation>Wijzigen in ID</translation>
     </message>
     <message>
         <source>Change...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Changed</source>
-        <translation>Gewijzigd</translation>
-    </message>
-    <message>
-        <source>Changes that have influence on the total calulation have been made.&#13;
-Recalculate customer ?</source>
-        <translation>Er zijn wijzigingen aangebracht die de totale berekening beïnvloeden.&#13;
-Klant herberekenen?</translation>
-    </message>
-    <message>
         <source>Changing drawing quality ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Character</source>
-        <translation>Teken</translation>
+        <source>Changing infos will affect all customer related levels!&#13;
+Is that correct?</source>
+        <translation>Het wijzigen van info heeft invloed op alle klantgerelateerde niveaus!&#13;
+Klopt dat?</translation>
+    </message>
+    <message>
+        <source>Checkmark(s)</source>
+        <translation>Vinkje(s)</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinkje(s) nodig voor acceptatie.</translation>
     </message>
     <message>
         <source>Checkmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinkjes</translation>
     </message>
     <message>
         <source>Chose an action to handle the insertion of the element:</source>
@@ -1182,60 +844,52 @@ Klant herberekenen?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Circumf.</source>
-        <translation>Omtr.</translation>
-    </message>
-    <message>
         <source>Circumference</source>
         <translation>Omtrek</translation>
     </message>
     <message>
         <source>Circumference based</source>
-        <translation>Op omtrek</translation>
-    </message>
-    <message>
-        <source>Circumference based w/time</source>
-        <translation>Op omtrek m/tijd</translation>
-    </message>
-    <message>
-        <source>City</source>
-        <translation>Plaats</translation>
+        <translation>Op omtrek gebaseerd</translation>
     </message>
     <message>
         <source>Cleaning</source>
         <translation>Schoonmaak</translation>
     </message>
     <message>
+        <source>Cleaning Areal</source>
+        <translation>Schoonmaakoppervlakte</translation>
+    </message>
+    <message>
         <source>Cleaning Round</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cleaning days</source>
-        <translation>Schoonmaakdagen</translation>
-    </message>
-    <message>
-        <source>Cleaning, Technical, Machine</source>
-        <translation>Schoonmaak, technisch, machine</translation>
+        <source>Cleaning technical supplementary percentage</source>
+        <translation>Schoonmaaktechnisch toeslagpercentage</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Wissen</translation>
-    </message>
-    <message>
-        <source>Clear all selected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Clear search results</source>
-        <translation>Zoekresultaten wissen</translation>
+        <source>Clear all selected</source>
+        <translation>Alle geselecteerde wissen</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
     <message>
+        <source>Close the form</source>
+        <translation>Venster sluiten</translation>
+    </message>
+    <message>
         <source>Close the selected digitizer profile</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Gesloten</translation>
     </message>
     <message>
         <source>Cmin.</source>
@@ -1243,7 +897,7 @@ Klant herberekenen?</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Color</source>
@@ -1274,132 +928,110 @@ Klant herberekenen?</translation>
         <translation>Opmerking</translation>
     </message>
     <message>
+        <source>Comment/Link</source>
+        <translation>Opmerking/koppeling</translation>
+    </message>
+    <message>
         <source>Comment/Note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Comments and notes</source>
-        <translation>Opmerkingen en notities</translation>
-    </message>
-    <message>
-        <source>Common area calculation</source>
-        <translation>Berekening van gemeenschappelijke oppervlakte</translation>
-    </message>
-    <message>
-        <source>Common area is calculated on:</source>
-        <translation>Gemeenschappelijke oppervlakte wordt berekend op:</translation>
+        <translation>Opmerking/notitie</translation>
     </message>
     <message>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Connection properties</source>
-        <translation>Verbindingseigenschappen</translation>
+        <source>Connection</source>
+        <translation>Koppeling</translation>
     </message>
     <message>
-        <source>Connection:</source>
-        <translation>Verbinding:</translation>
-    </message>
-    <message>
-        <source>Connections</source>
-        <translation>Koppelingen</translation>
-    </message>
-    <message>
-        <source>Consultant</source>
-        <translation>Consultant</translation>
-    </message>
-    <message>
-        <source>Contact %1</source>
-        <translation>Contact %1</translation>
-    </message>
-    <message>
-        <source>Contact Data</source>
-        <translation>Contactgegevens</translation>
-    </message>
-    <message>
-        <source>Contact Types</source>
-        <translation>Contactsoorten</translation>
-    </message>
-    <message>
-        <source>Contact names</source>
-        <translation>Contactnamen</translation>
-    </message>
-    <message>
-        <source>Contact your product service and restart the program.</source>
-        <translation>Neem contact op met uw productservice en start het programma opnieuw.</translation>
-    </message>
-    <message>
-        <source>Contents</source>
-        <translation>Inhoud</translation>
+        <source>Convert From File</source>
+        <translation>Converteren uit bestand</translation>
     </message>
     <message>
         <source>Copy</source>
         <translation>Kopiëren</translation>
     </message>
     <message>
+        <source>Copy Object Details From Another Basismodel</source>
+        <translation>Objectdetails uit een ander basismodel kopiëren</translation>
+    </message>
+    <message>
         <source>Copy Object Details From This Basismodel</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectdetails uit dit basismodel kopiëren</translation>
     </message>
     <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectdetails van het geselecteerde basismodel naar alle geselecteerde basismodellen kopiëren (in deze weergave).</translation>
     </message>
     <message>
         <source>Copy all</source>
-        <translation>Alles kopiëren</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy following informations</source>
+        <translation>Volgende gegevens kopiëren</translation>
     </message>
     <message>
         <source>Copy frequencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenties kopiëren</translation>
+    </message>
+    <message>
+        <source>Copy info to the following plantype(s)</source>
+        <translation>Info kopiëren naar de volgende plantype(n)</translation>
+    </message>
+    <message>
+        <source>Copy plantype info</source>
+        <translation>Plantype-info kopiëren</translation>
     </message>
     <message>
         <source>Copy selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie kopiëren</translation>
     </message>
     <message>
         <source>Copy selected frequencies to all other frequency columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde frequenties naar alle andere frequentiekolommen kopiëren</translation>
     </message>
     <message>
         <source>Copy selected time data to all other time columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde tijdgegevens naar alle andere tijdkolommen kopiëren</translation>
     </message>
     <message>
         <source>Copy selected to frequency column</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie naar frequentiekolom kopiëren</translation>
     </message>
     <message>
         <source>Copy selected to time column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie naar tijdkolom %1 kopiëren</translation>
     </message>
     <message>
         <source>Copying</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copying database, this may take several minutes.</source>
-        <translation>De database wordt gekopieerd, dit kan enkele minuten duren.</translation>
+        <source>Copying plantype data will affect all customer related levels!&#13;
+Is that correct?</source>
+        <translation>Het kopiëren van plantypegegevens heeft invloed op alle klantgerelateerde niveaus!&#13;
+Klopt dat?</translation>
     </message>
     <message>
         <source>Copying... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Correct info on following plantype(s)</source>
+        <translation>Info corrigeren voor de volgende plantype(n)</translation>
+    </message>
+    <message>
+        <source>Correct service info on corrention</source>
+        <translation>Service-info corrigeren bij correctie</translation>
+    </message>
+    <message>
         <source>Correction</source>
-        <translation>Correctie</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cost</source>
         <translation>Kosten</translation>
-    </message>
-    <message>
-        <source>Cost per hour for current customers "Cost Group %1"</source>
-        <translation>Kosten per uur voor "kostengroep %1" van de huidige klant</translation>
-    </message>
-    <message>
-        <source>Cost/hour</source>
-        <translation>Kosten/uur</translation>
     </message>
     <message>
         <source>Cost/round</source>
@@ -1414,10 +1046,6 @@ Klant herberekenen?</translation>
         <translation>Kosten</translation>
     </message>
     <message>
-        <source>Costs, split on periods, object- and worktype</source>
-        <translation>Kosten, verdeeld over perioden, object- en werksoort</translation>
-    </message>
-    <message>
         <source>Counted at this point</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1426,32 +1054,12 @@ Klant herberekenen?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Country</source>
-        <translation>Land</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Aanmaken</translation>
-    </message>
-    <message>
-        <source>Create a new database</source>
-        <translation>Een nieuwe database aanmaken</translation>
-    </message>
-    <message>
-        <source>Create folder</source>
-        <translation>Map aanmaken</translation>
-    </message>
-    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Creating a new folder</source>
-        <translation>Een nieuwe map aanmaken</translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -1463,11 +1071,7 @@ Klant herberekenen?</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Curr. factor</source>
-        <translation>Huid. factor</translation>
+        <translation>K&amp;nippen</translation>
     </message>
     <message>
         <source>Current</source>
@@ -1478,28 +1082,28 @@ Klant herberekenen?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Current basis model set:</source>
-        <translation>Huidige basismodelset:</translation>
-    </message>
-    <message>
         <source>Current object</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Current set:</source>
-        <translation type="unfinished"></translation>
+        <source>Current selected customer</source>
+        <translation>Huidige geselecteerde klant</translation>
     </message>
     <message>
-        <source>Current status</source>
-        <translation>Huidige status</translation>
+        <source>Current selected level</source>
+        <translation>Huidig geselecteerd niveau</translation>
+    </message>
+    <message>
+        <source>Current set:</source>
+        <translation>Huidige set:</translation>
     </message>
     <message>
         <source>Customer</source>
         <translation>Klant</translation>
     </message>
     <message>
-        <source>Customer Group</source>
-        <translation>Klantgroep</translation>
+        <source>Customer Correction Center</source>
+        <translation>Klantcorrectiecentrum</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -1510,80 +1114,16 @@ Klant herberekenen?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Customer Options</source>
-        <translation>Klantopties</translation>
-    </message>
-    <message>
-        <source>Customer Part</source>
-        <translation>Klantdeel</translation>
-    </message>
-    <message>
-        <source>Customer Related Folder.&#13;
-&#13;
-[Left-click mouse] Open folder to view containing files.&#13;
-[Right-click mouse] Select folder for the cusomer related documents.</source>
-        <translation>Map van de klant.&#13;
-&#13;
-[Linkerklik] Map openen om de bestanden erin te bekijken.&#13;
-[Rechterklik] Map voor de documenten van de klant kiezen.</translation>
-    </message>
-    <message>
-        <source>Customer Search</source>
-        <translation>Klant zoeken</translation>
-    </message>
-    <message>
-        <source>Customer database information file does not exist!</source>
-        <translation>Het informatiebestand van de klantendatabase bestaat niet!</translation>
-    </message>
-    <message>
-        <source>Customer group</source>
-        <translation>Klantgroep</translation>
-    </message>
-    <message>
-        <source>Customer part</source>
-        <translation>Klantdeel</translation>
-    </message>
-    <message>
-        <source>Customer related ISO-code names</source>
-        <translation>Klantgebonden ISO-codenamen</translation>
-    </message>
-    <message>
-        <source>Customer related contact names</source>
-        <translation>Klantgebonden contactnamen</translation>
-    </message>
-    <message>
-        <source>Customers</source>
-        <translation>Klanten</translation>
-    </message>
-    <message>
-        <source>Customers Image/Photo Related Folder.&#13;
-&#13;
-[Left-click mouse] Open folder to view containing files.&#13;
-[Right-click mouse] Select folder for the customer related images/photos.</source>
-        <translation>Map met afbeeldingen/foto's van de klant.&#13;
-&#13;
-[Linkerklik] Map openen om de bestanden erin te bekijken.&#13;
-[Rechterklik] Map voor de afbeeldingen/foto's van de klant kiezen.</translation>
-    </message>
-    <message>
-        <source>Customize</source>
-        <translation>Aanpassen</translation>
-    </message>
-    <message>
-        <source>Cut not copy a file, try again.</source>
-        <translation>Kon een bestand niet kopiëren, probeer het opnieuw.</translation>
+        <source>Cut</source>
+        <translation>Knippen</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>DEFAULT SETTINGS</source>
-        <translation>STANDAARDINSTELLINGEN</translation>
-    </message>
-    <message>
         <source>DELETING</source>
-        <translation type="unfinished"></translation>
+        <translation>VERWIJDEREN</translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
@@ -1598,86 +1138,20 @@ Klant herberekenen?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Data connection</source>
-        <translation>Gegevensverbinding</translation>
-    </message>
-    <message>
-        <source>Data connection - Select a customer database...</source>
-        <translation>Gegevensverbinding - kies een klantendatabase...</translation>
-    </message>
-    <message>
-        <source>Data connection - Select a server...</source>
-        <translation>Gegevensverbinding - kies een server...</translation>
-    </message>
-    <message>
-        <source>Data in directory:
-&#13;#s#
-&#13;
-&#13;is from an older version of Kalvora.
-&#13;The data will be updated to the required version.
-&#13;
-&#13;To prevent any errors from occuring, be sure that you have a backup of this data.
-&#13;Do not continue before you are sure !!
-&#13;
-&#13;Kalvora will also try to create a backup,
-&#13;The backup will be placed in
-&#13;#d#
-&#13;
-&#13;BUT DO NOT USE THIS AS THE ONLY BACKUP !!
-&#13;Brinlow disclaim any responsibility for any data loss
-&#13;due to the update. You are doing these on your own responsibility!
-&#13;
-&#13;THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
-        <translation>De gegevens in de map:
-&#13;#s#
-&#13;
-&#13;zijn afkomstig van een oudere versie van Kalvora.
-&#13;De gegevens worden bijgewerkt naar de vereiste versie.
-&#13;
-&#13;Zorg er om fouten te voorkomen voor dat u een back-up van deze gegevens hebt.
-&#13;Ga pas verder als u het zeker weet !!
-&#13;
-&#13;Kalvora probeert ook een back-up te maken,
-&#13;De back-up wordt geplaatst in
-&#13;#d#
-&#13;
-&#13;MAAR GEBRUIK DEZE NIET ALS ENIGE BACK-UP !!
-&#13;Brinlow wijst elke aansprakelijkheid voor gegevensverlies
-&#13;door de update af. U doet dit op eigen verantwoordelijkheid!
-&#13;
-&#13;ZORG DUS DAT U EEN EIGEN BACK-UP HEBT VOORDAT U VERDERGAAT !!</translation>
-    </message>
-    <message>
-        <source>Database management</source>
-        <translation>Databasebeheer</translation>
-    </message>
-    <message>
-        <source>Database:</source>
-        <translation>Database:</translation>
-    </message>
-    <message>
-        <source>Databases on other servers can't be deleted.</source>
-        <translation>Databases op andere servers kunnen niet worden verwijderd.</translation>
+        <source>Data is calculated as m²-based data.</source>
+        <translation>Gegevens worden berekend als op m² gebaseerde gegevens.</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
-        <translation>Datum: #1   Tijd: #2   /#3</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Days</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Days per. year</source>
-        <translation>Dagen per jaar</translation>
-    </message>
-    <message>
         <source>Decimals</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Standaard</translation>
+        <translation>Decimalen</translation>
     </message>
     <message>
         <source>Default Font List</source>
@@ -1685,43 +1159,35 @@ Klant herberekenen?</translation>
     </message>
     <message>
         <source>Default Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardwaarde</translation>
     </message>
     <message>
         <source>Default checkmark(s):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Default room texts</source>
-        <translation>Standaardteksten voor ruimten</translation>
+        <translation>Standaardvinkje(s):</translation>
     </message>
     <message>
         <source>Default selected value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard geselecteerde waarde:</translation>
     </message>
     <message>
         <source>Default:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Defaults for this page</source>
-        <translation>Standaardwaarden voor deze pagina</translation>
-    </message>
-    <message>
-        <source>Defaults to all pages</source>
-        <translation>Standaardwaarden voor alle pagina's</translation>
+        <translation>Standaard:</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <source>Delete database(es)</source>
-        <translation>Database(s) verwijderen</translation>
+        <source>Delete (Del)</source>
+        <translation>Verwijderen (Del)</translation>
+    </message>
+    <message>
+        <source>Delete invalid connections</source>
+        <translation>Ongeldige koppelingen verwijderen</translation>
     </message>
     <message>
         <source>Deleting</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Deleting object?</source>
@@ -1729,51 +1195,15 @@ Klant herberekenen?</translation>
     </message>
     <message>
         <source>Deleting selected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dep. %1</source>
-        <translation>Afd. %1</translation>
+        <translation>Selectie verwijderen</translation>
     </message>
     <message>
         <source>Department</source>
         <translation>Afdeling</translation>
     </message>
     <message>
-        <source>Department %1</source>
-        <translation>Afdeling %1</translation>
-    </message>
-    <message>
         <source>Department Selection</source>
-        <translation>Afdelingsselectie</translation>
-    </message>
-    <message>
-        <source>Department adding</source>
-        <translation>Afdeling toevoegen</translation>
-    </message>
-    <message>
-        <source>Department connection</source>
-        <translation>Afdelingskoppeling</translation>
-    </message>
-    <message>
-        <source>Department factor</source>
-        <translation>Afdelingsfactor</translation>
-    </message>
-    <message>
-        <source>Department factors</source>
-        <translation>Afdelingsfactoren</translation>
-    </message>
-    <message>
-        <source>Department procentage</source>
-        <translation>Afdelingspercentage</translation>
-    </message>
-    <message>
-        <source>Department, Type %1</source>
-        <translation>Afdeling, type %1</translation>
-    </message>
-    <message>
-        <source>Departments</source>
-        <translation>Afdelingen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Departments, Type %1</source>
@@ -1785,59 +1215,23 @@ Klant herberekenen?</translation>
     </message>
     <message>
         <source>Description is equal to program code</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschrijving is gelijk aan de programmacode</translation>
     </message>
     <message>
-        <source>Description:</source>
-        <translation>Beschrijving:</translation>
-    </message>
-    <message>
-        <source>Detail reg.</source>
-        <translation>Detailreg.</translation>
+        <source>Descriptions............</source>
+        <translation>Beschrijvingen............</translation>
     </message>
     <message>
         <source>Details</source>
         <translation>Details</translation>
     </message>
     <message>
-        <source>Details  [%1 Marked]</source>
-        <translation>Details  [%1 gemarkeerd]</translation>
-    </message>
-    <message>
         <source>Dev. options</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontw.-opties</translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Difference attention !!
-The chosen Hygienic roomtype differs from the basismodel setting.
-
-Double-click to get the settings from the basismodel.</source>
-        <translation>Let op, verschil !!
-Het gekozen hygiënisch ruimtetype wijkt af van de instelling van het basismodel.
-
-Dubbelklik om de instellingen van het basismodel over te nemen.</translation>
-    </message>
-    <message>
-        <source>Difference attention !!
-The frequency differs from the serviceprofile setting.</source>
-        <translation>Let op, verschil !!
-De frequentie wijkt af van de instelling van het serviceprofiel.</translation>
-    </message>
-    <message>
-        <source>Difference attention !!
-The program differs from the serviceprofile setting.</source>
-        <translation>Let op, verschil !!
-Het programma wijkt af van de instelling van het serviceprofiel.</translation>
-    </message>
-    <message>
-        <source>Difference attention !!
-The quality profile differs from the serviceprofile setting.</source>
-        <translation>Let op, verschil !!
-Het kwaliteitsprofiel wijkt af van de instelling van het serviceprofiel.</translation>
+        <translation>Opties voor ontwikkelaars</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
@@ -1852,14 +1246,6 @@ Het kwaliteitsprofiel wijkt af van de instelling van het serviceprofiel.</transl
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Dimensions (Area etc.)</source>
-        <translation>Afmetingen (oppervlakte enz.)</translation>
-    </message>
-    <message>
-        <source>Directory or database exists!</source>
-        <translation>De map of database bestaat al!</translation>
-    </message>
-    <message>
         <source>Display</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1868,30 +1254,24 @@ Het kwaliteitsprofiel wijkt af van de instelling van het serviceprofiel.</transl
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do NOT recalculate locked levels!</source>
-        <translation>Vergrendelde niveaus NIET herberekenen!</translation>
+        <source>Do NOT copy to locked levels!</source>
+        <translation>NIET naar vergrendelde niveaus kopiëren!</translation>
+    </message>
+    <message>
+        <source>Do NOT recall on locked levels!</source>
+        <translation>NIET ophalen op vergrendelde niveaus!</translation>
     </message>
     <message>
         <source>Do nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets doen</translation>
     </message>
     <message>
         <source>Do you want to change</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to load the settings for short and long frequency &#13;
-descriptions from your standard settings?</source>
-        <translation>Wilt u de instellingen voor korte en lange frequentie-&#13;
-omschrijvingen uit uw standaardinstellingen laden?</translation>
-    </message>
-    <message>
         <source>Dock</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Don't include methods</source>
-        <translation>Geen methoden opnemen</translation>
     </message>
     <message>
         <source>Don't run selection</source>
@@ -1899,7 +1279,7 @@ omschrijvingen uit uw standaardinstellingen laden?</translation>
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoriegegevens niet opslaan.</translation>
     </message>
     <message>
         <source>Don't save changes.</source>
@@ -1907,27 +1287,23 @@ omschrijvingen uit uw standaardinstellingen laden?</translation>
     </message>
     <message>
         <source>Don't save object</source>
-        <translation>Object niet opslaan</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Don't save supplementary time informations.</source>
-        <translation>Gegevens over aanvullende tijd niet opslaan.</translation>
+        <translation>Gegevens over toeslagtijd niet opslaan.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Don't use any trim calculation on customer</source>
-        <translation>Geen trimberekening voor de klant gebruiken</translation>
-    </message>
-    <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
-        <translation>Dubbele gegevens gevonden in de NIR-risicopuntgegevens van de inspectie - ze worden vóór de import verwijderd!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation>Concept</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing</source>
@@ -1946,24 +1322,8 @@ omschrijvingen uit uw standaardinstellingen laden?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Drawing related text</source>
-        <translation>Tekst bij de tekening</translation>
-    </message>
-    <message>
-        <source>Drawing(s) present</source>
-        <translation>Tekening(en) aanwezig</translation>
-    </message>
-    <message>
         <source>Drawing/Legend</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Drawings</source>
-        <translation>Tekeningen</translation>
-    </message>
-    <message>
-        <source>Drawn</source>
-        <translation>Getekend</translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
@@ -1972,10 +1332,6 @@ omschrijvingen uit uw standaardinstellingen laden?</translation>
     <message>
         <source>Dtr input flow control</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>E-mail</translation>
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
@@ -1990,64 +1346,44 @@ omschrijvingen uit uw standaardinstellingen laden?</translation>
         <translation>Bewerken</translation>
     </message>
     <message>
+        <source>Edit Instructions</source>
+        <translation>Instructies bewerken</translation>
+    </message>
+    <message>
+        <source>Edit Period Profile </source>
+        <translation>Periodeprofiel bewerken </translation>
+    </message>
+    <message>
         <source>Edit Sheet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Edit object method</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectmethode bewerken</translation>
     </message>
     <message>
         <source>Edit object method time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd van objectmethode bewerken</translation>
     </message>
     <message>
         <source>Edit sheet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Edit...</source>
+        <translation>Bewerken...</translation>
+    </message>
+    <message>
         <source>Enable The Possibility To Change "Input Type"</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigen van "Invoertype" toestaan</translation>
     </message>
     <message>
         <source>Enable sample taking while inspecting a space, using this additional requirement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monstername inschakelen bij het inspecteren van een ruimte met deze aanvullende eis.</translation>
     </message>
     <message>
         <source>Enablility</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Endcalculation</source>
-        <translation>Eindberekening</translation>
-    </message>
-    <message>
-        <source>Endcalculation   (%1  %2)  [Active Plantype]</source>
-        <translation>Eindberekening   (%1  %2)  [actief plantype]</translation>
-    </message>
-    <message>
-        <source>Endcalculation factor</source>
-        <translation>Eindberekeningsfactor</translation>
-    </message>
-    <message>
-        <source>Endcalulation factor exists on this plantype,&#13;
-but it is deactivated.&#13;
-&#13;
-Click mouse to activate this factor again.</source>
-        <translation>Er bestaat een eindberekeningsfactor voor dit plantype,&#13;
-maar deze is gedeactiveerd.&#13;
-&#13;
-Klik om deze factor weer te activeren.</translation>
-    </message>
-    <message>
-        <source>Endcalulation factor exists on this plantype.&#13;
-Click mouse to deactivate this factor.</source>
-        <translation>Er bestaat een eindberekeningsfactor voor dit plantype.&#13;
-Klik om deze factor te deactiveren.</translation>
-    </message>
-    <message>
-        <source>Ended</source>
-        <translation>Beëindigd</translation>
+        <translation>Activering</translation>
     </message>
     <message>
         <source>Enter name</source>
@@ -2055,31 +1391,19 @@ Klik om deze factor te deactiveren.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation>Fout</translation>
-    </message>
-    <message>
-        <source>Error accessing data set</source>
-        <translation>Fout bij toegang tot de gegevensset</translation>
-    </message>
-    <message>
-        <source>Error creating directory!</source>
-        <translation>Fout bij het aanmaken van de map!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
-        <translation>Fout bij het opruimen van alle lijsten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error finding Sample levels Scheme</source>
-        <translation>Fout bij het zoeken naar het schema van steekproefniveaus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error importing.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error in ProgramInfo!!!!</source>
-        <translation>Fout in programma-info!!!!</translation>
     </message>
     <message>
         <source>Error in zoom-%</source>
@@ -2090,42 +1414,12 @@ Klik om deze factor te deactiveren.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error loading data, with message:</source>
-        <translation>Fout bij het laden van de gegevens, met de melding:</translation>
-    </message>
-    <message>
         <source>Error loading list!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error reading Drawing with message:</source>
-        <translation>Fout bij het lezen van de tekening met de melding:</translation>
-    </message>
-    <message>
-        <source>Error recalculating levels.</source>
-        <translation>Fout bij het herberekenen van niveaus.</translation>
-    </message>
-    <message>
-        <source>Error recalculating workplans.</source>
-        <translation>Fout bij het herberekenen van werkplannen.</translation>
-    </message>
-    <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error updating report %1
-&#13;Error message: </source>
-        <translation>Fout bij het bijwerken van rapport %1
-&#13;Foutmelding: </translation>
-    </message>
-    <message>
-        <source>Error updating the system reports!
-&#13;
-&#13;%1</source>
-        <translation>Fout bij het bijwerken van de systeemrapporten!
-&#13;
-&#13;%1</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -2133,11 +1427,7 @@ Klik om deze factor te deactiveren.</translation>
     </message>
     <message>
         <source>Error!!!</source>
-        <translation>Fout!!!</translation>
-    </message>
-    <message>
-        <source>Every 14th day</source>
-        <translation>Om de 14 dagen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Example</source>
@@ -2165,11 +1455,7 @@ Klik om deze factor te deactiveren.</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exported Inspection Result CSV</source>
-        <translation>Inspectieresultaat geëxporteerd als CSV</translation>
+        <translation>Exporteren...</translation>
     </message>
     <message>
         <source>External Drawings</source>
@@ -2180,52 +1466,16 @@ Klik om deze factor te deactiveren.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>F&amp;unction</source>
+        <translation>F&amp;unctie</translation>
+    </message>
+    <message>
         <source>F.L.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Facsimile</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Factor</source>
-        <translation>Factor</translation>
-    </message>
-    <message>
-        <source>Factor for calculated ceiling objects.</source>
-        <translation>Factor voor berekende plafondobjecten.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated floor objects.</source>
-        <translation>Factor voor berekende vloerobjecten.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated inventory objects.</source>
-        <translation>Factor voor berekende inventarisobjecten.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated outdoor objects.</source>
-        <translation>Factor voor berekende buitenobjecten.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated supplementary time.</source>
-        <translation>Factor voor berekende aanvullende tijd.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated wall objects.</source>
-        <translation>Factor voor berekende wandobjecten.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated window objects.</source>
-        <translation>Factor voor berekende raamobjecten.</translation>
+        <translation>I.N.</translation>
     </message>
     <message>
         <source>Factor info</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Factor infomation</source>
-        <translation>Factorinformatie</translation>
     </message>
     <message>
         <source>Factors</source>
@@ -2253,107 +1503,75 @@ Klik om deze factor te deactiveren.</translation>
     </message>
     <message>
         <source>False</source>
-        <translation>Onwaar</translation>
-    </message>
-    <message>
-        <source>Field '%1' not found</source>
-        <translation>Veld '%1' niet gevonden</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Bestand</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Find</source>
-        <translation>Zoeken</translation>
-    </message>
-    <message>
-        <source>Find Customer...</source>
-        <translation>Klant zoeken...</translation>
-    </message>
-    <message>
-        <source>Find Next</source>
-        <translation>Volgende zoeken</translation>
-    </message>
-    <message>
-        <source>Finished</source>
-        <translation>Voltooid</translation>
-    </message>
-    <message>
-        <source>First name</source>
-        <translation>Voornaam</translation>
-    </message>
-    <message>
-        <source>Flat Buttons</source>
-        <translation>Platte knoppen</translation>
-    </message>
-    <message>
         <source>Flip the background and foreground colors</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Flo</source>
-        <translation>Vlo</translation>
+        <source>Flo.1</source>
+        <translation>Vlo.1</translation>
+    </message>
+    <message>
+        <source>Flo.2</source>
+        <translation>Vlo.2</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>Deling door nul (drijvende komma)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Floor</source>
         <translation>Vloer</translation>
     </message>
     <message>
-        <source>Floor And Floor Method</source>
-        <translation>Vloer en vloermethode</translation>
-    </message>
-    <message>
-        <source>Floor Group</source>
-        <translation>Vloergroep</translation>
-    </message>
-    <message>
-        <source>Floor Part</source>
-        <translation>Vloerdeel</translation>
-    </message>
-    <message>
         <source>Floor Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloerset</translation>
     </message>
     <message>
         <source>Floor bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloergebonden</translation>
     </message>
     <message>
         <source>Floor connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloerkoppeling</translation>
     </message>
     <message>
         <source>Floor factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloerfactor</translation>
     </message>
     <message>
-        <source>Floor group</source>
-        <translation>Vloergroep</translation>
+        <source>Floor info</source>
+        <translation>Vloerinfo</translation>
     </message>
     <message>
-        <source>Floor part</source>
-        <translation>Vloerdeel</translation>
+        <source>Floor method</source>
+        <translation>Vloermethode</translation>
     </message>
     <message>
-        <source>Floor types</source>
-        <translation>Vloersoorten</translation>
+        <source>Floor methods</source>
+        <translation>Vloermethoden</translation>
+    </message>
+    <message>
+        <source>Floor type (plantype independent)</source>
+        <translation>Vloertype (onafhankelijk van plantype)</translation>
+    </message>
+    <message>
+        <source>Floor type id</source>
+        <translation>Vloertype-id</translation>
+    </message>
+    <message>
+        <source>Floor types &amp; methods</source>
+        <translation>Vloertypen &amp; methoden</translation>
     </message>
     <message>
         <source>Floor_x</source>
         <translation>Vloer</translation>
-    </message>
-    <message>
-        <source>Floors</source>
-        <translation>Verdiepingen</translation>
     </message>
     <message>
         <source>Flow Control</source>
@@ -2372,20 +1590,12 @@ Klik om deze factor te deactiveren.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Folder Link</source>
-        <translation>Maplink</translation>
-    </message>
-    <message>
         <source>Folder do NOT exist !!!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Folder is existing and OK</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Folder name</source>
-        <translation>Mapnaam</translation>
     </message>
     <message>
         <source>Font</source>
@@ -2396,16 +1606,8 @@ Klik om deze factor te deactiveren.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>For period(s)</source>
-        <translation>Voor periode(s)</translation>
-    </message>
-    <message>
-        <source>For the change to take effect the program must be restarted</source>
-        <translation>Het programma moet opnieuw worden gestart om de wijziging van kracht te laten worden</translation>
-    </message>
-    <message>
         <source>Formula</source>
-        <translation>Formule</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Formula...</source>
@@ -2432,10 +1634,6 @@ Klik om deze factor te deactiveren.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Free time</source>
-        <translation>Vrije tijd</translation>
-    </message>
-    <message>
         <source>Freq</source>
         <translation>Freq.</translation>
     </message>
@@ -2445,27 +1643,31 @@ Klik om deze factor te deactiveren.</translation>
     </message>
     <message>
         <source>Freq. profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Freq.profiel</translation>
     </message>
     <message>
-        <source>Freq./pgm.code factor</source>
-        <translation>Freq./prg.code-factor</translation>
+        <source>Freqency profiles</source>
+        <translation>Frequentieprofielen</translation>
     </message>
     <message>
-        <source>Frequency</source>
-        <translation>Frequentie</translation>
+        <source>Frequency %1 id</source>
+        <translation>Frequentie-id %1</translation>
+    </message>
+    <message>
+        <source>Frequency Model Connection</source>
+        <translation>Frequentiemodelkoppeling</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequentieprofielkoppelingen</translation>
     </message>
     <message>
         <source>Frequency Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequentieprofielen</translation>
     </message>
     <message>
         <source>Frequency Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequentietabel</translation>
     </message>
     <message>
         <source>Frequency parting</source>
@@ -2476,12 +1678,8 @@ Klik om deze factor te deactiveren.</translation>
         <translation>Frequentieprofiel</translation>
     </message>
     <message>
-        <source>Frequency texts</source>
-        <translation>Frequentieteksten</translation>
-    </message>
-    <message>
-        <source>Frequencyprofile</source>
-        <translation>Frequentieprofiel</translation>
+        <source>Frequency profiles</source>
+        <translation>Frequentieprofielen</translation>
     </message>
     <message>
         <source>Frequencyprofiles</source>
@@ -2493,31 +1691,35 @@ Klik om deze factor te deactiveren.</translation>
     </message>
     <message>
         <source>From Basismodel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Van basismodel:</translation>
     </message>
     <message>
         <source>From frekvens:</source>
         <translation>Vanaf frequentie:</translation>
     </message>
     <message>
-        <source>Ft²/hour</source>
-        <translation>Ft²/uur</translation>
+        <source>From plantype</source>
+        <translation>Van plantype</translation>
+    </message>
+    <message>
+        <source>Full - 9</source>
+        <translation>Vol - 9</translation>
     </message>
     <message>
         <source>Full furnished</source>
-        <translation>Volledig ingericht</translation>
-    </message>
-    <message>
-        <source>Furnish</source>
-        <translation>Inrichting</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Furnish free</source>
-        <translation>Niet ingericht</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Furnish level (plantype independent)</source>
+        <translation>Inrichtingsniveau (onafhankelijk van plantype)</translation>
     </message>
     <message>
         <source>Furnish level time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd per inrichtingsniveau</translation>
     </message>
     <message>
         <source>Future</source>
@@ -2525,51 +1727,23 @@ Klik om deze factor te deactiveren.</translation>
     </message>
     <message>
         <source>G1</source>
-        <translation>G1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>G2</source>
-        <translation>G2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>G3</source>
-        <translation>G3</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>General</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>General options</source>
-        <translation>Algemene opties</translation>
-    </message>
-    <message>
         <source>Get a standard digitizer profile</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Get default texts</source>
-        <translation>Standaardteksten ophalen</translation>
-    </message>
-    <message>
-        <source>Get the default defined texts.</source>
-        <translation>De standaard gedefinieerde teksten ophalen.</translation>
-    </message>
-    <message>
-        <source>Global</source>
-        <translation>Globaal</translation>
-    </message>
-    <message>
-        <source>Global Frequency</source>
-        <translation>Globale frequentie</translation>
-    </message>
-    <message>
-        <source>Global change</source>
-        <translation>Globale wijziging</translation>
-    </message>
-    <message>
-        <source>Go to a folder</source>
-        <translation>Naar een map gaan</translation>
     </message>
     <message>
         <source>Graphics properties</source>
@@ -2585,7 +1759,7 @@ Klik om deze factor te deactiveren.</translation>
     </message>
     <message>
         <source>Group item</source>
-        <translation type="unfinished"></translation>
+        <translation>Groepsitem</translation>
     </message>
     <message>
         <source>Group/mark inspections by</source>
@@ -2612,10 +1786,7 @@ Klik om deze factor te deactiveren.</translation>
 If this is a copy of the original database, please select "No" to keep inspection files...&#13;
 &#13;
 Should active inspection files be deleted?</source>
-        <translation>Heeft een of meer actieve inspecties gekoppeld.&#13;
-Als dit een kopie van de oorspronkelijke database is, kies dan "Nee" om de inspectiebestanden te behouden...&#13;
-&#13;
-Moeten actieve inspectiebestanden worden verwijderd?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Headline Font</source>
@@ -2628,14 +1799,6 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
     <message>
         <source>Height (mm)</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Height based</source>
-        <translation>Op hoogte</translation>
-    </message>
-    <message>
-        <source>Height based w/time</source>
-        <translation>Op hoogte m/tijd</translation>
     </message>
     <message>
         <source>Help</source>
@@ -2654,14 +1817,6 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Hidden Inspection</source>
-        <translation>Verborgen inspectie</translation>
-    </message>
-    <message>
-        <source>Hide subtype info, when printing floorplan</source>
-        <translation>Subtype-info verbergen bij afdrukken van plattegrond</translation>
-    </message>
-    <message>
         <source>Hint</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2671,39 +1826,23 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontaal</translation>
     </message>
     <message>
-        <source>Hours</source>
-        <translation>Uren</translation>
-    </message>
-    <message>
-        <source>Hygienic Level</source>
-        <translation>Hygiëneniveau</translation>
-    </message>
-    <message>
-        <source>Hygienic Levels</source>
-        <translation>Hygiëneniveaus</translation>
+        <source>Hygienic RT</source>
+        <translation>Hyg. RT</translation>
     </message>
     <message>
         <source>Hygienic Roomtype</source>
         <translation>Hygiënisch ruimtetype</translation>
     </message>
     <message>
-        <source>Hygienic Roomtypes</source>
-        <translation>Hygiënische ruimtetypes</translation>
-    </message>
-    <message>
-        <source>Hygienic room type</source>
-        <translation>Hygiënisch ruimtetype</translation>
+        <source>Hygienic roomtype id</source>
+        <translation>Hygiënisch-ruimtetype-id</translation>
     </message>
     <message>
         <source>I&amp;mport ...</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?</source>
-        <translation>Voor de zekerheid vraag ik het nogmaals. Alle gegevens gaan verloren, weet u zeker dat u wilt verwijderen?</translation>
     </message>
     <message>
         <source>ID</source>
@@ -2715,47 +1854,31 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
     </message>
     <message>
         <source>INSTA-800</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTA-800</translation>
     </message>
     <message>
         <source>INSTA-800 Quality Level</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTA-800-kwaliteitsniveau</translation>
     </message>
     <message>
-        <source>ISO Definitions</source>
-        <translation>ISO-definities</translation>
-    </message>
-    <message>
-        <source>ISO codes</source>
+        <source>ISO-Codes</source>
         <translation>ISO-codes</translation>
-    </message>
-    <message>
-        <source>ISO-Code(s) present</source>
-        <translation>ISO-code(s) aanwezig</translation>
     </message>
     <message>
         <source>ISO-code %1</source>
         <translation>ISO-code %1</translation>
     </message>
     <message>
-        <source>ISO-code names</source>
-        <translation>ISO-codenamen</translation>
-    </message>
-    <message>
-        <source>Image Folder Link</source>
-        <translation>Maplink voor afbeeldingen</translation>
-    </message>
-    <message>
-        <source>Image(s) present</source>
-        <translation>Afbeelding(en) aanwezig</translation>
+        <source>ISO-codes</source>
+        <translation>ISO-codes</translation>
     </message>
     <message>
         <source>Impact Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Impacttype</translation>
     </message>
     <message>
         <source>Impact type</source>
-        <translation type="unfinished"></translation>
+        <translation>Impacttype</translation>
     </message>
     <message>
         <source>Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)</source>
@@ -2780,14 +1903,6 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
     <message>
         <source>Import CAD options</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import Paradox Reports</source>
-        <translation>Paradox-rapporten importeren</translation>
-    </message>
-    <message>
-        <source>Import Paradox data...</source>
-        <translation>Paradox-gegevens importeren...</translation>
     </message>
     <message>
         <source>Import System Data</source>
@@ -2818,20 +1933,12 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Import...</source>
-        <translation>Importeren...</translation>
-    </message>
-    <message>
-        <source>Importing rows from %1</source>
-        <translation>Rijen importeren uit %1</translation>
-    </message>
-    <message>
         <source>Impurities</source>
-        <translation type="unfinished"></translation>
+        <translation>Verontreinigingen</translation>
     </message>
     <message>
         <source>Impurity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verontreiniging %1</translation>
     </message>
     <message>
         <source>In front</source>
@@ -2839,27 +1946,51 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation>Inactief</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Inactive level</source>
-        <translation>Inactief niveau</translation>
+        <source>Inactive Area</source>
+        <translation>Inactieve oppervlakte</translation>
     </message>
     <message>
-        <source>Include 'standard' methods</source>
-        <translation>'Standaard'-methoden opnemen</translation>
+        <source>Inactive Rooms</source>
+        <translation>Inactieve ruimten</translation>
     </message>
     <message>
-        <source>Include all the methods</source>
-        <translation>Alle methoden opnemen</translation>
+        <source>Include area-based timedata</source>
+        <translation>Op oppervlakte gebaseerde tijdgegevens opnemen</translation>
     </message>
     <message>
-        <source>Include methods (on create)</source>
-        <translation>Methoden opnemen (bij aanmaken)</translation>
+        <source>Include area-based timedata in calculation of basismodels total time.</source>
+        <translation>Op oppervlakte gebaseerde tijdgegevens opnemen in de berekening van de totale tijd van het basismodel.</translation>
+    </message>
+    <message>
+        <source>Include object-based timedata</source>
+        <translation>Objectgebaseerde tijdgegevens opnemen</translation>
+    </message>
+    <message>
+        <source>Include object-based timedata in calculation of basismodels total time.</source>
+        <translation>Objectgebaseerde tijdgegevens opnemen in de berekening van de totale tijd van het basismodel.</translation>
     </message>
     <message>
         <source>Include only room groups, rooms and room parts in result.</source>
-        <translation>Alleen ruimtegroepen, ruimten en ruimtedelen in het resultaat opnemen.</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include simple time-based data</source>
+        <translation>Eenvoudige op tijd gebaseerde gegevens opnemen</translation>
+    </message>
+    <message>
+        <source>Include simple time-based data in calculation of basismodels total time.</source>
+        <translation>Eenvoudige op tijd gebaseerde gegevens opnemen in de berekening van de totale tijd van het basismodel.</translation>
+    </message>
+    <message>
+        <source>Include trim-based data in calculation of basismodels total time.</source>
+        <translation>Op trim gebaseerde gegevens opnemen in de berekening van de totale tijd van het basismodel.</translation>
+    </message>
+    <message>
+        <source>Include trim-based timedata</source>
+        <translation>Op trim gebaseerde tijdgegevens opnemen</translation>
     </message>
     <message>
         <source>Include workplan</source>
@@ -2870,16 +2001,16 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Increase/decrease with 1</source>
-        <translation>Met 1 verhogen/verlagen</translation>
-    </message>
-    <message>
-        <source>Increase/decrease with 10</source>
-        <translation>Met 10 verhogen/verlagen</translation>
+        <source>Index</source>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Index/Number</source>
-        <translation>Index/nummer</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infolist Conversion</source>
+        <translation>Conversie van infolijsten</translation>
     </message>
     <message>
         <source>Information</source>
@@ -2887,11 +2018,7 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
     </message>
     <message>
         <source>Information!</source>
-        <translation>Informatie!</translation>
-    </message>
-    <message>
-        <source>Init.</source>
-        <translation>Init.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Initialization</source>
@@ -2903,23 +2030,19 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
     </message>
     <message>
         <source>Input Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoerbereik</translation>
     </message>
     <message>
         <source>Input Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Input a destination</source>
-        <translation>Voer een bestemming in</translation>
+        <translation>Invoertype</translation>
     </message>
     <message>
         <source>Input type</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoertype</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation>Invoegen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Insert own formula</source>
@@ -2928,10 +2051,6 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
     <message>
         <source>Insert result field</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Insert the server name, where the Microsoft SQL Server is located.</source>
-        <translation>Voer de naam in van de server waarop Microsoft SQL Server staat.</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -2946,64 +2065,32 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Insp.Clean.</source>
-        <translation>Insp.schoonm.</translation>
-    </message>
-    <message>
         <source>Inspect</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inspection</source>
-        <translation>Inspectie</translation>
+        <translation>Inspecteren</translation>
     </message>
     <message>
         <source>Inspection Result, Accepted/Rejected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Inspection Results</source>
-        <translation>Inspectieresultaten</translation>
-    </message>
-    <message>
-        <source>Inspection Results, Accepted/Rejected</source>
-        <translation>Inspectieresultaten, goedgekeurd/afgekeurd</translation>
-    </message>
-    <message>
-        <source>Inspection cleaning</source>
-        <translation>Inspectie schoonmaak</translation>
-    </message>
-    <message>
         <source>Inspection select</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inspection_Cleaning</source>
-        <translation>Inspectie (schoonmaak)</translation>
-    </message>
-    <message>
-        <source>Inspectionfile Successfully Uploaded</source>
-        <translation>Inspectiebestand geüpload</translation>
-    </message>
-    <message>
-        <source>Inspections</source>
-        <translation>Inspecties</translation>
     </message>
     <message>
         <source>Inspector</source>
         <translation>Inspecteur</translation>
     </message>
     <message>
-        <source>Inspectors</source>
-        <translation>Inspecteurs</translation>
+        <source>Instruction</source>
+        <translation>Instructie</translation>
     </message>
     <message>
-        <source>Instructions prensent</source>
-        <translation>Instructies aanwezig</translation>
+        <source>Instructions</source>
+        <translation>Instructies</translation>
     </message>
     <message>
         <source>Integer overflow</source>
-        <translation>Overloop van geheel getal</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Interface</source>
@@ -3014,12 +2101,16 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Inv</source>
-        <translation>Inv</translation>
-    </message>
-    <message>
         <source>Inv.</source>
         <translation>Inv.</translation>
+    </message>
+    <message>
+        <source>Inv.1</source>
+        <translation>Inv.1</translation>
+    </message>
+    <message>
+        <source>Inv.2</source>
+        <translation>Inv.2</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
@@ -3031,7 +2122,11 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
     </message>
     <message>
         <source>Invalid class typecast</source>
-        <translation>Ongeldige typeconversie van klasse</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid connection</source>
+        <translation>Ongeldige koppeling</translation>
     </message>
     <message>
         <source>Invalid data type for '%1'</source>
@@ -3042,45 +2137,33 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Invalid name for a database, try another name.</source>
-        <translation>Ongeldige naam voor een database, probeer een andere naam.</translation>
-    </message>
-    <message>
         <source>Inventory</source>
         <translation>Inventaris</translation>
     </message>
     <message>
         <source>Inventory Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventarisset</translation>
+    </message>
+    <message>
+        <source>Inventory method</source>
+        <translation>Inventarismethode</translation>
+    </message>
+    <message>
+        <source>Inventory objects, methods, frequency models and frequencies.</source>
+        <translation>Inventarisobjecten, methoden, frequentiemodellen en frequenties.</translation>
     </message>
     <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
-        <translation>Omgekeerd zoeken (tegenovergestelde van de zoekcriteria)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Investment...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Invoice Adress</source>
-        <translation>Factuuradres</translation>
-    </message>
-    <message>
-        <source>In²/hour</source>
-        <translation>In²/uur</translation>
-    </message>
-    <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Joint pgm.</source>
-        <translation>Gezamenlijk prg.</translation>
-    </message>
-    <message>
-        <source>Kalvora - SQL Server Login</source>
-        <translation>Kalvora - SQL Server-aanmelding</translation>
     </message>
     <message>
         <source>Key Figures</source>
@@ -3089,18 +2172,6 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Large panes</source>
         <translation>Grote ruiten</translation>
-    </message>
-    <message>
-        <source>Large size windowspanes</source>
-        <translation>Grote ruiten</translation>
-    </message>
-    <message>
-        <source>Last known start</source>
-        <translation>Laatst bekende start</translation>
-    </message>
-    <message>
-        <source>Last name</source>
-        <translation>Achternaam</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -3123,10 +2194,6 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Left</source>
-        <translation>Links</translation>
-    </message>
-    <message>
         <source>Legend</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3147,28 +2214,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Level factor</source>
-        <translation>Niveaufactor</translation>
+        <source>Level Type</source>
+        <translation>Niveautype</translation>
     </message>
     <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Level:</source>
-        <translation>Niveau:</translation>
-    </message>
-    <message>
-        <source>Levels recalculated.</source>
-        <translation>Niveaus herberekend.</translation>
-    </message>
-    <message>
-        <source>Light</source>
-        <translation>Licht</translation>
+        <source>Light - 1</source>
+        <translation>Licht - 1</translation>
     </message>
     <message>
         <source>Link References</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppelingsverwijzingen</translation>
     </message>
     <message>
         <source>List index out of bounds (%1)</source>
@@ -3176,55 +2235,23 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Listview</source>
-        <translation>Lijstweergave</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
-        <translation>Eerder opgeslagen snelzoekprofiel laden.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load previous saved view profile.</source>
-        <translation>Eerder opgeslagen weergaveprofiel laden.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load search list</source>
-        <translation>Zoeklijst laden</translation>
-    </message>
-    <message>
-        <source>Loading users frequency texts...</source>
-        <translation>Frequentieteksten van de gebruiker laden...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading...</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Local Defined</source>
-        <translation>Lokaal gedefinieerd</translation>
-    </message>
-    <message>
-        <source>Local Frequency</source>
-        <translation>Lokale frequentie</translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <translation>Locatie</translation>
-    </message>
-    <message>
-        <source>Locations (Customers)</source>
-        <translation>Locaties (klanten)</translation>
-    </message>
-    <message>
-        <source>Lock</source>
-        <translation>Vastzetten</translation>
-    </message>
-    <message>
-        <source>Lock / unlock change of authentication type</source>
-        <translation>Wijzigen van verificatietype vergrendelen / ontgrendelen</translation>
-    </message>
-    <message>
-        <source>Lock all costs to current value (do not update automatically)</source>
-        <translation>Alle kosten op de huidige waarde vastzetten (niet automatisch bijwerken)</translation>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
@@ -3232,7 +2259,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Locked</source>
-        <translation>Vergrendeld</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Locked graphics</source>
@@ -3241,14 +2268,6 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Log info</source>
         <translation>Loginfo</translation>
-    </message>
-    <message>
-        <source>Login:</source>
-        <translation>Aanmelding:</translation>
-    </message>
-    <message>
-        <source>Long id</source>
-        <translation>Lange id</translation>
     </message>
     <message>
         <source>Machine</source>
@@ -3267,24 +2286,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
-        <translation>De bestanden in #s# worden naar #d# gekopieerd en de geselecteerde database wordt bijgewerkt...</translation>
-    </message>
-    <message>
-        <source>Manual Input</source>
-        <translation>Handmatige invoer</translation>
-    </message>
-    <message>
         <source>Manually entered time data for one or more furnish levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatig ingevoerde tijdgegevens voor een of meer inrichtingsniveaus.</translation>
     </message>
     <message>
         <source>Mask</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Match Case</source>
-        <translation>Hoofdlettergevoelig</translation>
     </message>
     <message>
         <source>Material...</source>
@@ -3292,19 +2299,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>Maximum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum:</translation>
     </message>
     <message>
         <source>Measure unit:</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Bericht</translation>
     </message>
     <message>
         <source>Method</source>
@@ -3312,7 +2315,35 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Methoden</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 1</source>
+        <translation>Methoden, periodiek 1</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 1 (A)</source>
+        <translation>Methoden, periodiek 1 (A)</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 2</source>
+        <translation>Methoden, periodiek 2</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 2 (B)</source>
+        <translation>Methoden, periodiek 2 (B)</translation>
+    </message>
+    <message>
+        <source>Methods, Spring Cleaning</source>
+        <translation>Methoden, voorjaarsschoonmaak</translation>
+    </message>
+    <message>
+        <source>Methods, Spring cleaning</source>
+        <translation>Methoden, voorjaarsschoonmaak</translation>
+    </message>
+    <message>
+        <source>Methods, period %1</source>
+        <translation>Methoden, periode %1</translation>
     </message>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
@@ -3323,20 +2354,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Min.</translation>
     </message>
     <message>
+        <source>Min/Max</source>
+        <translation>Min/max</translation>
+    </message>
+    <message>
         <source>Minimum to Maximum (Letters or numbers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum tot maximum (letters of cijfers)</translation>
     </message>
     <message>
         <source>Minimum to Maximum (Percentage or Values)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum tot maximum (percentage of waarden)</translation>
     </message>
     <message>
         <source>Minimum:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mobilephone</source>
-        <translation>Mobiele telefoon</translation>
+        <translation>Minimum:</translation>
     </message>
     <message>
         <source>Model</source>
@@ -3347,24 +2378,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Maandag</translation>
     </message>
     <message>
-        <source>Monthly</source>
-        <translation>Maandelijks</translation>
-    </message>
-    <message>
         <source>Months/year</source>
         <translation>Maanden/jaar</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer dan één basismodel is geselecteerd als ontvanger van het geselecteerde hygiënische ruimtetype.</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected nir profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer dan één basismodel is geselecteerd als ontvanger van het geselecteerde NIR-profiel.</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected room group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer dan één basismodel is geselecteerd als ontvanger van de geselecteerde ruimtegroep.</translation>
     </message>
     <message>
         <source>More...</source>
@@ -3388,7 +2415,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move down</source>
-        <translation>Omlaag</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move in front of drawing</source>
@@ -3396,23 +2423,35 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move up</source>
-        <translation>Omhoog</translation>
-    </message>
-    <message>
-        <source>Moving Object(s)</source>
-        <translation>Object(en) verplaatsen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Multiselect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR (1)</source>
+        <translation>NIR (1)</translation>
+    </message>
+    <message>
+        <source>NIR (2)</source>
+        <translation>NIR (2)</translation>
+    </message>
+    <message>
+        <source>NIR (3)</source>
+        <translation>NIR (3)</translation>
+    </message>
+    <message>
+        <source>NIR / Calc.</source>
+        <translation>NIR / berek.</translation>
+    </message>
+    <message>
         <source>NIR Hygiene Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygiëneprofiel</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygiëneprofielen</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
@@ -3420,51 +2459,43 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>NIR Impurities</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-verontreinigingen</translation>
     </message>
     <message>
         <source>NIR Impurity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>NIR Primary Profile</source>
-        <translation>NIR-primair profiel</translation>
+        <translation>NIR-verontreiniging</translation>
     </message>
     <message>
         <source>NIR Profile</source>
-        <translation>NIR-profiel</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIR Profile (Primary)</source>
+        <translation>NIR-profiel (primair)</translation>
+    </message>
+    <message>
+        <source>NIR Profile (Secondary)</source>
+        <translation>NIR-profiel (secundair)</translation>
+    </message>
+    <message>
+        <source>NIR Profile (Tertiary)</source>
+        <translation>NIR-profiel (tertiair)</translation>
     </message>
     <message>
         <source>NIR Risc Point</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-risicopunt</translation>
     </message>
     <message>
         <source>NIR Risc Points</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-risicopunten</translation>
     </message>
     <message>
         <source>NIR Room Status Information</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-ruimtestatusinformatie</translation>
     </message>
     <message>
-        <source>NIR Secondary Profile</source>
-        <translation>NIR-secundair profiel</translation>
-    </message>
-    <message>
-        <source>NIR Tertiary Profile</source>
-        <translation>NIR-tertiair profiel</translation>
-    </message>
-    <message>
-        <source>NO</source>
-        <translation>NEE</translation>
-    </message>
-    <message>
-        <source>NOT %1</source>
-        <translation>NIET %1</translation>
-    </message>
-    <message>
-        <source>NOT %1 - %2</source>
-        <translation>NIET %1 - %2</translation>
+        <source>NOT OK</source>
+        <translation>NIET OK</translation>
     </message>
     <message>
         <source>Name</source>
@@ -3475,16 +2506,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Name/Short</source>
+        <translation>Naam/kort</translation>
+    </message>
+    <message>
         <source>Name:</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Names</source>
-        <translation>Namen</translation>
-    </message>
-    <message>
-        <source>Navn</source>
-        <translation>Naam</translation>
     </message>
     <message>
         <source>New</source>
@@ -3492,71 +2519,39 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>New Data Imported</source>
-        <translation>Nieuwe gegevens geïmporteerd</translation>
-    </message>
-    <message>
-        <source>New Database</source>
-        <translation>Nieuwe database</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>New Font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>New Sub</source>
-        <translation>Nieuw onder</translation>
+        <source>New Period profile</source>
+        <translation>Nieuw periodeprofiel</translation>
     </message>
     <message>
         <source>New area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>New start</source>
-        <translation>Nieuwe start</translation>
+        <source>New...</source>
+        <translation>Nieuw...</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation>Volgende</translation>
-    </message>
-    <message>
-        <source>Next %1</source>
-        <translation>Volgende %1</translation>
-    </message>
-    <message>
-        <source>Next level</source>
-        <translation>Volgend niveau</translation>
-    </message>
-    <message>
-        <source>Next level    [SHIFT+] Previous selected next level item  (%1)</source>
-        <translation>Volgend niveau    [SHIFT+] Eerder gekozen item op het volgende niveau  (%1)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No</source>
-        <translation>Nee</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No Group</source>
-        <translation>Geen groep</translation>
-    </message>
-    <message>
-        <source>No ISO-Code(s)</source>
-        <translation>Geen ISO-code(s)</translation>
-    </message>
-    <message>
-        <source>No Image(s)</source>
-        <translation>Geen afbeeldingen</translation>
-    </message>
-    <message>
-        <source>No drawing(s)</source>
-        <translation>Geen tekening(en)</translation>
+        <source>No impact</source>
+        <translation>Geen impact</translation>
     </message>
     <message>
         <source>No inspection</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No plantype</source>
-        <translation>Geen plantype</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
@@ -3568,47 +2563,43 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>None</source>
-        <translation>Geen</translation>
-    </message>
-    <message>
-        <source>Norm time</source>
-        <translation>Normtijd</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Normal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Normal 1</source>
+        <translation>Normaal 1</translation>
+    </message>
+    <message>
+        <source>Normal 2</source>
+        <translation>Normaal 2</translation>
+    </message>
+    <message>
+        <source>Normal Method</source>
+        <translation>Normale methode</translation>
+    </message>
+    <message>
         <source>Normal furnished</source>
-        <translation>Normaal ingericht</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Normal met.</source>
         <translation>Normale meth.</translation>
     </message>
     <message>
+        <source>Normal method 1</source>
+        <translation>Normale methode 1</translation>
+    </message>
+    <message>
+        <source>Normal method 2</source>
+        <translation>Normale methode 2</translation>
+    </message>
+    <message>
         <source>Normal panes</source>
         <translation>Normale ruiten</translation>
-    </message>
-    <message>
-        <source>Normal size windowspanes</source>
-        <translation>Normale ruiten</translation>
-    </message>
-    <message>
-        <source>Not Available</source>
-        <translation>Niet aanwezig</translation>
-    </message>
-    <message>
-        <source>Not Inspected</source>
-        <translation>Niet geïnspecteerd</translation>
-    </message>
-    <message>
-        <source>Not Started</source>
-        <translation>Niet gestart</translation>
-    </message>
-    <message>
-        <source>Not Started, Canceled</source>
-        <translation>Niet gestart, geannuleerd</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -3619,32 +2610,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Not drawn</source>
-        <translation>Niet getekend</translation>
-    </message>
-    <message>
-        <source>Not present</source>
-        <translation>Niet aanwezig</translation>
-    </message>
-    <message>
-        <source>Not rounded</source>
-        <translation>Niet afgerond</translation>
-    </message>
-    <message>
-        <source>Not shown</source>
-        <translation>Niet getoond</translation>
-    </message>
-    <message>
         <source>Note</source>
         <translation>Notitie</translation>
     </message>
     <message>
-        <source>Nothing</source>
-        <translation>Niets</translation>
-    </message>
-    <message>
         <source>OFF</source>
-        <translation>UIT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
@@ -3652,15 +2623,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>ON</source>
-        <translation>AAN</translation>
-    </message>
-    <message>
-        <source>Obj.</source>
-        <translation>Obj.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Object</source>
         <translation>Object</translation>
+    </message>
+    <message>
+        <source>Object / Method</source>
+        <translation>Object / methode</translation>
     </message>
     <message>
         <source>Object / method</source>
@@ -3684,11 +2655,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object set</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectset</translation>
     </message>
     <message>
         <source>Object sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectsets</translation>
     </message>
     <message>
         <source>Object type</source>
@@ -3696,11 +2667,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object-based data representation.</source>
-        <translation>Objectgebaseerde gegevensweergave.</translation>
+        <translation>Objectgebaseerde weergave van gegevens.</translation>
     </message>
     <message>
         <source>Objects</source>
         <translation>Objecten</translation>
+    </message>
+    <message>
+        <source>Objectsets</source>
+        <translation>Objectsets</translation>
     </message>
     <message>
         <source>Off</source>
@@ -3711,26 +2686,8 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>One at a time</source>
-        <translation>Eén voor één (niet tegelijkertijd)</translation>
-    </message>
-    <message>
-        <source>One or more plantypes have endcalc corrections factors added.&#13;
-Therefore, this calculation will not result in any useful time and cost data.&#13;
-You can still start this recalculation by pressing the [START]-button again,&#13;
-but please be aware of the variation of the result.&#13;
-&#13;
-Press the [START]-button again to start the recalculation.</source>
-        <translation>Aan een of meer plantypes zijn correctiefactoren uit de eindberekening toegevoegd.&#13;
-Deze berekening levert daarom geen bruikbare gegevens over tijd en kosten op.&#13;
-U kunt de herberekening toch starten door nogmaals op de knop [START] te drukken,&#13;
-maar houd rekening met de afwijking van het resultaat.&#13;
-&#13;
-Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
-    </message>
-    <message>
         <source>Open</source>
-        <translation>Openen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open Graphics File</source>
@@ -3741,32 +2698,20 @@ Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open selected database</source>
-        <translation>Geselecteerde database openen</translation>
-    </message>
-    <message>
         <source>Operation not allowed on sorted list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Operations with daily frequencies, will be executed in these periods</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Oprettet</source>
-        <translation>Aangemaakt</translation>
+        <translation>Handelingen met dagelijkse frequenties worden in deze perioden uitgevoerd</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties</translation>
     </message>
     <message>
-        <source>Orig.</source>
-        <translation>Oorspr.</translation>
-    </message>
-    <message>
-        <source>Originally based on time</source>
-        <translation>Oorspronkelijk gebaseerd op tijd</translation>
+        <source>Ordinary</source>
+        <translation>Gewone</translation>
     </message>
     <message>
         <source>Other</source>
@@ -3774,51 +2719,7 @@ Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
     </message>
     <message>
         <source>Other Methods</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Other Parameters</source>
-        <translation>Overige parameters</translation>
-    </message>
-    <message>
-        <source>Other Wk.1</source>
-        <translation>Overig wk.1</translation>
-    </message>
-    <message>
-        <source>Other Wk.2</source>
-        <translation>Overig wk.2</translation>
-    </message>
-    <message>
-        <source>Other Wk.3</source>
-        <translation>Overig wk.3</translation>
-    </message>
-    <message>
-        <source>Other connection factors</source>
-        <translation>Overige koppelingsfactoren</translation>
-    </message>
-    <message>
-        <source>Other customers settings</source>
-        <translation>Instellingen van andere klanten</translation>
-    </message>
-    <message>
-        <source>Other functions</source>
-        <translation>Andere functies</translation>
-    </message>
-    <message>
-        <source>Other met.</source>
-        <translation>Overige meth.</translation>
-    </message>
-    <message>
-        <source>Other work, t.1</source>
-        <translation>Overig werk, t.1</translation>
-    </message>
-    <message>
-        <source>Other work, t.2</source>
-        <translation>Overig werk, t.2</translation>
-    </message>
-    <message>
-        <source>Other work, t.3</source>
-        <translation>Overig werk, t.3</translation>
+        <translation>Andere methoden</translation>
     </message>
     <message>
         <source>Other work, type 1</source>
@@ -3833,11 +2734,7 @@ Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
         <translation>Overig werk, type 3</translation>
     </message>
     <message>
-        <source>Out</source>
-        <translation>Bui</translation>
-    </message>
-    <message>
-        <source>Out.</source>
+        <source>Outd.</source>
         <translation>Buiten</translation>
     </message>
     <message>
@@ -3846,7 +2743,19 @@ Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
     </message>
     <message>
         <source>Outdoor Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Buitenset</translation>
+    </message>
+    <message>
+        <source>Outdoor Work</source>
+        <translation>Buitenwerk</translation>
+    </message>
+    <message>
+        <source>Outdoor element types &amp; methods</source>
+        <translation>Buitenelementtypen &amp; methoden</translation>
+    </message>
+    <message>
+        <source>Outdoor method</source>
+        <translation>Buitenmethode</translation>
     </message>
     <message>
         <source>Outdoor work</source>
@@ -3858,39 +2767,27 @@ Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
     </message>
     <message>
         <source>Outside (not between)</source>
-        <translation>Buiten (niet tussen)</translation>
-    </message>
-    <message>
-        <source>Over %1</source>
-        <translation>Boven %1</translation>
-    </message>
-    <message>
-        <source>Over:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Own</source>
-        <translation>Eigen</translation>
-    </message>
-    <message>
-        <source>Own [%1]</source>
-        <translation>Eigen [%1]</translation>
+        <source>Over:</source>
+        <translation>Boven:</translation>
     </message>
     <message>
         <source>PDF Files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>PT</source>
-        <translation>PT</translation>
+        <source>PERIOD 1 - Assign Selected Freqs. to "Period 1"</source>
+        <translation>PERIODE 1 - Geselecteerde freq. toewijzen aan "Periode 1"</translation>
     </message>
     <message>
-        <source>Pack</source>
-        <translation>Comprimeren</translation>
+        <source>PERIOD 2 - Assign Selected Freqs. to "Period 2"</source>
+        <translation>PERIODE 2 - Geselecteerde freq. toewijzen aan "Periode 2"</translation>
     </message>
     <message>
-        <source>Pack the marked database</source>
-        <translation>De gemarkeerde database comprimeren</translation>
+        <source>PERIOD 3 - Assign Selected Freqs. to "Period 3"</source>
+        <translation>PERIODE 3 - Geselecteerde freq. toewijzen aan "Periode 3"</translation>
     </message>
     <message>
         <source>Pane(L)</source>
@@ -3905,36 +2802,16 @@ Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Parameter %1</source>
-        <translation>Parameter %1</translation>
-    </message>
-    <message>
-        <source>Parameter 1</source>
-        <translation>Parameter 1</translation>
-    </message>
-    <message>
-        <source>Parameter 2</source>
-        <translation>Parameter 2</translation>
-    </message>
-    <message>
         <source>Parameter texts and standard values</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameterteksten en standaardwaarden</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters</translation>
     </message>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Partly assigned to workplans.</source>
-        <translation>Gedeeltelijk toegewezen aan werkplannen.</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Wachtwoord:</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -3970,7 +2847,7 @@ Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
     </message>
     <message>
         <source>Perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Omtrek</translation>
     </message>
     <message>
         <source>Period</source>
@@ -3981,72 +2858,56 @@ Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
         <translation>Periode %1</translation>
     </message>
     <message>
+        <source>Period %1 alternative program id</source>
+        <translation>Periode %1 alternatieve programma-id</translation>
+    </message>
+    <message>
+        <source>Period %1 name</source>
+        <translation>Naam van periode %1</translation>
+    </message>
+    <message>
+        <source>Period %1 program Code</source>
+        <translation>Periode %1 programmacode</translation>
+    </message>
+    <message>
+        <source>Period %1 program id</source>
+        <translation>Periode %1 programma-id</translation>
+    </message>
+    <message>
+        <source>Period - days</source>
+        <translation>Periode - dagen</translation>
+    </message>
+    <message>
         <source>Period 1</source>
         <translation>Periode 1</translation>
     </message>
     <message>
-        <source>Period 1 + trim</source>
-        <translation>Periode 1 + trim</translation>
-    </message>
-    <message>
         <source>Period 1 Programs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Period 1 Trim</source>
-        <translation>Periode 1 trim</translation>
-    </message>
-    <message>
-        <source>Period 1, trim</source>
-        <translation>Periode 1, trim</translation>
+        <translation>Programma's periode 1</translation>
     </message>
     <message>
         <source>Period 2</source>
         <translation>Periode 2</translation>
     </message>
     <message>
-        <source>Period 2 + trim</source>
-        <translation>Periode 2 + trim</translation>
-    </message>
-    <message>
         <source>Period 2 Programs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Period 2 Trim</source>
-        <translation>Periode 2 trim</translation>
-    </message>
-    <message>
-        <source>Period 2, trim</source>
-        <translation>Periode 2, trim</translation>
+        <translation>Programma's periode 2</translation>
     </message>
     <message>
         <source>Period 3</source>
         <translation>Periode 3</translation>
     </message>
     <message>
-        <source>Period 3 + trim</source>
-        <translation>Periode 3 + trim</translation>
-    </message>
-    <message>
         <source>Period 3 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma's periode 3</translation>
     </message>
     <message>
-        <source>Period 3 Trim</source>
-        <translation>Periode 3 trim</translation>
-    </message>
-    <message>
-        <source>Period 3, trim</source>
-        <translation>Periode 3, trim</translation>
+        <source>Period Profile</source>
+        <translation>Periodeprofiel</translation>
     </message>
     <message>
         <source>Period Type</source>
-        <translation>Periodetype</translation>
-    </message>
-    <message>
-        <source>Period connected factors</source>
-        <translation>Periodegebonden factoren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Period definition</source>
@@ -4057,36 +2918,36 @@ Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period length</source>
+        <translation>Periodelengte</translation>
+    </message>
+    <message>
+        <source>Period profiles</source>
+        <translation>Periodeprofielen</translation>
+    </message>
+    <message>
         <source>Periode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Periodic
-1</source>
-        <translation>Periodiek
-1</translation>
-    </message>
-    <message>
-        <source>Periodic
-2</source>
-        <translation>Periodiek
-2</translation>
+        <source>Periodic</source>
+        <translation>Periodiek</translation>
     </message>
     <message>
         <source>Periodic 1</source>
         <translation>Periodiek 1</translation>
     </message>
     <message>
-        <source>Periodic 1 met.</source>
-        <translation>Periodiek 1 meth.</translation>
+        <source>Periodic 1, Method %1</source>
+        <translation>Periodiek 1, methode %1</translation>
     </message>
     <message>
         <source>Periodic 2</source>
         <translation>Periodiek 2</translation>
     </message>
     <message>
-        <source>Periodic 2 met.</source>
-        <translation>Periodiek 2 meth.</translation>
+        <source>Periodic 2, Method %1</source>
+        <translation>Periodiek 2, methode %1</translation>
     </message>
     <message>
         <source>Periodic Cleaning 1</source>
@@ -4097,28 +2958,40 @@ Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
         <translation>Periodieke schoonmaak 2</translation>
     </message>
     <message>
+        <source>Periodic Method %1</source>
+        <translation>Periodieke methode %1</translation>
+    </message>
+    <message>
         <source>Periodic and spring cleaning rounds per year</source>
-        <translation>Rondes per jaar voor periodieke schoonmaak en voorjaarsschoonmaak</translation>
+        <translation>Periodieke en voorjaarsschoonmaakrondes per jaar</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning work</source>
+        <translation>Periodiek werk en voorjaarsschoonmaak</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Periodic/Spring Cleaning</source>
+        <translation>Periodiek/voorjaarsschoonmaak</translation>
+    </message>
+    <message>
         <source>Periodic/Spring cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodiek/voorjaarsschoonmaak</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>Perioden</translation>
     </message>
     <message>
         <source>Periodtype</source>
-        <translation>Periodetype</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Permissions</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pers. %-supp.</source>
-        <translation>Pers. %-toeslag</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -4126,31 +2999,47 @@ Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
     </message>
     <message>
         <source>Persons (ex. students, workplaces)</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen (bijv. leerlingen, werkplekken)</translation>
+    </message>
+    <message>
+        <source>Pgm P1</source>
+        <translation>Pgm P1</translation>
+    </message>
+    <message>
+        <source>Pgm P2</source>
+        <translation>Pgm P2</translation>
+    </message>
+    <message>
+        <source>Pgm P3</source>
+        <translation>Pgm P3</translation>
     </message>
     <message>
         <source>Pgm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pgm.</translation>
+    </message>
+    <message>
+        <source>Pgm. &amp;&amp; Freq.</source>
+        <translation>Pgm. &amp;&amp; freq.</translation>
+    </message>
+    <message>
+        <source>Pgm. 1</source>
+        <translation>Pgm. 1</translation>
+    </message>
+    <message>
+        <source>Pgm. 2</source>
+        <translation>Pgm. 2</translation>
+    </message>
+    <message>
+        <source>Pgm. 3</source>
+        <translation>Pgm. 3</translation>
     </message>
     <message>
         <source>Pgm. codes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Physical Memory Available to Windows:</source>
-        <translation>Fysiek geheugen beschikbaar voor Windows:</translation>
-    </message>
-    <message>
-        <source>Physical Memory:</source>
-        <translation>Fysiek geheugen:</translation>
-    </message>
-    <message>
         <source>Physicals characteristics</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pictogram</source>
-        <translation>Pictogram</translation>
+        <translation>Fysieke kenmerken</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -4161,36 +3050,8 @@ Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pl.</source>
-        <translation>Pl.</translation>
-    </message>
-    <message>
-        <source>Plan type names</source>
-        <translation>Plantypenamen</translation>
-    </message>
-    <message>
-        <source>Plan types</source>
-        <translation>Plantypes</translation>
-    </message>
-    <message>
-        <source>Plantype</source>
-        <translation>Plantype</translation>
-    </message>
-    <message>
         <source>Plantype %1</source>
         <translation>Plantype %1</translation>
-    </message>
-    <message>
-        <source>Plantype Assignment</source>
-        <translation>Plantypetoewijzing</translation>
-    </message>
-    <message>
-        <source>Plantypes: 	%1</source>
-        <translation>Plantypes: 	%1</translation>
-    </message>
-    <message>
-        <source>Please be aware that you have selected customers that uses different basissets and because most search items (basismodels, serviceprofiles etc.) uses id as a criteria, these may conflict with each other!</source>
-        <translation>Let op: u hebt klanten geselecteerd die verschillende basissets gebruiken; omdat de meeste zoekitems (basismodellen, serviceprofielen enz.) de id als criterium gebruiken, kunnen deze met elkaar in conflict komen!</translation>
     </message>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
@@ -4198,82 +3059,64 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please note that one or more of the selected customers has one or more active endcalculation factors.</source>
-        <translation>Let op: een of meer van de geselecteerde klanten hebben een of meer actieve eindberekeningsfactoren.</translation>
-    </message>
-    <message>
-        <source>Please note that the selected customer has one or more active endcalculation factors.   Click here to enter "End Calculation".</source>
-        <translation>Let op: de geselecteerde klant heeft een of meer actieve eindberekeningsfactoren.   Klik hier om de "Eindberekening" te openen.</translation>
-    </message>
-    <message>
-        <source>Please note that these changes are global and will affect other Workplans, Rooms, Basis Models and the data that uses these...</source>
-        <translation>Let op: deze wijzigingen zijn globaal en hebben invloed op andere werkplannen, ruimten, basismodellen en de gegevens die ze gebruiken...</translation>
-    </message>
-    <message>
         <source>Please reduce the amount to be able to select additional information.</source>
-        <translation>Verminder het aantal om aanvullende informatie te kunnen selecteren.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please select a valid database path.</source>
-        <translation>Kies een geldig databasepad.</translation>
+        <source>Please wait, while loading</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please wait, while loading
-and expanding data.</source>
-        <translation>Even geduld, de gegevens worden
-geladen en uitgeklapt.</translation>
-    </message>
-    <message>
-        <source>Please wait... counting...</source>
-        <translation>Even geduld... tellen...</translation>
+        <source>Please wait...</source>
+        <translation>Even geduld...</translation>
     </message>
     <message>
         <source>Position:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Post Adress</source>
-        <translation>Postadres</translation>
-    </message>
-    <message>
         <source>Preparing data...    Please wait....</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Present</source>
-        <translation>Aanwezig</translation>
-    </message>
-    <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk op Ctrl+%1 om het object in of uit te schakelen</translation>
     </message>
     <message>
         <source>Preview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Previous</source>
-        <translation>Vorige</translation>
+        <source>Preview Basis set</source>
+        <translation>Voorbeeld basisset</translation>
     </message>
     <message>
-        <source>Previous %1</source>
-        <translation>Vorige %1</translation>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primary</source>
+        <translation>Primair</translation>
     </message>
     <message>
         <source>Print</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Print ...</source>
+        <translation>Afdrukken ...</translation>
+    </message>
+    <message>
+        <source>Print Basis set</source>
+        <translation>Basisset afdrukken</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view ...</source>
+        <translation>Afdrukvoor&amp;beeld ...</translation>
+    </message>
+    <message>
         <source>Print Section (to PDF)</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Printed Before Inspection</source>
-        <translation>Afgedrukt vóór inspectie</translation>
-    </message>
-    <message>
-        <source>Printed Inspection Result</source>
-        <translation>Inspectieresultaat afgedrukt</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
@@ -4288,36 +3131,16 @@ geladen en uitgeklapt.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Problems with the current selected database path.</source>
-        <translation>Problemen met het gekozen databasepad.</translation>
-    </message>
-    <message>
         <source>Procentage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Prod.Avg.</source>
-        <translation>Prod. gem.</translation>
+        <source>Production, area/hour</source>
+        <translation>Productie, oppervlakte/uur</translation>
     </message>
     <message>
-        <source>Product.</source>
-        <translation>Product.</translation>
-    </message>
-    <message>
-        <source>Production</source>
-        <translation>Productie</translation>
-    </message>
-    <message>
-        <source>Production, m²/hour</source>
-        <translation>Productie, m²/uur</translation>
-    </message>
-    <message>
-        <source>Production, m²/hour (average daily)</source>
-        <translation>Productie, m²/uur (dagelijks gemiddelde)</translation>
-    </message>
-    <message>
-        <source>Prof.</source>
-        <translation>Prof.</translation>
+        <source>Production, area/hour (average daily)</source>
+        <translation>Productie, oppervlakte/uur (daggemiddelde)</translation>
     </message>
     <message>
         <source>Professional</source>
@@ -4328,56 +3151,16 @@ geladen en uitgeklapt.</translation>
         <translation>Programma</translation>
     </message>
     <message>
-        <source>Program 1</source>
-        <translation>Programma 1</translation>
+        <source>Program Info</source>
+        <translation>Programma-info</translation>
     </message>
     <message>
-        <source>Program 1, alt.</source>
-        <translation>Programma 1, alt.</translation>
+        <source>Program code, period %1</source>
+        <translation>Programmacode, periode %1</translation>
     </message>
     <message>
-        <source>Program 1, prioritized</source>
-        <translation>Programma 1, met prioriteit</translation>
-    </message>
-    <message>
-        <source>Program 1, text</source>
-        <translation>Programma 1, tekst</translation>
-    </message>
-    <message>
-        <source>Program 2</source>
-        <translation>Programma 2</translation>
-    </message>
-    <message>
-        <source>Program 2, alt.</source>
-        <translation>Programma 2, alt.</translation>
-    </message>
-    <message>
-        <source>Program 2, prioritized</source>
-        <translation>Programma 2, met prioriteit</translation>
-    </message>
-    <message>
-        <source>Program 2, text</source>
-        <translation>Programma 2, tekst</translation>
-    </message>
-    <message>
-        <source>Program 3</source>
-        <translation>Programma 3</translation>
-    </message>
-    <message>
-        <source>Program 3, alt.</source>
-        <translation>Programma 3, alt.</translation>
-    </message>
-    <message>
-        <source>Program 3, prioritized</source>
-        <translation>Programma 3, met prioriteit</translation>
-    </message>
-    <message>
-        <source>Program 3, text</source>
-        <translation>Programma 3, tekst</translation>
-    </message>
-    <message>
-        <source>Program code</source>
-        <translation>Programmacode</translation>
+        <source>Program text, period %1</source>
+        <translation>Programmatekst, periode %1</translation>
     </message>
     <message>
         <source>Program type</source>
@@ -4385,67 +3168,67 @@ geladen en uitgeklapt.</translation>
     </message>
     <message>
         <source>Programcode Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmacodebeschrijving</translation>
     </message>
     <message>
         <source>Programcode Descriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmacodebeschrijvingen</translation>
     </message>
     <message>
-        <source>Programcodes</source>
-        <translation>Programmacodes</translation>
+        <source>Programcode info</source>
+        <translation>Programmacode-info</translation>
+    </message>
+    <message>
+        <source>Programcode texts, Period %1</source>
+        <translation>Programmacodeteksten, periode %1</translation>
+    </message>
+    <message>
+        <source>Programcodes, Period %1</source>
+        <translation>Programmacodes, periode %1</translation>
+    </message>
+    <message>
+        <source>Programs, Period %1</source>
+        <translation>Programma's, periode %1</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgang</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation>Eigenschappen</translation>
-    </message>
-    <message>
-        <source>Properties...</source>
-        <translation>Eigenschappen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Property layout</source>
-        <translation>Eigenschappenindeling</translation>
-    </message>
-    <message>
-        <source>Property layout too large</source>
-        <translation>De eigenschappenindeling is te groot</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Property list</source>
-        <translation>Eigenschappenlijst</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Protocol</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Qual.Insp.</source>
-        <translation>Kwal.insp.</translation>
+        <source>Qual.</source>
+        <translation>Kwal.</translation>
+    </message>
+    <message>
+        <source>Qual.profile</source>
+        <translation>Kwal.profiel</translation>
     </message>
     <message>
         <source>Quality</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quality Level</source>
-        <translation>Kwaliteitsniveau</translation>
-    </message>
-    <message>
         <source>Quality Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwaliteitsprofiel</translation>
     </message>
     <message>
         <source>Quality Profile Connection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quality inspec.</source>
-        <translation>Kwaliteitsinsp.</translation>
+        <translation>Kwaliteitsprofielkoppeling</translation>
     </message>
     <message>
         <source>Quality inspection</source>
@@ -4454,6 +3237,14 @@ geladen en uitgeklapt.</translation>
     <message>
         <source>Quality profile</source>
         <translation>Kwaliteitsprofiel</translation>
+    </message>
+    <message>
+        <source>Quality profile connection</source>
+        <translation>Kwaliteitsprofielkoppeling</translation>
+    </message>
+    <message>
+        <source>Quality profile id</source>
+        <translation>Kwaliteitsprofiel-id</translation>
     </message>
     <message>
         <source>Qualityprofiles</source>
@@ -4465,119 +3256,117 @@ geladen en uitgeklapt.</translation>
     </message>
     <message>
         <source>REVERT - Acceptance is outside selected range</source>
-        <translation type="unfinished"></translation>
+        <translation>OMKEREN - acceptatie ligt buiten het gekozen bereik</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereik</translation>
+    </message>
+    <message>
+        <source>Read To File</source>
+        <translation>Naar bestand lezen</translation>
     </message>
     <message>
         <source>Reading ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Recalc/calibrate several times to make a precise calculation, keeping current values on locked levels.</source>
-        <translation>Meerdere keren herberekenen/kalibreren voor een nauwkeurige berekening, met behoud van de huidige waarden op vergrendelde niveaus.</translation>
-    </message>
-    <message>
         <source>Recalculate</source>
         <translation>Herberekenen</translation>
     </message>
     <message>
-        <source>Recalculate   (%1  %2)</source>
-        <translation>Herberekenen   (%1  %2)</translation>
+        <source>Recalculate all basismodels in all basissets.</source>
+        <translation>Alle basismodellen in alle basissets herberekenen.</translation>
     </message>
     <message>
-        <source>Recalculate (%1 Customers)</source>
-        <translation>Herberekenen (%1 klanten)</translation>
+        <source>Recalculate all basismodels in basisset.</source>
+        <translation>Alle basismodellen in de basisset herberekenen.</translation>
     </message>
     <message>
-        <source>Recalculate customer %1/%2</source>
-        <translation>Klant %1/%2 herberekenen</translation>
+        <source>Recalculate the selected basismodels.</source>
+        <translation>De geselecteerde basismodellen herberekenen.</translation>
     </message>
     <message>
-        <source>Recalculate customer %1/%2 - SKIPPED (Due to non selected plantype)</source>
-        <translation>Klant %1/%2 herberekenen - OVERGESLAGEN (geen plantype gekozen)</translation>
-    </message>
-    <message>
-        <source>Recalculating 	%1: %2</source>
-        <translation>Herberekenen 	%1: %2</translation>
-    </message>
-    <message>
-        <source>Recalculating %1: %2</source>
-        <translation>Herberekenen %1: %2</translation>
-    </message>
-    <message>
-        <source>Recalculation loop finished (%1)</source>
-        <translation>Herberekeningslus voltooid (%1)</translation>
+        <source>Recalculating</source>
+        <translation>Herberekenen</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
         <translation>Voortgang van de herberekening</translation>
     </message>
     <message>
+        <source>Recall Basis Model Info</source>
+        <translation>Basismodel-info ophalen</translation>
+    </message>
+    <message>
+        <source>Recall Floor Methods</source>
+        <translation>Vloermethoden ophalen</translation>
+    </message>
+    <message>
+        <source>Recall Service Profile Info</source>
+        <translation>Serviceprofiel-info ophalen</translation>
+    </message>
+    <message>
         <source>Recall default</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reduced</source>
-        <translation>Verminderd</translation>
+        <source>Recall following informations</source>
+        <translation>Volgende gegevens ophalen</translation>
+    </message>
+    <message>
+        <source>Recall will affect all customer related levels!&#13;
+Is that correct?</source>
+        <translation>Het ophalen heeft invloed op alle klantgerelateerde niveaus!&#13;
+Klopt dat?</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Verwijzing</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernieuwen</translation>
     </message>
     <message>
         <source>Refresh the drawing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Region</source>
-        <translation>Regio</translation>
+        <source>Regarding</source>
+        <translation>Betreft</translation>
     </message>
     <message>
-        <source>Reintroduce originally endcalculated time for new recalculation.</source>
-        <translation>Oorspronkelijk eindberekende tijd opnieuw gebruiken voor een nieuwe herberekening.</translation>
+        <source>Reject</source>
+        <translation>Afkeuren</translation>
     </message>
     <message>
         <source>Reject room</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rejected</source>
-        <translation>Afgekeurd</translation>
+        <translation>Ruimte afkeuren</translation>
     </message>
     <message>
         <source>Rejection Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Afkeuringsbereik</translation>
     </message>
     <message>
         <source>Rejection conditions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afkeuringsvoorwaarden:</translation>
     </message>
     <message>
         <source>Reload</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reload default values for this option-sheet.</source>
-        <translation>Standaardwaarden voor dit optieblad opnieuw laden.</translation>
-    </message>
-    <message>
-        <source>Reload salery related costs on unlocked cost values.</source>
-        <translation>Loongerelateerde kosten op niet-vergrendelde kostenwaarden opnieuw laden.</translation>
-    </message>
-    <message>
-        <source>Remember Password</source>
-        <translation>Wachtwoord onthouden</translation>
-    </message>
-    <message>
-        <source>Reopened for input</source>
-        <translation>Heropend voor invoer</translation>
+        <source>Remove Object Duplicates From Selected BasisModel(s)</source>
+        <translation>Dubbele objecten uit geselecteerde basismodel(len) verwijderen</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervangen</translation>
+    </message>
+    <message>
+        <source>Replace Object(s) Type Relation(s)</source>
+        <translation>Typerelaties van object(en) vervangen</translation>
     </message>
     <message>
         <source>Replace all elements</source>
@@ -4592,12 +3381,8 @@ geladen en uitgeklapt.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Represent.</source>
-        <translation>Weerg.</translation>
-    </message>
-    <message>
         <source>Requirement Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Definitie van de eis</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -4606,6 +3391,10 @@ geladen en uitgeklapt.</translation>
     <message>
         <source>Reset colors to DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resetting</source>
+        <translation>Herstellen</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -4624,56 +3413,24 @@ geladen en uitgeklapt.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reviewed</source>
-        <translation>Beoordeeld</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Rechts</translation>
-    </message>
-    <message>
         <source>Risc Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Risicopunten</translation>
     </message>
     <message>
         <source>Room</source>
         <translation>Ruimte</translation>
     </message>
     <message>
-        <source>Room Categories (Basis Models)</source>
-        <translation>Ruimtecategorieën (basismodellen)</translation>
-    </message>
-    <message>
         <source>Room Group</source>
         <translation>Ruimtegroep</translation>
     </message>
     <message>
-        <source>Room Part</source>
-        <translation>Ruimtedeel</translation>
-    </message>
-    <message>
-        <source>Room amount</source>
-        <translation>Aantal ruimten</translation>
-    </message>
-    <message>
-        <source>Room amount w/time</source>
-        <translation>Aantal ruimten m/tijd</translation>
+        <source>Room Grp.</source>
+        <translation>Ruimtegr.</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Room group</source>
-        <translation>Ruimtegroep</translation>
-    </message>
-    <message>
-        <source>Room group factor</source>
-        <translation>Ruimtegroepfactor</translation>
-    </message>
-    <message>
-        <source>Room groups</source>
-        <translation>Ruimtegroepen</translation>
     </message>
     <message>
         <source>Room info</source>
@@ -4682,10 +3439,6 @@ geladen en uitgeklapt.</translation>
     <message>
         <source>Room information</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Room part</source>
-        <translation>Ruimtedeel</translation>
     </message>
     <message>
         <source>Room texts</source>
@@ -4708,22 +3461,6 @@ geladen en uitgeklapt.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Round no. and name for period %1 (%2)</source>
-        <translation>Rondenr. en naam voor periode %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Round no. and name for period %1 ()</source>
-        <translation>Rondenr. en naam voor periode %1 ()</translation>
-    </message>
-    <message>
-        <source>Round no. and name for period %1 (UNKNOWN)</source>
-        <translation>Rondenr. en naam voor periode %1 (ONBEKEND)</translation>
-    </message>
-    <message>
-        <source>Rounding</source>
-        <translation>Afronding</translation>
-    </message>
-    <message>
         <source>Rts input flow control</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4732,24 +3469,24 @@ geladen en uitgeklapt.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>S&amp;elect "all"</source>
+        <translation>"&amp;Alles" selecteren</translation>
+    </message>
+    <message>
         <source>S&amp;elect All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;elect all</source>
         <translation>&amp;Alles selecteren</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;toppen</translation>
     </message>
     <message>
         <source>S/C</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SQL Database exchange (*.sde);;All files(*.*) (*)</source>
-        <translation>SQL-database-uitwisseling (*.sde);;Alle bestanden(*.*) (*)</translation>
-    </message>
-    <message>
-        <source>SQL Server Authentication</source>
-        <translation>SQL Server-verificatie</translation>
-    </message>
-    <message>
-        <source>SUM</source>
-        <translation>SOM</translation>
     </message>
     <message>
         <source>Salary...</source>
@@ -4757,7 +3494,7 @@ geladen en uitgeklapt.</translation>
     </message>
     <message>
         <source>Sample Taking</source>
-        <translation type="unfinished"></translation>
+        <translation>Monstername</translation>
     </message>
     <message>
         <source>Saturday</source>
@@ -4765,11 +3502,11 @@ geladen en uitgeklapt.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Opslaan</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
-        <translation>Opslaan in snelref.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save all changes to option values.</source>
@@ -4781,7 +3518,7 @@ geladen en uitgeklapt.</translation>
     </message>
     <message>
         <source>Save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoriegegevens opslaan.</translation>
     </message>
     <message>
         <source>Save object</source>
@@ -4789,31 +3526,27 @@ geladen en uitgeklapt.</translation>
     </message>
     <message>
         <source>Save search list</source>
-        <translation>Zoeklijst opslaan</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save search profile,
-to either disc or
-the quick search profile buttons.</source>
-        <translation>Zoekprofiel opslaan,
-op schijf of
-op de knoppen voor snelzoekprofielen.</translation>
+        <source>Save search profile,</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation>Gegevens over aanvullende tijd opslaan.</translation>
+        <translation>Gegevens over toeslagtijd opslaan.</translation>
     </message>
     <message>
         <source>Save to disc</source>
-        <translation>Opslaan op schijf</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save to quick ref. %1</source>
-        <translation>Opslaan in snelref. %1</translation>
+        <source>Save to quick ref.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save to view ref. %1</source>
-        <translation>Opslaan in weergaveref. %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale</source>
@@ -4837,43 +3570,19 @@ op de knoppen voor snelzoekprofielen.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation>Zoeken</translation>
-    </message>
-    <message>
-        <source>Search files (*.seh);;All files (*.*)</source>
-        <translation>Zoekbestanden (*.seh);;Alle bestanden (*.*)</translation>
-    </message>
-    <message>
-        <source>Search from</source>
-        <translation>Zoeken vanaf</translation>
-    </message>
-    <message>
-        <source>Search information</source>
-        <translation>Zoekinformatie</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Search list</source>
-        <translation>Zoeklijst</translation>
-    </message>
-    <message>
-        <source>Search profile nested too deep</source>
-        <translation>Het zoekprofiel is te diep genest</translation>
-    </message>
-    <message>
-        <source>Search profile too large</source>
-        <translation>Het zoekprofiel is te groot</translation>
-    </message>
-    <message>
-        <source>Search result</source>
-        <translation>Zoekresultaat</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Search value is not a number</source>
-        <translation>De zoekwaarde is geen getal</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sec.</source>
-        <translation>Sec.</translation>
+        <source>Secondary</source>
+        <translation>Secundair</translation>
     </message>
     <message>
         <source>Section layout list</source>
@@ -4897,10 +3606,14 @@ op de knoppen voor snelzoekprofielen.</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles selecteren</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &amp;none</source>
         <translation>&amp;Niets selecteren</translation>
     </message>
     <message>
@@ -4909,27 +3622,15 @@ op de knoppen voor snelzoekprofielen.</translation>
     </message>
     <message>
         <source>Select Basis Model(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismodel(len) selecteren</translation>
     </message>
     <message>
         <source>Select Individual</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select a Paradox Database</source>
-        <translation>Kies een Paradox-database</translation>
+        <translation>Afzonderlijk selecteren</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select a directory for customers documents</source>
-        <translation>Kies een map voor de documenten van de klant</translation>
-    </message>
-    <message>
-        <source>Select a directory for customers images/pictures</source>
-        <translation>Kies een map voor de afbeeldingen van de klant</translation>
     </message>
     <message>
         <source>Select a filename format</source>
@@ -4944,24 +3645,20 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select database connection</source>
-        <translation>Databaseverbinding kiezen</translation>
-    </message>
-    <message>
         <source>Select search</source>
-        <translation>Zoekopdracht kiezen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de vinkjes die nodig zijn voor acceptatie:</translation>
     </message>
     <message>
         <source>Select the rejection point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies het afkeuringspunt:</translation>
     </message>
     <message>
         <source>Select the rejection values on checkmark(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de afkeuringswaarden voor de vinkje(s):</translation>
     </message>
     <message>
         <source>Selected Worktype and Cleaning Round</source>
@@ -4969,75 +3666,63 @@ op de knoppen voor snelzoekprofielen.</translation>
     </message>
     <message>
         <source>Selected and above in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerd en hoger in de lijst</translation>
     </message>
     <message>
         <source>Selected and below in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerd en lager in de lijst</translation>
+    </message>
+    <message>
+        <source>Selected conversion points</source>
+        <translation>Geselecteerde conversiepunten</translation>
     </message>
     <message>
         <source>Selected room(s) (on drawing)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Selection</source>
+        <translation>Selectie</translation>
+    </message>
+    <message>
         <source>Selection Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectiepunten</translation>
     </message>
     <message>
         <source>Send to Back</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Send to Device Server</source>
-        <translation>Verzonden naar apparaatserver</translation>
-    </message>
-    <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Separated alt. pgm.</source>
-        <translation>Gescheiden alt. prg.</translation>
-    </message>
-    <message>
-        <source>Separated pgm.</source>
-        <translation>Gescheiden prg.</translation>
-    </message>
-    <message>
-        <source>Server name</source>
-        <translation>Servernaam</translation>
-    </message>
-    <message>
-        <source>Server name:</source>
-        <translation>Servernaam:</translation>
-    </message>
-    <message>
-        <source>Servers</source>
-        <translation>Servers</translation>
+        <source>Serv.profile</source>
+        <translation>Serv.profiel</translation>
     </message>
     <message>
         <source>Service</source>
         <translation>Service</translation>
     </message>
     <message>
-        <source>Service Info</source>
-        <translation>Service-info</translation>
-    </message>
-    <message>
         <source>Service Profile</source>
         <translation>Serviceprofiel</translation>
     </message>
     <message>
-        <source>Service Profile Connection</source>
-        <translation>Koppeling met serviceprofiel</translation>
+        <source>Service Profile Selection</source>
+        <translation>Serviceprofielselectie</translation>
     </message>
     <message>
-        <source>Service Profile Selection</source>
-        <translation type="unfinished"></translation>
+        <source>Service level</source>
+        <translation>Serviceniveau</translation>
     </message>
     <message>
         <source>Service profile</source>
         <translation>Serviceprofiel</translation>
+    </message>
+    <message>
+        <source>Service profile id</source>
+        <translation>Serviceprofiel-id</translation>
     </message>
     <message>
         <source>Serviceprofiles</source>
@@ -5045,15 +3730,43 @@ op de knoppen voor snelzoekprofielen.</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Set</translation>
     </message>
     <message>
-        <source>Set All Factors To</source>
-        <translation>Alle factoren instellen op</translation>
+        <source>Set Additional Requirements Connection For Selected Basismodel(s)</source>
+        <translation>Koppeling aanvullende eisen voor geselecteerde basismodel(len) instellen</translation>
     </message>
     <message>
-        <source>Set Factor To</source>
-        <translation>Factor instellen op</translation>
+        <source>Set Holidays To Zero</source>
+        <translation>Feestdagen op nul zetten</translation>
+    </message>
+    <message>
+        <source>Set Hygienic Room Type For Selected Basismodel(s)</source>
+        <translation>Hygiënisch ruimtetype voor geselecteerde basismodel(len) instellen</translation>
+    </message>
+    <message>
+        <source>Set NIR (Primary) Profile For Selected Basismodel(s)</source>
+        <translation>NIR-profiel (primair) voor geselecteerde basismodel(len) instellen</translation>
+    </message>
+    <message>
+        <source>Set NIR (Secondary) Profile For Selected Basismodel(s)</source>
+        <translation>NIR-profiel (secundair) voor geselecteerde basismodel(len) instellen</translation>
+    </message>
+    <message>
+        <source>Set NIR (Tertiary) Profile For Selected Basismodel(s)</source>
+        <translation>NIR-profiel (tertiair) voor geselecteerde basismodel(len) instellen</translation>
+    </message>
+    <message>
+        <source>Set Room Group For Selected Basismodel(s)</source>
+        <translation>Ruimtegroep voor geselecteerde basismodel(len) instellen</translation>
+    </message>
+    <message>
+        <source>Set info to the following plantype(s)</source>
+        <translation>Info instellen voor de volgende plantype(n)</translation>
+    </message>
+    <message>
+        <source>Set name</source>
+        <translation>Naam instellen</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
@@ -5077,19 +3790,15 @@ op de knoppen voor snelzoekprofielen.</translation>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation>Rondes wisselen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Short id</source>
-        <translation>Korte id</translation>
-    </message>
-    <message>
-        <source>Short name</source>
+        <source>Short Name</source>
         <translation>Korte naam</translation>
     </message>
     <message>
         <source>Short/Column Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Korte naam/kolomnaam</translation>
     </message>
     <message>
         <source>Show</source>
@@ -5104,10 +3813,6 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show Related Images</source>
-        <translation>Gekoppelde afbeeldingen tonen</translation>
-    </message>
-    <message>
         <source>Show Time/Costs As</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5117,15 +3822,7 @@ op de knoppen voor snelzoekprofielen.</translation>
     </message>
     <message>
         <source>Show as</source>
-        <translation>Tonen als</translation>
-    </message>
-    <message>
-        <source>Show fixed/paid time</source>
-        <translation>Vaste/betaalde tijd tonen</translation>
-    </message>
-    <message>
-        <source>Show free/available time</source>
-        <translation>Vrije/beschikbare tijd tonen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show grid</source>
@@ -5144,28 +3841,12 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show text as</source>
-        <translation>Tekst tonen als</translation>
-    </message>
-    <message>
         <source>Show title</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show trim round ID</source>
-        <translation>Trimronde-ID tonen</translation>
-    </message>
-    <message>
-        <source>Show trim text  (taken from customer settings)</source>
-        <translation>Trimtekst tonen  (uit de klantinstellingen)</translation>
-    </message>
-    <message>
-        <source>Show used/planned time</source>
-        <translation>Gebruikte/geplande tijd tonen</translation>
-    </message>
-    <message>
-        <source>Shown as text</source>
-        <translation>Getoond als tekst</translation>
+        <source>Show...</source>
+        <translation>Tonen...</translation>
     </message>
     <message>
         <source>Shown data:</source>
@@ -5176,30 +3857,17 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shown time period</source>
-        <translation>Getoonde tijdsperiode</translation>
-    </message>
-    <message>
-        <source>Shown trim round</source>
-        <translation>Getoonde trimronde</translation>
-    </message>
-    <message>
         <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
-        <translation>Getoonde trimronde&#13;
-(Gebruik [Shift]+knop om meerdere te kiezen)</translation>
-    </message>
-    <message>
-        <source>Simple</source>
-        <translation>Eenvoudig</translation>
-    </message>
-    <message>
-        <source>Simple calculation data, minutes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Simple calculation data, minutes</source>
+        <translation>Eenvoudige rekengegevens, minuten</translation>
+    </message>
+    <message>
         <source>Simple-based data representation.</source>
-        <translation>Eenvoudige gegevensweergave.</translation>
+        <translation>Eenvoudige weergave van gegevens.</translation>
     </message>
     <message>
         <source>Size</source>
@@ -5214,39 +3882,31 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation>Kleine ruiten</translation>
     </message>
     <message>
-        <source>Small size windowspanes</source>
-        <translation>Kleine ruiten</translation>
-    </message>
-    <message>
         <source>Snap to grid</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Ruimte</translation>
-    </message>
-    <message>
-        <source>Space Group</source>
-        <translation>Ruimtegroep</translation>
-    </message>
-    <message>
-        <source>Space Part</source>
-        <translation>Ruimtedeel</translation>
-    </message>
-    <message>
         <source>Special Sampling Plan (Joint)</source>
-        <translation>Speciaal steekproefplan (gezamenlijk)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Special trim rounds</source>
-        <translation>Speciale trimrondes</translation>
+        <source>Special options?</source>
+        <translation>Speciale opties?</translation>
     </message>
     <message>
-        <source>Spr.Clean</source>
-        <translation>Voorjaarsschoonm.</translation>
+        <source>Specials</source>
+        <translation>Speciaal</translation>
+    </message>
+    <message>
+        <source>Splitting</source>
+        <translation>Verdeling</translation>
     </message>
     <message>
         <source>Spring</source>
+        <translation>Voorjaarsschoonmaak</translation>
+    </message>
+    <message>
+        <source>Spring Clean</source>
         <translation>Voorjaarsschoonmaak</translation>
     </message>
     <message>
@@ -5254,72 +3914,40 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation>Voorjaarsschoonmaak</translation>
     </message>
     <message>
-        <source>Spring clean m.</source>
-        <translation>Voorjaarsschoonmaak m.</translation>
+        <source>Spring Cleaning Method %1</source>
+        <translation>Voorjaarsschoonmaakmethode %1</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning, Method %1</source>
+        <translation>Voorjaarsschoonmaak, methode %1</translation>
     </message>
     <message>
         <source>Spring cleaning</source>
         <translation>Voorjaarsschoonmaak</translation>
     </message>
     <message>
+        <source>Standard - 5</source>
+        <translation>Standaard - 5</translation>
+    </message>
+    <message>
         <source>Standard Method</source>
-        <translation>Standaardmethode</translation>
-    </message>
-    <message>
-        <source>Standard informations</source>
-        <translation>Standaardgegevens</translation>
-    </message>
-    <message>
-        <source>Standard rounded</source>
-        <translation>Standaard afgerond</translation>
-    </message>
-    <message>
-        <source>Standard rounded (min.1)</source>
-        <translation>Standaard afgerond (min. 1)</translation>
-    </message>
-    <message>
-        <source>Standard work on trim rounds</source>
-        <translation>Standaardwerk op trimrondes</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Start</source>
         <translation>Starten</translation>
     </message>
     <message>
-        <source>Start calculation</source>
-        <translation>Berekening starten</translation>
-    </message>
-    <message>
-        <source>Start recalculating</source>
+        <source>Start recalculation</source>
         <translation>Herberekening starten</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Starting levels recalc.</source>
-        <translation>Herberekening van niveaus wordt gestart.</translation>
-    </message>
-    <message>
-        <source>Starting workplan recalc.</source>
-        <translation>Herberekening van werkplannen wordt gestart.</translation>
+        <translation>Herberekening van basismodellen wordt gestart.</translation>
     </message>
     <message>
         <source>State</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>State/Country</source>
-        <translation>Provincie/land</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Statistieken</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Std.Font</source>
@@ -5334,80 +3962,68 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Stop calculation</source>
-        <translation>Berekening stoppen</translation>
-    </message>
-    <message>
-        <source>Stop recalculating</source>
+        <source>Stop recalculation</source>
         <translation>Herberekening stoppen</translation>
     </message>
     <message>
         <source>Stratification Plan</source>
-        <translation>Stratificatieplan</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>String list does not allow duplicates</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Subname</source>
-        <translation>Naamtoevoeging</translation>
-    </message>
-    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sum details, own</source>
-        <translation>Somdetails, eigen</translation>
-    </message>
-    <message>
-        <source>Sum details, total</source>
-        <translation>Somdetails, totaal</translation>
+        <translation>Aftrekken van de oppervlakte van de ruimte bij het berekenen van de vloertijd.</translation>
     </message>
     <message>
         <source>Sunday</source>
         <translation>Zondag</translation>
     </message>
     <message>
-        <source>Sup</source>
-        <translation>Aanv</translation>
-    </message>
-    <message>
         <source>Supervisor</source>
         <translation>Leidinggevende</translation>
     </message>
     <message>
-        <source>Supervisors</source>
-        <translation>Leidinggevenden</translation>
+        <source>Supp. Time</source>
+        <translation>Toeslagtijd</translation>
     </message>
     <message>
-        <source>Supp.</source>
-        <translation>Aanv.</translation>
+        <source>Supp. time</source>
+        <translation>Toeslagtijd</translation>
+    </message>
+    <message>
+        <source>SuppTime</source>
+        <translation>Toeslagtijd</translation>
+    </message>
+    <message>
+        <source>Suppl.</source>
+        <translation>Toesl.</translation>
     </message>
     <message>
         <source>Suppl. time</source>
-        <translation>Aanv. tijd</translation>
+        <translation>Toeslagtijd</translation>
+    </message>
+    <message>
+        <source>Supplementary Time</source>
+        <translation>Toeslagtijd</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Toeslagtijdset</translation>
+    </message>
+    <message>
+        <source>Supplementary time</source>
+        <translation>Toeslagtijd</translation>
+    </message>
+    <message>
+        <source>Supplementary time method</source>
+        <translation>Toeslagtijdmethode</translation>
     </message>
     <message>
         <source>Surface Soil</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Switch between periods and time/cost.</source>
-        <translation>Wisselen tussen perioden en tijd/kosten.</translation>
-    </message>
-    <message>
-        <source>Switch between periods.</source>
-        <translation>Wisselen tussen perioden.</translation>
-    </message>
-    <message>
-        <source>Symbols</source>
-        <translation>Symbolen</translation>
+        <translation>Oppervlaktevuil</translation>
     </message>
     <message>
         <source>System</source>
@@ -5426,16 +4042,28 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tabs</source>
-        <translation>Tabbladen</translation>
+        <source>T.P1</source>
+        <translation>T.P1</translation>
     </message>
     <message>
-        <source>Taken from the calendar</source>
-        <translation>Overgenomen uit de kalender</translation>
+        <source>T.P1t</source>
+        <translation>T.P1t</translation>
     </message>
     <message>
-        <source>Taken from the customers settings (worktype).</source>
-        <translation>Overgenomen uit de instellingen van de klant (werksoort).</translation>
+        <source>T.P2</source>
+        <translation>T.P2</translation>
+    </message>
+    <message>
+        <source>T.P2t</source>
+        <translation>T.P2t</translation>
+    </message>
+    <message>
+        <source>T.P3</source>
+        <translation>T.P3</translation>
+    </message>
+    <message>
+        <source>T.P3t</source>
+        <translation>T.P3t</translation>
     </message>
     <message>
         <source>Team</source>
@@ -5446,16 +4074,20 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation>Technisch</translation>
     </message>
     <message>
-        <source>Telephone</source>
-        <translation>Telefoon</translation>
+        <source>Temp basismodel</source>
+        <translation>Tijdelijk basismodel</translation>
     </message>
     <message>
         <source>Temporary named as specific selection?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Tertiary</source>
+        <translation>Tertiair</translation>
+    </message>
+    <message>
         <source>Test</source>
-        <translation>Test</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
@@ -5474,60 +4106,12 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Text after ID:</source>
-        <translation>Tekst na ID:</translation>
-    </message>
-    <message>
-        <source>Text before ID:</source>
-        <translation>Tekst vóór ID:</translation>
-    </message>
-    <message>
-        <source>Text color</source>
-        <translation>Tekstkleur</translation>
-    </message>
-    <message>
         <source>Text layouts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Texts, long</source>
-        <translation>Teksten, lang</translation>
-    </message>
-    <message>
-        <source>Texts, partly short</source>
-        <translation>Teksten, deels kort</translation>
-    </message>
-    <message>
-        <source>Texts, short</source>
-        <translation>Teksten, kort</translation>
-    </message>
-    <message>
-        <source>The Buildings</source>
-        <translation>De gebouwen</translation>
-    </message>
-    <message>
-        <source>The Customer</source>
-        <translation>De klant</translation>
-    </message>
-    <message>
-        <source>The Floors</source>
-        <translation>De verdiepingen</translation>
-    </message>
-    <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The amount of used plan types.</source>
-        <translation>Het aantal gebruikte plantypes.</translation>
-    </message>
-    <message>
-        <source>The application will shut down!
-&#13;
-&#13;Please contact your local system administrator.</source>
-        <translation>Het programma wordt afgesloten!
-&#13;
-&#13;Neem contact op met uw systeembeheerder.</translation>
     </message>
     <message>
         <source>The change cannot be undone while data are being stored.&#13;
@@ -5535,24 +4119,16 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The connection to the server is not open</source>
-        <translation>De verbinding met de server is niet open</translation>
+        <source>The conversion file "%1" cannot be read.</source>
+        <translation>Het conversiebestand "%1" kan niet worden gelezen.</translation>
     </message>
     <message>
-        <source>The database version is to high. Update the program.</source>
-        <translation>De databaseversie is te hoog. Werk het programma bij.</translation>
+        <source>The conversion file "%1" converts nothing.</source>
+        <translation>Het conversiebestand "%1" converteert niets.</translation>
     </message>
     <message>
-        <source>The destination names no database.</source>
-        <translation>De bestemming noemt geen database.</translation>
-    </message>
-    <message>
-        <source>The directory #s# containing the database have been copied and can be selected now.</source>
-        <translation>De map #s# met de database is gekopieerd en kan nu worden gekozen.</translation>
-    </message>
-    <message>
-        <source>The directory %1 do not exist, the update cannot continue.</source>
-        <translation>De map %1 bestaat niet, de update kan niet doorgaan.</translation>
+        <source>The conversion file renames the %1 "%2" to "%3", which does not exist.</source>
+        <translation>Het conversiebestand hernoemt "%2" (%1) naar "%3", dat niet bestaat.</translation>
     </message>
     <message>
         <source>The element already exists.</source>
@@ -5563,60 +4139,18 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The exchange file %1 does not exist.</source>
-        <translation>Het uitwisselingsbestand %1 bestaat niet.</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be made</source>
-        <translation>Het uitwisselingsbestand kon niet worden gemaakt</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be opened</source>
-        <translation>Het uitwisselingsbestand kon niet worden geopend</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be read</source>
-        <translation>Het uitwisselingsbestand kon niet worden gelezen</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be read (its list of columns)</source>
-        <translation>Het uitwisselingsbestand kon niet worden gelezen (de kolommenlijst)</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be read (table %1)</source>
-        <translation>Het uitwisselingsbestand kon niet worden gelezen (tabel %1)</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be written</source>
-        <translation>Het uitwisselingsbestand kon niet worden geschreven</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be written: %1</source>
-        <translation>Het uitwisselingsbestand kon niet worden geschreven: %1</translation>
-    </message>
-    <message>
-        <source>The file %1 is not a database exchange file.</source>
-        <translation>Het bestand %1 is geen database-uitwisselingsbestand.</translation>
-    </message>
-    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
-        <translation>De frequentie is ongeldig. Voer een geldige frequentie in.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The job ended with an unknown error.</source>
-        <translation>De taak is geëindigd met een onbekende fout.</translation>
-    </message>
-    <message>
-        <source>The level has no owner</source>
-        <translation>Het niveau heeft geen eigenaar</translation>
-    </message>
-    <message>
-        <source>The level property %1 has no caption</source>
-        <translation>De niveau-eigenschap %1 heeft geen bijschrift</translation>
+        <source>The level "%1 %2" refers to the %3 "%4", which does not exist.&#13;
+Delete the connection?</source>
+        <translation>Het niveau "%1 %2" verwijst naar een niet-bestaand element (%3 "%4").&#13;
+De koppeling verwijderen?</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -5636,124 +4170,12 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The process has been cancelled!</source>
-        <translation>Het proces is geannuleerd!</translation>
-    </message>
-    <message>
-        <source>The program could not connect to the server.
-&#13;Solution: Make sure that the computer is
-&#13;connected to the server and then restart the program.</source>
-        <translation>Het programma kon geen verbinding maken met de server.
-&#13;Oplossing: Controleer of de computer
-&#13;met de server is verbonden en start het programma daarna opnieuw.</translation>
-    </message>
-    <message>
-        <source>The report item tables have no fields FolderID and Name</source>
-        <translation>De tabellen met rapportonderdelen hebben geen velden FolderID en Name</translation>
-    </message>
-    <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The search ended with no result; try to narrow the search criteria.
-&#13;One way is to leave one of the criteria empty.</source>
-        <translation>De zoekopdracht leverde niets op; probeer de zoekcriteria te beperken.
-&#13;Een manier is om een van de criteria leeg te laten.</translation>
-    </message>
-    <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The selected database can not be renamed!
-&#13;Select another database and try again.</source>
-        <translation>De geselecteerde database kan niet worden hernoemd!
-&#13;Kies een andere database en probeer het opnieuw.</translation>
-    </message>
-    <message>
-        <source>The selected server / database does not exist,
-&#13;or you do not have permission to access it.
-&#13;
-&#13;Path: %1
-&#13;
-&#13;Press OK to connect to another, or Cancel to exit!</source>
-        <translation>De geselecteerde server / database bestaat niet,
-&#13;of u hebt er geen toegang toe.
-&#13;
-&#13;Pad: %1
-&#13;
-&#13;Druk op OK om met een andere te verbinden, of op Annuleren om af te sluiten!</translation>
-    </message>
-    <message>
-        <source>The selected user database does not exist,
-&#13;or you do not have permission to access it.
-&#13;
-&#13;Path: %1
-&#13;
-&#13;Press OK to connect to another, or Cancel to exit!</source>
-        <translation>De geselecteerde gebruikersdatabase bestaat niet,
-&#13;of u hebt er geen toegang toe.
-&#13;
-&#13;Pad: %1
-&#13;
-&#13;Druk op OK om met een andere te verbinden, of op Annuleren om af te sluiten!</translation>
-    </message>
-    <message>
-        <source>The server cannot be changed when logged on.
-&#13;Log off and click on the change button to chage the server</source>
-        <translation>De server kan niet worden gewijzigd terwijl u bent aangemeld.
-&#13;Meld u af en klik op de wijzigknop om de server te wijzigen</translation>
-    </message>
-    <message>
-        <source>The source names no database.</source>
-        <translation>De bron noemt geen database.</translation>
-    </message>
-    <message>
-        <source>The source server could not be found.
-&#13;Try to copy a new database</source>
-        <translation>De bronserver is niet gevonden.
-&#13;Probeer een nieuwe database te kopiëren</translation>
-    </message>
-    <message>
-        <source>The stored drawing of %1 bytes is too large</source>
-        <translation>De opgeslagen tekening van %1 bytes is te groot</translation>
-    </message>
-    <message>
-        <source>The sum belongs to no level</source>
-        <translation>De som hoort bij geen enkel niveau</translation>
-    </message>
-    <message>
-        <source>The synchronization faild.
-&#13;The changes will not be synchronized with other users and data may be lost
-&#13;Solution: Make sure that the computer is connected to the server and then
-&#13;restart the program.
-&#13;Error message: %1</source>
-        <translation>De synchronisatie is mislukt.
-&#13;De wijzigingen worden niet met andere gebruikers gesynchroniseerd en er kunnen gegevens verloren gaan
-&#13;Oplossing: Controleer of de computer met de server is verbonden en
-&#13;start het programma daarna opnieuw.
-&#13;Foutmelding: %1</translation>
-    </message>
-    <message>
-        <source>The synchronization service is not active!
-&#13;It will not be possible to synchronize with other users.
-&#13;
-&#13;The error can occur if the server is not active or the service is not installed on the server.
-&#13;Contact your IT administrator.
-&#13;
-&#13;Error message: %1</source>
-        <translation>De synchronisatieservice is niet actief!
-&#13;Synchroniseren met andere gebruikers is niet mogelijk.
-&#13;
-&#13;De fout kan optreden als de server niet actief is of de service niet op de server is geïnstalleerd.
-&#13;Neem contact op met uw IT-beheerder.
-&#13;
-&#13;Foutmelding: %1</translation>
-    </message>
-    <message>
-        <source>The update/backup of #s# have failed!</source>
-        <translation>De update/back-up van #s# is mislukt!</translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -5765,19 +4187,15 @@ and entering the additional requirements list and&#13;
 even thou this requirement isn't entered, when leaving the room,&#13;
 and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij het inspecteren van een ruimte met Tulm kwaliteitsinspectie&#13;
+en het openen van de lijst met aanvullende eisen&#13;
+wordt deze aanvullende eis bij het verlaten van de ruimte&#13;
+en het teruggaan naar de ruimtelijst in Tulm&#13;
+met de standaardwaarde ingevuld, ook als de eis niet is ingevoerd.</translation>
     </message>
     <message>
         <source>There are no default font defined!</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There are no user logged on!</source>
-        <translation>Er is geen gebruiker aangemeld!</translation>
-    </message>
-    <message>
-        <source>There is no user list.</source>
-        <translation>Er is geen gebruikerslijst.</translation>
     </message>
     <message>
         <source>There is no valid link between this basismodels set and the objects set!&#13;
@@ -5788,26 +4206,14 @@ Change settings in the Basisset.</source>
         <source>There seams to be some trouble with the "Calendar Profile File".&#13;
 &#13;
 Please check settings in System &amp; Database Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er lijkt een probleem te zijn met het "kalenderprofielbestand".&#13;
+&#13;
+Controleer de instellingen onder Systeem- &amp; databaseopties.</translation>
     </message>
     <message>
         <source>There seems to be some problems&#13;
 with deleting current level!</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These tables were not imported completely:
-&#13;%1</source>
-        <translation>Deze tabellen zijn niet volledig geïmporteerd:
-&#13;%1</translation>
-    </message>
-    <message>
-        <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
-        <translation>Dit is GEEN klantendatabase, maar een gebruikersdatabase.  Zoek in plaats daarvan een klantendatabase.</translation>
-    </message>
-    <message>
-        <source>This is NOT a User database, but a customer db.  Please locate a User database instead.</source>
-        <translation>Dit is GEEN gebruikersdatabase, maar een klantendatabase.  Zoek in plaats daarvan een gebruikersdatabase.</translation>
     </message>
     <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
@@ -5816,56 +4222,32 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This will close the program, continue?</source>
-        <translation>Het programma wordt gesloten, doorgaan?</translation>
+        <source>Thorough</source>
+        <translation>Grondig</translation>
     </message>
     <message>
-        <source>Thorough floor</source>
-        <translation>Vloer grondig</translation>
+        <source>Thorough 1</source>
+        <translation>Grondig 1</translation>
     </message>
     <message>
-        <source>Thorough floor and inventory</source>
-        <translation>Vloer en inventaris grondig</translation>
+        <source>Thorough 2</source>
+        <translation>Grondig 2</translation>
     </message>
     <message>
-        <source>Thorough floor or inv.</source>
-        <translation>Vloer of inv. grondig</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inv., divided</source>
-        <translation>Vloer of inv. grondig, gescheiden</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory</source>
-        <translation>Vloer of inventaris grondig</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory, devided</source>
-        <translation>Vloer of inventaris grondig, gescheiden</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory, divided</source>
-        <translation>Vloer of inventaris grondig, gescheiden</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory, divided, symbols</source>
-        <translation>Vloer of inventaris grondig, gescheiden, symbolen</translation>
-    </message>
-    <message>
-        <source>Thorough floor+inv.</source>
-        <translation>Vloer+inv. grondig</translation>
-    </message>
-    <message>
-        <source>Thorough inv.</source>
-        <translation>Inv. grondig</translation>
-    </message>
-    <message>
-        <source>Thorough inventory</source>
-        <translation>Inventaris grondig</translation>
+        <source>Thorough Method</source>
+        <translation>Grondige methode</translation>
     </message>
     <message>
         <source>Thorough met.</source>
         <translation>Grondige meth.</translation>
+    </message>
+    <message>
+        <source>Thorough method 1</source>
+        <translation>Grondige methode 1</translation>
+    </message>
+    <message>
+        <source>Thorough method 2</source>
+        <translation>Grondige methode 2</translation>
     </message>
     <message>
         <source>Thorough_x</source>
@@ -5876,10 +4258,6 @@ Please contact Brinlow.</source>
         <translation>Donderdag</translation>
     </message>
     <message>
-        <source>Tightened</source>
-        <translation>Verscherpt</translation>
-    </message>
-    <message>
         <source>Time</source>
         <translation>Tijd</translation>
     </message>
@@ -5888,80 +4266,48 @@ Please contact Brinlow.</source>
         <translation>Tijd %1</translation>
     </message>
     <message>
-        <source>Time &amp; Cost Details</source>
-        <translation>Details van tijd &amp; kosten</translation>
-    </message>
-    <message>
         <source>Time 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd 1</translation>
     </message>
     <message>
         <source>Time 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd 2</translation>
     </message>
     <message>
         <source>Time 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd 3</translation>
     </message>
     <message>
         <source>Time 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd 4</translation>
     </message>
     <message>
         <source>Time 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd 5</translation>
     </message>
     <message>
         <source>Time Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdtabel</translation>
     </message>
     <message>
         <source>Time details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Time representation</source>
-        <translation>Tijdweergave</translation>
-    </message>
-    <message>
-        <source>Time represented.</source>
-        <translation>Tijd weergegeven.</translation>
-    </message>
-    <message>
-        <source>Time used: %1</source>
-        <translation>Gebruikte tijd: %1</translation>
-    </message>
-    <message>
-        <source>Time/Cost</source>
-        <translation>Tijd/kosten</translation>
-    </message>
-    <message>
-        <source>Time/Cost details</source>
-        <translation>Details tijd/kosten</translation>
-    </message>
-    <message>
-        <source>Time/day</source>
-        <translation>Tijd/dag</translation>
-    </message>
-    <message>
         <source>Time/round</source>
         <translation>Tijd/ronde</translation>
-    </message>
-    <message>
-        <source>Time/week</source>
-        <translation>Tijd/week</translation>
     </message>
     <message>
         <source>Time/year</source>
         <translation>Tijd/jaar</translation>
     </message>
     <message>
-        <source>Title</source>
-        <translation>Titel</translation>
+        <source>Timeset</source>
+        <translation>Tijdset</translation>
     </message>
     <message>
         <source>To Basismodel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar basismodel:</translation>
     </message>
     <message>
         <source>To Fit</source>
@@ -5980,6 +4326,10 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>To plantype(s)</source>
+        <translation>Naar plantype(n)</translation>
+    </message>
+    <message>
         <source>To prevent overwriting data you may have changed,&#13;
 this import adds the system data to your current data.&#13;
 Therefor you may experince that one or more data will&#13;
@@ -5990,31 +4340,31 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
-        <translation>Te weinig geschikte ruimten voor de steekproef, ontbrekend:</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Extra</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Top</source>
-        <translation>Boven</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Total</source>
         <translation>Totaal</translation>
     </message>
     <message>
-        <source>Total [%1%2]</source>
-        <translation>Totaal [%1%2]</translation>
+        <source>Total Area</source>
+        <translation>Totale oppervlakte</translation>
     </message>
     <message>
-        <source>Total time used: %1</source>
-        <translation>Totale gebruikte tijd: %1</translation>
+        <source>Total Rooms</source>
+        <translation>Totaal ruimten</translation>
     </message>
     <message>
-        <source>Totals</source>
-        <translation>Totalen</translation>
+        <source>Total days per year</source>
+        <translation>Totaal aantal dagen per jaar</translation>
+    </message>
+    <message>
+        <source>Total weeks per year</source>
+        <translation>Totaal aantal weken per jaar</translation>
     </message>
     <message>
         <source>Transparent background color</source>
@@ -6025,8 +4375,16 @@ Do you want to continue importing the system data?</source>
         <translation>Trim</translation>
     </message>
     <message>
-        <source>Trim - CAD graphics</source>
-        <translation>Trim - CAD-afbeeldingen</translation>
+        <source>Trim 1</source>
+        <translation>Trim 1</translation>
+    </message>
+    <message>
+        <source>Trim 2</source>
+        <translation>Trim 2</translation>
+    </message>
+    <message>
+        <source>Trim Method</source>
+        <translation>Trimmethode</translation>
     </message>
     <message>
         <source>Trim Round</source>
@@ -6037,8 +4395,12 @@ Do you want to continue importing the system data?</source>
         <translation>Trim meth.</translation>
     </message>
     <message>
-        <source>Trim not used ?</source>
-        <translation>Trim niet gebruikt?</translation>
+        <source>Trim method 1</source>
+        <translation>Trimmethode 1</translation>
+    </message>
+    <message>
+        <source>Trim method 2</source>
+        <translation>Trimmethode 2</translation>
     </message>
     <message>
         <source>Trim rounds</source>
@@ -6054,7 +4416,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>True</source>
-        <translation>Waar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tuesday</source>
@@ -6066,7 +4428,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Type of scaling</source>
@@ -6078,15 +4440,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unassigned</source>
-        <translation>Niet toegewezen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unassigned work!</source>
-        <translation>Niet-toegewezen werk!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Under:</source>
-        <translation type="unfinished"></translation>
+        <translation>Onder:</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -6098,7 +4460,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unit based</source>
-        <translation>Per eenheid</translation>
+        <translation>Op eenheid gebaseerd</translation>
     </message>
     <message>
         <source>Unit cost</source>
@@ -6114,167 +4476,31 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
-        <translation>Onbekende ref., kon niet worden toegevoegd</translation>
-    </message>
-    <message>
-        <source>Unlock all costs</source>
-        <translation>Alle kosten vrijgeven</translation>
-    </message>
-    <message>
-        <source>Unlocked</source>
-        <translation>Ontgrendeld</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unselect all</source>
         <translation>Alles deselecteren</translation>
     </message>
     <message>
-        <source>Untouched</source>
-        <translation>Onaangeroerd</translation>
-    </message>
-    <message>
-        <source>Unused</source>
-        <translation>Ongebruikt</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Bijwerken</translation>
-    </message>
-    <message>
-        <source>Update States</source>
-        <translation>Statussen bijwerken</translation>
-    </message>
-    <message>
-        <source>Updated From File</source>
-        <translation>Bijgewerkt uit bestand</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Updates</translation>
-    </message>
-    <message>
         <source>Updating data is necessary</source>
-        <translation>Gegevens moeten worden bijgewerkt</translation>
-    </message>
-    <message>
-        <source>Upddate database</source>
-        <translation>Database bijwerken</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>Upgraden</translation>
-    </message>
-    <message>
-        <source>Upgrade the marked database - including a backup of the original data in a sub-directory.</source>
-        <translation>De gemarkeerde database upgraden - inclusief een back-up van de oorspronkelijke gegevens in een submap.</translation>
-    </message>
-    <message>
-        <source>Use local</source>
-        <translation>Lokaal gebruiken</translation>
-    </message>
-    <message>
-        <source>Use local defined freq.</source>
-        <translation>Lokaal gedefinieerde freq. gebruiken</translation>
-    </message>
-    <message>
-        <source>Use number (door no.) as primary identification (printing).</source>
-        <translation>Nummer (deurnr.) als primaire identificatie gebruiken (afdrukken).</translation>
-    </message>
-    <message>
-        <source>Use the alternative level names</source>
-        <translation>De alternatieve niveaunamen gebruiken</translation>
-    </message>
-    <message>
-        <source>Use the customer related ISO-code names</source>
-        <translation>De klantgebonden ISO-codenamen gebruiken</translation>
-    </message>
-    <message>
-        <source>Use the customer related contact names</source>
-        <translation>De klantgebonden contactnamen gebruiken</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze als standaardmethode voor het object gebruiken.</translation>
     </message>
     <message>
         <source>Used</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Used time</source>
-        <translation>Gebruikte tijd</translation>
-    </message>
-    <message>
-        <source>Used trim round</source>
-        <translation>Gebruikte trimronde</translation>
-    </message>
-    <message>
-        <source>Used trim rounds</source>
-        <translation>Gebruikte trimrondes</translation>
-    </message>
-    <message>
-        <source>User Definition 1</source>
-        <translation>Gebruikersdefinitie 1</translation>
-    </message>
-    <message>
-        <source>User Definition 10</source>
-        <translation>Gebruikersdefinitie 10</translation>
-    </message>
-    <message>
-        <source>User Definition 2</source>
-        <translation>Gebruikersdefinitie 2</translation>
-    </message>
-    <message>
-        <source>User Definition 3</source>
-        <translation>Gebruikersdefinitie 3</translation>
-    </message>
-    <message>
-        <source>User Definition 4</source>
-        <translation>Gebruikersdefinitie 4</translation>
-    </message>
-    <message>
-        <source>User Definition 5</source>
-        <translation>Gebruikersdefinitie 5</translation>
-    </message>
-    <message>
-        <source>User Definition 6</source>
-        <translation>Gebruikersdefinitie 6</translation>
-    </message>
-    <message>
-        <source>User Definition 7</source>
-        <translation>Gebruikersdefinitie 7</translation>
-    </message>
-    <message>
-        <source>User Definition 8</source>
-        <translation>Gebruikersdefinitie 8</translation>
-    </message>
-    <message>
-        <source>User Definition 9</source>
-        <translation>Gebruikersdefinitie 9</translation>
-    </message>
-    <message>
-        <source>User ID</source>
-        <translation>Gebruikers-ID</translation>
-    </message>
-    <message>
-        <source>User break</source>
-        <translation>Afgebroken door gebruiker</translation>
-    </message>
-    <message>
-        <source>User database information file does not exist!</source>
-        <translation>Het informatiebestand van de gebruikersdatabase bestaat niet!</translation>
-    </message>
-    <message>
-        <source>User database management</source>
-        <translation>Beheer van de gebruikersdatabase</translation>
-    </message>
-    <message>
-        <source>User index</source>
-        <translation>Gebruikersindex</translation>
+        <source>Used Objectsets</source>
+        <translation>Gebruikte objectsets</translation>
     </message>
     <message>
         <source>User index exists!</source>
-        <translation>De gebruikersindex bestaat al!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>User index:</source>
@@ -6285,16 +4511,12 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Users (Department A+B)</source>
-        <translation>Gebruikers (afdeling A+B)</translation>
-    </message>
-    <message>
         <source>Validate and correct programcodes.</source>
         <translation>Programmacodes valideren en corrigeren.</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarde</translation>
     </message>
     <message>
         <source>Valuta</source>
@@ -6333,10 +4555,6 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Visiting Adress</source>
-        <translation>Bezoekadres</translation>
-    </message>
-    <message>
         <source>Vol</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6345,24 +4563,12 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Volume based</source>
-        <translation>Op volume</translation>
-    </message>
-    <message>
-        <source>Volume based w/time</source>
-        <translation>Op volume m/tijd</translation>
-    </message>
-    <message>
-        <source>WP</source>
-        <translation>GB</translation>
-    </message>
-    <message>
         <source>WP Frequencies</source>
-        <translation type="unfinished"></translation>
+        <translation>RP-frequenties</translation>
     </message>
     <message>
-        <source>WP model</source>
-        <translation>GB-model</translation>
+        <source>WP Parameters</source>
+        <translation>RP-parameters</translation>
     </message>
     <message>
         <source>WS</source>
@@ -6373,8 +4579,12 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wal</source>
-        <translation>Wan</translation>
+        <source>Wal.1</source>
+        <translation>Wand.1</translation>
+    </message>
+    <message>
+        <source>Wal.2</source>
+        <translation>Wand.2</translation>
     </message>
     <message>
         <source>Wall</source>
@@ -6382,39 +4592,35 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Wall Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandset</translation>
     </message>
     <message>
-        <source>Wall space based</source>
-        <translation>Op wandoppervlak</translation>
+        <source>Wall method</source>
+        <translation>Wandmethode</translation>
     </message>
     <message>
-        <source>Wall space based w/time</source>
-        <translation>Op wandoppervlak m/tijd</translation>
+        <source>Wall types &amp; methods, including wall based inventory</source>
+        <translation>Wandtypen &amp; methoden, inclusief wandgebonden inventaris</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing</translation>
     </message>
     <message>
         <source>Warning status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warning!</source>
-        <translation>Waarschuwing!</translation>
+        <translation>Waarschuwingsstatus</translation>
     </message>
     <message>
         <source>Waste/Dust/Stains</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Web adress</source>
-        <translation>Webadres</translation>
+        <translation>Afval/stof/vlekken</translation>
     </message>
     <message>
         <source>Wednesday</source>
         <translation>Woensdag</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Week</translation>
     </message>
     <message>
         <source>Weekly</source>
@@ -6430,23 +4636,23 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Weekplanning display mode</source>
-        <translation>Weergave van de weekplanning</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Weeks/year</source>
         <translation>Weken/jaar</translation>
     </message>
     <message>
-        <source>Which text will appear as header on drawing w/patterns</source>
-        <translation>Welke tekst verschijnt als kop op de tekening m/patronen</translation>
+        <source>Which period(s) the instruction relates to:</source>
+        <translation>Periode(n) waarop de instructie betrekking heeft:</translation>
     </message>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
-        <translation type="unfinished"></translation>
+        <translation>Welke tijdgegevens in de berekende tijd van het basismodel moeten worden opgenomen</translation>
     </message>
     <message>
-        <source>Whole Word</source>
-        <translation>Heel woord</translation>
+        <source>Which worktype(s) the instruction relates to:</source>
+        <translation>Werksoort(en) waarop de instructie betrekking heeft:</translation>
     </message>
     <message>
         <source>Width</source>
@@ -6458,7 +4664,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Win</source>
-        <translation>Raa</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Win.</source>
@@ -6477,112 +4683,68 @@ Do you want to continue importing the system data?</source>
         <translation>Raam</translation>
     </message>
     <message>
-        <source>Window Polish</source>
-        <translation>Raambewassing</translation>
-    </message>
-    <message>
         <source>Window Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Raamset</translation>
     </message>
     <message>
         <source>Window cleaning</source>
-        <translation>Raambewassing</translation>
+        <translation>Raamreiniging</translation>
     </message>
     <message>
         <source>Window cleaning related data and parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens en parameters voor raamreiniging</translation>
     </message>
     <message>
-        <source>Windows Authentication</source>
-        <translation>Windows-verificatie</translation>
+        <source>Window element types &amp; methods</source>
+        <translation>Raamelementtypen &amp; methoden</translation>
     </message>
     <message>
-        <source>Windows amount</source>
-        <translation>Aantal ramen</translation>
+        <source>Window method</source>
+        <translation>Raammethode</translation>
     </message>
     <message>
-        <source>Windows area</source>
-        <translation>Raamoppervlakte</translation>
+        <source>Windows</source>
+        <translation>Ramen</translation>
     </message>
     <message>
-        <source>Windows circumference</source>
-        <translation>Raamomtrek</translation>
-    </message>
-    <message>
-        <source>Windows frequency work</source>
-        <translation>Frequentiewerk aan ramen</translation>
-    </message>
-    <message>
-        <source>Work Plans</source>
-        <translation>Werkplannen</translation>
-    </message>
-    <message>
-        <source>Work Type</source>
-        <translation>Werksoort</translation>
-    </message>
-    <message>
-        <source>Work speed</source>
-        <translation>Werktempo</translation>
+        <source>Windows Related Data</source>
+        <translation>Raamgerelateerde gegevens</translation>
     </message>
     <message>
         <source>Work type</source>
         <translation>Werksoort</translation>
     </message>
     <message>
-        <source>Work.Avg.</source>
-        <translation>Werk gem.</translation>
-    </message>
-    <message>
         <source>WorkType</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Working</source>
-        <translation>Werk</translation>
+        <source>Workdays</source>
+        <translation>Werkdagen</translation>
     </message>
     <message>
-        <source>Working Time</source>
-        <translation>Werktijd</translation>
+        <source>Working area</source>
+        <translation>Werkoppervlakte</translation>
     </message>
     <message>
-        <source>Working area, m²</source>
-        <translation>Werkoppervlakte, m²</translation>
+        <source>Working months per year</source>
+        <translation>Werkmaanden per jaar</translation>
     </message>
     <message>
-        <source>Workplan</source>
-        <translation>Werkplan</translation>
+        <source>Working weeks per year</source>
+        <translation>Werkweken per jaar</translation>
     </message>
     <message>
         <source>Workplan X</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Workplan connections</source>
-        <translation>Koppelingen met werkplannen</translation>
-    </message>
-    <message>
-        <source>Workplans recalculated.</source>
-        <translation>Werkplannen herberekend.</translation>
-    </message>
-    <message>
-        <source>Workspeed</source>
-        <translation>Werktempo</translation>
-    </message>
-    <message>
-        <source>Workspeed </source>
-        <translation>Werktempo </translation>
-    </message>
-    <message>
-        <source>Workspeed and Pers. %-supp.</source>
-        <translation>Werktempo en pers. %-toeslag</translation>
-    </message>
-    <message>
         <source>Workstate</source>
-        <translation>Werkstatus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Worktype</source>
-        <translation type="unfinished"></translation>
+        <translation>Werksoort</translation>
     </message>
     <message>
         <source>Worktype Filter Selection</source>
@@ -6598,7 +4760,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>XXX</source>
-        <translation>XXX</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Xon/Xoff input flow control</source>
@@ -6609,10 +4771,6 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Xxx</source>
-        <translation>Xxx</translation>
-    </message>
-    <message>
         <source>Y coordinates</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6621,38 +4779,22 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>YES</source>
-        <translation>JA</translation>
-    </message>
-    <message>
-        <source>Yd²/hour</source>
-        <translation>Yd²/uur</translation>
-    </message>
-    <message>
         <source>Year</source>
         <translation>Jaar</translation>
     </message>
     <message>
-        <source>Yearly</source>
-        <translation>Jaarlijks</translation>
-    </message>
-    <message>
         <source>Yes</source>
-        <translation>Ja</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You can only see data, not save any changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You don't have access permissions to change database.
-&#13;Please contact your local database administrator.
-&#13;
-&#13;The application will shut down!</source>
-        <translation>U hebt geen rechten om van database te wisselen.
-&#13;Neem contact op met uw databasebeheerder.
-&#13;
-&#13;Het programma wordt afgesloten!</translation>
+        <source>You have selected some special options !&#13;
+Are you sure that you want these drawing related units (area or circumference) to be taken from the basismodel ?</source>
+        <translation>U hebt enkele speciale opties gekozen!&#13;
+Weet u zeker dat deze tekeninggerelateerde eenheden (oppervlakte of omtrek) uit het basismodel moeten worden gehaald?</translation>
     </message>
     <message>
         <source>You have selected to validate and correct programcodes.&#13;
@@ -6660,27 +4802,15 @@ This means that all basismodels with a "wrong" (to high) programcode,&#13;
 will be changed to a valid one, and can NOT be set back to the original.&#13;
 &#13;
 Do you still want to continue?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You have selected to validate and correct programcodes.&#13;
-This means that all rooms with a "wrong" (to high) programcode,&#13;
-will be changed to a valid one, and can NOT be set back to the original.&#13;
-&#13;
-Do you still want to continue?</source>
         <translation>U hebt gekozen om programmacodes te valideren en te corrigeren.&#13;
-Dit betekent dat alle ruimten met een "verkeerde" (te hoge) programmacode&#13;
-naar een geldige worden gewijzigd en NIET naar de oorspronkelijke kunnen worden teruggezet.&#13;
+Dit betekent dat alle basismodellen met een "verkeerde" (te hoge) programmacode&#13;
+worden gewijzigd in een geldige en NIET kunnen worden teruggezet naar de oorspronkelijke.&#13;
 &#13;
 Wilt u toch doorgaan?</translation>
     </message>
     <message>
         <source>You have selected too many properties.</source>
-        <translation>U hebt te veel eigenschappen geselecteerd.</translation>
-    </message>
-    <message>
-        <source>You have to restart the program to get effect of the update.</source>
-        <translation>U moet het programma opnieuw starten om de update van kracht te laten worden.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You must select ''Show All'' tasks, before&#13;
@@ -6688,44 +4818,16 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ZIP code</source>
-        <translation>Postcode</translation>
-    </message>
-    <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zz</source>
-        <translation>Zz</translation>
-    </message>
-    <message>
-        <source>[Active Plantype]</source>
-        <translation>[Actief plantype]</translation>
     </message>
     <message>
         <source>[Active]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Any Value]</source>
-        <translation>[Elke waarde]</translation>
-    </message>
-    <message>
         <source>[B]</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[Changed]</source>
-        <translation>[Gewijzigd]</translation>
-    </message>
-    <message>
-        <source>[Deleted]</source>
-        <translation>[Verwijderd]</translation>
-    </message>
-    <message>
-        <source>[DrawingChanged]</source>
-        <translation>[Tekening gewijzigd]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
@@ -6741,20 +4843,17 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>[Linkerklik] om het bestand in de verkenner te tonen.</translation>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</source>
-        <translation type="unfinished"></translation>
+        <translation>[Linkerklik] om het bestand in de verkenner te tonen.&#13;
+[Rechterklik] om het bestand te openen.</translation>
     </message>
     <message>
         <source>[Locked]</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[New]</source>
-        <translation>[Nieuw]</translation>
     </message>
     <message>
         <source>[None]</source>
@@ -6762,15 +4861,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Not Available]</source>
-        <translation>[Niet beschikbaar]</translation>
-    </message>
-    <message>
-        <source>[Not used]</source>
-        <translation>[Niet gebruikt]</translation>
-    </message>
-    <message>
-        <source>[Objects own data]</source>
-        <translation>[Eigen gegevens van het object]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Per1: method-1]</source>
@@ -6790,15 +4881,11 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Read]</source>
-        <translation>[Lezen]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Recent used]</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[Reviewed]</source>
-        <translation>[Beoordeeld]</translation>
     </message>
     <message>
         <source>[Spring: method-1]</source>
@@ -6809,64 +4896,24 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Standard method]</source>
-        <translation>[Standaardmethode]</translation>
-    </message>
-    <message>
         <source>[Standard]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Unassigned]</source>
-        <translation>[Niet toegewezen]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Unknown]</source>
-        <translation>[Onbekend]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Unlocked]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Unused1]</source>
-        <translation>[Ongebruikt1]</translation>
-    </message>
-    <message>
-        <source>[Unused2]</source>
-        <translation>[Ongebruikt2]</translation>
-    </message>
-    <message>
-        <source>[Unused3]</source>
-        <translation>[Ongebruikt3]</translation>
-    </message>
-    <message>
-        <source>[Unused4]</source>
-        <translation>[Ongebruikt4]</translation>
-    </message>
-    <message>
-        <source>[Unused5]</source>
-        <translation>[Ongebruikt5]</translation>
-    </message>
-    <message>
-        <source>[Unused6]</source>
-        <translation>[Ongebruikt6]</translation>
-    </message>
-    <message>
-        <source>[Unused7]</source>
-        <translation>[Ongebruikt7]</translation>
-    </message>
-    <message>
-        <source>[Unused8]</source>
-        <translation>[Ongebruikt8]</translation>
-    </message>
-    <message>
         <source>[W]</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[X] Use customer related header texts</source>
-        <translation>[X] Klantgebonden kopteksten gebruiken</translation>
     </message>
     <message>
         <source>_CalName_AUT</source>
@@ -7246,7 +5293,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>_STD</source>
-        <translation>_STD</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>_ShortID_14thday</source>
@@ -9045,32 +7092,68 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>and expanding data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>calculated during ...</source>
-        <translation>berekend tijdens ...</translation>
+        <source>basis model</source>
+        <translation>basismodel</translation>
     </message>
     <message>
-        <source>cmin.</source>
-        <translation>cmin.</translation>
+        <source>ceiling</source>
+        <translation>plafond</translation>
     </message>
     <message>
         <source>costs</source>
-        <translation type="unfinished"></translation>
+        <translation>kosten</translation>
     </message>
     <message>
         <source>costs per m²</source>
-        <translation type="unfinished"></translation>
+        <translation>kosten per m²</translation>
+    </message>
+    <message>
+        <source>days/period</source>
+        <translation>dagen/periode</translation>
+    </message>
+    <message>
+        <source>days/year</source>
+        <translation>dagen/jaar</translation>
+    </message>
+    <message>
+        <source>floor</source>
+        <translation>vloer</translation>
+    </message>
+    <message>
+        <source>floor type</source>
+        <translation>vloertype</translation>
+    </message>
+    <message>
+        <source>frequency profile</source>
+        <translation>frequentieprofiel</translation>
     </message>
     <message>
         <source>hour</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>hygienic room type</source>
+        <translation>hygiënisch ruimtetype</translation>
+    </message>
+    <message>
+        <source>inventory</source>
+        <translation>inventaris</translation>
+    </message>
+    <message>
         <source>is not a valid integer value</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
     </message>
     <message>
         <source>marked object(s) to:</source>
@@ -9078,27 +7161,31 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>min/m²</source>
-        <translation type="unfinished"></translation>
+        <translation>min/m²</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minuten</translation>
     </message>
     <message>
-        <source>m²/hour</source>
-        <translation>m²/uur</translation>
+        <source>month</source>
+        <translation>maand</translation>
+    </message>
+    <message>
+        <source>m²</source>
+        <translation>m²</translation>
     </message>
     <message>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>not calculated</source>
-        <translation>niet berekend</translation>
-    </message>
-    <message>
         <source>of this</source>
         <translation>waarvan</translation>
+    </message>
+    <message>
+        <source>outdoor</source>
+        <translation>buiten</translation>
     </message>
     <message>
         <source>page(s)</source>
@@ -9109,24 +7196,52 @@ you change change/modify tasks or methods</source>
         <translation>st.</translation>
     </message>
     <message>
+        <source>per %1</source>
+        <translation>per %1</translation>
+    </message>
+    <message>
         <source>per year</source>
         <translation>per jaar</translation>
+    </message>
+    <message>
+        <source>periods/year</source>
+        <translation>perioden/jaar</translation>
     </message>
     <message>
         <source>prioritized</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>quality profile</source>
+        <translation>kwaliteitsprofiel</translation>
+    </message>
+    <message>
+        <source>service profile</source>
+        <translation>serviceprofiel</translation>
+    </message>
+    <message>
+        <source>suppl.time</source>
+        <translation>toeslagtijd</translation>
+    </message>
+    <message>
         <source>text</source>
         <translation>tekst</translation>
     </message>
     <message>
-        <source>w/o factor</source>
-        <translation>z/factor</translation>
+        <source>the quick search profile buttons.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>with factor</source>
-        <translation>m/factor</translation>
+        <source>to either disc or</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>walls</source>
+        <translation>wanden</translation>
+    </message>
+    <message>
+        <source>windows</source>
+        <translation>ramen</translation>
     </message>
 </context>
 </TS>

@@ -4,12 +4,12 @@
 <context>
     <name>Kalvora</name>
     <message>
-        <source>  Deleting:   %1</source>
-        <translation>  Sletter:   %1</translation>
+        <source>  [PT Dependency(*)]</source>
+        <translation>  [PT-avhengighet(*)]</translation>
     </message>
     <message>
-        <source>  Recalculating:   %1</source>
-        <translation>  Beregner på nytt:   %1</translation>
+        <source> (plantype independent)</source>
+        <translation> (uavhengig av plantype)</translation>
     </message>
     <message>
         <source> No TabCon Driver found ...</source>
@@ -24,60 +24,40 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>"%1" [Included]</source>
-        <translation>"%1" [inkludert]</translation>
+        <source> [%1 items selected]</source>
+        <translation> [%1 elementer valgt]</translation>
     </message>
     <message>
-        <source>"%1" [Not Incl.]</source>
-        <translation>"%1" [ikke inkl.]</translation>
+        <source>"No work" days</source>
+        <translation>"Ikke arbeid"-dager</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>% tidsforskjell mellom møbleringsnivåer.</translation>
     </message>
     <message>
-        <source>%1
-&#13;
-&#13;To continue updating reports press Yes, to ignore all errors press Yes To All</source>
-        <translation>%1
-&#13;
-&#13;Trykk Ja for å fortsette oppdateringen av rapporter, eller Ja til alle for å ignorere alle feil</translation>
+        <source>%1 %2  (%3/sek.)</source>
+        <translation>%1 %2  (%3/sek.)</translation>
     </message>
     <message>
-        <source>%1 	 (No Time)</source>
-        <translation>%1 	 (ingen tid)</translation>
+        <source>%1, Period %2</source>
+        <translation>%1, periode %2</translation>
     </message>
     <message>
-        <source>%1   (%2/sec.)</source>
-        <translation>%1   (%2/sek.)</translation>
-    </message>
-    <message>
-        <source>%1   (%2/sec.)      Estimated total time:  %3</source>
-        <translation>%1   (%2/sek.)      Beregnet total tid:  %3</translation>
-    </message>
-    <message>
-        <source>%1  -  Departments</source>
-        <translation>%1  -  avdelinger</translation>
-    </message>
-    <message>
-        <source>%1  -  Work Plans</source>
-        <translation>%1  -  arbeidsplaner</translation>
-    </message>
-    <message>
-        <source>%1 (Amount: %2 Time: %3)</source>
-        <translation>%1 (Antall: %2 Tid: %3)</translation>
+        <source>%1: %2 sums %3 %4</source>
+        <translation>%1: %2 summer %3 %4</translation>
     </message>
     <message>
         <source>%1: '%2' is not a valid number</source>
-        <translation>%1: '%2' er ikke et gyldig tall</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1: '%2' is not known</source>
-        <translation>%1: '%2' er ukjent</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>Legg &amp;til</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Add  ...</source>
@@ -93,15 +73,15 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;opier</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Slett</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rediger</translation>
     </message>
     <message>
         <source>&amp;Enable/disable selected layer(s)</source>
@@ -109,7 +89,7 @@
     </message>
     <message>
         <source>&amp;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filer</translation>
     </message>
     <message>
         <source>&amp;Frame On/Off</source>
@@ -117,7 +97,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hjelp</translation>
     </message>
     <message>
         <source>&amp;Index</source>
@@ -125,11 +105,23 @@
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lim inn</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>&amp;Skriv ut ...</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Angre</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vis</translation>
     </message>
     <message>
         <source>'%1' is not a valid date and time</source>
@@ -141,7 +133,7 @@
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' er ikke et gyldig heltall</translation>
     </message>
     <message>
         <source>'Period %1'</source>
@@ -149,71 +141,15 @@
     </message>
     <message>
         <source>'Period 1'</source>
-        <translation>'Periode 1'</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>'Period 2'</source>
-        <translation>'Periode 2'</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>'Period 3'</source>
-        <translation>'Periode 3'</translation>
-    </message>
-    <message>
-        <source>( Cleaning Time /</source>
-        <translation>( Rengjøringstid /</translation>
-    </message>
-    <message>
-        <source>( Inspection /</source>
-        <translation>( Inspeksjon /</translation>
-    </message>
-    <message>
-        <source>( Machine /</source>
-        <translation>( Maskin /</translation>
-    </message>
-    <message>
-        <source>( Other work, t.1 /</source>
-        <translation>( Annet arbeid, t.1 /</translation>
-    </message>
-    <message>
-        <source>( Other work, t.2 /</source>
-        <translation>( Annet arbeid, t.2 /</translation>
-    </message>
-    <message>
-        <source>( Other work, t.3 /</source>
-        <translation>( Annet arbeid, t.3 /</translation>
-    </message>
-    <message>
-        <source>( Outdoor work /</source>
-        <translation>( Utendørsarbeid /</translation>
-    </message>
-    <message>
-        <source>( Quality inspec. /</source>
-        <translation>( Kvalitetsinsp. /</translation>
-    </message>
-    <message>
-        <source>( Service Time /</source>
-        <translation>( Servicetid /</translation>
-    </message>
-    <message>
-        <source>( Technical Time /</source>
-        <translation>( Teknisk tid /</translation>
-    </message>
-    <message>
-        <source>( Window clean. /</source>
-        <translation>( Vindusvask /</translation>
-    </message>
-    <message>
-        <source>(No Time)</source>
-        <translation>(Ingen tid)</translation>
-    </message>
-    <message>
-        <source>(Originally based on time)</source>
-        <translation>(Opprinnelig basert på tid)</translation>
-    </message>
-    <message>
-        <source>(Some)</source>
-        <translation>(Noen)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>1 month</source>
@@ -225,11 +161,11 @@
     </message>
     <message>
         <source>2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 uker</translation>
     </message>
     <message>
         <source>3 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>3 uker</translation>
     </message>
     <message>
         <source>300 dpi</source>
@@ -237,7 +173,7 @@
     </message>
     <message>
         <source>4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 uker</translation>
     </message>
     <message>
         <source>400 dpi</source>
@@ -248,88 +184,56 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt; Browse for more ...&gt;</source>
-        <translation>&lt; Bla gjennom for flere ...&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt; ? &gt;&gt;</source>
-        <translation>&lt;&lt; ? &gt;&gt;</translation>
-    </message>
-    <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
-        <translation>&lt;&lt; Standardbruker &gt;&gt;</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt; No basisset assigned &gt;&gt;</source>
+        <translation>&lt;&lt; Ikke tildelt basissett &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Ingen kobling &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; None existing &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Ingen finnes &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
         <translation>&lt;&lt; Objektet finnes ikke! &gt;&gt;</translation>
     </message>
     <message>
-        <source>&lt;Browse for more ...&gt;</source>
-        <translation>&lt;Bla gjennom for flere ...&gt;</translation>
-    </message>
-    <message>
-        <source>= Working Area  /  Working Time</source>
-        <translation>= Arbeidsareal  /  arbeidstid</translation>
-    </message>
-    <message>
-        <source>A database with the same name already exists, try another name.</source>
-        <translation>Det finnes allerede en database med samme navn, prøv et annet navn.</translation>
+        <source>ALL PERIODS (1-3) - Assign Selected Freqs. to "All Periods"</source>
+        <translation>ALLE PERIODER (1-3) - Tildel valgte frekv. til "Alle perioder"</translation>
     </message>
     <message>
         <source>AQL</source>
-        <translation type="unfinished"></translation>
+        <translation>AQL</translation>
     </message>
     <message>
         <source>About</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>About Kalvora</source>
-        <translation>Om Kalvora</translation>
+        <source>About...</source>
+        <translation>Om...</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accepted</source>
-        <translation>Godkjent</translation>
-    </message>
-    <message>
-        <source>Accepted Without Inspection</source>
-        <translation>Godkjent uten inspeksjon</translation>
-    </message>
-    <message>
-        <source>According to the DSF 2451 standard description, the quality profile
-is to low for the current selected hygenic roomtypes hygenic level.</source>
-        <translation>Ifølge beskrivelsen i standarden DSF 2451 er kvalitetsprofilen
-for lav for hygienenivået til den valgte hygieniske romtypen.</translation>
-    </message>
-    <message>
-        <source>According to the DSF 2451 standard description, the selected hygenic roomtype
-are better merged with another quality profile.</source>
-        <translation>Ifølge beskrivelsen i standarden DSF 2451 passer den valgte hygieniske romtypen
-bedre sammen med en annen kvalitetsprofil.</translation>
+        <translation>Akseptområde</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation>Aktiv</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Active level</source>
-        <translation>Aktivt nivå</translation>
+        <source>Active Area</source>
+        <translation>Aktivt areal</translation>
     </message>
     <message>
-        <source>Active period</source>
-        <translation>Aktiv periode</translation>
+        <source>Active Rooms</source>
+        <translation>Aktive rom</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
@@ -337,19 +241,15 @@ bedre sammen med en annen kvalitetsprofil.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg til</translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg til metoder for flere valgte objekter</translation>
     </message>
     <message>
         <source>Add Risc Points</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add changes to the database.</source>
-        <translation>Legg til endringene i databasen.</translation>
+        <translation>Legg til risikopunkter</translation>
     </message>
     <message>
         <source>Add method</source>
@@ -357,7 +257,7 @@ bedre sammen med en annen kvalitetsprofil.</translation>
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg til metoder for flere valgte objekter</translation>
     </message>
     <message>
         <source>Add object</source>
@@ -365,15 +265,11 @@ bedre sammen med en annen kvalitetsprofil.</translation>
     </message>
     <message>
         <source>Adding Room</source>
-        <translation>Legger til rom</translation>
-    </message>
-    <message>
-        <source>Additional Requirement</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Adress</source>
-        <translation>Adresse</translation>
+        <source>Additional Requirement</source>
+        <translation>Tilleggskrav</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -392,152 +288,108 @@ bedre sammen med en annen kvalitetsprofil.</translation>
         <translation>Alle</translation>
     </message>
     <message>
-        <source>All </source>
-        <translation>Alle </translation>
-    </message>
-    <message>
         <source>All (*.*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>All Available</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All Periods</source>
-        <translation>Alle perioder</translation>
-    </message>
-    <message>
-        <source>All Plantypes</source>
-        <translation>Alle plantyper</translation>
-    </message>
-    <message>
-        <source>All assigned to workplans.</source>
-        <translation>Alt tildelt arbeidsplaner.</translation>
-    </message>
-    <message>
-        <source>All data will be lost, are you sure you want to delete?</source>
-        <translation>Alle data går tapt, er du sikker på at du vil slette?</translation>
+        <translation>Alle tilgjengelige</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>All periods</source>
-        <translation>Alle perioder</translation>
+        <source>All levels?</source>
+        <translation>Alle nivåer?</translation>
     </message>
     <message>
-        <source>All plantypes</source>
-        <translation>Alle plantyper</translation>
+        <source>All selected customers</source>
+        <translation>Alle valgte kunder</translation>
     </message>
     <message>
-        <source>All worktypes</source>
-        <translation>Alle arbeidstyper</translation>
+        <source>All selected levels</source>
+        <translation>Alle valgte nivåer</translation>
     </message>
     <message>
-        <source>Alt. %1</source>
-        <translation>Alt. %1</translation>
+        <source>Alt P3</source>
+        <translation>Alt. P3</translation>
     </message>
     <message>
-        <source>Alt. Pgm.</source>
-        <translation>Alt. prg.</translation>
+        <source>Alt. P1</source>
+        <translation>Alt. P1</translation>
     </message>
     <message>
-        <source>Alt. program</source>
-        <translation>Alt. program</translation>
+        <source>Alt. P2</source>
+        <translation>Alt. P2</translation>
+    </message>
+    <message>
+        <source>Alt. programcodes, Period %1</source>
+        <translation>Alt. programkoder, periode %1</translation>
     </message>
     <message>
         <source>Alt.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt.:</translation>
     </message>
     <message>
         <source>Alternate Period 1 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternative programmer, periode 1</translation>
     </message>
     <message>
         <source>Alternate Period 2 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternative programmer, periode 2</translation>
     </message>
     <message>
         <source>Alternate Period 3 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternative programmer, periode 3</translation>
     </message>
     <message>
-        <source>Alternative level names</source>
-        <translation>Alternative nivånavn</translation>
-    </message>
-    <message>
-        <source>Always round down</source>
-        <translation>Rund alltid ned</translation>
-    </message>
-    <message>
-        <source>Always round down (min.1)</source>
-        <translation>Rund alltid ned (min. 1)</translation>
-    </message>
-    <message>
-        <source>Always round up</source>
-        <translation>Rund alltid opp</translation>
+        <source>Alternate program code, period %1</source>
+        <translation>Alternativ programkode, periode %1</translation>
     </message>
     <message>
         <source>Amount</source>
         <translation>Antall</translation>
     </message>
     <message>
-        <source>Amount used</source>
-        <translation>Antall i bruk</translation>
+        <source>Amount of days</source>
+        <translation>Antall dager</translation>
     </message>
     <message>
-        <source>An error occurred while connecting to the data source with the message:
-&#13;%1
-&#13;Press OK to connect to another, or Cancel to exit!</source>
-        <translation>Det oppstod en feil ved tilkobling til datakilden med meldingen:
-&#13;%1
-&#13;Trykk OK for å koble til en annen, eller Avbryt for å avslutte!</translation>
-    </message>
-    <message>
-        <source>An error occurred while connecting to the data source with the message:
-&#13;There is no data interface for this connection type.
-&#13;Press OK to connect to another, or Cancel to exit!</source>
-        <translation>Det oppstod en feil ved tilkobling til datakilden med meldingen:
-&#13;Det finnes ikke noe datagrensesnitt for denne tilkoblingstypen.
-&#13;Trykk OK for å koble til en annen, eller Avbryt for å avslutte!</translation>
-    </message>
-    <message>
-        <source>An error occurred while trying to open database:
-&#13;
-&#13;%1
-&#13;
-&#13;Press OK to connect to another, or Cancel to exit!</source>
-        <translation>Det oppstod en feil ved forsøk på å åpne databasen:
-&#13;
-&#13;%1
-&#13;
-&#13;Trykk OK for å koble til en annen, eller Avbryt for å avslutte!</translation>
-    </message>
-    <message>
-        <source>And one more time. All data will be lost, are you sure you want to delete?</source>
-        <translation>Tid for siste bekreftelse. Alle data går tapt, er du sikker på at du vil slette?</translation>
+        <source>Apply correction to following informations</source>
+        <translation>Bruk korrigering på følgende opplysninger</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil kopiere valgte frekvenser&#13;
+til alle de andre frekvensprofilene?</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil kopiere valgte tidsdata&#13;
+til alle de andre tidskolonnene?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil slette alle de valgte&#13;
+frekvensene og tilbakestille dem til verdien 0?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil slette alle de valgte&#13;
+tids- og/eller kostnadsfeltene og tilbakestille dem til verdien 0?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this Period Profile?</source>
+        <translation>Er du sikker på at du vil slette denne periodeprofilen?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this calendar?</source>
+        <translation>Er du sikker på at du vil slette denne kalenderen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
@@ -589,10 +441,8 @@ and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to move this object&#13;
-and its connected elements?</source>
-        <translation>Er du sikker på at du vil flytte dette objektet&#13;
-og de tilknyttede elementene?</translation>
+        <source>Are you sure that you want to reset the displayed years workday values to calendar day values?</source>
+        <translation>Er du sikker på at du vil tilbakestille det viste årets arbeidsdager til kalenderdagene?</translation>
     </message>
     <message>
         <source>Are you sure you want to create room drawings &#13;
@@ -605,11 +455,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected methods?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil endre arbeidstypekoblingen for alle valgte metoder?</translation>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected objects?</source>
-        <translation>Er du sikker på at du vil endre arbeidstypetilknytningen for alle valgte objekter?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Area</source>
@@ -625,19 +475,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Area based calculation data, min/m²</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Area based w/time</source>
-        <translation>Arealbasert m/tid</translation>
+        <translation>Arealbaserte beregningsdata, min/m²</translation>
     </message>
     <message>
         <source>Area view</source>
-        <translation type="unfinished"></translation>
+        <translation>Arealvisning</translation>
     </message>
     <message>
         <source>Area+</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area-/Simple Calc.</source>
+        <translation>Areal-/enkel beregn.</translation>
     </message>
     <message>
         <source>Area-based data representation.</source>
@@ -648,70 +498,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Area/Prod.</source>
-        <translation>Areal/prod.</translation>
-    </message>
-    <message>
-        <source>Area/Prod./Avg.</source>
-        <translation>Areal/prod./snitt</translation>
-    </message>
-    <message>
-        <source>Area/Product.</source>
-        <translation>Areal/produkt.</translation>
-    </message>
-    <message>
-        <source>Area/Product.(Avg.Daily)</source>
-        <translation>Areal/produkt.(snitt/dag)</translation>
-    </message>
-    <message>
-        <source>Area/Work.</source>
-        <translation>Areal/arb.</translation>
-    </message>
-    <message>
-        <source>Area/Work./Avg.</source>
-        <translation>Areal/arb./snitt</translation>
-    </message>
-    <message>
-        <source>Area/Working</source>
-        <translation>Areal/arbeids</translation>
-    </message>
-    <message>
-        <source>Area/Working(Avg.Daily)</source>
-        <translation>Areal/arbeids(snitt/dag)</translation>
-    </message>
-    <message>
-        <source>Areabased factor</source>
-        <translation>Arealbasert faktor</translation>
+        <source>Ask on invalid connection</source>
+        <translation>Spør ved ugyldig kobling</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tildel hygienisk romtype:</translation>
     </message>
     <message>
         <source>Assign NIR Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tildel NIR-profil:</translation>
     </message>
     <message>
         <source>Assign Room Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tildel romgruppe:</translation>
     </message>
     <message>
         <source>Assign selected symbol to a room</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Assign to all object-/worktypes</source>
-        <translation>Tildel til alle objekt-/arbeidstyper</translation>
-    </message>
-    <message>
         <source>Assigned workplans</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
-Left-click to assign and right-click to remove assingment.</source>
-        <translation>Tildeling av "kostnadsgruppe %1" til bestemte arbeidstyper (objekt-/arbeidstype).
-Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
@@ -722,16 +530,8 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
         <translation>Assistent</translation>
     </message>
     <message>
-        <source>Assistants</source>
-        <translation>Assistenter</translation>
-    </message>
-    <message>
         <source>At most %1 items can be marked.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Authentication:</source>
-        <translation>Godkjenning:</translation>
+        <translation>Høyst %1 elementer kan merkes.</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -743,22 +543,22 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     </message>
     <message>
         <source>Auto inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoinspeksjon</translation>
     </message>
     <message>
         <source>Automated</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk</translation>
     </message>
     <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyll automatisk ut kravets standardverdi når inspeksjonen av rommet er utført.</translation>
     </message>
     <message>
-        <source>Available</source>
-        <translation>Finnes</translation>
+        <source>Automatic generate a name for selected period profile.</source>
+        <translation>Lag automatisk et navn for den valgte periodeprofilen.</translation>
     </message>
     <message>
-        <source>Average daily costs</source>
+        <source>Average Daily Costs</source>
         <translation>Gjennomsnittlige daglige kostnader</translation>
     </message>
     <message>
@@ -766,24 +566,12 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
         <translation>Gjennomsnittlig daglig tid</translation>
     </message>
     <message>
-        <source>Average daily working area, m²</source>
-        <translation>Gjennomsnittlig daglig arbeidsareal, m²</translation>
-    </message>
-    <message>
-        <source>Avg. production</source>
-        <translation>Gjsn. produksjon</translation>
-    </message>
-    <message>
-        <source>Awaiting results</source>
-        <translation>Venter på resultater</translation>
+        <source>Average daily working area</source>
+        <translation>Gjennomsnittlig daglig arbeidsareal</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation>Bakgrunnsfarge</translation>
-    </message>
-    <message>
-        <source>Basic round</source>
-        <translation>Grunnrunde</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basis</source>
@@ -791,23 +579,19 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     </message>
     <message>
         <source>Basis Model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Basis Models</source>
-        <translation>Basismodeller</translation>
-    </message>
-    <message>
-        <source>Basis Set conn.</source>
-        <translation>Tilkn. basissett</translation>
-    </message>
-    <message>
-        <source>Basis model</source>
         <translation>Basismodell</translation>
     </message>
     <message>
+        <source>Basis Set</source>
+        <translation>Basissett</translation>
+    </message>
+    <message>
+        <source>Basis Sets</source>
+        <translation>Basissett</translation>
+    </message>
+    <message>
         <source>Basis models</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismodeller</translation>
     </message>
     <message>
         <source>Basis work</source>
@@ -818,32 +602,20 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Basismodel area-based data representation.</source>
-        <translation>Basismodellens arealbaserte datavisning.</translation>
-    </message>
-    <message>
-        <source>Basismodel object-based data representation.</source>
-        <translation>Basismodellens objektbaserte datavisning.</translation>
-    </message>
-    <message>
-        <source>Basismodel simple-based data representation.</source>
-        <translation>Basismodellens enkle datavisning.</translation>
+        <source>Basismodel conversion file:</source>
+        <translation>Konverteringsfil for basismodeller:</translation>
     </message>
     <message>
         <source>Basismodels</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismodeller</translation>
     </message>
     <message>
         <source>Basismodels recalculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismodeller beregnet på nytt.</translation>
     </message>
     <message>
         <source>Baud Rate</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Because the customer have one or more locked levels, the endcalculation will run several times to get the result precise.</source>
-        <translation>Fordi kunden har ett eller flere låste nivåer, kjøres sluttberegningen flere ganger for å få et presist resultat.</translation>
     </message>
     <message>
         <source>Behind</source>
@@ -852,10 +624,6 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     <message>
         <source>Bitmap</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bitmap image is not valid</source>
-        <translation>Punktgrafikkbildet er ugyldig</translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
@@ -878,24 +646,6 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Both window related parameters used in basismodel&#13;
-and window polish related basismodel.&#13;
-&#13;
-Please be aware that setting this parameter can will influence both calculations.</source>
-        <translation>Vindusparametrene brukes både i basismodellen&#13;
-og i basismodellen for vinduspuss.&#13;
-&#13;
-Vær oppmerksom på at denne parameteren påvirker begge beregningene.</translation>
-    </message>
-    <message>
-        <source>Bottom</source>
-        <translation>Nederst</translation>
-    </message>
-    <message>
-        <source>Branch</source>
-        <translation>Filial</translation>
-    </message>
-    <message>
         <source>Bring to Front</source>
         <translation type="unfinished"></translation>
     </message>
@@ -908,64 +658,8 @@ Vær oppmerksom på at denne parameteren påvirker begge beregningene.</translat
         <translation>Bygning</translation>
     </message>
     <message>
-        <source>Building Floors</source>
-        <translation>Bygningsetasjer</translation>
-    </message>
-    <message>
-        <source>Building Group</source>
-        <translation>Bygningsgruppe</translation>
-    </message>
-    <message>
-        <source>Building Part</source>
-        <translation>Bygningsdel</translation>
-    </message>
-    <message>
-        <source>Building floor shifts</source>
-        <translation>Etasjeskift</translation>
-    </message>
-    <message>
-        <source>Building floor shifts (+ down)</source>
-        <translation>Etasjeskift (+ ned)</translation>
-    </message>
-    <message>
-        <source>Building floors</source>
-        <translation>Bygningens etasjer</translation>
-    </message>
-    <message>
-        <source>Building group</source>
-        <translation>Bygningsgruppe</translation>
-    </message>
-    <message>
-        <source>Building part</source>
-        <translation>Bygningsdel</translation>
-    </message>
-    <message>
-        <source>Building shifts</source>
-        <translation>Bygningsskift</translation>
-    </message>
-    <message>
-        <source>Building shifts (+ return)</source>
-        <translation>Bygningsskift (+ retur)</translation>
-    </message>
-    <message>
-        <source>Buildings</source>
-        <translation>Bygninger</translation>
-    </message>
-    <message>
-        <source>But switched OFF on level!</source>
-        <translation>Men slått AV på nivået!</translation>
-    </message>
-    <message>
         <source>Button</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Buttons</source>
-        <translation>Knapper</translation>
-    </message>
-    <message>
-        <source>CAD - Gridtype headers</source>
-        <translation>CAD - overskrifter for rutenettyper</translation>
     </message>
     <message>
         <source>CAD Options</source>
@@ -976,52 +670,36 @@ Vær oppmerksom på at denne parameteren påvirker begge beregningene.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calc. And Draw Details</source>
-        <translation>Beregnings- og tegningsdetaljer</translation>
+        <source>Calculate all elements (inventory, wall etc.) as area-based elements (bigger area = more time)</source>
+        <translation>Beregn alle elementer (inventar, vegg osv.) som arealbaserte elementer (større areal = mer tid)</translation>
     </message>
     <message>
-        <source>Calculate Accumulated Parameters...</source>
-        <translation>Beregner akkumulerte parametere...</translation>
-    </message>
-    <message>
-        <source>Calculate Accumulated Sums... %1/%2</source>
-        <translation>Beregner akkumulerte summer... %1/%2</translation>
-    </message>
-    <message>
-        <source>Calculate following plantype(s)</source>
-        <translation>Beregn følgende plantype(r)</translation>
-    </message>
-    <message>
-        <source>Calculate object as area-based</source>
-        <translation>Beregn objektet arealbasert</translation>
+        <source>Calculate objects as area-based time</source>
+        <translation>Beregn objekter som arealbasert tid</translation>
     </message>
     <message>
         <source>Calculation</source>
         <translation>Beregning</translation>
     </message>
     <message>
-        <source>Calculation - Other</source>
-        <translation>Beregning - annet</translation>
-    </message>
-    <message>
-        <source>Calculation - Production</source>
-        <translation>Beregning - produksjon</translation>
-    </message>
-    <message>
-        <source>Calculation factor</source>
-        <translation>Beregningsfaktor</translation>
-    </message>
-    <message>
-        <source>Calculation of common area are ...</source>
-        <translation>Beregning av fellesareal skjer ...</translation>
+        <source>Calculation data</source>
+        <translation>Beregningsdata</translation>
     </message>
     <message>
         <source>Calculation options</source>
-        <translation type="unfinished"></translation>
+        <translation>Beregningsalternativer</translation>
     </message>
     <message>
         <source>Calendar</source>
         <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Calendar days</source>
+        <translation>Kalenderdager</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Kalendere</translation>
     </message>
     <message>
         <source>Can't insert sheet reference!</source>
@@ -1030,10 +708,6 @@ Vær oppmerksom på at denne parameteren påvirker begge beregningene.</translat
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
-    </message>
-    <message>
-        <source>Cancelled</source>
-        <translation>Avbrutt</translation>
     </message>
     <message>
         <source>Cancelx</source>
@@ -1048,16 +722,20 @@ Vær oppmerksom på at denne parameteren påvirker begge beregningene.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot write the file. %1</source>
-        <translation>Filen kan ikke skrives. %1</translation>
-    </message>
-    <message>
-        <source>Cei</source>
-        <translation>Tak</translation>
+        <source>Cannot write the file.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cei.</source>
         <translation>Tak</translation>
+    </message>
+    <message>
+        <source>Cei.1</source>
+        <translation>Tak.1</translation>
+    </message>
+    <message>
+        <source>Cei.2</source>
+        <translation>Tak.2</translation>
     </message>
     <message>
         <source>Ceiling</source>
@@ -1065,7 +743,15 @@ Vær oppmerksom på at denne parameteren påvirker begge beregningene.</translat
     </message>
     <message>
         <source>Ceiling Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Taksett</translation>
+    </message>
+    <message>
+        <source>Ceiling method</source>
+        <translation>Takmetode</translation>
+    </message>
+    <message>
+        <source>Ceiling types &amp; methods, including ceiling based inventory</source>
+        <translation>Taktyper &amp; metoder, inkludert takbasert inventar</translation>
     </message>
     <message>
         <source>Change</source>
@@ -1081,39 +767,19 @@ Vær oppmerksom på at denne parameteren påvirker begge beregningene.</translat
     </message>
     <message>
         <source>Change Directory</source>
-        <translation>Bytt mappe</translation>
-    </message>
-    <message>
-        <source>Change Tabsheet Position to...</source>
-        <translation>Flytt fanene til...</translation>
-    </message>
-    <message>
-        <source>Change Tabsheet Style to...</source>
-        <translation>Endre fanenes stil til...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change Time Format</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Change Worktype (On Selected Objects)</source>
-        <translation>Endre arbeidstype (på valgte objekter)</translation>
-    </message>
-    <message>
         <source>Change Worktype (On Slelected Methods)</source>
-        <translation type="unfinished"></translation>
+        <translation>Endre arbeidstype (på valgte metoder)</translation>
     </message>
     <message>
         <source>Change background</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change customer database location</source>
-        <translation>Endre plassering av kundedatabasen</translation>
-    </message>
-    <message>
-        <source>Change folder:</source>
-        <translation>Endringsmappe:</translation>
     </message>
     <message>
         <source>Change font</source>
@@ -1128,46 +794,42 @@ Vær oppmerksom på at denne parameteren påvirker begge beregningene.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change the calendar year.</source>
+        <translation>Bytt kalenderår.</translation>
+    </message>
+    <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation>Endre tidsformat (innstillingene kan endres i brukerinnstillingene)</translation>
+        <translation>Bytt tidsformat (kan endres i brukerinnstillingene)</translation>
     </message>
     <message>
         <source>Change to ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change user database location</source>
-        <translation>Endre plassering av brukerdatabasen</translation>
+        <translation>Bytt til ID</translation>
     </message>
     <message>
         <source>Change...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Changed</source>
-        <translation>Endret</translation>
-    </message>
-    <message>
-        <source>Changes that have influence on the total calulation have been made.&#13;
-Recalculate customer ?</source>
-        <translation>Det er gjort endringer som påvirker totalberegningen.&#13;
-Beregne kunden på nytt?</translation>
-    </message>
-    <message>
         <source>Changing drawing quality ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Character</source>
-        <translation>Tegn</translation>
+        <source>Changing infos will affect all customer related levels!&#13;
+Is that correct?</source>
+        <translation>Endring av info vil påvirke alle kunderelaterte nivåer!&#13;
+Er det riktig?</translation>
+    </message>
+    <message>
+        <source>Checkmark(s)</source>
+        <translation>Avkrysning(er)</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avkrysning(er) som kreves for aksept.</translation>
     </message>
     <message>
         <source>Checkmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Avkrysninger</translation>
     </message>
     <message>
         <source>Chose an action to handle the insertion of the element:</source>
@@ -1182,10 +844,6 @@ Beregne kunden på nytt?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Circumf.</source>
-        <translation>Omkr.</translation>
-    </message>
-    <message>
         <source>Circumference</source>
         <translation>Omkrets</translation>
     </message>
@@ -1194,48 +852,44 @@ Beregne kunden på nytt?</translation>
         <translation>Omkretsbasert</translation>
     </message>
     <message>
-        <source>Circumference based w/time</source>
-        <translation>Omkretsbasert m/tid</translation>
-    </message>
-    <message>
-        <source>City</source>
-        <translation>Sted</translation>
-    </message>
-    <message>
         <source>Cleaning</source>
         <translation>Rengjøring</translation>
+    </message>
+    <message>
+        <source>Cleaning Areal</source>
+        <translation>Rengjøringsareal</translation>
     </message>
     <message>
         <source>Cleaning Round</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cleaning days</source>
-        <translation>Rengjøringsdager</translation>
-    </message>
-    <message>
-        <source>Cleaning, Technical, Machine</source>
-        <translation>Rengjøring, teknisk, maskin</translation>
+        <source>Cleaning technical supplementary percentage</source>
+        <translation>Rengjøringsteknisk tilleggsprosent</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Tøm</translation>
-    </message>
-    <message>
-        <source>Clear all selected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Clear search results</source>
-        <translation>Tøm søkeresultater</translation>
+        <source>Clear all selected</source>
+        <translation>Tøm alle valgte</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Lukk</translation>
     </message>
     <message>
+        <source>Close the form</source>
+        <translation>Lukk vinduet</translation>
+    </message>
+    <message>
         <source>Close the selected digitizer profile</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Stengt</translation>
     </message>
     <message>
         <source>Cmin.</source>
@@ -1243,7 +897,7 @@ Beregne kunden på nytt?</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kode</translation>
     </message>
     <message>
         <source>Color</source>
@@ -1274,132 +928,110 @@ Beregne kunden på nytt?</translation>
         <translation>Kommentar</translation>
     </message>
     <message>
+        <source>Comment/Link</source>
+        <translation>Kommentar/lenke</translation>
+    </message>
+    <message>
         <source>Comment/Note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Comments and notes</source>
-        <translation>Kommentarer og notater</translation>
-    </message>
-    <message>
-        <source>Common area calculation</source>
-        <translation>Beregning av fellesareal</translation>
-    </message>
-    <message>
-        <source>Common area is calculated on:</source>
-        <translation>Fellesareal beregnes på:</translation>
+        <translation>Kommentar/notat</translation>
     </message>
     <message>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Connection properties</source>
-        <translation>Tilkoblingsegenskaper</translation>
+        <source>Connection</source>
+        <translation>Kobling</translation>
     </message>
     <message>
-        <source>Connection:</source>
-        <translation>Tilkobling:</translation>
-    </message>
-    <message>
-        <source>Connections</source>
-        <translation>Tilknytninger</translation>
-    </message>
-    <message>
-        <source>Consultant</source>
-        <translation>Konsulent</translation>
-    </message>
-    <message>
-        <source>Contact %1</source>
-        <translation>Kontakt %1</translation>
-    </message>
-    <message>
-        <source>Contact Data</source>
-        <translation>Kontaktdata</translation>
-    </message>
-    <message>
-        <source>Contact Types</source>
-        <translation>Kontakttyper</translation>
-    </message>
-    <message>
-        <source>Contact names</source>
-        <translation>Kontaktnavn</translation>
-    </message>
-    <message>
-        <source>Contact your product service and restart the program.</source>
-        <translation>Kontakt produktstøtten din og start programmet på nytt.</translation>
-    </message>
-    <message>
-        <source>Contents</source>
-        <translation>Innhold</translation>
+        <source>Convert From File</source>
+        <translation>Konverter fra fil</translation>
     </message>
     <message>
         <source>Copy</source>
         <translation>Kopier</translation>
     </message>
     <message>
+        <source>Copy Object Details From Another Basismodel</source>
+        <translation>Kopier objektdetaljer fra en annen basismodell</translation>
+    </message>
+    <message>
         <source>Copy Object Details From This Basismodel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopier objektdetaljer fra denne basismodellen</translation>
     </message>
     <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopier den valgte basismodellens objektdetaljer til alle valgte basismodeller (i denne visningen).</translation>
     </message>
     <message>
         <source>Copy all</source>
-        <translation>Kopier alt</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy following informations</source>
+        <translation>Kopier følgende opplysninger</translation>
     </message>
     <message>
         <source>Copy frequencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopier frekvenser</translation>
+    </message>
+    <message>
+        <source>Copy info to the following plantype(s)</source>
+        <translation>Kopier info til følgende plantype(r)</translation>
+    </message>
+    <message>
+        <source>Copy plantype info</source>
+        <translation>Kopier plantypeinfo</translation>
     </message>
     <message>
         <source>Copy selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopier valgte</translation>
     </message>
     <message>
         <source>Copy selected frequencies to all other frequency columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopier valgte frekvenser til alle andre frekvenskolonner</translation>
     </message>
     <message>
         <source>Copy selected time data to all other time columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopier valgte tidsdata til alle andre tidskolonner</translation>
     </message>
     <message>
         <source>Copy selected to frequency column</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopier valgte til frekvenskolonne</translation>
     </message>
     <message>
         <source>Copy selected to time column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopier valgte til tidskolonne %1</translation>
     </message>
     <message>
         <source>Copying</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copying database, this may take several minutes.</source>
-        <translation>Kopierer databasen, dette kan ta flere minutter.</translation>
+        <source>Copying plantype data will affect all customer related levels!&#13;
+Is that correct?</source>
+        <translation>Kopiering av plantypedata vil påvirke alle kunderelaterte nivåer!&#13;
+Er det riktig?</translation>
     </message>
     <message>
         <source>Copying... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Correct info on following plantype(s)</source>
+        <translation>Rett info på følgende plantype(r)</translation>
+    </message>
+    <message>
+        <source>Correct service info on corrention</source>
+        <translation>Rett serviceinfo ved korrigering</translation>
+    </message>
+    <message>
         <source>Correction</source>
-        <translation>Korreksjon</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cost</source>
         <translation>Kostnad</translation>
-    </message>
-    <message>
-        <source>Cost per hour for current customers "Cost Group %1"</source>
-        <translation>Kostnad per time for gjeldende kundes "kostnadsgruppe %1"</translation>
-    </message>
-    <message>
-        <source>Cost/hour</source>
-        <translation>Kostnad/time</translation>
     </message>
     <message>
         <source>Cost/round</source>
@@ -1414,10 +1046,6 @@ Beregne kunden på nytt?</translation>
         <translation>Kostnader</translation>
     </message>
     <message>
-        <source>Costs, split on periods, object- and worktype</source>
-        <translation>Kostnader fordelt på perioder, objekt- og arbeidstype</translation>
-    </message>
-    <message>
         <source>Counted at this point</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1426,32 +1054,12 @@ Beregne kunden på nytt?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Country</source>
-        <translation>Land</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Opprett</translation>
-    </message>
-    <message>
-        <source>Create a new database</source>
-        <translation>Opprett en ny database</translation>
-    </message>
-    <message>
-        <source>Create folder</source>
-        <translation>Opprett mappe</translation>
-    </message>
-    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Creating a new folder</source>
-        <translation>Oppretter en ny mappe</translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -1463,11 +1071,7 @@ Beregne kunden på nytt?</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Curr. factor</source>
-        <translation>Gjeld. faktor</translation>
+        <translation>&amp;Klipp ut</translation>
     </message>
     <message>
         <source>Current</source>
@@ -1478,28 +1082,28 @@ Beregne kunden på nytt?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Current basis model set:</source>
-        <translation>Gjeldende basismodellsett:</translation>
-    </message>
-    <message>
         <source>Current object</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Current set:</source>
-        <translation type="unfinished"></translation>
+        <source>Current selected customer</source>
+        <translation>Gjeldende valgt kunde</translation>
     </message>
     <message>
-        <source>Current status</source>
-        <translation>Gjeldende status</translation>
+        <source>Current selected level</source>
+        <translation>Gjeldende valgt nivå</translation>
+    </message>
+    <message>
+        <source>Current set:</source>
+        <translation>Gjeldende sett:</translation>
     </message>
     <message>
         <source>Customer</source>
         <translation>Kunde</translation>
     </message>
     <message>
-        <source>Customer Group</source>
-        <translation>Kundegruppe</translation>
+        <source>Customer Correction Center</source>
+        <translation>Kundekorrigeringssenter</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -1510,80 +1114,16 @@ Beregne kunden på nytt?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Customer Options</source>
-        <translation>Kundeinnstillinger</translation>
-    </message>
-    <message>
-        <source>Customer Part</source>
-        <translation>Kundedel</translation>
-    </message>
-    <message>
-        <source>Customer Related Folder.&#13;
-&#13;
-[Left-click mouse] Open folder to view containing files.&#13;
-[Right-click mouse] Select folder for the cusomer related documents.</source>
-        <translation>Kundens mappe.&#13;
-&#13;
-[Venstreklikk] Åpne mappen for å se filene i den.&#13;
-[Høyreklikk] Velg mappen for kundens dokumenter.</translation>
-    </message>
-    <message>
-        <source>Customer Search</source>
-        <translation>Kundesøk</translation>
-    </message>
-    <message>
-        <source>Customer database information file does not exist!</source>
-        <translation>Informasjonsfilen for kundedatabasen finnes ikke!</translation>
-    </message>
-    <message>
-        <source>Customer group</source>
-        <translation>Kundegruppe</translation>
-    </message>
-    <message>
-        <source>Customer part</source>
-        <translation>Kundedel</translation>
-    </message>
-    <message>
-        <source>Customer related ISO-code names</source>
-        <translation>Kundespesifikke ISO-kodenavn</translation>
-    </message>
-    <message>
-        <source>Customer related contact names</source>
-        <translation>Kundespesifikke kontaktnavn</translation>
-    </message>
-    <message>
-        <source>Customers</source>
-        <translation>Kunder</translation>
-    </message>
-    <message>
-        <source>Customers Image/Photo Related Folder.&#13;
-&#13;
-[Left-click mouse] Open folder to view containing files.&#13;
-[Right-click mouse] Select folder for the customer related images/photos.</source>
-        <translation>Mappe for kundens bilder/fotoer.&#13;
-&#13;
-[Venstreklikk] Åpne mappen for å se filene i den.&#13;
-[Høyreklikk] Velg mappen for kundens bilder/fotoer.</translation>
-    </message>
-    <message>
-        <source>Customize</source>
-        <translation>Tilpass</translation>
-    </message>
-    <message>
-        <source>Cut not copy a file, try again.</source>
-        <translation>Kunne ikke kopiere en fil, prøv igjen.</translation>
+        <source>Cut</source>
+        <translation>Klipp ut</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>DEFAULT SETTINGS</source>
-        <translation>STANDARDINNSTILLINGER</translation>
-    </message>
-    <message>
         <source>DELETING</source>
-        <translation type="unfinished"></translation>
+        <translation>SLETTING</translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
@@ -1598,86 +1138,20 @@ Beregne kunden på nytt?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Data connection</source>
-        <translation>Datatilkobling</translation>
-    </message>
-    <message>
-        <source>Data connection - Select a customer database...</source>
-        <translation>Datatilkobling - velg en kundedatabase...</translation>
-    </message>
-    <message>
-        <source>Data connection - Select a server...</source>
-        <translation>Datatilkobling - velg en server...</translation>
-    </message>
-    <message>
-        <source>Data in directory:
-&#13;#s#
-&#13;
-&#13;is from an older version of Kalvora.
-&#13;The data will be updated to the required version.
-&#13;
-&#13;To prevent any errors from occuring, be sure that you have a backup of this data.
-&#13;Do not continue before you are sure !!
-&#13;
-&#13;Kalvora will also try to create a backup,
-&#13;The backup will be placed in
-&#13;#d#
-&#13;
-&#13;BUT DO NOT USE THIS AS THE ONLY BACKUP !!
-&#13;Brinlow disclaim any responsibility for any data loss
-&#13;due to the update. You are doing these on your own responsibility!
-&#13;
-&#13;THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
-        <translation>Data i mappen:
-&#13;#s#
-&#13;
-&#13;er fra en eldre versjon av Kalvora.
-&#13;Dataene oppdateres til den nødvendige versjonen.
-&#13;
-&#13;For å unngå feil må du sørge for at du har en sikkerhetskopi av disse dataene.
-&#13;Ikke fortsett før du er sikker !!
-&#13;
-&#13;Kalvora prøver også å lage en sikkerhetskopi,
-&#13;Sikkerhetskopien plasseres i
-&#13;#d#
-&#13;
-&#13;MEN IKKE BRUK DENNE SOM DEN ENESTE SIKKERHETSKOPIEN !!
-&#13;Brinlow fraskriver seg ethvert ansvar for tap av data
-&#13;som følge av oppdateringen. Du gjør dette på eget ansvar!
-&#13;
-&#13;SØRG DERFOR FOR Å HA DIN EGEN SIKKERHETSKOPI FØR DU FORTSETTER !!</translation>
-    </message>
-    <message>
-        <source>Database management</source>
-        <translation>Databasebehandling</translation>
-    </message>
-    <message>
-        <source>Database:</source>
-        <translation>Database:</translation>
-    </message>
-    <message>
-        <source>Databases on other servers can't be deleted.</source>
-        <translation>Databaser på andre servere kan ikke slettes.</translation>
+        <source>Data is calculated as m²-based data.</source>
+        <translation>Data beregnes som m²-baserte data.</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
-        <translation>Dato: #1   Tid: #2   /#3</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Days</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Days per. year</source>
-        <translation>Dager per år</translation>
-    </message>
-    <message>
         <source>Decimals</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Standard</translation>
+        <translation>Desimaler</translation>
     </message>
     <message>
         <source>Default Font List</source>
@@ -1685,43 +1159,35 @@ Beregne kunden på nytt?</translation>
     </message>
     <message>
         <source>Default Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardverdi</translation>
     </message>
     <message>
         <source>Default checkmark(s):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Default room texts</source>
-        <translation>Standardtekster for rom</translation>
+        <translation>Standardavkrysning(er):</translation>
     </message>
     <message>
         <source>Default selected value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Forhåndsvalgt verdi:</translation>
     </message>
     <message>
         <source>Default:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Defaults for this page</source>
-        <translation>Standardverdier for denne siden</translation>
-    </message>
-    <message>
-        <source>Defaults to all pages</source>
-        <translation>Standardverdier for alle sider</translation>
+        <translation>Standard:</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>Slett</translation>
     </message>
     <message>
-        <source>Delete database(es)</source>
-        <translation>Slett database(r)</translation>
+        <source>Delete (Del)</source>
+        <translation>Slett (Del)</translation>
+    </message>
+    <message>
+        <source>Delete invalid connections</source>
+        <translation>Slett ugyldige koblinger</translation>
     </message>
     <message>
         <source>Deleting</source>
-        <translation type="unfinished"></translation>
+        <translation>Sletter</translation>
     </message>
     <message>
         <source>Deleting object?</source>
@@ -1729,51 +1195,15 @@ Beregne kunden på nytt?</translation>
     </message>
     <message>
         <source>Deleting selected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dep. %1</source>
-        <translation>Avd. %1</translation>
+        <translation>Sletting av valgte</translation>
     </message>
     <message>
         <source>Department</source>
         <translation>Avdeling</translation>
     </message>
     <message>
-        <source>Department %1</source>
-        <translation>Avdeling %1</translation>
-    </message>
-    <message>
         <source>Department Selection</source>
-        <translation>Valg av avdeling</translation>
-    </message>
-    <message>
-        <source>Department adding</source>
-        <translation>Tillegg av avdeling</translation>
-    </message>
-    <message>
-        <source>Department connection</source>
-        <translation>Avdelingstilknytning</translation>
-    </message>
-    <message>
-        <source>Department factor</source>
-        <translation>Avdelingsfaktor</translation>
-    </message>
-    <message>
-        <source>Department factors</source>
-        <translation>Avdelingsfaktorer</translation>
-    </message>
-    <message>
-        <source>Department procentage</source>
-        <translation>Avdelingsprosent</translation>
-    </message>
-    <message>
-        <source>Department, Type %1</source>
-        <translation>Avdeling, type %1</translation>
-    </message>
-    <message>
-        <source>Departments</source>
-        <translation>Avdelinger</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Departments, Type %1</source>
@@ -1785,59 +1215,23 @@ Beregne kunden på nytt?</translation>
     </message>
     <message>
         <source>Description is equal to program code</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelsen er lik programkoden</translation>
     </message>
     <message>
-        <source>Description:</source>
-        <translation>Beskrivelse:</translation>
-    </message>
-    <message>
-        <source>Detail reg.</source>
-        <translation>Detaljreg.</translation>
+        <source>Descriptions............</source>
+        <translation>Beskrivelser............</translation>
     </message>
     <message>
         <source>Details</source>
         <translation>Detaljer</translation>
     </message>
     <message>
-        <source>Details  [%1 Marked]</source>
-        <translation>Detaljer  [%1 merket]</translation>
-    </message>
-    <message>
         <source>Dev. options</source>
-        <translation type="unfinished"></translation>
+        <translation>Utv.-innstillinger</translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Difference attention !!
-The chosen Hygienic roomtype differs from the basismodel setting.
-
-Double-click to get the settings from the basismodel.</source>
-        <translation>Merk forskjell !!
-Den valgte hygieniske romtypen avviker fra basismodellens innstilling.
-
-Dobbeltklikk for å hente innstillingene fra basismodellen.</translation>
-    </message>
-    <message>
-        <source>Difference attention !!
-The frequency differs from the serviceprofile setting.</source>
-        <translation>Merk forskjell !!
-Frekvensen avviker fra serviceprofilens innstilling.</translation>
-    </message>
-    <message>
-        <source>Difference attention !!
-The program differs from the serviceprofile setting.</source>
-        <translation>Merk forskjell !!
-Programmet avviker fra serviceprofilens innstilling.</translation>
-    </message>
-    <message>
-        <source>Difference attention !!
-The quality profile differs from the serviceprofile setting.</source>
-        <translation>Merk forskjell !!
-Kvalitetsprofilen avviker fra serviceprofilens innstilling.</translation>
+        <translation>Innstillinger for utviklere</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
@@ -1852,14 +1246,6 @@ Kvalitetsprofilen avviker fra serviceprofilens innstilling.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Dimensions (Area etc.)</source>
-        <translation>Dimensjoner (areal osv.)</translation>
-    </message>
-    <message>
-        <source>Directory or database exists!</source>
-        <translation>Mappen eller databasen finnes allerede!</translation>
-    </message>
-    <message>
         <source>Display</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1868,30 +1254,24 @@ Kvalitetsprofilen avviker fra serviceprofilens innstilling.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do NOT recalculate locked levels!</source>
-        <translation>IKKE beregn låste nivåer på nytt!</translation>
+        <source>Do NOT copy to locked levels!</source>
+        <translation>Kopier IKKE til låste nivåer!</translation>
+    </message>
+    <message>
+        <source>Do NOT recall on locked levels!</source>
+        <translation>Hent IKKE på låste nivåer!</translation>
     </message>
     <message>
         <source>Do nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjør ingenting</translation>
     </message>
     <message>
         <source>Do you want to change</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to load the settings for short and long frequency &#13;
-descriptions from your standard settings?</source>
-        <translation>Vil du laste inn innstillingene for korte og lange frekvens-&#13;
-beskrivelser fra standardinnstillingene dine?</translation>
-    </message>
-    <message>
         <source>Dock</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Don't include methods</source>
-        <translation>Ikke ta med metoder</translation>
     </message>
     <message>
         <source>Don't run selection</source>
@@ -1899,7 +1279,7 @@ beskrivelser fra standardinnstillingene dine?</translation>
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke lagre kategoriopplysninger.</translation>
     </message>
     <message>
         <source>Don't save changes.</source>
@@ -1907,27 +1287,23 @@ beskrivelser fra standardinnstillingene dine?</translation>
     </message>
     <message>
         <source>Don't save object</source>
-        <translation>Ikke lagre objektet</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Don't save supplementary time informations.</source>
-        <translation>Ikke lagre opplysningene om tilleggstid.</translation>
+        <translation>Ikke lagre opplysninger om tilleggstid.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Don't use any trim calculation on customer</source>
-        <translation>Bruk ingen trimberegning på kunden</translation>
-    </message>
-    <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
-        <translation>Det er funnet duplikater i NIR-risikopunktdata i inspeksjonen - de slettes før import!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation>Utkast</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing</source>
@@ -1946,24 +1322,8 @@ beskrivelser fra standardinnstillingene dine?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Drawing related text</source>
-        <translation>Tekst til tegningen</translation>
-    </message>
-    <message>
-        <source>Drawing(s) present</source>
-        <translation>Tegning(er) finnes</translation>
-    </message>
-    <message>
         <source>Drawing/Legend</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Drawings</source>
-        <translation>Tegninger</translation>
-    </message>
-    <message>
-        <source>Drawn</source>
-        <translation>Tegnet</translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
@@ -1972,10 +1332,6 @@ beskrivelser fra standardinnstillingene dine?</translation>
     <message>
         <source>Dtr input flow control</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>E-post</translation>
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
@@ -1990,64 +1346,44 @@ beskrivelser fra standardinnstillingene dine?</translation>
         <translation>Rediger</translation>
     </message>
     <message>
+        <source>Edit Instructions</source>
+        <translation>Rediger instrukser</translation>
+    </message>
+    <message>
+        <source>Edit Period Profile </source>
+        <translation>Rediger periodeprofil </translation>
+    </message>
+    <message>
         <source>Edit Sheet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Edit object method</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger objektmetode</translation>
     </message>
     <message>
         <source>Edit object method time</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger objektmetodens tid</translation>
     </message>
     <message>
         <source>Edit sheet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Edit...</source>
+        <translation>Rediger...</translation>
+    </message>
+    <message>
         <source>Enable The Possibility To Change "Input Type"</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiver muligheten til å endre "Inndatatype"</translation>
     </message>
     <message>
         <source>Enable sample taking while inspecting a space, using this additional requirement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiver prøvetaking under inspeksjon av et rom med dette tilleggskravet.</translation>
     </message>
     <message>
         <source>Enablility</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Endcalculation</source>
-        <translation>Sluttberegning</translation>
-    </message>
-    <message>
-        <source>Endcalculation   (%1  %2)  [Active Plantype]</source>
-        <translation>Sluttberegning   (%1  %2)  [aktiv plantype]</translation>
-    </message>
-    <message>
-        <source>Endcalculation factor</source>
-        <translation>Sluttberegningsfaktor</translation>
-    </message>
-    <message>
-        <source>Endcalulation factor exists on this plantype,&#13;
-but it is deactivated.&#13;
-&#13;
-Click mouse to activate this factor again.</source>
-        <translation>Det finnes en sluttberegningsfaktor på denne plantypen,&#13;
-men den er deaktivert.&#13;
-&#13;
-Klikk for å aktivere faktoren igjen.</translation>
-    </message>
-    <message>
-        <source>Endcalulation factor exists on this plantype.&#13;
-Click mouse to deactivate this factor.</source>
-        <translation>Det finnes en sluttberegningsfaktor på denne plantypen.&#13;
-Klikk for å deaktivere faktoren.</translation>
-    </message>
-    <message>
-        <source>Ended</source>
-        <translation>Avsluttet</translation>
+        <translation>Aktivering</translation>
     </message>
     <message>
         <source>Enter name</source>
@@ -2055,31 +1391,19 @@ Klikk for å deaktivere faktoren.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation>Feil</translation>
-    </message>
-    <message>
-        <source>Error accessing data set</source>
-        <translation>Feil ved tilgang til datasettet</translation>
-    </message>
-    <message>
-        <source>Error creating directory!</source>
-        <translation>Feil ved oppretting av mappe!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
-        <translation>Feil ved fjerning av alle lister</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error finding Sample levels Scheme</source>
-        <translation>Feil ved søk etter skjema for stikkprøvenivåer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error importing.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error in ProgramInfo!!!!</source>
-        <translation>Feil i programinfo!!!!</translation>
     </message>
     <message>
         <source>Error in zoom-%</source>
@@ -2090,42 +1414,12 @@ Klikk for å deaktivere faktoren.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error loading data, with message:</source>
-        <translation>Feil ved innlasting av data, med meldingen:</translation>
-    </message>
-    <message>
         <source>Error loading list!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error reading Drawing with message:</source>
-        <translation>Feil ved lesing av tegningen med meldingen:</translation>
-    </message>
-    <message>
-        <source>Error recalculating levels.</source>
-        <translation>Feil ved omberegning av nivåer.</translation>
-    </message>
-    <message>
-        <source>Error recalculating workplans.</source>
-        <translation>Feil ved omberegning av arbeidsplaner.</translation>
-    </message>
-    <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error updating report %1
-&#13;Error message: </source>
-        <translation>Feil ved oppdatering av rapporten %1
-&#13;Feilmelding: </translation>
-    </message>
-    <message>
-        <source>Error updating the system reports!
-&#13;
-&#13;%1</source>
-        <translation>Feil ved oppdatering av systemrapportene!
-&#13;
-&#13;%1</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -2133,11 +1427,7 @@ Klikk for å deaktivere faktoren.</translation>
     </message>
     <message>
         <source>Error!!!</source>
-        <translation>Feil!!!</translation>
-    </message>
-    <message>
-        <source>Every 14th day</source>
-        <translation>Hver 14. dag</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Example</source>
@@ -2165,11 +1455,7 @@ Klikk for å deaktivere faktoren.</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exported Inspection Result CSV</source>
-        <translation>Inspeksjonsresultat eksportert som CSV</translation>
+        <translation>Eksporter...</translation>
     </message>
     <message>
         <source>External Drawings</source>
@@ -2180,52 +1466,16 @@ Klikk for å deaktivere faktoren.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>F&amp;unction</source>
+        <translation>F&amp;unksjon</translation>
+    </message>
+    <message>
         <source>F.L.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Facsimile</source>
-        <translation>Telefaks</translation>
-    </message>
-    <message>
-        <source>Factor</source>
-        <translation>Faktor</translation>
-    </message>
-    <message>
-        <source>Factor for calculated ceiling objects.</source>
-        <translation>Faktor for beregnede takobjekter.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated floor objects.</source>
-        <translation>Faktor for beregnede gulvobjekter.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated inventory objects.</source>
-        <translation>Faktor for beregnede inventarobjekter.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated outdoor objects.</source>
-        <translation>Faktor for beregnede utendørsobjekter.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated supplementary time.</source>
-        <translation>Faktor for beregnet tilleggstid.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated wall objects.</source>
-        <translation>Faktor for beregnede veggobjekter.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated window objects.</source>
-        <translation>Faktor for beregnede vinduobjekter.</translation>
+        <translation>M.N.</translation>
     </message>
     <message>
         <source>Factor info</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Factor infomation</source>
-        <translation>Faktorinformasjon</translation>
     </message>
     <message>
         <source>Factors</source>
@@ -2253,107 +1503,75 @@ Klikk for å deaktivere faktoren.</translation>
     </message>
     <message>
         <source>False</source>
-        <translation>Usann</translation>
-    </message>
-    <message>
-        <source>Field '%1' not found</source>
-        <translation>Feltet '%1' ble ikke funnet</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Fil</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Find</source>
-        <translation>Finn</translation>
-    </message>
-    <message>
-        <source>Find Customer...</source>
-        <translation>Finn kunde...</translation>
-    </message>
-    <message>
-        <source>Find Next</source>
-        <translation>Finn neste</translation>
-    </message>
-    <message>
-        <source>Finished</source>
-        <translation>Ferdig</translation>
-    </message>
-    <message>
-        <source>First name</source>
-        <translation>Fornavn</translation>
-    </message>
-    <message>
-        <source>Flat Buttons</source>
-        <translation>Flate knapper</translation>
-    </message>
-    <message>
         <source>Flip the background and foreground colors</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Flo</source>
-        <translation>Gul</translation>
+        <source>Flo.1</source>
+        <translation>Gulv.1</translation>
+    </message>
+    <message>
+        <source>Flo.2</source>
+        <translation>Gulv.2</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>Divisjon med null (flyttall)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Floor</source>
         <translation>Gulv</translation>
     </message>
     <message>
-        <source>Floor And Floor Method</source>
-        <translation>Gulv og gulvmetode</translation>
-    </message>
-    <message>
-        <source>Floor Group</source>
-        <translation>Gulvgruppe</translation>
-    </message>
-    <message>
-        <source>Floor Part</source>
-        <translation>Gulvdel</translation>
-    </message>
-    <message>
         <source>Floor Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Gulvsett</translation>
     </message>
     <message>
         <source>Floor bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Gulvbundet</translation>
     </message>
     <message>
         <source>Floor connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Gulvkobling</translation>
     </message>
     <message>
         <source>Floor factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Gulvfaktor</translation>
     </message>
     <message>
-        <source>Floor group</source>
-        <translation>Gulvgruppe</translation>
+        <source>Floor info</source>
+        <translation>Gulvinfo</translation>
     </message>
     <message>
-        <source>Floor part</source>
-        <translation>Gulvdel</translation>
+        <source>Floor method</source>
+        <translation>Gulvmetode</translation>
     </message>
     <message>
-        <source>Floor types</source>
-        <translation>Gulvtyper</translation>
+        <source>Floor methods</source>
+        <translation>Gulvmetoder</translation>
+    </message>
+    <message>
+        <source>Floor type (plantype independent)</source>
+        <translation>Gulvtype (uavhengig av plantype)</translation>
+    </message>
+    <message>
+        <source>Floor type id</source>
+        <translation>Gulvtype-id</translation>
+    </message>
+    <message>
+        <source>Floor types &amp; methods</source>
+        <translation>Gulvtyper &amp; metoder</translation>
     </message>
     <message>
         <source>Floor_x</source>
         <translation>Gulv</translation>
-    </message>
-    <message>
-        <source>Floors</source>
-        <translation>Etasjer</translation>
     </message>
     <message>
         <source>Flow Control</source>
@@ -2372,20 +1590,12 @@ Klikk for å deaktivere faktoren.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Folder Link</source>
-        <translation>Mappekobling</translation>
-    </message>
-    <message>
         <source>Folder do NOT exist !!!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Folder is existing and OK</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Folder name</source>
-        <translation>Mappenavn</translation>
     </message>
     <message>
         <source>Font</source>
@@ -2396,16 +1606,8 @@ Klikk for å deaktivere faktoren.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>For period(s)</source>
-        <translation>For periode(r)</translation>
-    </message>
-    <message>
-        <source>For the change to take effect the program must be restarted</source>
-        <translation>Programmet må startes på nytt for at endringen skal tre i kraft</translation>
-    </message>
-    <message>
         <source>Formula</source>
-        <translation>Formel</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Formula...</source>
@@ -2432,10 +1634,6 @@ Klikk for å deaktivere faktoren.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Free time</source>
-        <translation>Ledig tid</translation>
-    </message>
-    <message>
         <source>Freq</source>
         <translation>Frekv.</translation>
     </message>
@@ -2445,27 +1643,31 @@ Klikk for å deaktivere faktoren.</translation>
     </message>
     <message>
         <source>Freq. profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekv.profil</translation>
     </message>
     <message>
-        <source>Freq./pgm.code factor</source>
-        <translation>Frekv./prg.kode-faktor</translation>
+        <source>Freqency profiles</source>
+        <translation>Frekvensprofiler</translation>
     </message>
     <message>
-        <source>Frequency</source>
-        <translation>Frekvens</translation>
+        <source>Frequency %1 id</source>
+        <translation>Frekvens-id %1</translation>
+    </message>
+    <message>
+        <source>Frequency Model Connection</source>
+        <translation>Frekvensmodellkobling</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvensprofilkoblinger</translation>
     </message>
     <message>
         <source>Frequency Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvensprofiler</translation>
     </message>
     <message>
         <source>Frequency Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvenstabell</translation>
     </message>
     <message>
         <source>Frequency parting</source>
@@ -2476,12 +1678,8 @@ Klikk for å deaktivere faktoren.</translation>
         <translation>Frekvensprofil</translation>
     </message>
     <message>
-        <source>Frequency texts</source>
-        <translation>Frekvenstekster</translation>
-    </message>
-    <message>
-        <source>Frequencyprofile</source>
-        <translation>Frekvensprofil</translation>
+        <source>Frequency profiles</source>
+        <translation>Frekvensprofiler</translation>
     </message>
     <message>
         <source>Frequencyprofiles</source>
@@ -2493,31 +1691,35 @@ Klikk for å deaktivere faktoren.</translation>
     </message>
     <message>
         <source>From Basismodel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fra basismodell:</translation>
     </message>
     <message>
         <source>From frekvens:</source>
         <translation>Fra frekvens:</translation>
     </message>
     <message>
-        <source>Ft²/hour</source>
-        <translation>Ft²/time</translation>
+        <source>From plantype</source>
+        <translation>Fra plantype</translation>
+    </message>
+    <message>
+        <source>Full - 9</source>
+        <translation>Full - 9</translation>
     </message>
     <message>
         <source>Full furnished</source>
-        <translation>Fullt møblert</translation>
-    </message>
-    <message>
-        <source>Furnish</source>
-        <translation>Møblering</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Furnish free</source>
-        <translation>Umøblert</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Furnish level (plantype independent)</source>
+        <translation>Møbleringsnivå (uavhengig av plantype)</translation>
     </message>
     <message>
         <source>Furnish level time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid per møbleringsnivå</translation>
     </message>
     <message>
         <source>Future</source>
@@ -2525,51 +1727,23 @@ Klikk for å deaktivere faktoren.</translation>
     </message>
     <message>
         <source>G1</source>
-        <translation>G1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>G2</source>
-        <translation>G2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>G3</source>
-        <translation>G3</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>General</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>General options</source>
-        <translation>Generelle innstillinger</translation>
-    </message>
-    <message>
         <source>Get a standard digitizer profile</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Get default texts</source>
-        <translation>Hent standardtekster</translation>
-    </message>
-    <message>
-        <source>Get the default defined texts.</source>
-        <translation>Hent de standarddefinerte tekstene.</translation>
-    </message>
-    <message>
-        <source>Global</source>
-        <translation>Global</translation>
-    </message>
-    <message>
-        <source>Global Frequency</source>
-        <translation>Global frekvens</translation>
-    </message>
-    <message>
-        <source>Global change</source>
-        <translation>Global endring</translation>
-    </message>
-    <message>
-        <source>Go to a folder</source>
-        <translation>Gå til en mappe</translation>
     </message>
     <message>
         <source>Graphics properties</source>
@@ -2585,7 +1759,7 @@ Klikk for å deaktivere faktoren.</translation>
     </message>
     <message>
         <source>Group item</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppeelement</translation>
     </message>
     <message>
         <source>Group/mark inspections by</source>
@@ -2612,10 +1786,7 @@ Klikk for å deaktivere faktoren.</translation>
 If this is a copy of the original database, please select "No" to keep inspection files...&#13;
 &#13;
 Should active inspection files be deleted?</source>
-        <translation>Har én eller flere aktive inspeksjoner tilknyttet.&#13;
-Hvis dette er en kopi av den opprinnelige databasen, velg "Nei" for å beholde inspeksjonsfilene...&#13;
-&#13;
-Skal aktive inspeksjonsfiler slettes?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Headline Font</source>
@@ -2628,14 +1799,6 @@ Skal aktive inspeksjonsfiler slettes?</translation>
     <message>
         <source>Height (mm)</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Height based</source>
-        <translation>Høydebasert</translation>
-    </message>
-    <message>
-        <source>Height based w/time</source>
-        <translation>Høydebasert m/tid</translation>
     </message>
     <message>
         <source>Help</source>
@@ -2654,14 +1817,6 @@ Skal aktive inspeksjonsfiler slettes?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Hidden Inspection</source>
-        <translation>Skjult inspeksjon</translation>
-    </message>
-    <message>
-        <source>Hide subtype info, when printing floorplan</source>
-        <translation>Skjul undertypeinfo ved utskrift av plantegning</translation>
-    </message>
-    <message>
         <source>Hint</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2671,39 +1826,23 @@ Skal aktive inspeksjonsfiler slettes?</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vannrett</translation>
     </message>
     <message>
-        <source>Hours</source>
-        <translation>Timer</translation>
-    </message>
-    <message>
-        <source>Hygienic Level</source>
-        <translation>Hygienenivå</translation>
-    </message>
-    <message>
-        <source>Hygienic Levels</source>
-        <translation>Hygienenivåer</translation>
+        <source>Hygienic RT</source>
+        <translation>Hyg. RT</translation>
     </message>
     <message>
         <source>Hygienic Roomtype</source>
         <translation>Hygienisk romtype</translation>
     </message>
     <message>
-        <source>Hygienic Roomtypes</source>
-        <translation>Hygieniske romtyper</translation>
-    </message>
-    <message>
-        <source>Hygienic room type</source>
-        <translation>Hygienisk romtype</translation>
+        <source>Hygienic roomtype id</source>
+        <translation>Hygienisk romtype-id</translation>
     </message>
     <message>
         <source>I&amp;mport ...</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?</source>
-        <translation>Av sikkerhetshensyn spør jeg igjen. Alle data går tapt, er du sikker på at du vil slette?</translation>
     </message>
     <message>
         <source>ID</source>
@@ -2715,47 +1854,31 @@ Skal aktive inspeksjonsfiler slettes?</translation>
     </message>
     <message>
         <source>INSTA-800</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTA-800</translation>
     </message>
     <message>
         <source>INSTA-800 Quality Level</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTA-800 kvalitetsnivå</translation>
     </message>
     <message>
-        <source>ISO Definitions</source>
-        <translation>ISO-definisjoner</translation>
-    </message>
-    <message>
-        <source>ISO codes</source>
+        <source>ISO-Codes</source>
         <translation>ISO-koder</translation>
-    </message>
-    <message>
-        <source>ISO-Code(s) present</source>
-        <translation>ISO-kode(r) finnes</translation>
     </message>
     <message>
         <source>ISO-code %1</source>
         <translation>ISO-kode %1</translation>
     </message>
     <message>
-        <source>ISO-code names</source>
-        <translation>ISO-kodenavn</translation>
-    </message>
-    <message>
-        <source>Image Folder Link</source>
-        <translation>Mappekobling for bilder</translation>
-    </message>
-    <message>
-        <source>Image(s) present</source>
-        <translation>Bilde(r) finnes</translation>
+        <source>ISO-codes</source>
+        <translation>ISO-koder</translation>
     </message>
     <message>
         <source>Impact Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Virkningstype</translation>
     </message>
     <message>
         <source>Impact type</source>
-        <translation type="unfinished"></translation>
+        <translation>Virkningstype</translation>
     </message>
     <message>
         <source>Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)</source>
@@ -2780,14 +1903,6 @@ Skal aktive inspeksjonsfiler slettes?</translation>
     <message>
         <source>Import CAD options</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import Paradox Reports</source>
-        <translation>Importer Paradox-rapporter</translation>
-    </message>
-    <message>
-        <source>Import Paradox data...</source>
-        <translation>Importer Paradox-data...</translation>
     </message>
     <message>
         <source>Import System Data</source>
@@ -2818,20 +1933,12 @@ Skal aktive inspeksjonsfiler slettes?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Import...</source>
-        <translation>Importer...</translation>
-    </message>
-    <message>
-        <source>Importing rows from %1</source>
-        <translation>Importerer rader fra %1</translation>
-    </message>
-    <message>
         <source>Impurities</source>
-        <translation type="unfinished"></translation>
+        <translation>Urenheter</translation>
     </message>
     <message>
         <source>Impurity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Urenhet %1</translation>
     </message>
     <message>
         <source>In front</source>
@@ -2839,27 +1946,51 @@ Skal aktive inspeksjonsfiler slettes?</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation>Inaktiv</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Inactive level</source>
-        <translation>Inaktivt nivå</translation>
+        <source>Inactive Area</source>
+        <translation>Inaktivt areal</translation>
     </message>
     <message>
-        <source>Include 'standard' methods</source>
-        <translation>Ta med 'standard'-metoder</translation>
+        <source>Inactive Rooms</source>
+        <translation>Inaktive rom</translation>
     </message>
     <message>
-        <source>Include all the methods</source>
-        <translation>Ta med alle metoder</translation>
+        <source>Include area-based timedata</source>
+        <translation>Ta med arealbaserte tidsdata</translation>
     </message>
     <message>
-        <source>Include methods (on create)</source>
-        <translation>Ta med metoder (ved oppretting)</translation>
+        <source>Include area-based timedata in calculation of basismodels total time.</source>
+        <translation>Ta med arealbaserte tidsdata i beregningen av basismodellens totale tid.</translation>
+    </message>
+    <message>
+        <source>Include object-based timedata</source>
+        <translation>Ta med objektbaserte tidsdata</translation>
+    </message>
+    <message>
+        <source>Include object-based timedata in calculation of basismodels total time.</source>
+        <translation>Ta med objektbaserte tidsdata i beregningen av basismodellens totale tid.</translation>
     </message>
     <message>
         <source>Include only room groups, rooms and room parts in result.</source>
-        <translation>Ta bare med romgrupper, rom og romdeler i resultatet.</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include simple time-based data</source>
+        <translation>Ta med enkle tidsbaserte data</translation>
+    </message>
+    <message>
+        <source>Include simple time-based data in calculation of basismodels total time.</source>
+        <translation>Ta med enkle tidsbaserte data i beregningen av basismodellens totale tid.</translation>
+    </message>
+    <message>
+        <source>Include trim-based data in calculation of basismodels total time.</source>
+        <translation>Ta med trimbaserte data i beregningen av basismodellens totale tid.</translation>
+    </message>
+    <message>
+        <source>Include trim-based timedata</source>
+        <translation>Ta med trimbaserte tidsdata</translation>
     </message>
     <message>
         <source>Include workplan</source>
@@ -2870,16 +2001,16 @@ Skal aktive inspeksjonsfiler slettes?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Increase/decrease with 1</source>
-        <translation>Øk/reduser med 1</translation>
-    </message>
-    <message>
-        <source>Increase/decrease with 10</source>
-        <translation>Øk/reduser med 10</translation>
+        <source>Index</source>
+        <translation>Indeks</translation>
     </message>
     <message>
         <source>Index/Number</source>
-        <translation>Indeks/nummer</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infolist Conversion</source>
+        <translation>Konvertering av infolister</translation>
     </message>
     <message>
         <source>Information</source>
@@ -2887,11 +2018,7 @@ Skal aktive inspeksjonsfiler slettes?</translation>
     </message>
     <message>
         <source>Information!</source>
-        <translation>Informasjon!</translation>
-    </message>
-    <message>
-        <source>Init.</source>
-        <translation>Init.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Initialization</source>
@@ -2903,23 +2030,19 @@ Skal aktive inspeksjonsfiler slettes?</translation>
     </message>
     <message>
         <source>Input Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Inndataområde</translation>
     </message>
     <message>
         <source>Input Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Input a destination</source>
-        <translation>Angi et mål</translation>
+        <translation>Inndatatype</translation>
     </message>
     <message>
         <source>Input type</source>
-        <translation type="unfinished"></translation>
+        <translation>Inndatatype</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation>Sett inn</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Insert own formula</source>
@@ -2928,10 +2051,6 @@ Skal aktive inspeksjonsfiler slettes?</translation>
     <message>
         <source>Insert result field</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Insert the server name, where the Microsoft SQL Server is located.</source>
-        <translation>Angi navnet på serveren der Microsoft SQL Server ligger.</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -2946,64 +2065,32 @@ Skal aktive inspeksjonsfiler slettes?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Insp.Clean.</source>
-        <translation>Insp.rengj.</translation>
-    </message>
-    <message>
         <source>Inspect</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inspection</source>
-        <translation>Inspeksjon</translation>
+        <translation>Inspiser</translation>
     </message>
     <message>
         <source>Inspection Result, Accepted/Rejected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Inspection Results</source>
-        <translation>Inspeksjonsresultater</translation>
-    </message>
-    <message>
-        <source>Inspection Results, Accepted/Rejected</source>
-        <translation>Inspeksjonsresultater, godkjent/avvist</translation>
-    </message>
-    <message>
-        <source>Inspection cleaning</source>
-        <translation>Inspeksjon rengjøring</translation>
-    </message>
-    <message>
         <source>Inspection select</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inspection_Cleaning</source>
-        <translation>Inspeksjon (rengjøring)</translation>
-    </message>
-    <message>
-        <source>Inspectionfile Successfully Uploaded</source>
-        <translation>Inspeksjonsfil lastet opp</translation>
-    </message>
-    <message>
-        <source>Inspections</source>
-        <translation>Inspeksjoner</translation>
     </message>
     <message>
         <source>Inspector</source>
         <translation>Inspektør</translation>
     </message>
     <message>
-        <source>Inspectors</source>
-        <translation>Inspektører</translation>
+        <source>Instruction</source>
+        <translation>Instruks</translation>
     </message>
     <message>
-        <source>Instructions prensent</source>
-        <translation>Instruksjoner finnes</translation>
+        <source>Instructions</source>
+        <translation>Instrukser</translation>
     </message>
     <message>
         <source>Integer overflow</source>
-        <translation>Heltallsoverflyt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Interface</source>
@@ -3014,12 +2101,16 @@ Skal aktive inspeksjonsfiler slettes?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Inv</source>
-        <translation>Inv</translation>
-    </message>
-    <message>
         <source>Inv.</source>
         <translation>Inv.</translation>
+    </message>
+    <message>
+        <source>Inv.1</source>
+        <translation>Inv.1</translation>
+    </message>
+    <message>
+        <source>Inv.2</source>
+        <translation>Inv.2</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
@@ -3031,7 +2122,11 @@ Skal aktive inspeksjonsfiler slettes?</translation>
     </message>
     <message>
         <source>Invalid class typecast</source>
-        <translation>Ugyldig typekonvertering av klasse</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid connection</source>
+        <translation>Ugyldig kobling</translation>
     </message>
     <message>
         <source>Invalid data type for '%1'</source>
@@ -3042,45 +2137,33 @@ Skal aktive inspeksjonsfiler slettes?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Invalid name for a database, try another name.</source>
-        <translation>Ugyldig navn på en database, prøv et annet navn.</translation>
-    </message>
-    <message>
         <source>Inventory</source>
         <translation>Inventar</translation>
     </message>
     <message>
         <source>Inventory Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventarsett</translation>
+    </message>
+    <message>
+        <source>Inventory method</source>
+        <translation>Inventarmetode</translation>
+    </message>
+    <message>
+        <source>Inventory objects, methods, frequency models and frequencies.</source>
+        <translation>Inventarobjekter, metoder, frekvensmodeller og frekvenser.</translation>
     </message>
     <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
-        <translation>Omvendt søk (det motsatte av søkekriteriene)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Investment...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Invoice Adress</source>
-        <translation>Fakturaadresse</translation>
-    </message>
-    <message>
-        <source>In²/hour</source>
-        <translation>In²/time</translation>
-    </message>
-    <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Joint pgm.</source>
-        <translation>Felles prg.</translation>
-    </message>
-    <message>
-        <source>Kalvora - SQL Server Login</source>
-        <translation>Kalvora - SQL Server-pålogging</translation>
     </message>
     <message>
         <source>Key Figures</source>
@@ -3089,18 +2172,6 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Large panes</source>
         <translation>Store ruter</translation>
-    </message>
-    <message>
-        <source>Large size windowspanes</source>
-        <translation>Store vindusruter</translation>
-    </message>
-    <message>
-        <source>Last known start</source>
-        <translation>Sist kjente start</translation>
-    </message>
-    <message>
-        <source>Last name</source>
-        <translation>Etternavn</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -3123,10 +2194,6 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Left</source>
-        <translation>Venstre</translation>
-    </message>
-    <message>
         <source>Legend</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3147,28 +2214,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Level factor</source>
-        <translation>Nivåfaktor</translation>
+        <source>Level Type</source>
+        <translation>Nivåtype</translation>
     </message>
     <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Level:</source>
-        <translation>Nivå:</translation>
-    </message>
-    <message>
-        <source>Levels recalculated.</source>
-        <translation>Nivåer omberegnet.</translation>
-    </message>
-    <message>
-        <source>Light</source>
-        <translation>Lett</translation>
+        <source>Light - 1</source>
+        <translation>Lett - 1</translation>
     </message>
     <message>
         <source>Link References</source>
-        <translation type="unfinished"></translation>
+        <translation>Lenkereferanser</translation>
     </message>
     <message>
         <source>List index out of bounds (%1)</source>
@@ -3176,55 +2235,23 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Listview</source>
-        <translation>Listevisning</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
-        <translation>Last inn en tidligere lagret hurtigsøkprofil.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load previous saved view profile.</source>
-        <translation>Last inn en tidligere lagret visningsprofil.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load search list</source>
-        <translation>Last inn søkeliste</translation>
-    </message>
-    <message>
-        <source>Loading users frequency texts...</source>
-        <translation>Laster inn brukerens frekvenstekster...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading...</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Local Defined</source>
-        <translation>Lokalt definert</translation>
-    </message>
-    <message>
-        <source>Local Frequency</source>
-        <translation>Lokal frekvens</translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <translation>Plassering</translation>
-    </message>
-    <message>
-        <source>Locations (Customers)</source>
-        <translation>Lokasjoner (kunder)</translation>
-    </message>
-    <message>
-        <source>Lock</source>
-        <translation>Lås</translation>
-    </message>
-    <message>
-        <source>Lock / unlock change of authentication type</source>
-        <translation>Lås / lås opp endring av godkjenningstype</translation>
-    </message>
-    <message>
-        <source>Lock all costs to current value (do not update automatically)</source>
-        <translation>Lås alle kostnader til gjeldende verdi (ikke oppdater automatisk)</translation>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
@@ -3232,7 +2259,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Locked</source>
-        <translation>Låst</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Locked graphics</source>
@@ -3241,14 +2268,6 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Log info</source>
         <translation>Logginfo</translation>
-    </message>
-    <message>
-        <source>Login:</source>
-        <translation>Pålogging:</translation>
-    </message>
-    <message>
-        <source>Long id</source>
-        <translation>Lang id</translation>
     </message>
     <message>
         <source>Machine</source>
@@ -3267,24 +2286,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
-        <translation>Kopierer filene i #s# til #d# og oppdaterer den valgte databasen...</translation>
-    </message>
-    <message>
-        <source>Manual Input</source>
-        <translation>Manuell inntasting</translation>
-    </message>
-    <message>
         <source>Manually entered time data for one or more furnish levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelt registrerte tidsdata for ett eller flere møbleringsnivåer.</translation>
     </message>
     <message>
         <source>Mask</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Match Case</source>
-        <translation>Skill mellom store og små bokstaver</translation>
     </message>
     <message>
         <source>Material...</source>
@@ -3292,19 +2299,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks.</translation>
     </message>
     <message>
         <source>Maximum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimum:</translation>
     </message>
     <message>
         <source>Measure unit:</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Melding</translation>
     </message>
     <message>
         <source>Method</source>
@@ -3312,7 +2315,35 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Metoder</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 1</source>
+        <translation>Metoder, periodisk 1</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 1 (A)</source>
+        <translation>Metoder, periodisk 1 (A)</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 2</source>
+        <translation>Metoder, periodisk 2</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 2 (B)</source>
+        <translation>Metoder, periodisk 2 (B)</translation>
+    </message>
+    <message>
+        <source>Methods, Spring Cleaning</source>
+        <translation>Metoder, hovedrengjøring</translation>
+    </message>
+    <message>
+        <source>Methods, Spring cleaning</source>
+        <translation>Metoder, hovedrengjøring</translation>
+    </message>
+    <message>
+        <source>Methods, period %1</source>
+        <translation>Metoder, periode %1</translation>
     </message>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
@@ -3323,20 +2354,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Min.</translation>
     </message>
     <message>
+        <source>Min/Max</source>
+        <translation>Min./maks.</translation>
+    </message>
+    <message>
         <source>Minimum to Maximum (Letters or numbers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum til maksimum (bokstaver eller tall)</translation>
     </message>
     <message>
         <source>Minimum to Maximum (Percentage or Values)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum til maksimum (prosent eller verdier)</translation>
     </message>
     <message>
         <source>Minimum:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mobilephone</source>
-        <translation>Mobiltelefon</translation>
+        <translation>Minimum:</translation>
     </message>
     <message>
         <source>Model</source>
@@ -3347,24 +2378,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Mandag</translation>
     </message>
     <message>
-        <source>Monthly</source>
-        <translation>Månedlig</translation>
-    </message>
-    <message>
         <source>Months/year</source>
         <translation>Måneder/år</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mer enn én basismodell er valgt som mottaker av den valgte hygieniske romtypen.</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected nir profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mer enn én basismodell er valgt som mottaker av den valgte NIR-profilen.</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected room group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mer enn én basismodell er valgt som mottaker av den valgte romgruppen.</translation>
     </message>
     <message>
         <source>More...</source>
@@ -3388,7 +2415,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move down</source>
-        <translation>Flytt ned</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move in front of drawing</source>
@@ -3396,23 +2423,35 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move up</source>
-        <translation>Flytt opp</translation>
-    </message>
-    <message>
-        <source>Moving Object(s)</source>
-        <translation>Flytting av objekt(er)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Multiselect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR (1)</source>
+        <translation>NIR (1)</translation>
+    </message>
+    <message>
+        <source>NIR (2)</source>
+        <translation>NIR (2)</translation>
+    </message>
+    <message>
+        <source>NIR (3)</source>
+        <translation>NIR (3)</translation>
+    </message>
+    <message>
+        <source>NIR / Calc.</source>
+        <translation>NIR / beregn.</translation>
+    </message>
+    <message>
         <source>NIR Hygiene Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygieneprofil</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygieneprofiler</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
@@ -3420,51 +2459,43 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>NIR Impurities</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-urenheter</translation>
     </message>
     <message>
         <source>NIR Impurity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>NIR Primary Profile</source>
-        <translation>NIR primærprofil</translation>
+        <translation>NIR-urenhet</translation>
     </message>
     <message>
         <source>NIR Profile</source>
-        <translation>NIR-profil</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIR Profile (Primary)</source>
+        <translation>NIR-profil (primær)</translation>
+    </message>
+    <message>
+        <source>NIR Profile (Secondary)</source>
+        <translation>NIR-profil (sekundær)</translation>
+    </message>
+    <message>
+        <source>NIR Profile (Tertiary)</source>
+        <translation>NIR-profil (tertiær)</translation>
     </message>
     <message>
         <source>NIR Risc Point</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-risikopunkt</translation>
     </message>
     <message>
         <source>NIR Risc Points</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-risikopunkter</translation>
     </message>
     <message>
         <source>NIR Room Status Information</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-romstatusinformasjon</translation>
     </message>
     <message>
-        <source>NIR Secondary Profile</source>
-        <translation>NIR sekundærprofil</translation>
-    </message>
-    <message>
-        <source>NIR Tertiary Profile</source>
-        <translation>NIR tertiærprofil</translation>
-    </message>
-    <message>
-        <source>NO</source>
-        <translation>NEI</translation>
-    </message>
-    <message>
-        <source>NOT %1</source>
-        <translation>IKKE %1</translation>
-    </message>
-    <message>
-        <source>NOT %1 - %2</source>
-        <translation>IKKE %1 - %2</translation>
+        <source>NOT OK</source>
+        <translation>IKKE OK</translation>
     </message>
     <message>
         <source>Name</source>
@@ -3475,16 +2506,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Name/Short</source>
+        <translation>Navn/kort</translation>
+    </message>
+    <message>
         <source>Name:</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Names</source>
-        <translation>Navn</translation>
-    </message>
-    <message>
-        <source>Navn</source>
-        <translation>Navn</translation>
     </message>
     <message>
         <source>New</source>
@@ -3492,71 +2519,39 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>New Data Imported</source>
-        <translation>Nye data importert</translation>
-    </message>
-    <message>
-        <source>New Database</source>
-        <translation>Ny database</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>New Font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>New Sub</source>
-        <translation>Ny under</translation>
+        <source>New Period profile</source>
+        <translation>Ny periodeprofil</translation>
     </message>
     <message>
         <source>New area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>New start</source>
-        <translation>Ny start</translation>
+        <source>New...</source>
+        <translation>Ny...</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation>Neste</translation>
-    </message>
-    <message>
-        <source>Next %1</source>
-        <translation>Neste %1</translation>
-    </message>
-    <message>
-        <source>Next level</source>
-        <translation>Neste nivå</translation>
-    </message>
-    <message>
-        <source>Next level    [SHIFT+] Previous selected next level item  (%1)</source>
-        <translation>Neste nivå    [SHIFT+] Tidligere valgt element på neste nivå  (%1)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No</source>
-        <translation>Nei</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No Group</source>
-        <translation>Ingen gruppe</translation>
-    </message>
-    <message>
-        <source>No ISO-Code(s)</source>
-        <translation>Ingen ISO-kode(r)</translation>
-    </message>
-    <message>
-        <source>No Image(s)</source>
-        <translation>Ingen bilder</translation>
-    </message>
-    <message>
-        <source>No drawing(s)</source>
-        <translation>Ingen tegning(er)</translation>
+        <source>No impact</source>
+        <translation>Ingen virkning</translation>
     </message>
     <message>
         <source>No inspection</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No plantype</source>
-        <translation>Ingen plantype</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
@@ -3568,47 +2563,43 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>None</source>
-        <translation>Ingen</translation>
-    </message>
-    <message>
-        <source>Norm time</source>
-        <translation>Normtid</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Normal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Normal 1</source>
+        <translation>Normal 1</translation>
+    </message>
+    <message>
+        <source>Normal 2</source>
+        <translation>Normal 2</translation>
+    </message>
+    <message>
+        <source>Normal Method</source>
+        <translation>Normal metode</translation>
+    </message>
+    <message>
         <source>Normal furnished</source>
-        <translation>Normalt møblert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Normal met.</source>
         <translation>Normal met.</translation>
     </message>
     <message>
+        <source>Normal method 1</source>
+        <translation>Normal metode 1</translation>
+    </message>
+    <message>
+        <source>Normal method 2</source>
+        <translation>Normal metode 2</translation>
+    </message>
+    <message>
         <source>Normal panes</source>
         <translation>Normale ruter</translation>
-    </message>
-    <message>
-        <source>Normal size windowspanes</source>
-        <translation>Normale vindusruter</translation>
-    </message>
-    <message>
-        <source>Not Available</source>
-        <translation>Finnes ikke</translation>
-    </message>
-    <message>
-        <source>Not Inspected</source>
-        <translation>Ikke inspisert</translation>
-    </message>
-    <message>
-        <source>Not Started</source>
-        <translation>Ikke startet</translation>
-    </message>
-    <message>
-        <source>Not Started, Canceled</source>
-        <translation>Ikke startet, avbrutt</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -3619,32 +2610,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Not drawn</source>
-        <translation>Ikke tegnet</translation>
-    </message>
-    <message>
-        <source>Not present</source>
-        <translation>Finnes ikke</translation>
-    </message>
-    <message>
-        <source>Not rounded</source>
-        <translation>Ikke avrundet</translation>
-    </message>
-    <message>
-        <source>Not shown</source>
-        <translation>Vises ikke</translation>
-    </message>
-    <message>
         <source>Note</source>
         <translation>Notat</translation>
     </message>
     <message>
-        <source>Nothing</source>
-        <translation>Ingenting</translation>
-    </message>
-    <message>
         <source>OFF</source>
-        <translation>AV</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
@@ -3652,15 +2623,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>ON</source>
-        <translation>PÅ</translation>
-    </message>
-    <message>
-        <source>Obj.</source>
-        <translation>Obj.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Object</source>
         <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Object / Method</source>
+        <translation>Objekt / metode</translation>
     </message>
     <message>
         <source>Object / method</source>
@@ -3684,11 +2655,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object set</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektsett</translation>
     </message>
     <message>
         <source>Object sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektsett</translation>
     </message>
     <message>
         <source>Object type</source>
@@ -3703,6 +2674,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Objekter</translation>
     </message>
     <message>
+        <source>Objectsets</source>
+        <translation>Objektsett</translation>
+    </message>
+    <message>
         <source>Off</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3711,26 +2686,8 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>One at a time</source>
-        <translation>Én om gangen (ikke samtidig)</translation>
-    </message>
-    <message>
-        <source>One or more plantypes have endcalc corrections factors added.&#13;
-Therefore, this calculation will not result in any useful time and cost data.&#13;
-You can still start this recalculation by pressing the [START]-button again,&#13;
-but please be aware of the variation of the result.&#13;
-&#13;
-Press the [START]-button again to start the recalculation.</source>
-        <translation>Én eller flere plantyper har fått lagt til korreksjonsfaktorer fra sluttberegningen.&#13;
-Derfor gir denne beregningen ingen brukbare data om tid og kostnad.&#13;
-Du kan fortsatt starte omberegningen ved å trykke på [START]-knappen igjen,&#13;
-men vær oppmerksom på at resultatet kan variere.&#13;
-&#13;
-Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
-    </message>
-    <message>
         <source>Open</source>
-        <translation>Åpne</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open Graphics File</source>
@@ -3741,32 +2698,20 @@ Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open selected database</source>
-        <translation>Åpne valgt database</translation>
-    </message>
-    <message>
         <source>Operation not allowed on sorted list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Operations with daily frequencies, will be executed in these periods</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Oprettet</source>
-        <translation>Opprettet</translation>
+        <translation>Oppgaver med daglige frekvenser utføres i disse periodene</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativer</translation>
     </message>
     <message>
-        <source>Orig.</source>
-        <translation>Oppr.</translation>
-    </message>
-    <message>
-        <source>Originally based on time</source>
-        <translation>Opprinnelig basert på tid</translation>
+        <source>Ordinary</source>
+        <translation>Vanlige</translation>
     </message>
     <message>
         <source>Other</source>
@@ -3774,51 +2719,7 @@ Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
     </message>
     <message>
         <source>Other Methods</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Other Parameters</source>
-        <translation>Andre parametere</translation>
-    </message>
-    <message>
-        <source>Other Wk.1</source>
-        <translation>Annet arb.1</translation>
-    </message>
-    <message>
-        <source>Other Wk.2</source>
-        <translation>Annet arb.2</translation>
-    </message>
-    <message>
-        <source>Other Wk.3</source>
-        <translation>Annet arb.3</translation>
-    </message>
-    <message>
-        <source>Other connection factors</source>
-        <translation>Andre tilknytningsfaktorer</translation>
-    </message>
-    <message>
-        <source>Other customers settings</source>
-        <translation>Andre kunders innstillinger</translation>
-    </message>
-    <message>
-        <source>Other functions</source>
-        <translation>Andre funksjoner</translation>
-    </message>
-    <message>
-        <source>Other met.</source>
-        <translation>Andre met.</translation>
-    </message>
-    <message>
-        <source>Other work, t.1</source>
-        <translation>Annet arbeid, t.1</translation>
-    </message>
-    <message>
-        <source>Other work, t.2</source>
-        <translation>Annet arbeid, t.2</translation>
-    </message>
-    <message>
-        <source>Other work, t.3</source>
-        <translation>Annet arbeid, t.3</translation>
+        <translation>Andre metoder</translation>
     </message>
     <message>
         <source>Other work, type 1</source>
@@ -3833,11 +2734,7 @@ Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
         <translation>Annet arbeid, type 3</translation>
     </message>
     <message>
-        <source>Out</source>
-        <translation>Ute</translation>
-    </message>
-    <message>
-        <source>Out.</source>
+        <source>Outd.</source>
         <translation>Ute</translation>
     </message>
     <message>
@@ -3846,7 +2743,19 @@ Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
     </message>
     <message>
         <source>Outdoor Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Utendørssett</translation>
+    </message>
+    <message>
+        <source>Outdoor Work</source>
+        <translation>Utendørsarbeid</translation>
+    </message>
+    <message>
+        <source>Outdoor element types &amp; methods</source>
+        <translation>Utendørs elementtyper &amp; metoder</translation>
+    </message>
+    <message>
+        <source>Outdoor method</source>
+        <translation>Utendørsmetode</translation>
     </message>
     <message>
         <source>Outdoor work</source>
@@ -3858,39 +2767,27 @@ Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
     </message>
     <message>
         <source>Outside (not between)</source>
-        <translation>Utenfor (ikke mellom)</translation>
-    </message>
-    <message>
-        <source>Over %1</source>
-        <translation>Over %1</translation>
-    </message>
-    <message>
-        <source>Over:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Own</source>
-        <translation>Egen</translation>
-    </message>
-    <message>
-        <source>Own [%1]</source>
-        <translation>Egen [%1]</translation>
+        <source>Over:</source>
+        <translation>Over:</translation>
     </message>
     <message>
         <source>PDF Files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>PT</source>
-        <translation>PT</translation>
+        <source>PERIOD 1 - Assign Selected Freqs. to "Period 1"</source>
+        <translation>PERIODE 1 - Tildel valgte frekv. til "Periode 1"</translation>
     </message>
     <message>
-        <source>Pack</source>
-        <translation>Pakk</translation>
+        <source>PERIOD 2 - Assign Selected Freqs. to "Period 2"</source>
+        <translation>PERIODE 2 - Tildel valgte frekv. til "Periode 2"</translation>
     </message>
     <message>
-        <source>Pack the marked database</source>
-        <translation>Pakk den merkede databasen</translation>
+        <source>PERIOD 3 - Assign Selected Freqs. to "Period 3"</source>
+        <translation>PERIODE 3 - Tildel valgte frekv. til "Periode 3"</translation>
     </message>
     <message>
         <source>Pane(L)</source>
@@ -3905,36 +2802,16 @@ Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Parameter %1</source>
-        <translation>Parameter %1</translation>
-    </message>
-    <message>
-        <source>Parameter 1</source>
-        <translation>Parameter 1</translation>
-    </message>
-    <message>
-        <source>Parameter 2</source>
-        <translation>Parameter 2</translation>
-    </message>
-    <message>
         <source>Parameter texts and standard values</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametertekster og standardverdier</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametere</translation>
     </message>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Partly assigned to workplans.</source>
-        <translation>Delvis tildelt arbeidsplaner.</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Passord:</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -3970,7 +2847,7 @@ Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
     </message>
     <message>
         <source>Perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkrets</translation>
     </message>
     <message>
         <source>Period</source>
@@ -3981,72 +2858,56 @@ Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
         <translation>Periode %1</translation>
     </message>
     <message>
+        <source>Period %1 alternative program id</source>
+        <translation>Periode %1 alternativ program-id</translation>
+    </message>
+    <message>
+        <source>Period %1 name</source>
+        <translation>Navn på periode %1</translation>
+    </message>
+    <message>
+        <source>Period %1 program Code</source>
+        <translation>Periode %1 programkode</translation>
+    </message>
+    <message>
+        <source>Period %1 program id</source>
+        <translation>Periode %1 program-id</translation>
+    </message>
+    <message>
+        <source>Period - days</source>
+        <translation>Periode - dager</translation>
+    </message>
+    <message>
         <source>Period 1</source>
         <translation>Periode 1</translation>
     </message>
     <message>
-        <source>Period 1 + trim</source>
-        <translation>Periode 1 + trim</translation>
-    </message>
-    <message>
         <source>Period 1 Programs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Period 1 Trim</source>
-        <translation>Periode 1 trim</translation>
-    </message>
-    <message>
-        <source>Period 1, trim</source>
-        <translation>Periode 1, trim</translation>
+        <translation>Programmer, periode 1</translation>
     </message>
     <message>
         <source>Period 2</source>
         <translation>Periode 2</translation>
     </message>
     <message>
-        <source>Period 2 + trim</source>
-        <translation>Periode 2 + trim</translation>
-    </message>
-    <message>
         <source>Period 2 Programs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Period 2 Trim</source>
-        <translation>Periode 2 trim</translation>
-    </message>
-    <message>
-        <source>Period 2, trim</source>
-        <translation>Periode 2, trim</translation>
+        <translation>Programmer, periode 2</translation>
     </message>
     <message>
         <source>Period 3</source>
         <translation>Periode 3</translation>
     </message>
     <message>
-        <source>Period 3 + trim</source>
-        <translation>Periode 3 + trim</translation>
-    </message>
-    <message>
         <source>Period 3 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmer, periode 3</translation>
     </message>
     <message>
-        <source>Period 3 Trim</source>
-        <translation>Periode 3 trim</translation>
-    </message>
-    <message>
-        <source>Period 3, trim</source>
-        <translation>Periode 3, trim</translation>
+        <source>Period Profile</source>
+        <translation>Periodeprofil</translation>
     </message>
     <message>
         <source>Period Type</source>
-        <translation>Periodetype</translation>
-    </message>
-    <message>
-        <source>Period connected factors</source>
-        <translation>Periodetilknyttede faktorer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Period definition</source>
@@ -4057,36 +2918,36 @@ Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period length</source>
+        <translation>Periodelengde</translation>
+    </message>
+    <message>
+        <source>Period profiles</source>
+        <translation>Periodeprofiler</translation>
+    </message>
+    <message>
         <source>Periode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Periodic
-1</source>
-        <translation>Periodisk
-1</translation>
-    </message>
-    <message>
-        <source>Periodic
-2</source>
-        <translation>Periodisk
-2</translation>
+        <source>Periodic</source>
+        <translation>Periodisk</translation>
     </message>
     <message>
         <source>Periodic 1</source>
         <translation>Periodisk 1</translation>
     </message>
     <message>
-        <source>Periodic 1 met.</source>
-        <translation>Periodisk 1 met.</translation>
+        <source>Periodic 1, Method %1</source>
+        <translation>Periodisk 1, metode %1</translation>
     </message>
     <message>
         <source>Periodic 2</source>
         <translation>Periodisk 2</translation>
     </message>
     <message>
-        <source>Periodic 2 met.</source>
-        <translation>Periodisk 2 met.</translation>
+        <source>Periodic 2, Method %1</source>
+        <translation>Periodisk 2, metode %1</translation>
     </message>
     <message>
         <source>Periodic Cleaning 1</source>
@@ -4097,28 +2958,40 @@ Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
         <translation>Periodisk rengjøring 2</translation>
     </message>
     <message>
+        <source>Periodic Method %1</source>
+        <translation>Periodisk metode %1</translation>
+    </message>
+    <message>
         <source>Periodic and spring cleaning rounds per year</source>
-        <translation>Runder per år for periodisk rengjøring og hovedrengjøring</translation>
+        <translation>Periodiske runder og hovedrengjøringsrunder per år</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning work</source>
+        <translation>Periodisk arbeid og hovedrengjøring</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Periodic/Spring Cleaning</source>
+        <translation>Periodisk/hovedrengjøring</translation>
+    </message>
+    <message>
         <source>Periodic/Spring cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisk/hovedrengjøring</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>Perioder</translation>
     </message>
     <message>
         <source>Periodtype</source>
-        <translation>Periodetype</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Permissions</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pers. %-supp.</source>
-        <translation>Pers. %-tillegg</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -4126,31 +2999,47 @@ Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
     </message>
     <message>
         <source>Persons (ex. students, workplaces)</source>
-        <translation type="unfinished"></translation>
+        <translation>Personer (f.eks. elever, arbeidsplasser)</translation>
+    </message>
+    <message>
+        <source>Pgm P1</source>
+        <translation>Pgm P1</translation>
+    </message>
+    <message>
+        <source>Pgm P2</source>
+        <translation>Pgm P2</translation>
+    </message>
+    <message>
+        <source>Pgm P3</source>
+        <translation>Pgm P3</translation>
     </message>
     <message>
         <source>Pgm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pgm.</translation>
+    </message>
+    <message>
+        <source>Pgm. &amp;&amp; Freq.</source>
+        <translation>Pgm. &amp;&amp; frekv.</translation>
+    </message>
+    <message>
+        <source>Pgm. 1</source>
+        <translation>Pgm. 1</translation>
+    </message>
+    <message>
+        <source>Pgm. 2</source>
+        <translation>Pgm. 2</translation>
+    </message>
+    <message>
+        <source>Pgm. 3</source>
+        <translation>Pgm. 3</translation>
     </message>
     <message>
         <source>Pgm. codes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Physical Memory Available to Windows:</source>
-        <translation>Fysisk minne tilgjengelig for Windows:</translation>
-    </message>
-    <message>
-        <source>Physical Memory:</source>
-        <translation>Fysisk minne:</translation>
-    </message>
-    <message>
         <source>Physicals characteristics</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pictogram</source>
-        <translation>Piktogram</translation>
+        <translation>Fysiske egenskaper</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -4161,36 +3050,8 @@ Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pl.</source>
-        <translation>Pl.</translation>
-    </message>
-    <message>
-        <source>Plan type names</source>
-        <translation>Plantypenavn</translation>
-    </message>
-    <message>
-        <source>Plan types</source>
-        <translation>Plantyper</translation>
-    </message>
-    <message>
-        <source>Plantype</source>
-        <translation>Plantype</translation>
-    </message>
-    <message>
         <source>Plantype %1</source>
         <translation>Plantype %1</translation>
-    </message>
-    <message>
-        <source>Plantype Assignment</source>
-        <translation>Plantypetildeling</translation>
-    </message>
-    <message>
-        <source>Plantypes: 	%1</source>
-        <translation>Plantyper: 	%1</translation>
-    </message>
-    <message>
-        <source>Please be aware that you have selected customers that uses different basissets and because most search items (basismodels, serviceprofiles etc.) uses id as a criteria, these may conflict with each other!</source>
-        <translation>Merk at du har valgt kunder som bruker ulike basissett, og fordi de fleste søkeelementer (basismodeller, serviceprofiler osv.) bruker id som kriterium, kan de komme i konflikt med hverandre!</translation>
     </message>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
@@ -4198,82 +3059,64 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please note that one or more of the selected customers has one or more active endcalculation factors.</source>
-        <translation>Merk at én eller flere av de valgte kundene har én eller flere aktive sluttberegningsfaktorer.</translation>
-    </message>
-    <message>
-        <source>Please note that the selected customer has one or more active endcalculation factors.   Click here to enter "End Calculation".</source>
-        <translation>Merk at den valgte kunden har én eller flere aktive sluttberegningsfaktorer.   Klikk her for å åpne "Sluttberegning".</translation>
-    </message>
-    <message>
-        <source>Please note that these changes are global and will affect other Workplans, Rooms, Basis Models and the data that uses these...</source>
-        <translation>Merk at disse endringene er globale og påvirker andre arbeidsplaner, rom, basismodeller og dataene som bruker dem...</translation>
-    </message>
-    <message>
         <source>Please reduce the amount to be able to select additional information.</source>
-        <translation>Reduser antallet for å kunne velge mer informasjon.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please select a valid database path.</source>
-        <translation>Velg en gyldig databasebane.</translation>
+        <source>Please wait, while loading</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please wait, while loading
-and expanding data.</source>
-        <translation>Vent mens data
-lastes inn og utvides.</translation>
-    </message>
-    <message>
-        <source>Please wait... counting...</source>
-        <translation>Vent litt... teller...</translation>
+        <source>Please wait...</source>
+        <translation>Vent litt...</translation>
     </message>
     <message>
         <source>Position:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Post Adress</source>
-        <translation>Postadresse</translation>
-    </message>
-    <message>
         <source>Preparing data...    Please wait....</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Present</source>
-        <translation>Finnes</translation>
-    </message>
-    <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
-        <translation type="unfinished"></translation>
+        <translation>Trykk Ctrl+%1 for å aktivere eller deaktivere objektet</translation>
     </message>
     <message>
         <source>Preview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Previous</source>
-        <translation>Forrige</translation>
+        <source>Preview Basis set</source>
+        <translation>Forhåndsvis basissett</translation>
     </message>
     <message>
-        <source>Previous %1</source>
-        <translation>Forrige %1</translation>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primary</source>
+        <translation>Primær</translation>
     </message>
     <message>
         <source>Print</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Print ...</source>
+        <translation>Skriv ut ...</translation>
+    </message>
+    <message>
+        <source>Print Basis set</source>
+        <translation>Skriv ut basissett</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view ...</source>
+        <translation>For&amp;håndsvis ...</translation>
+    </message>
+    <message>
         <source>Print Section (to PDF)</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Printed Before Inspection</source>
-        <translation>Skrevet ut før inspeksjon</translation>
-    </message>
-    <message>
-        <source>Printed Inspection Result</source>
-        <translation>Inspeksjonsresultat skrevet ut</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
@@ -4288,36 +3131,16 @@ lastes inn og utvides.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Problems with the current selected database path.</source>
-        <translation>Problemer med den valgte databasebanen.</translation>
-    </message>
-    <message>
         <source>Procentage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Prod.Avg.</source>
-        <translation>Prod.snitt</translation>
+        <source>Production, area/hour</source>
+        <translation>Produksjon, areal/time</translation>
     </message>
     <message>
-        <source>Product.</source>
-        <translation>Produkt.</translation>
-    </message>
-    <message>
-        <source>Production</source>
-        <translation>Produksjon</translation>
-    </message>
-    <message>
-        <source>Production, m²/hour</source>
-        <translation>Produksjon, m²/time</translation>
-    </message>
-    <message>
-        <source>Production, m²/hour (average daily)</source>
-        <translation>Produksjon, m²/time (daglig snitt)</translation>
-    </message>
-    <message>
-        <source>Prof.</source>
-        <translation>Prof.</translation>
+        <source>Production, area/hour (average daily)</source>
+        <translation>Produksjon, areal/time (gjennomsnitt per dag)</translation>
     </message>
     <message>
         <source>Professional</source>
@@ -4328,56 +3151,16 @@ lastes inn og utvides.</translation>
         <translation>Program</translation>
     </message>
     <message>
-        <source>Program 1</source>
-        <translation>Program 1</translation>
+        <source>Program Info</source>
+        <translation>Programinfo</translation>
     </message>
     <message>
-        <source>Program 1, alt.</source>
-        <translation>Program 1, alt.</translation>
+        <source>Program code, period %1</source>
+        <translation>Programkode, periode %1</translation>
     </message>
     <message>
-        <source>Program 1, prioritized</source>
-        <translation>Program 1, prioritert</translation>
-    </message>
-    <message>
-        <source>Program 1, text</source>
-        <translation>Program 1, tekst</translation>
-    </message>
-    <message>
-        <source>Program 2</source>
-        <translation>Program 2</translation>
-    </message>
-    <message>
-        <source>Program 2, alt.</source>
-        <translation>Program 2, alt.</translation>
-    </message>
-    <message>
-        <source>Program 2, prioritized</source>
-        <translation>Program 2, prioritert</translation>
-    </message>
-    <message>
-        <source>Program 2, text</source>
-        <translation>Program 2, tekst</translation>
-    </message>
-    <message>
-        <source>Program 3</source>
-        <translation>Program 3</translation>
-    </message>
-    <message>
-        <source>Program 3, alt.</source>
-        <translation>Program 3, alt.</translation>
-    </message>
-    <message>
-        <source>Program 3, prioritized</source>
-        <translation>Program 3, prioritert</translation>
-    </message>
-    <message>
-        <source>Program 3, text</source>
-        <translation>Program 3, tekst</translation>
-    </message>
-    <message>
-        <source>Program code</source>
-        <translation>Programkode</translation>
+        <source>Program text, period %1</source>
+        <translation>Programtekst, periode %1</translation>
     </message>
     <message>
         <source>Program type</source>
@@ -4385,67 +3168,67 @@ lastes inn og utvides.</translation>
     </message>
     <message>
         <source>Programcode Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Programkodebeskrivelse</translation>
     </message>
     <message>
         <source>Programcode Descriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Programkodebeskrivelser</translation>
     </message>
     <message>
-        <source>Programcodes</source>
-        <translation>Programkoder</translation>
+        <source>Programcode info</source>
+        <translation>Programkodeinfo</translation>
+    </message>
+    <message>
+        <source>Programcode texts, Period %1</source>
+        <translation>Programkodetekster, periode %1</translation>
+    </message>
+    <message>
+        <source>Programcodes, Period %1</source>
+        <translation>Programkoder, periode %1</translation>
+    </message>
+    <message>
+        <source>Programs, Period %1</source>
+        <translation>Programmer, periode %1</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fremdrift</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation>Egenskaper</translation>
-    </message>
-    <message>
-        <source>Properties...</source>
-        <translation>Egenskaper...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Property layout</source>
-        <translation>Egenskapsoppsett</translation>
-    </message>
-    <message>
-        <source>Property layout too large</source>
-        <translation>Egenskapsoppsettet er for stort</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Property list</source>
-        <translation>Egenskapsliste</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Protocol</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Qual.Insp.</source>
-        <translation>Kval.insp.</translation>
+        <source>Qual.</source>
+        <translation>Kval.</translation>
+    </message>
+    <message>
+        <source>Qual.profile</source>
+        <translation>Kval.profil</translation>
     </message>
     <message>
         <source>Quality</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quality Level</source>
-        <translation>Kvalitetsnivå</translation>
-    </message>
-    <message>
         <source>Quality Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitetsprofil</translation>
     </message>
     <message>
         <source>Quality Profile Connection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quality inspec.</source>
-        <translation>Kvalitetsinsp.</translation>
+        <translation>Kvalitetsprofilkobling</translation>
     </message>
     <message>
         <source>Quality inspection</source>
@@ -4454,6 +3237,14 @@ lastes inn og utvides.</translation>
     <message>
         <source>Quality profile</source>
         <translation>Kvalitetsprofil</translation>
+    </message>
+    <message>
+        <source>Quality profile connection</source>
+        <translation>Kvalitetsprofilkobling</translation>
+    </message>
+    <message>
+        <source>Quality profile id</source>
+        <translation>Kvalitetsprofil-id</translation>
     </message>
     <message>
         <source>Qualityprofiles</source>
@@ -4465,119 +3256,117 @@ lastes inn og utvides.</translation>
     </message>
     <message>
         <source>REVERT - Acceptance is outside selected range</source>
-        <translation type="unfinished"></translation>
+        <translation>OMVENDT - aksept ligger utenfor valgt område</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Område</translation>
+    </message>
+    <message>
+        <source>Read To File</source>
+        <translation>Les til fil</translation>
     </message>
     <message>
         <source>Reading ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Recalc/calibrate several times to make a precise calculation, keeping current values on locked levels.</source>
-        <translation>Beregn på nytt/kalibrer flere ganger for en presis beregning og behold gjeldende verdier på låste nivåer.</translation>
-    </message>
-    <message>
         <source>Recalculate</source>
         <translation>Beregn på nytt</translation>
     </message>
     <message>
-        <source>Recalculate   (%1  %2)</source>
-        <translation>Beregn på nytt   (%1  %2)</translation>
+        <source>Recalculate all basismodels in all basissets.</source>
+        <translation>Beregn alle basismodeller i alle basissett på nytt.</translation>
     </message>
     <message>
-        <source>Recalculate (%1 Customers)</source>
-        <translation>Beregn på nytt (%1 kunder)</translation>
+        <source>Recalculate all basismodels in basisset.</source>
+        <translation>Beregn alle basismodeller i basissettet på nytt.</translation>
     </message>
     <message>
-        <source>Recalculate customer %1/%2</source>
-        <translation>Beregn kunde %1/%2 på nytt</translation>
+        <source>Recalculate the selected basismodels.</source>
+        <translation>Beregn de valgte basismodellene på nytt.</translation>
     </message>
     <message>
-        <source>Recalculate customer %1/%2 - SKIPPED (Due to non selected plantype)</source>
-        <translation>Beregn kunde %1/%2 på nytt - HOPPET OVER (ingen plantype valgt)</translation>
-    </message>
-    <message>
-        <source>Recalculating 	%1: %2</source>
-        <translation>Beregner på nytt 	%1: %2</translation>
-    </message>
-    <message>
-        <source>Recalculating %1: %2</source>
-        <translation>Beregner på nytt %1: %2</translation>
-    </message>
-    <message>
-        <source>Recalculation loop finished (%1)</source>
-        <translation>Omberegningssløyfe fullført (%1)</translation>
+        <source>Recalculating</source>
+        <translation>Beregner på nytt</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
-        <translation>Fremdriftsinfo for omberegning</translation>
+        <translation>Fremdrift for ny beregning</translation>
+    </message>
+    <message>
+        <source>Recall Basis Model Info</source>
+        <translation>Hent basismodellinfo</translation>
+    </message>
+    <message>
+        <source>Recall Floor Methods</source>
+        <translation>Hent gulvmetoder</translation>
+    </message>
+    <message>
+        <source>Recall Service Profile Info</source>
+        <translation>Hent serviceprofilinfo</translation>
     </message>
     <message>
         <source>Recall default</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reduced</source>
-        <translation>Redusert</translation>
+        <source>Recall following informations</source>
+        <translation>Hent følgende opplysninger</translation>
+    </message>
+    <message>
+        <source>Recall will affect all customer related levels!&#13;
+Is that correct?</source>
+        <translation>Hentingen vil påvirke alle kunderelaterte nivåer!&#13;
+Er det riktig?</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referanse</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppdater</translation>
     </message>
     <message>
         <source>Refresh the drawing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Region</source>
-        <translation>Region</translation>
+        <source>Regarding</source>
+        <translation>Gjelder</translation>
     </message>
     <message>
-        <source>Reintroduce originally endcalculated time for new recalculation.</source>
-        <translation>Gjeninnfør den opprinnelig sluttberegnede tiden for en ny omberegning.</translation>
+        <source>Reject</source>
+        <translation>Avvis</translation>
     </message>
     <message>
         <source>Reject room</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rejected</source>
-        <translation>Avvist</translation>
+        <translation>Avvis rom</translation>
     </message>
     <message>
         <source>Rejection Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisningsområde</translation>
     </message>
     <message>
         <source>Rejection conditions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisningsbetingelser:</translation>
     </message>
     <message>
         <source>Reload</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reload default values for this option-sheet.</source>
-        <translation>Last inn standardverdiene for dette innstillingsarket på nytt.</translation>
-    </message>
-    <message>
-        <source>Reload salery related costs on unlocked cost values.</source>
-        <translation>Last inn lønnsrelaterte kostnader på ulåste kostnadsverdier på nytt.</translation>
-    </message>
-    <message>
-        <source>Remember Password</source>
-        <translation>Husk passord</translation>
-    </message>
-    <message>
-        <source>Reopened for input</source>
-        <translation>Gjenåpnet for inntasting</translation>
+        <source>Remove Object Duplicates From Selected BasisModel(s)</source>
+        <translation>Fjern objektduplikater fra valgte basismodell(er)</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstatt</translation>
+    </message>
+    <message>
+        <source>Replace Object(s) Type Relation(s)</source>
+        <translation>Erstatt objekters typerelasjoner</translation>
     </message>
     <message>
         <source>Replace all elements</source>
@@ -4592,12 +3381,8 @@ lastes inn og utvides.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Represent.</source>
-        <translation>Repres.</translation>
-    </message>
-    <message>
         <source>Requirement Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Kravdefinisjon</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -4606,6 +3391,10 @@ lastes inn og utvides.</translation>
     <message>
         <source>Reset colors to DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resetting</source>
+        <translation>Tilbakestilling</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -4624,56 +3413,24 @@ lastes inn og utvides.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reviewed</source>
-        <translation>Gjennomgått</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Høyre</translation>
-    </message>
-    <message>
         <source>Risc Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Risikopunkter</translation>
     </message>
     <message>
         <source>Room</source>
         <translation>Rom</translation>
     </message>
     <message>
-        <source>Room Categories (Basis Models)</source>
-        <translation>Romkategorier (basismodeller)</translation>
-    </message>
-    <message>
         <source>Room Group</source>
         <translation>Romgruppe</translation>
     </message>
     <message>
-        <source>Room Part</source>
-        <translation>Romdel</translation>
-    </message>
-    <message>
-        <source>Room amount</source>
-        <translation>Antall rom</translation>
-    </message>
-    <message>
-        <source>Room amount w/time</source>
-        <translation>Antall rom m/tid</translation>
+        <source>Room Grp.</source>
+        <translation>Romgr.</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Room group</source>
-        <translation>Romgruppe</translation>
-    </message>
-    <message>
-        <source>Room group factor</source>
-        <translation>Romgruppefaktor</translation>
-    </message>
-    <message>
-        <source>Room groups</source>
-        <translation>Romgrupper</translation>
     </message>
     <message>
         <source>Room info</source>
@@ -4682,10 +3439,6 @@ lastes inn og utvides.</translation>
     <message>
         <source>Room information</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Room part</source>
-        <translation>Romdel</translation>
     </message>
     <message>
         <source>Room texts</source>
@@ -4708,22 +3461,6 @@ lastes inn og utvides.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Round no. and name for period %1 (%2)</source>
-        <translation>Rundenr. og navn for periode %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Round no. and name for period %1 ()</source>
-        <translation>Rundenr. og navn for periode %1 ()</translation>
-    </message>
-    <message>
-        <source>Round no. and name for period %1 (UNKNOWN)</source>
-        <translation>Rundenr. og navn for periode %1 (UKJENT)</translation>
-    </message>
-    <message>
-        <source>Rounding</source>
-        <translation>Avrunding</translation>
-    </message>
-    <message>
         <source>Rts input flow control</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4732,24 +3469,24 @@ lastes inn og utvides.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>S&amp;elect "all"</source>
+        <translation>Velg "&amp;alle"</translation>
+    </message>
+    <message>
         <source>S&amp;elect All</source>
-        <translation>V&amp;elg alle</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;elect all</source>
+        <translation>Velg &amp;alle</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;topp</translation>
     </message>
     <message>
         <source>S/C</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SQL Database exchange (*.sde);;All files(*.*) (*)</source>
-        <translation>SQL-databaseutveksling (*.sde);;Alle filer(*.*) (*)</translation>
-    </message>
-    <message>
-        <source>SQL Server Authentication</source>
-        <translation>SQL Server-godkjenning</translation>
-    </message>
-    <message>
-        <source>SUM</source>
-        <translation>SUM</translation>
     </message>
     <message>
         <source>Salary...</source>
@@ -4757,7 +3494,7 @@ lastes inn og utvides.</translation>
     </message>
     <message>
         <source>Sample Taking</source>
-        <translation type="unfinished"></translation>
+        <translation>Prøvetaking</translation>
     </message>
     <message>
         <source>Saturday</source>
@@ -4765,11 +3502,11 @@ lastes inn og utvides.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Lagre</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
-        <translation>Lagre i hurtigref.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save all changes to option values.</source>
@@ -4781,7 +3518,7 @@ lastes inn og utvides.</translation>
     </message>
     <message>
         <source>Save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre kategoriopplysninger.</translation>
     </message>
     <message>
         <source>Save object</source>
@@ -4789,31 +3526,27 @@ lastes inn og utvides.</translation>
     </message>
     <message>
         <source>Save search list</source>
-        <translation>Lagre søkeliste</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save search profile,
-to either disc or
-the quick search profile buttons.</source>
-        <translation>Lagre søkeprofilen,
-på disk eller
-på knappene for hurtigsøkprofiler.</translation>
+        <source>Save search profile,</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation>Lagre opplysningene om tilleggstid.</translation>
+        <translation>Lagre opplysninger om tilleggstid.</translation>
     </message>
     <message>
         <source>Save to disc</source>
-        <translation>Lagre på disk</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save to quick ref. %1</source>
-        <translation>Lagre i hurtigref. %1</translation>
+        <source>Save to quick ref.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save to view ref. %1</source>
-        <translation>Lagre i visningsref. %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale</source>
@@ -4837,43 +3570,19 @@ på knappene for hurtigsøkprofiler.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation>Søk</translation>
-    </message>
-    <message>
-        <source>Search files (*.seh);;All files (*.*)</source>
-        <translation>Søkefiler (*.seh);;Alle filer (*.*)</translation>
-    </message>
-    <message>
-        <source>Search from</source>
-        <translation>Søk fra</translation>
-    </message>
-    <message>
-        <source>Search information</source>
-        <translation>Søkeinformasjon</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Search list</source>
-        <translation>Søkeliste</translation>
-    </message>
-    <message>
-        <source>Search profile nested too deep</source>
-        <translation>Søkeprofilen er nestet for dypt</translation>
-    </message>
-    <message>
-        <source>Search profile too large</source>
-        <translation>Søkeprofilen er for stor</translation>
-    </message>
-    <message>
-        <source>Search result</source>
-        <translation>Søkeresultat</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Search value is not a number</source>
-        <translation>Søkeverdien er ikke et tall</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sec.</source>
-        <translation>Sek.</translation>
+        <source>Secondary</source>
+        <translation>Sekundær</translation>
     </message>
     <message>
         <source>Section layout list</source>
@@ -4897,10 +3606,14 @@ på knappene for hurtigsøkprofiler.</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Merk alt</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &amp;none</source>
         <translation>Velg &amp;ingen</translation>
     </message>
     <message>
@@ -4909,27 +3622,15 @@ på knappene for hurtigsøkprofiler.</translation>
     </message>
     <message>
         <source>Select Basis Model(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg basismodell(er)</translation>
     </message>
     <message>
         <source>Select Individual</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select a Paradox Database</source>
-        <translation>Velg en Paradox-database</translation>
+        <translation>Velg enkeltvis</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select a directory for customers documents</source>
-        <translation>Velg en mappe for kundens dokumenter</translation>
-    </message>
-    <message>
-        <source>Select a directory for customers images/pictures</source>
-        <translation>Velg en mappe for kundens bilder</translation>
     </message>
     <message>
         <source>Select a filename format</source>
@@ -4944,24 +3645,20 @@ på knappene for hurtigsøkprofiler.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select database connection</source>
-        <translation>Velg databasetilkobling</translation>
-    </message>
-    <message>
         <source>Select search</source>
-        <translation>Velg søk</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg avkrysningene som kreves for aksept:</translation>
     </message>
     <message>
         <source>Select the rejection point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg avvisningspunktet:</translation>
     </message>
     <message>
         <source>Select the rejection values on checkmark(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg avvisningsverdiene for avkrysning(er):</translation>
     </message>
     <message>
         <source>Selected Worktype and Cleaning Round</source>
@@ -4969,75 +3666,63 @@ på knappene for hurtigsøkprofiler.</translation>
     </message>
     <message>
         <source>Selected and above in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Valgte og over i listen</translation>
     </message>
     <message>
         <source>Selected and below in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Valgte og under i listen</translation>
+    </message>
+    <message>
+        <source>Selected conversion points</source>
+        <translation>Valgte konverteringspunkter</translation>
     </message>
     <message>
         <source>Selected room(s) (on drawing)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Selection</source>
+        <translation>Valg</translation>
+    </message>
+    <message>
         <source>Selection Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Valgpunkter</translation>
     </message>
     <message>
         <source>Send to Back</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Send to Device Server</source>
-        <translation>Sendt til enhetsserver</translation>
-    </message>
-    <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Separated alt. pgm.</source>
-        <translation>Separat alt. prg.</translation>
-    </message>
-    <message>
-        <source>Separated pgm.</source>
-        <translation>Separat prg.</translation>
-    </message>
-    <message>
-        <source>Server name</source>
-        <translation>Servernavn</translation>
-    </message>
-    <message>
-        <source>Server name:</source>
-        <translation>Servernavn:</translation>
-    </message>
-    <message>
-        <source>Servers</source>
-        <translation>Servere</translation>
+        <source>Serv.profile</source>
+        <translation>Serv.profil</translation>
     </message>
     <message>
         <source>Service</source>
         <translation>Service</translation>
     </message>
     <message>
-        <source>Service Info</source>
-        <translation>Serviceinfo</translation>
-    </message>
-    <message>
         <source>Service Profile</source>
         <translation>Serviceprofil</translation>
     </message>
     <message>
-        <source>Service Profile Connection</source>
-        <translation>Tilknytning til serviceprofil</translation>
+        <source>Service Profile Selection</source>
+        <translation>Valg av serviceprofil</translation>
     </message>
     <message>
-        <source>Service Profile Selection</source>
-        <translation type="unfinished"></translation>
+        <source>Service level</source>
+        <translation>Servicenivå</translation>
     </message>
     <message>
         <source>Service profile</source>
         <translation>Serviceprofil</translation>
+    </message>
+    <message>
+        <source>Service profile id</source>
+        <translation>Serviceprofil-id</translation>
     </message>
     <message>
         <source>Serviceprofiles</source>
@@ -5045,15 +3730,43 @@ på knappene for hurtigsøkprofiler.</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Sett</translation>
     </message>
     <message>
-        <source>Set All Factors To</source>
-        <translation>Sett alle faktorer til</translation>
+        <source>Set Additional Requirements Connection For Selected Basismodel(s)</source>
+        <translation>Angi kobling til tilleggskrav for valgte basismodell(er)</translation>
     </message>
     <message>
-        <source>Set Factor To</source>
-        <translation>Sett faktor til</translation>
+        <source>Set Holidays To Zero</source>
+        <translation>Sett helligdager til null</translation>
+    </message>
+    <message>
+        <source>Set Hygienic Room Type For Selected Basismodel(s)</source>
+        <translation>Angi hygienisk romtype for valgte basismodell(er)</translation>
+    </message>
+    <message>
+        <source>Set NIR (Primary) Profile For Selected Basismodel(s)</source>
+        <translation>Angi NIR-profil (primær) for valgte basismodell(er)</translation>
+    </message>
+    <message>
+        <source>Set NIR (Secondary) Profile For Selected Basismodel(s)</source>
+        <translation>Angi NIR-profil (sekundær) for valgte basismodell(er)</translation>
+    </message>
+    <message>
+        <source>Set NIR (Tertiary) Profile For Selected Basismodel(s)</source>
+        <translation>Angi NIR-profil (tertiær) for valgte basismodell(er)</translation>
+    </message>
+    <message>
+        <source>Set Room Group For Selected Basismodel(s)</source>
+        <translation>Angi romgruppe for valgte basismodell(er)</translation>
+    </message>
+    <message>
+        <source>Set info to the following plantype(s)</source>
+        <translation>Angi info for følgende plantype(r)</translation>
+    </message>
+    <message>
+        <source>Set name</source>
+        <translation>Angi navn</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
@@ -5077,19 +3790,15 @@ på knappene for hurtigsøkprofiler.</translation>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation>Bytt runder</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Short id</source>
-        <translation>Kort id</translation>
-    </message>
-    <message>
-        <source>Short name</source>
+        <source>Short Name</source>
         <translation>Kortnavn</translation>
     </message>
     <message>
         <source>Short/Column Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortnavn/kolonnenavn</translation>
     </message>
     <message>
         <source>Show</source>
@@ -5104,10 +3813,6 @@ på knappene for hurtigsøkprofiler.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show Related Images</source>
-        <translation>Vis tilknyttede bilder</translation>
-    </message>
-    <message>
         <source>Show Time/Costs As</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5117,15 +3822,7 @@ på knappene for hurtigsøkprofiler.</translation>
     </message>
     <message>
         <source>Show as</source>
-        <translation>Vis som</translation>
-    </message>
-    <message>
-        <source>Show fixed/paid time</source>
-        <translation>Vis fast/betalt tid</translation>
-    </message>
-    <message>
-        <source>Show free/available time</source>
-        <translation>Vis ledig/tilgjengelig tid</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show grid</source>
@@ -5144,28 +3841,12 @@ på knappene for hurtigsøkprofiler.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show text as</source>
-        <translation>Vis tekst som</translation>
-    </message>
-    <message>
         <source>Show title</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show trim round ID</source>
-        <translation>Vis trimrunde-ID</translation>
-    </message>
-    <message>
-        <source>Show trim text  (taken from customer settings)</source>
-        <translation>Vis trimtekst  (fra kundens innstillinger)</translation>
-    </message>
-    <message>
-        <source>Show used/planned time</source>
-        <translation>Vis brukt/planlagt tid</translation>
-    </message>
-    <message>
-        <source>Shown as text</source>
-        <translation>Vises som tekst</translation>
+        <source>Show...</source>
+        <translation>Vis...</translation>
     </message>
     <message>
         <source>Shown data:</source>
@@ -5176,26 +3857,13 @@ på knappene for hurtigsøkprofiler.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shown time period</source>
-        <translation>Vist tidsperiode</translation>
-    </message>
-    <message>
-        <source>Shown trim round</source>
-        <translation>Vist trimrunde</translation>
-    </message>
-    <message>
         <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
-        <translation>Vist trimrunde&#13;
-(Bruk [Skift]+knapp for å velge flere)</translation>
-    </message>
-    <message>
-        <source>Simple</source>
-        <translation>Enkel</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Simple calculation data, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Enkle beregningsdata, minutter</translation>
     </message>
     <message>
         <source>Simple-based data representation.</source>
@@ -5214,39 +3882,31 @@ på knappene for hurtigsøkprofiler.</translation>
         <translation>Små ruter</translation>
     </message>
     <message>
-        <source>Small size windowspanes</source>
-        <translation>Små vindusruter</translation>
-    </message>
-    <message>
         <source>Snap to grid</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Rom</translation>
-    </message>
-    <message>
-        <source>Space Group</source>
-        <translation>Romgruppe</translation>
-    </message>
-    <message>
-        <source>Space Part</source>
-        <translation>Romdel</translation>
-    </message>
-    <message>
         <source>Special Sampling Plan (Joint)</source>
-        <translation>Spesiell stikkprøveplan (felles)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Special trim rounds</source>
-        <translation>Spesielle trimrunder</translation>
+        <source>Special options?</source>
+        <translation>Spesielle valg?</translation>
     </message>
     <message>
-        <source>Spr.Clean</source>
-        <translation>Hovedrengj.</translation>
+        <source>Specials</source>
+        <translation>Spesielle</translation>
+    </message>
+    <message>
+        <source>Splitting</source>
+        <translation>Oppdeling</translation>
     </message>
     <message>
         <source>Spring</source>
+        <translation>Hovedrengjøring</translation>
+    </message>
+    <message>
+        <source>Spring Clean</source>
         <translation>Hovedrengjøring</translation>
     </message>
     <message>
@@ -5254,72 +3914,40 @@ på knappene for hurtigsøkprofiler.</translation>
         <translation>Hovedrengjøring</translation>
     </message>
     <message>
-        <source>Spring clean m.</source>
-        <translation>Hovedrengjøring m.</translation>
+        <source>Spring Cleaning Method %1</source>
+        <translation>Hovedrengjøringsmetode %1</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning, Method %1</source>
+        <translation>Hovedrengjøring, metode %1</translation>
     </message>
     <message>
         <source>Spring cleaning</source>
         <translation>Hovedrengjøring</translation>
     </message>
     <message>
+        <source>Standard - 5</source>
+        <translation>Standard - 5</translation>
+    </message>
+    <message>
         <source>Standard Method</source>
-        <translation>Standardmetode</translation>
-    </message>
-    <message>
-        <source>Standard informations</source>
-        <translation>Standardopplysninger</translation>
-    </message>
-    <message>
-        <source>Standard rounded</source>
-        <translation>Standard avrundet</translation>
-    </message>
-    <message>
-        <source>Standard rounded (min.1)</source>
-        <translation>Standard avrundet (min. 1)</translation>
-    </message>
-    <message>
-        <source>Standard work on trim rounds</source>
-        <translation>Standardarbeid på trimrunder</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
-        <source>Start calculation</source>
-        <translation>Start beregning</translation>
-    </message>
-    <message>
-        <source>Start recalculating</source>
-        <translation>Start omberegning</translation>
+        <source>Start recalculation</source>
+        <translation>Start ny beregning</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Starting levels recalc.</source>
-        <translation>Starter omberegning av nivåer.</translation>
-    </message>
-    <message>
-        <source>Starting workplan recalc.</source>
-        <translation>Starter omberegning av arbeidsplaner.</translation>
+        <translation>Starter ny beregning av basismodeller.</translation>
     </message>
     <message>
         <source>State</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>State/Country</source>
-        <translation>Fylke/land</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Statistikk</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Std.Font</source>
@@ -5334,80 +3962,68 @@ på knappene for hurtigsøkprofiler.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Stop calculation</source>
-        <translation>Stopp beregning</translation>
-    </message>
-    <message>
-        <source>Stop recalculating</source>
-        <translation>Stopp omberegning</translation>
+        <source>Stop recalculation</source>
+        <translation>Stopp ny beregning</translation>
     </message>
     <message>
         <source>Stratification Plan</source>
-        <translation>Stratifiseringsplan</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>String list does not allow duplicates</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Subname</source>
-        <translation>Undernavn</translation>
-    </message>
-    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sum details, own</source>
-        <translation>Sumdetaljer, egen</translation>
-    </message>
-    <message>
-        <source>Sum details, total</source>
-        <translation>Sumdetaljer, totalt</translation>
+        <translation>Trekk fra rommets areal ved beregning av gulvtid.</translation>
     </message>
     <message>
         <source>Sunday</source>
         <translation>Søndag</translation>
     </message>
     <message>
-        <source>Sup</source>
-        <translation>Till</translation>
-    </message>
-    <message>
         <source>Supervisor</source>
         <translation>Arbeidsleder</translation>
     </message>
     <message>
-        <source>Supervisors</source>
-        <translation>Arbeidsledere</translation>
+        <source>Supp. Time</source>
+        <translation>Tilleggstid</translation>
     </message>
     <message>
-        <source>Supp.</source>
-        <translation>Till.</translation>
+        <source>Supp. time</source>
+        <translation>Tilleggstid</translation>
+    </message>
+    <message>
+        <source>SuppTime</source>
+        <translation>Tilleggstid</translation>
+    </message>
+    <message>
+        <source>Suppl.</source>
+        <translation>Tillegg</translation>
     </message>
     <message>
         <source>Suppl. time</source>
         <translation>Tilleggstid</translation>
     </message>
     <message>
+        <source>Supplementary Time</source>
+        <translation>Tilleggstid</translation>
+    </message>
+    <message>
         <source>Supplementary Time Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilleggstidssett</translation>
+    </message>
+    <message>
+        <source>Supplementary time</source>
+        <translation>Tilleggstid</translation>
+    </message>
+    <message>
+        <source>Supplementary time method</source>
+        <translation>Tilleggstidsmetode</translation>
     </message>
     <message>
         <source>Surface Soil</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Switch between periods and time/cost.</source>
-        <translation>Bytt mellom perioder og tid/kostnad.</translation>
-    </message>
-    <message>
-        <source>Switch between periods.</source>
-        <translation>Bytt mellom perioder.</translation>
-    </message>
-    <message>
-        <source>Symbols</source>
-        <translation>Symboler</translation>
+        <translation>Overflatesmuss</translation>
     </message>
     <message>
         <source>System</source>
@@ -5426,16 +4042,28 @@ på knappene for hurtigsøkprofiler.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tabs</source>
-        <translation>Faner</translation>
+        <source>T.P1</source>
+        <translation>T.P1</translation>
     </message>
     <message>
-        <source>Taken from the calendar</source>
-        <translation>Hentet fra kalenderen</translation>
+        <source>T.P1t</source>
+        <translation>T.P1t</translation>
     </message>
     <message>
-        <source>Taken from the customers settings (worktype).</source>
-        <translation>Hentet fra kundens innstillinger (arbeidstype).</translation>
+        <source>T.P2</source>
+        <translation>T.P2</translation>
+    </message>
+    <message>
+        <source>T.P2t</source>
+        <translation>T.P2t</translation>
+    </message>
+    <message>
+        <source>T.P3</source>
+        <translation>T.P3</translation>
+    </message>
+    <message>
+        <source>T.P3t</source>
+        <translation>T.P3t</translation>
     </message>
     <message>
         <source>Team</source>
@@ -5446,16 +4074,20 @@ på knappene for hurtigsøkprofiler.</translation>
         <translation>Teknisk</translation>
     </message>
     <message>
-        <source>Telephone</source>
-        <translation>Telefon</translation>
+        <source>Temp basismodel</source>
+        <translation>Midlertidig basismodell</translation>
     </message>
     <message>
         <source>Temporary named as specific selection?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Tertiary</source>
+        <translation>Tertiær</translation>
+    </message>
+    <message>
         <source>Test</source>
-        <translation>Test</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
@@ -5474,60 +4106,12 @@ på knappene for hurtigsøkprofiler.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Text after ID:</source>
-        <translation>Tekst etter ID:</translation>
-    </message>
-    <message>
-        <source>Text before ID:</source>
-        <translation>Tekst før ID:</translation>
-    </message>
-    <message>
-        <source>Text color</source>
-        <translation>Tekstfarge</translation>
-    </message>
-    <message>
         <source>Text layouts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Texts, long</source>
-        <translation>Tekster, lange</translation>
-    </message>
-    <message>
-        <source>Texts, partly short</source>
-        <translation>Tekster, delvis korte</translation>
-    </message>
-    <message>
-        <source>Texts, short</source>
-        <translation>Tekster, korte</translation>
-    </message>
-    <message>
-        <source>The Buildings</source>
-        <translation>Bygningene</translation>
-    </message>
-    <message>
-        <source>The Customer</source>
-        <translation>Kunden</translation>
-    </message>
-    <message>
-        <source>The Floors</source>
-        <translation>Etasjene</translation>
-    </message>
-    <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The amount of used plan types.</source>
-        <translation>Antallet plantyper i bruk.</translation>
-    </message>
-    <message>
-        <source>The application will shut down!
-&#13;
-&#13;Please contact your local system administrator.</source>
-        <translation>Programmet avsluttes!
-&#13;
-&#13;Kontakt din lokale systemadministrator.</translation>
     </message>
     <message>
         <source>The change cannot be undone while data are being stored.&#13;
@@ -5535,24 +4119,16 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The connection to the server is not open</source>
-        <translation>Tilkoblingen til serveren er ikke åpen</translation>
+        <source>The conversion file "%1" cannot be read.</source>
+        <translation>Konverteringsfilen "%1" kan ikke leses.</translation>
     </message>
     <message>
-        <source>The database version is to high. Update the program.</source>
-        <translation>Databaseversjonen er for høy. Oppdater programmet.</translation>
+        <source>The conversion file "%1" converts nothing.</source>
+        <translation>Konverteringsfilen "%1" konverterer ingenting.</translation>
     </message>
     <message>
-        <source>The destination names no database.</source>
-        <translation>Målet angir ingen database.</translation>
-    </message>
-    <message>
-        <source>The directory #s# containing the database have been copied and can be selected now.</source>
-        <translation>Mappen #s# med databasen er kopiert og kan velges nå.</translation>
-    </message>
-    <message>
-        <source>The directory %1 do not exist, the update cannot continue.</source>
-        <translation>Mappen %1 finnes ikke, oppdateringen kan ikke fortsette.</translation>
+        <source>The conversion file renames the %1 "%2" to "%3", which does not exist.</source>
+        <translation>Konverteringsfilen gir "%2" (%1) nytt navn "%3", som ikke finnes.</translation>
     </message>
     <message>
         <source>The element already exists.</source>
@@ -5563,60 +4139,18 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The exchange file %1 does not exist.</source>
-        <translation>Utvekslingsfilen %1 finnes ikke.</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be made</source>
-        <translation>Utvekslingsfilen kunne ikke opprettes</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be opened</source>
-        <translation>Utvekslingsfilen kunne ikke åpnes</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be read</source>
-        <translation>Utvekslingsfilen kunne ikke leses</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be read (its list of columns)</source>
-        <translation>Utvekslingsfilen kunne ikke leses (kolonnelisten)</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be read (table %1)</source>
-        <translation>Utvekslingsfilen kunne ikke leses (tabell %1)</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be written</source>
-        <translation>Utvekslingsfilen kunne ikke skrives</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be written: %1</source>
-        <translation>Utvekslingsfilen kunne ikke skrives: %1</translation>
-    </message>
-    <message>
-        <source>The file %1 is not a database exchange file.</source>
-        <translation>Filen %1 er ikke en databaseutvekslingsfil.</translation>
-    </message>
-    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
-        <translation>Frekvensen er ugyldig. Angi en gyldig frekvens.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The job ended with an unknown error.</source>
-        <translation>Jobben ble avsluttet med en ukjent feil.</translation>
-    </message>
-    <message>
-        <source>The level has no owner</source>
-        <translation>Nivået har ingen eier</translation>
-    </message>
-    <message>
-        <source>The level property %1 has no caption</source>
-        <translation>Nivåegenskapen %1 har ingen overskrift</translation>
+        <source>The level "%1 %2" refers to the %3 "%4", which does not exist.&#13;
+Delete the connection?</source>
+        <translation>Nivået "%1 %2" viser til noe som ikke finnes (%3 "%4").&#13;
+Slette koblingen?</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -5636,124 +4170,12 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The process has been cancelled!</source>
-        <translation>Prosessen er avbrutt!</translation>
-    </message>
-    <message>
-        <source>The program could not connect to the server.
-&#13;Solution: Make sure that the computer is
-&#13;connected to the server and then restart the program.</source>
-        <translation>Programmet kunne ikke koble til serveren.
-&#13;Løsning: Kontroller at datamaskinen er
-&#13;koblet til serveren, og start deretter programmet på nytt.</translation>
-    </message>
-    <message>
-        <source>The report item tables have no fields FolderID and Name</source>
-        <translation>Tabellene over rapportelementer har ingen felt FolderID og Name</translation>
-    </message>
-    <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The search ended with no result; try to narrow the search criteria.
-&#13;One way is to leave one of the criteria empty.</source>
-        <translation>Søket ga ikke noe resultat; prøv å snevre inn søkekriteriene.
-&#13;Én måte er å la ett av kriteriene stå tomt.</translation>
-    </message>
-    <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The selected database can not be renamed!
-&#13;Select another database and try again.</source>
-        <translation>Den valgte databasen kan ikke gis nytt navn!
-&#13;Velg en annen database og prøv igjen.</translation>
-    </message>
-    <message>
-        <source>The selected server / database does not exist,
-&#13;or you do not have permission to access it.
-&#13;
-&#13;Path: %1
-&#13;
-&#13;Press OK to connect to another, or Cancel to exit!</source>
-        <translation>Den valgte serveren / databasen finnes ikke,
-&#13;eller du har ikke tilgang til den.
-&#13;
-&#13;Bane: %1
-&#13;
-&#13;Trykk OK for å koble til en annen, eller Avbryt for å avslutte!</translation>
-    </message>
-    <message>
-        <source>The selected user database does not exist,
-&#13;or you do not have permission to access it.
-&#13;
-&#13;Path: %1
-&#13;
-&#13;Press OK to connect to another, or Cancel to exit!</source>
-        <translation>Den valgte brukerdatabasen finnes ikke,
-&#13;eller du har ikke tilgang til den.
-&#13;
-&#13;Bane: %1
-&#13;
-&#13;Trykk OK for å koble til en annen, eller Avbryt for å avslutte!</translation>
-    </message>
-    <message>
-        <source>The server cannot be changed when logged on.
-&#13;Log off and click on the change button to chage the server</source>
-        <translation>Serveren kan ikke byttes mens du er pålogget.
-&#13;Logg av og klikk på endringsknappen for å bytte server</translation>
-    </message>
-    <message>
-        <source>The source names no database.</source>
-        <translation>Kilden angir ingen database.</translation>
-    </message>
-    <message>
-        <source>The source server could not be found.
-&#13;Try to copy a new database</source>
-        <translation>Kildeserveren ble ikke funnet.
-&#13;Prøv å kopiere en ny database</translation>
-    </message>
-    <message>
-        <source>The stored drawing of %1 bytes is too large</source>
-        <translation>Den lagrede tegningen på %1 byte er for stor</translation>
-    </message>
-    <message>
-        <source>The sum belongs to no level</source>
-        <translation>Summen hører ikke til noe nivå</translation>
-    </message>
-    <message>
-        <source>The synchronization faild.
-&#13;The changes will not be synchronized with other users and data may be lost
-&#13;Solution: Make sure that the computer is connected to the server and then
-&#13;restart the program.
-&#13;Error message: %1</source>
-        <translation>Synkroniseringen mislyktes.
-&#13;Endringene synkroniseres ikke med andre brukere, og data kan gå tapt
-&#13;Løsning: Kontroller at datamaskinen er koblet til serveren, og
-&#13;start deretter programmet på nytt.
-&#13;Feilmelding: %1</translation>
-    </message>
-    <message>
-        <source>The synchronization service is not active!
-&#13;It will not be possible to synchronize with other users.
-&#13;
-&#13;The error can occur if the server is not active or the service is not installed on the server.
-&#13;Contact your IT administrator.
-&#13;
-&#13;Error message: %1</source>
-        <translation>Synkroniseringstjenesten er ikke aktiv!
-&#13;Det vil ikke være mulig å synkronisere med andre brukere.
-&#13;
-&#13;Feilen kan oppstå hvis serveren ikke er aktiv, eller tjenesten ikke er installert på serveren.
-&#13;Kontakt IT-administratoren din.
-&#13;
-&#13;Feilmelding: %1</translation>
-    </message>
-    <message>
-        <source>The update/backup of #s# have failed!</source>
-        <translation>Oppdateringen/sikkerhetskopieringen av #s# mislyktes!</translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -5765,19 +4187,15 @@ and entering the additional requirements list and&#13;
 even thou this requirement isn't entered, when leaving the room,&#13;
 and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Når et rom inspiseres med Tulm kvalitetsinspeksjon&#13;
+og listen over tilleggskrav åpnes,&#13;
+fylles dette tilleggskravet ut med standardverdien når rommet forlates&#13;
+og man i Tulm går tilbake til romlisten,&#13;
+selv om kravet ikke er registrert.</translation>
     </message>
     <message>
         <source>There are no default font defined!</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There are no user logged on!</source>
-        <translation>Ingen bruker er pålogget!</translation>
-    </message>
-    <message>
-        <source>There is no user list.</source>
-        <translation>Det finnes ingen brukerliste.</translation>
     </message>
     <message>
         <source>There is no valid link between this basismodels set and the objects set!&#13;
@@ -5788,26 +4206,14 @@ Change settings in the Basisset.</source>
         <source>There seams to be some trouble with the "Calendar Profile File".&#13;
 &#13;
 Please check settings in System &amp; Database Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det ser ut til å være problemer med "kalenderprofilfilen".&#13;
+&#13;
+Kontroller innstillingene under System- &amp; databaseinnstillinger.</translation>
     </message>
     <message>
         <source>There seems to be some problems&#13;
 with deleting current level!</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These tables were not imported completely:
-&#13;%1</source>
-        <translation>Disse tabellene ble ikke importert helt:
-&#13;%1</translation>
-    </message>
-    <message>
-        <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
-        <translation>Dette er IKKE en kundedatabase, men en brukerdatabase.  Finn en kundedatabase i stedet.</translation>
-    </message>
-    <message>
-        <source>This is NOT a User database, but a customer db.  Please locate a User database instead.</source>
-        <translation>Dette er IKKE en brukerdatabase, men en kundedatabase.  Finn en brukerdatabase i stedet.</translation>
     </message>
     <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
@@ -5816,56 +4222,32 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This will close the program, continue?</source>
-        <translation>Programmet lukkes, vil du fortsette?</translation>
+        <source>Thorough</source>
+        <translation>Grundig</translation>
     </message>
     <message>
-        <source>Thorough floor</source>
-        <translation>Gulv grundig</translation>
+        <source>Thorough 1</source>
+        <translation>Grundig 1</translation>
     </message>
     <message>
-        <source>Thorough floor and inventory</source>
-        <translation>Gulv og inventar grundig</translation>
+        <source>Thorough 2</source>
+        <translation>Grundig 2</translation>
     </message>
     <message>
-        <source>Thorough floor or inv.</source>
-        <translation>Gulv eller inv. grundig</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inv., divided</source>
-        <translation>Gulv eller inv. grundig, delt</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory</source>
-        <translation>Gulv eller inventar grundig</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory, devided</source>
-        <translation>Gulv eller inventar grundig, delt</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory, divided</source>
-        <translation>Gulv eller inventar grundig, delt</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory, divided, symbols</source>
-        <translation>Gulv eller inventar grundig, delt, symboler</translation>
-    </message>
-    <message>
-        <source>Thorough floor+inv.</source>
-        <translation>Gulv+inv. grundig</translation>
-    </message>
-    <message>
-        <source>Thorough inv.</source>
-        <translation>Inv. grundig</translation>
-    </message>
-    <message>
-        <source>Thorough inventory</source>
-        <translation>Inventar grundig</translation>
+        <source>Thorough Method</source>
+        <translation>Grundig metode</translation>
     </message>
     <message>
         <source>Thorough met.</source>
         <translation>Grundig met.</translation>
+    </message>
+    <message>
+        <source>Thorough method 1</source>
+        <translation>Grundig metode 1</translation>
+    </message>
+    <message>
+        <source>Thorough method 2</source>
+        <translation>Grundig metode 2</translation>
     </message>
     <message>
         <source>Thorough_x</source>
@@ -5876,10 +4258,6 @@ Please contact Brinlow.</source>
         <translation>Torsdag</translation>
     </message>
     <message>
-        <source>Tightened</source>
-        <translation>Skjerpet</translation>
-    </message>
-    <message>
         <source>Time</source>
         <translation>Tid</translation>
     </message>
@@ -5888,80 +4266,48 @@ Please contact Brinlow.</source>
         <translation>Tid %1</translation>
     </message>
     <message>
-        <source>Time &amp; Cost Details</source>
-        <translation>Detaljer om tid &amp; kostnad</translation>
-    </message>
-    <message>
         <source>Time 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid 1</translation>
     </message>
     <message>
         <source>Time 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid 2</translation>
     </message>
     <message>
         <source>Time 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid 3</translation>
     </message>
     <message>
         <source>Time 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid 4</translation>
     </message>
     <message>
         <source>Time 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid 5</translation>
     </message>
     <message>
         <source>Time Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidstabell</translation>
     </message>
     <message>
         <source>Time details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Time representation</source>
-        <translation>Tidsrepresentasjon</translation>
-    </message>
-    <message>
-        <source>Time represented.</source>
-        <translation>Tid representert.</translation>
-    </message>
-    <message>
-        <source>Time used: %1</source>
-        <translation>Tid brukt: %1</translation>
-    </message>
-    <message>
-        <source>Time/Cost</source>
-        <translation>Tid/kostnad</translation>
-    </message>
-    <message>
-        <source>Time/Cost details</source>
-        <translation>Detaljer tid/kostnad</translation>
-    </message>
-    <message>
-        <source>Time/day</source>
-        <translation>Tid/dag</translation>
-    </message>
-    <message>
         <source>Time/round</source>
         <translation>Tid/runde</translation>
-    </message>
-    <message>
-        <source>Time/week</source>
-        <translation>Tid/uke</translation>
     </message>
     <message>
         <source>Time/year</source>
         <translation>Tid/år</translation>
     </message>
     <message>
-        <source>Title</source>
-        <translation>Tittel</translation>
+        <source>Timeset</source>
+        <translation>Tidssett</translation>
     </message>
     <message>
         <source>To Basismodel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Til basismodell:</translation>
     </message>
     <message>
         <source>To Fit</source>
@@ -5980,6 +4326,10 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>To plantype(s)</source>
+        <translation>Til plantype(r)</translation>
+    </message>
+    <message>
         <source>To prevent overwriting data you may have changed,&#13;
 this import adds the system data to your current data.&#13;
 Therefor you may experince that one or more data will&#13;
@@ -5990,31 +4340,31 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
-        <translation>For få egnede rom til stikkprøven, mangler:</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Verktøy</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Top</source>
-        <translation>Øverst</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Total</source>
         <translation>Totalt</translation>
     </message>
     <message>
-        <source>Total [%1%2]</source>
-        <translation>Totalt [%1%2]</translation>
+        <source>Total Area</source>
+        <translation>Samlet areal</translation>
     </message>
     <message>
-        <source>Total time used: %1</source>
-        <translation>Total tid brukt: %1</translation>
+        <source>Total Rooms</source>
+        <translation>Rom totalt</translation>
     </message>
     <message>
-        <source>Totals</source>
-        <translation>Totaler</translation>
+        <source>Total days per year</source>
+        <translation>Totalt antall dager per år</translation>
+    </message>
+    <message>
+        <source>Total weeks per year</source>
+        <translation>Totalt antall uker per år</translation>
     </message>
     <message>
         <source>Transparent background color</source>
@@ -6025,8 +4375,16 @@ Do you want to continue importing the system data?</source>
         <translation>Trim</translation>
     </message>
     <message>
-        <source>Trim - CAD graphics</source>
-        <translation>Trim - CAD-grafikk</translation>
+        <source>Trim 1</source>
+        <translation>Trim 1</translation>
+    </message>
+    <message>
+        <source>Trim 2</source>
+        <translation>Trim 2</translation>
+    </message>
+    <message>
+        <source>Trim Method</source>
+        <translation>Trimmetode</translation>
     </message>
     <message>
         <source>Trim Round</source>
@@ -6037,8 +4395,12 @@ Do you want to continue importing the system data?</source>
         <translation>Trim met.</translation>
     </message>
     <message>
-        <source>Trim not used ?</source>
-        <translation>Trim ikke brukt?</translation>
+        <source>Trim method 1</source>
+        <translation>Trimmetode 1</translation>
+    </message>
+    <message>
+        <source>Trim method 2</source>
+        <translation>Trimmetode 2</translation>
     </message>
     <message>
         <source>Trim rounds</source>
@@ -6054,7 +4416,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>True</source>
-        <translation>Sann</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tuesday</source>
@@ -6066,7 +4428,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Type of scaling</source>
@@ -6078,15 +4440,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unassigned</source>
-        <translation>Ikke tildelt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unassigned work!</source>
-        <translation>Ikke-tildelt arbeid!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Under:</source>
-        <translation type="unfinished"></translation>
+        <translation>Under:</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -6114,167 +4476,31 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
-        <translation>Ukjent ref., kunne ikke legges til</translation>
-    </message>
-    <message>
-        <source>Unlock all costs</source>
-        <translation>Lås opp alle kostnader</translation>
-    </message>
-    <message>
-        <source>Unlocked</source>
-        <translation>Ulåst</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unselect all</source>
         <translation>Fjern alle valg</translation>
     </message>
     <message>
-        <source>Untouched</source>
-        <translation>Urørt</translation>
-    </message>
-    <message>
-        <source>Unused</source>
-        <translation>Ubrukt</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Oppdater</translation>
-    </message>
-    <message>
-        <source>Update States</source>
-        <translation>Oppdater statuser</translation>
-    </message>
-    <message>
-        <source>Updated From File</source>
-        <translation>Oppdatert fra fil</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Oppdateringer</translation>
-    </message>
-    <message>
         <source>Updating data is necessary</source>
-        <translation>Oppdatering av data er nødvendig</translation>
-    </message>
-    <message>
-        <source>Upddate database</source>
-        <translation>Oppdater database</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>Oppgrader</translation>
-    </message>
-    <message>
-        <source>Upgrade the marked database - including a backup of the original data in a sub-directory.</source>
-        <translation>Oppgrader den merkede databasen - med en sikkerhetskopi av de opprinnelige dataene i en undermappe.</translation>
-    </message>
-    <message>
-        <source>Use local</source>
-        <translation>Bruk lokal</translation>
-    </message>
-    <message>
-        <source>Use local defined freq.</source>
-        <translation>Bruk lokalt definert frekv.</translation>
-    </message>
-    <message>
-        <source>Use number (door no.) as primary identification (printing).</source>
-        <translation>Bruk nummer (dørnr.) som primær identifikasjon (utskrift).</translation>
-    </message>
-    <message>
-        <source>Use the alternative level names</source>
-        <translation>Bruk de alternative nivånavnene</translation>
-    </message>
-    <message>
-        <source>Use the customer related ISO-code names</source>
-        <translation>Bruk de kundespesifikke ISO-kodenavnene</translation>
-    </message>
-    <message>
-        <source>Use the customer related contact names</source>
-        <translation>Bruk de kundespesifikke kontaktnavnene</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruk denne som standardmetode for objektet.</translation>
     </message>
     <message>
         <source>Used</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Used time</source>
-        <translation>Brukt tid</translation>
-    </message>
-    <message>
-        <source>Used trim round</source>
-        <translation>Brukt trimrunde</translation>
-    </message>
-    <message>
-        <source>Used trim rounds</source>
-        <translation>Brukte trimrunder</translation>
-    </message>
-    <message>
-        <source>User Definition 1</source>
-        <translation>Brukerdefinert 1</translation>
-    </message>
-    <message>
-        <source>User Definition 10</source>
-        <translation>Brukerdefinert 10</translation>
-    </message>
-    <message>
-        <source>User Definition 2</source>
-        <translation>Brukerdefinert 2</translation>
-    </message>
-    <message>
-        <source>User Definition 3</source>
-        <translation>Brukerdefinert 3</translation>
-    </message>
-    <message>
-        <source>User Definition 4</source>
-        <translation>Brukerdefinert 4</translation>
-    </message>
-    <message>
-        <source>User Definition 5</source>
-        <translation>Brukerdefinert 5</translation>
-    </message>
-    <message>
-        <source>User Definition 6</source>
-        <translation>Brukerdefinert 6</translation>
-    </message>
-    <message>
-        <source>User Definition 7</source>
-        <translation>Brukerdefinert 7</translation>
-    </message>
-    <message>
-        <source>User Definition 8</source>
-        <translation>Brukerdefinert 8</translation>
-    </message>
-    <message>
-        <source>User Definition 9</source>
-        <translation>Brukerdefinert 9</translation>
-    </message>
-    <message>
-        <source>User ID</source>
-        <translation>Bruker-ID</translation>
-    </message>
-    <message>
-        <source>User break</source>
-        <translation>Avbrutt av bruker</translation>
-    </message>
-    <message>
-        <source>User database information file does not exist!</source>
-        <translation>Informasjonsfilen for brukerdatabasen finnes ikke!</translation>
-    </message>
-    <message>
-        <source>User database management</source>
-        <translation>Behandling av brukerdatabase</translation>
-    </message>
-    <message>
-        <source>User index</source>
-        <translation>Brukerindeks</translation>
+        <source>Used Objectsets</source>
+        <translation>Brukte objektsett</translation>
     </message>
     <message>
         <source>User index exists!</source>
-        <translation>Brukerindeksen finnes allerede!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>User index:</source>
@@ -6285,16 +4511,12 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Users (Department A+B)</source>
-        <translation>Brukere (avdeling A+B)</translation>
-    </message>
-    <message>
         <source>Validate and correct programcodes.</source>
         <translation>Valider og rett programkoder.</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdi</translation>
     </message>
     <message>
         <source>Valuta</source>
@@ -6333,10 +4555,6 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Visiting Adress</source>
-        <translation>Besøksadresse</translation>
-    </message>
-    <message>
         <source>Vol</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6345,24 +4563,12 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Volume based</source>
-        <translation>Volumbasert</translation>
-    </message>
-    <message>
-        <source>Volume based w/time</source>
-        <translation>Volumbasert m/tid</translation>
-    </message>
-    <message>
-        <source>WP</source>
-        <translation>VV</translation>
-    </message>
-    <message>
         <source>WP Frequencies</source>
-        <translation type="unfinished"></translation>
+        <translation>VP-frekvenser</translation>
     </message>
     <message>
-        <source>WP model</source>
-        <translation>VV-modell</translation>
+        <source>WP Parameters</source>
+        <translation>VP-parametere</translation>
     </message>
     <message>
         <source>WS</source>
@@ -6373,8 +4579,12 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wal</source>
-        <translation>Veg</translation>
+        <source>Wal.1</source>
+        <translation>Vegg.1</translation>
+    </message>
+    <message>
+        <source>Wal.2</source>
+        <translation>Vegg.2</translation>
     </message>
     <message>
         <source>Wall</source>
@@ -6382,39 +4592,35 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Wall Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Veggsett</translation>
     </message>
     <message>
-        <source>Wall space based</source>
-        <translation>Veggarealbasert</translation>
+        <source>Wall method</source>
+        <translation>Veggmetode</translation>
     </message>
     <message>
-        <source>Wall space based w/time</source>
-        <translation>Veggarealbasert m/tid</translation>
+        <source>Wall types &amp; methods, including wall based inventory</source>
+        <translation>Veggtyper &amp; metoder, inkludert veggbasert inventar</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel</translation>
     </message>
     <message>
         <source>Warning status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warning!</source>
-        <translation>Advarsel!</translation>
+        <translation>Advarselsstatus</translation>
     </message>
     <message>
         <source>Waste/Dust/Stains</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Web adress</source>
-        <translation>Nettadresse</translation>
+        <translation>Avfall/støv/flekker</translation>
     </message>
     <message>
         <source>Wednesday</source>
         <translation>Onsdag</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Uke</translation>
     </message>
     <message>
         <source>Weekly</source>
@@ -6430,23 +4636,23 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Weekplanning display mode</source>
-        <translation>Visning av ukeplanlegging</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Weeks/year</source>
         <translation>Uker/år</translation>
     </message>
     <message>
-        <source>Which text will appear as header on drawing w/patterns</source>
-        <translation>Hvilken tekst vises som overskrift på tegning m/mønstre</translation>
+        <source>Which period(s) the instruction relates to:</source>
+        <translation>Hvilke perioder instruksen gjelder:</translation>
     </message>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvilke tidsdata skal tas med i basismodellens beregnede tid</translation>
     </message>
     <message>
-        <source>Whole Word</source>
-        <translation>Helt ord</translation>
+        <source>Which worktype(s) the instruction relates to:</source>
+        <translation>Hvilke arbeidstyper instruksen gjelder:</translation>
     </message>
     <message>
         <source>Width</source>
@@ -6458,7 +4664,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Win</source>
-        <translation>Vin</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Win.</source>
@@ -6477,12 +4683,8 @@ Do you want to continue importing the system data?</source>
         <translation>Vindu</translation>
     </message>
     <message>
-        <source>Window Polish</source>
-        <translation>Vinduspuss</translation>
-    </message>
-    <message>
         <source>Window Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Vindussett</translation>
     </message>
     <message>
         <source>Window cleaning</source>
@@ -6490,99 +4692,59 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Window cleaning related data and parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Data og parametere for vindusvask</translation>
     </message>
     <message>
-        <source>Windows Authentication</source>
-        <translation>Windows-godkjenning</translation>
+        <source>Window element types &amp; methods</source>
+        <translation>Vindustyper &amp; metoder</translation>
     </message>
     <message>
-        <source>Windows amount</source>
-        <translation>Antall vinduer</translation>
+        <source>Window method</source>
+        <translation>Vindusmetode</translation>
     </message>
     <message>
-        <source>Windows area</source>
-        <translation>Vindusareal</translation>
+        <source>Windows</source>
+        <translation>Vinduer</translation>
     </message>
     <message>
-        <source>Windows circumference</source>
-        <translation>Vindusomkrets</translation>
-    </message>
-    <message>
-        <source>Windows frequency work</source>
-        <translation>Frekvensarbeid på vinduer</translation>
-    </message>
-    <message>
-        <source>Work Plans</source>
-        <translation>Arbeidsplaner</translation>
-    </message>
-    <message>
-        <source>Work Type</source>
-        <translation>Arbeidstype</translation>
-    </message>
-    <message>
-        <source>Work speed</source>
-        <translation>Arbeidstempo</translation>
+        <source>Windows Related Data</source>
+        <translation>Vindusrelaterte data</translation>
     </message>
     <message>
         <source>Work type</source>
         <translation>Arbeidstype</translation>
     </message>
     <message>
-        <source>Work.Avg.</source>
-        <translation>Arb.snitt</translation>
-    </message>
-    <message>
         <source>WorkType</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Working</source>
-        <translation>Arbeids</translation>
+        <source>Workdays</source>
+        <translation>Arbeidsdager</translation>
     </message>
     <message>
-        <source>Working Time</source>
-        <translation>Arbeidstid</translation>
+        <source>Working area</source>
+        <translation>Arbeidsareal</translation>
     </message>
     <message>
-        <source>Working area, m²</source>
-        <translation>Arbeidsareal, m²</translation>
+        <source>Working months per year</source>
+        <translation>Arbeidsmåneder per år</translation>
     </message>
     <message>
-        <source>Workplan</source>
-        <translation>Arbeidsplan</translation>
+        <source>Working weeks per year</source>
+        <translation>Arbeidsuker per år</translation>
     </message>
     <message>
         <source>Workplan X</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Workplan connections</source>
-        <translation>Tilknytninger til arbeidsplaner</translation>
-    </message>
-    <message>
-        <source>Workplans recalculated.</source>
-        <translation>Arbeidsplaner omberegnet.</translation>
-    </message>
-    <message>
-        <source>Workspeed</source>
-        <translation>Arbeidstempo</translation>
-    </message>
-    <message>
-        <source>Workspeed </source>
-        <translation>Arbeidstempo </translation>
-    </message>
-    <message>
-        <source>Workspeed and Pers. %-supp.</source>
-        <translation>Arbeidstempo og pers. %-tillegg</translation>
-    </message>
-    <message>
         <source>Workstate</source>
-        <translation>Arbeidsstatus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Worktype</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeidstype</translation>
     </message>
     <message>
         <source>Worktype Filter Selection</source>
@@ -6598,7 +4760,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>XXX</source>
-        <translation>XXX</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Xon/Xoff input flow control</source>
@@ -6609,10 +4771,6 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Xxx</source>
-        <translation>Xxx</translation>
-    </message>
-    <message>
         <source>Y coordinates</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6621,38 +4779,22 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>YES</source>
-        <translation>JA</translation>
-    </message>
-    <message>
-        <source>Yd²/hour</source>
-        <translation>Yd²/time</translation>
-    </message>
-    <message>
         <source>Year</source>
         <translation>År</translation>
     </message>
     <message>
-        <source>Yearly</source>
-        <translation>Årlig</translation>
-    </message>
-    <message>
         <source>Yes</source>
-        <translation>Ja</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You can only see data, not save any changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You don't have access permissions to change database.
-&#13;Please contact your local database administrator.
-&#13;
-&#13;The application will shut down!</source>
-        <translation>Du har ikke tilgang til å bytte database.
-&#13;Kontakt din lokale databaseadministrator.
-&#13;
-&#13;Programmet avsluttes!</translation>
+        <source>You have selected some special options !&#13;
+Are you sure that you want these drawing related units (area or circumference) to be taken from the basismodel ?</source>
+        <translation>Du har valgt noen spesielle valg!&#13;
+Er du sikker på at disse tegningsrelaterte enhetene (areal eller omkrets) skal hentes fra basismodellen?</translation>
     </message>
     <message>
         <source>You have selected to validate and correct programcodes.&#13;
@@ -6660,27 +4802,15 @@ This means that all basismodels with a "wrong" (to high) programcode,&#13;
 will be changed to a valid one, and can NOT be set back to the original.&#13;
 &#13;
 Do you still want to continue?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You have selected to validate and correct programcodes.&#13;
-This means that all rooms with a "wrong" (to high) programcode,&#13;
-will be changed to a valid one, and can NOT be set back to the original.&#13;
-&#13;
-Do you still want to continue?</source>
         <translation>Du har valgt å validere og rette programkoder.&#13;
-Det betyr at alle rom med en "feil" (for høy) programkode&#13;
+Det betyr at alle basismodeller med en "feil" (for høy) programkode&#13;
 endres til en gyldig og IKKE kan settes tilbake til den opprinnelige.&#13;
 &#13;
-Vil du fortsatt fortsette?</translation>
+Vil du likevel fortsette?</translation>
     </message>
     <message>
         <source>You have selected too many properties.</source>
-        <translation>Du har valgt for mange egenskaper.</translation>
-    </message>
-    <message>
-        <source>You have to restart the program to get effect of the update.</source>
-        <translation>Du må starte programmet på nytt for at oppdateringen skal tre i kraft.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You must select ''Show All'' tasks, before&#13;
@@ -6688,44 +4818,16 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ZIP code</source>
-        <translation>Postnummer</translation>
-    </message>
-    <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zz</source>
-        <translation>Zz</translation>
-    </message>
-    <message>
-        <source>[Active Plantype]</source>
-        <translation>[Aktiv plantype]</translation>
     </message>
     <message>
         <source>[Active]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Any Value]</source>
-        <translation>[Hvilken som helst verdi]</translation>
-    </message>
-    <message>
         <source>[B]</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[Changed]</source>
-        <translation>[Endret]</translation>
-    </message>
-    <message>
-        <source>[Deleted]</source>
-        <translation>[Slettet]</translation>
-    </message>
-    <message>
-        <source>[DrawingChanged]</source>
-        <translation>[Tegning endret]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
@@ -6741,20 +4843,17 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>[Venstreklikk] for å se filen i filutforskeren.</translation>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</source>
-        <translation type="unfinished"></translation>
+        <translation>[Venstreklikk] for å se filen i filutforskeren.&#13;
+[Høyreklikk] for å åpne filen.</translation>
     </message>
     <message>
         <source>[Locked]</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[New]</source>
-        <translation>[Ny]</translation>
     </message>
     <message>
         <source>[None]</source>
@@ -6762,15 +4861,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Not Available]</source>
-        <translation>[Ikke tilgjengelig]</translation>
-    </message>
-    <message>
-        <source>[Not used]</source>
-        <translation>[Ikke brukt]</translation>
-    </message>
-    <message>
-        <source>[Objects own data]</source>
-        <translation>[Objektets egne data]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Per1: method-1]</source>
@@ -6790,15 +4881,11 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Read]</source>
-        <translation>[Les]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Recent used]</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[Reviewed]</source>
-        <translation>[Gjennomgått]</translation>
     </message>
     <message>
         <source>[Spring: method-1]</source>
@@ -6809,64 +4896,24 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Standard method]</source>
-        <translation>[Standardmetode]</translation>
-    </message>
-    <message>
         <source>[Standard]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Unassigned]</source>
-        <translation>[Ikke tildelt]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Unknown]</source>
-        <translation>[Ukjent]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Unlocked]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Unused1]</source>
-        <translation>[Ubrukt1]</translation>
-    </message>
-    <message>
-        <source>[Unused2]</source>
-        <translation>[Ubrukt2]</translation>
-    </message>
-    <message>
-        <source>[Unused3]</source>
-        <translation>[Ubrukt3]</translation>
-    </message>
-    <message>
-        <source>[Unused4]</source>
-        <translation>[Ubrukt4]</translation>
-    </message>
-    <message>
-        <source>[Unused5]</source>
-        <translation>[Ubrukt5]</translation>
-    </message>
-    <message>
-        <source>[Unused6]</source>
-        <translation>[Ubrukt6]</translation>
-    </message>
-    <message>
-        <source>[Unused7]</source>
-        <translation>[Ubrukt7]</translation>
-    </message>
-    <message>
-        <source>[Unused8]</source>
-        <translation>[Ubrukt8]</translation>
-    </message>
-    <message>
         <source>[W]</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[X] Use customer related header texts</source>
-        <translation>[X] Bruk kundespesifikke overskrifter</translation>
     </message>
     <message>
         <source>_CalName_AUT</source>
@@ -7246,7 +5293,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>_STD</source>
-        <translation>_STD</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>_ShortID_14thday</source>
@@ -9045,32 +7092,68 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>and expanding data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>calculated during ...</source>
-        <translation>beregnes under ...</translation>
+        <source>basis model</source>
+        <translation>basismodell</translation>
     </message>
     <message>
-        <source>cmin.</source>
-        <translation>cmin.</translation>
+        <source>ceiling</source>
+        <translation>tak</translation>
     </message>
     <message>
         <source>costs</source>
-        <translation type="unfinished"></translation>
+        <translation>kostnader</translation>
     </message>
     <message>
         <source>costs per m²</source>
-        <translation type="unfinished"></translation>
+        <translation>kostnader per m²</translation>
+    </message>
+    <message>
+        <source>days/period</source>
+        <translation>dager/periode</translation>
+    </message>
+    <message>
+        <source>days/year</source>
+        <translation>dager/år</translation>
+    </message>
+    <message>
+        <source>floor</source>
+        <translation>gulv</translation>
+    </message>
+    <message>
+        <source>floor type</source>
+        <translation>gulvtype</translation>
+    </message>
+    <message>
+        <source>frequency profile</source>
+        <translation>frekvensprofil</translation>
     </message>
     <message>
         <source>hour</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>hygienic room type</source>
+        <translation>hygienisk romtype</translation>
+    </message>
+    <message>
+        <source>inventory</source>
+        <translation>inventar</translation>
+    </message>
+    <message>
         <source>is not a valid integer value</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
     </message>
     <message>
         <source>marked object(s) to:</source>
@@ -9078,27 +7161,31 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>min/m²</source>
-        <translation type="unfinished"></translation>
+        <translation>min/m²</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minutter</translation>
     </message>
     <message>
-        <source>m²/hour</source>
-        <translation>m²/time</translation>
+        <source>month</source>
+        <translation>måned</translation>
+    </message>
+    <message>
+        <source>m²</source>
+        <translation>m²</translation>
     </message>
     <message>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>not calculated</source>
-        <translation>beregnes ikke</translation>
-    </message>
-    <message>
         <source>of this</source>
         <translation>herav</translation>
+    </message>
+    <message>
+        <source>outdoor</source>
+        <translation>utendørs</translation>
     </message>
     <message>
         <source>page(s)</source>
@@ -9109,24 +7196,52 @@ you change change/modify tasks or methods</source>
         <translation>stk.</translation>
     </message>
     <message>
+        <source>per %1</source>
+        <translation>per %1</translation>
+    </message>
+    <message>
         <source>per year</source>
         <translation>per år</translation>
+    </message>
+    <message>
+        <source>periods/year</source>
+        <translation>perioder/år</translation>
     </message>
     <message>
         <source>prioritized</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>quality profile</source>
+        <translation>kvalitetsprofil</translation>
+    </message>
+    <message>
+        <source>service profile</source>
+        <translation>serviceprofil</translation>
+    </message>
+    <message>
+        <source>suppl.time</source>
+        <translation>tilleggstid</translation>
+    </message>
+    <message>
         <source>text</source>
         <translation>tekst</translation>
     </message>
     <message>
-        <source>w/o factor</source>
-        <translation>u/faktor</translation>
+        <source>the quick search profile buttons.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>with factor</source>
-        <translation>m/faktor</translation>
+        <source>to either disc or</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>walls</source>
+        <translation>vegger</translation>
+    </message>
+    <message>
+        <source>windows</source>
+        <translation>vinduer</translation>
     </message>
 </context>
 </TS>

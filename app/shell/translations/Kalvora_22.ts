@@ -4,12 +4,12 @@
 <context>
     <name>Kalvora</name>
     <message>
-        <source>  Deleting:   %1</source>
-        <translation>  A eliminar:   %1</translation>
+        <source>  [PT Dependency(*)]</source>
+        <translation>  [Dependência TP(*)]</translation>
     </message>
     <message>
-        <source>  Recalculating:   %1</source>
-        <translation>  A recalcular:   %1</translation>
+        <source> (plantype independent)</source>
+        <translation> (independente do tipo de plano)</translation>
     </message>
     <message>
         <source> No TabCon Driver found ...</source>
@@ -24,60 +24,40 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>"%1" [Included]</source>
-        <translation>"%1" [incluído]</translation>
+        <source> [%1 items selected]</source>
+        <translation> [%1 itens selecionados]</translation>
     </message>
     <message>
-        <source>"%1" [Not Incl.]</source>
-        <translation>"%1" [não incl.]</translation>
+        <source>"No work" days</source>
+        <translation>Dias "sem trabalho"</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>% de diferença de tempo entre níveis de mobiliário.</translation>
     </message>
     <message>
-        <source>%1
-&#13;
-&#13;To continue updating reports press Yes, to ignore all errors press Yes To All</source>
-        <translation>%1
-&#13;
-&#13;Para continuar a atualizar os relatórios prima Sim, para ignorar todos os erros prima Sim para todos</translation>
+        <source>%1 %2  (%3/sek.)</source>
+        <translation>%1 %2  (%3/s)</translation>
     </message>
     <message>
-        <source>%1 	 (No Time)</source>
-        <translation>%1 	 (sem tempo)</translation>
+        <source>%1, Period %2</source>
+        <translation>%1, período %2</translation>
     </message>
     <message>
-        <source>%1   (%2/sec.)</source>
-        <translation>%1   (%2/seg.)</translation>
-    </message>
-    <message>
-        <source>%1   (%2/sec.)      Estimated total time:  %3</source>
-        <translation>%1   (%2/seg.)      Tempo total estimado:  %3</translation>
-    </message>
-    <message>
-        <source>%1  -  Departments</source>
-        <translation>%1  -  departamentos</translation>
-    </message>
-    <message>
-        <source>%1  -  Work Plans</source>
-        <translation>%1  -  planos de trabalho</translation>
-    </message>
-    <message>
-        <source>%1 (Amount: %2 Time: %3)</source>
-        <translation>%1 (Quantidade: %2 Tempo: %3)</translation>
+        <source>%1: %2 sums %3 %4</source>
+        <translation>%1: %2 somas %3 %4</translation>
     </message>
     <message>
         <source>%1: '%2' is not a valid number</source>
-        <translation>%1: '%2' não é um número válido</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1: '%2' is not known</source>
-        <translation>%1: '%2' é desconhecido</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>&amp;Adicionar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Add  ...</source>
@@ -93,15 +73,15 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Enable/disable selected layer(s)</source>
@@ -109,7 +89,7 @@
     </message>
     <message>
         <source>&amp;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ficheiros</translation>
     </message>
     <message>
         <source>&amp;Frame On/Off</source>
@@ -117,7 +97,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;juda</translation>
     </message>
     <message>
         <source>&amp;Index</source>
@@ -125,11 +105,23 @@
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;lar</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>&amp;Imprimir ...</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Anular</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>'%1' is not a valid date and time</source>
@@ -141,7 +133,7 @@
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' não é um número inteiro válido</translation>
     </message>
     <message>
         <source>'Period %1'</source>
@@ -149,71 +141,15 @@
     </message>
     <message>
         <source>'Period 1'</source>
-        <translation>'Período 1'</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>'Period 2'</source>
-        <translation>'Período 2'</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>'Period 3'</source>
-        <translation>'Período 3'</translation>
-    </message>
-    <message>
-        <source>( Cleaning Time /</source>
-        <translation>( Tempo de limpeza /</translation>
-    </message>
-    <message>
-        <source>( Inspection /</source>
-        <translation>( Inspeção /</translation>
-    </message>
-    <message>
-        <source>( Machine /</source>
-        <translation>( Máquina /</translation>
-    </message>
-    <message>
-        <source>( Other work, t.1 /</source>
-        <translation>( Outro trabalho, t.1 /</translation>
-    </message>
-    <message>
-        <source>( Other work, t.2 /</source>
-        <translation>( Outro trabalho, t.2 /</translation>
-    </message>
-    <message>
-        <source>( Other work, t.3 /</source>
-        <translation>( Outro trabalho, t.3 /</translation>
-    </message>
-    <message>
-        <source>( Outdoor work /</source>
-        <translation>( Trabalho exterior /</translation>
-    </message>
-    <message>
-        <source>( Quality inspec. /</source>
-        <translation>( Insp. qualidade /</translation>
-    </message>
-    <message>
-        <source>( Service Time /</source>
-        <translation>( Tempo de serviço /</translation>
-    </message>
-    <message>
-        <source>( Technical Time /</source>
-        <translation>( Tempo técnico /</translation>
-    </message>
-    <message>
-        <source>( Window clean. /</source>
-        <translation>( Limp. janelas /</translation>
-    </message>
-    <message>
-        <source>(No Time)</source>
-        <translation>(Sem tempo)</translation>
-    </message>
-    <message>
-        <source>(Originally based on time)</source>
-        <translation>(Originalmente baseado no tempo)</translation>
-    </message>
-    <message>
-        <source>(Some)</source>
-        <translation>(Alguns)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>1 month</source>
@@ -225,11 +161,11 @@
     </message>
     <message>
         <source>2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 semanas</translation>
     </message>
     <message>
         <source>3 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>3 semanas</translation>
     </message>
     <message>
         <source>300 dpi</source>
@@ -237,7 +173,7 @@
     </message>
     <message>
         <source>4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 semanas</translation>
     </message>
     <message>
         <source>400 dpi</source>
@@ -248,88 +184,56 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt; Browse for more ...&gt;</source>
-        <translation>&lt; Procurar mais ...&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt; ? &gt;&gt;</source>
-        <translation>&lt;&lt; ? &gt;&gt;</translation>
-    </message>
-    <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
-        <translation>&lt;&lt; Utilizador padrão &gt;&gt;</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt; No basisset assigned &gt;&gt;</source>
+        <translation>&lt;&lt; Nenhum conjunto base atribuído &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Sem ligação &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; None existing &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Nenhum existente &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
         <translation>&lt;&lt; O objeto não existe! &gt;&gt;</translation>
     </message>
     <message>
-        <source>&lt;Browse for more ...&gt;</source>
-        <translation>&lt;Procurar mais ...&gt;</translation>
-    </message>
-    <message>
-        <source>= Working Area  /  Working Time</source>
-        <translation>= Área de trabalho  /  tempo de trabalho</translation>
-    </message>
-    <message>
-        <source>A database with the same name already exists, try another name.</source>
-        <translation>Já existe uma base de dados com o mesmo nome, experimente outro nome.</translation>
+        <source>ALL PERIODS (1-3) - Assign Selected Freqs. to "All Periods"</source>
+        <translation>TODOS OS PERÍODOS (1-3) - Atribuir freq. selecionadas a "Todos os períodos"</translation>
     </message>
     <message>
         <source>AQL</source>
-        <translation type="unfinished"></translation>
+        <translation>AQL</translation>
     </message>
     <message>
         <source>About</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>About Kalvora</source>
-        <translation>Acerca do Kalvora</translation>
+        <source>About...</source>
+        <translation>Acerca de...</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accepted</source>
-        <translation>Aceite</translation>
-    </message>
-    <message>
-        <source>Accepted Without Inspection</source>
-        <translation>Aceite sem inspeção</translation>
-    </message>
-    <message>
-        <source>According to the DSF 2451 standard description, the quality profile
-is to low for the current selected hygenic roomtypes hygenic level.</source>
-        <translation>Segundo a descrição da norma DSF 2451, o perfil de qualidade
-é demasiado baixo para o nível de higiene do tipo de sala higiénica selecionado.</translation>
-    </message>
-    <message>
-        <source>According to the DSF 2451 standard description, the selected hygenic roomtype
-are better merged with another quality profile.</source>
-        <translation>Segundo a descrição da norma DSF 2451, o tipo de sala higiénica selecionado
-adequa-se melhor a outro perfil de qualidade.</translation>
+        <translation>Intervalo de aceitação</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation>Ativo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Active level</source>
-        <translation>Nível ativo</translation>
+        <source>Active Area</source>
+        <translation>Área ativa</translation>
     </message>
     <message>
-        <source>Active period</source>
-        <translation>Período ativo</translation>
+        <source>Active Rooms</source>
+        <translation>Salas ativas</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
@@ -337,19 +241,15 @@ adequa-se melhor a outro perfil de qualidade.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar métodos a vários objetos selecionados</translation>
     </message>
     <message>
         <source>Add Risc Points</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add changes to the database.</source>
-        <translation>Adicionar as alterações à base de dados.</translation>
+        <translation>Adicionar pontos de risco</translation>
     </message>
     <message>
         <source>Add method</source>
@@ -357,7 +257,7 @@ adequa-se melhor a outro perfil de qualidade.</translation>
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar métodos a vários objetos selecionados</translation>
     </message>
     <message>
         <source>Add object</source>
@@ -365,15 +265,11 @@ adequa-se melhor a outro perfil de qualidade.</translation>
     </message>
     <message>
         <source>Adding Room</source>
-        <translation>A adicionar sala</translation>
-    </message>
-    <message>
-        <source>Additional Requirement</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Adress</source>
-        <translation>Morada</translation>
+        <source>Additional Requirement</source>
+        <translation>Requisito adicional</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -392,152 +288,108 @@ adequa-se melhor a outro perfil de qualidade.</translation>
         <translation>Todos</translation>
     </message>
     <message>
-        <source>All </source>
-        <translation>Todos </translation>
-    </message>
-    <message>
         <source>All (*.*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>All Available</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All Periods</source>
-        <translation>Todos os períodos</translation>
-    </message>
-    <message>
-        <source>All Plantypes</source>
-        <translation>Todos os tipos de plano</translation>
-    </message>
-    <message>
-        <source>All assigned to workplans.</source>
-        <translation>Totalmente atribuído a planos de trabalho.</translation>
-    </message>
-    <message>
-        <source>All data will be lost, are you sure you want to delete?</source>
-        <translation>Todos os dados serão perdidos, tem a certeza de que pretende eliminar?</translation>
+        <translation>Todos os disponíveis</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>All periods</source>
-        <translation>Todos os períodos</translation>
+        <source>All levels?</source>
+        <translation>Todos os níveis?</translation>
     </message>
     <message>
-        <source>All plantypes</source>
-        <translation>Todos os tipos de plano</translation>
+        <source>All selected customers</source>
+        <translation>Todos os clientes selecionados</translation>
     </message>
     <message>
-        <source>All worktypes</source>
-        <translation>Todos os tipos de trabalho</translation>
+        <source>All selected levels</source>
+        <translation>Todos os níveis selecionados</translation>
     </message>
     <message>
-        <source>Alt. %1</source>
-        <translation>Alt. %1</translation>
+        <source>Alt P3</source>
+        <translation>Alt. P3</translation>
     </message>
     <message>
-        <source>Alt. Pgm.</source>
-        <translation>Prog. alt.</translation>
+        <source>Alt. P1</source>
+        <translation>Alt. P1</translation>
     </message>
     <message>
-        <source>Alt. program</source>
-        <translation>Programa alt.</translation>
+        <source>Alt. P2</source>
+        <translation>Alt. P2</translation>
+    </message>
+    <message>
+        <source>Alt. programcodes, Period %1</source>
+        <translation>Códigos de programa alt., período %1</translation>
     </message>
     <message>
         <source>Alt.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt.:</translation>
     </message>
     <message>
         <source>Alternate Period 1 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas alternativos do período 1</translation>
     </message>
     <message>
         <source>Alternate Period 2 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas alternativos do período 2</translation>
     </message>
     <message>
         <source>Alternate Period 3 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas alternativos do período 3</translation>
     </message>
     <message>
-        <source>Alternative level names</source>
-        <translation>Nomes de nível alternativos</translation>
-    </message>
-    <message>
-        <source>Always round down</source>
-        <translation>Arredondar sempre para baixo</translation>
-    </message>
-    <message>
-        <source>Always round down (min.1)</source>
-        <translation>Arredondar sempre para baixo (mín. 1)</translation>
-    </message>
-    <message>
-        <source>Always round up</source>
-        <translation>Arredondar sempre para cima</translation>
+        <source>Alternate program code, period %1</source>
+        <translation>Código de programa alternativo, período %1</translation>
     </message>
     <message>
         <source>Amount</source>
         <translation>Quantidade</translation>
     </message>
     <message>
-        <source>Amount used</source>
-        <translation>Quantidade usada</translation>
+        <source>Amount of days</source>
+        <translation>Número de dias</translation>
     </message>
     <message>
-        <source>An error occurred while connecting to the data source with the message:
-&#13;%1
-&#13;Press OK to connect to another, or Cancel to exit!</source>
-        <translation>Ocorreu um erro ao ligar à origem de dados, com a mensagem:
-&#13;%1
-&#13;Prima OK para ligar a outra, ou Cancelar para sair!</translation>
-    </message>
-    <message>
-        <source>An error occurred while connecting to the data source with the message:
-&#13;There is no data interface for this connection type.
-&#13;Press OK to connect to another, or Cancel to exit!</source>
-        <translation>Ocorreu um erro ao ligar à origem de dados, com a mensagem:
-&#13;Não existe interface de dados para este tipo de ligação.
-&#13;Prima OK para ligar a outra, ou Cancelar para sair!</translation>
-    </message>
-    <message>
-        <source>An error occurred while trying to open database:
-&#13;
-&#13;%1
-&#13;
-&#13;Press OK to connect to another, or Cancel to exit!</source>
-        <translation>Ocorreu um erro ao tentar abrir a base de dados:
-&#13;
-&#13;%1
-&#13;
-&#13;Prima OK para ligar a outra, ou Cancelar para sair!</translation>
-    </message>
-    <message>
-        <source>And one more time. All data will be lost, are you sure you want to delete?</source>
-        <translation>E mais uma vez (ainda vai a tempo de cancelar). Todos os dados serão perdidos, tem a certeza de que pretende eliminar?</translation>
+        <source>Apply correction to following informations</source>
+        <translation>Aplicar a correção às seguintes informações</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende copiar as frequências selecionadas&#13;
+para todos os outros perfis de frequência?</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende copiar os dados de tempo selecionados&#13;
+para todas as outras colunas de tempo?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar todas as frequências&#13;
+selecionadas e repô-las no valor 0?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar todos os campos de tempo e/ou custo&#13;
+selecionados e repô-los no valor 0?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this Period Profile?</source>
+        <translation>Tem a certeza de que pretende eliminar este perfil de períodos?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this calendar?</source>
+        <translation>Tem a certeza de que pretende eliminar este calendário?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
@@ -589,10 +441,8 @@ and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to move this object&#13;
-and its connected elements?</source>
-        <translation>Tem a certeza de que pretende mover este objeto&#13;
-e os elementos associados?</translation>
+        <source>Are you sure that you want to reset the displayed years workday values to calendar day values?</source>
+        <translation>Tem a certeza de que pretende repor os dias úteis do ano apresentado nos dias de calendário?</translation>
     </message>
     <message>
         <source>Are you sure you want to create room drawings &#13;
@@ -605,11 +455,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected methods?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende alterar a ligação do tipo de trabalho de todos os métodos selecionados?</translation>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected objects?</source>
-        <translation>Tem a certeza de que pretende alterar a ligação ao tipo de trabalho de todos os objetos selecionados?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Area</source>
@@ -625,19 +475,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Area based calculation data, min/m²</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Area based w/time</source>
-        <translation>Baseado na área c/tempo</translation>
+        <translation>Dados de cálculo baseados na área, min/m²</translation>
     </message>
     <message>
         <source>Area view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de área</translation>
     </message>
     <message>
         <source>Area+</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area-/Simple Calc.</source>
+        <translation>Cálc. área/simples</translation>
     </message>
     <message>
         <source>Area-based data representation.</source>
@@ -648,70 +498,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Area/Prod.</source>
-        <translation>Área/prod.</translation>
-    </message>
-    <message>
-        <source>Area/Prod./Avg.</source>
-        <translation>Área/prod./méd.</translation>
-    </message>
-    <message>
-        <source>Area/Product.</source>
-        <translation>Área/produção</translation>
-    </message>
-    <message>
-        <source>Area/Product.(Avg.Daily)</source>
-        <translation>Área/produção (méd. diária)</translation>
-    </message>
-    <message>
-        <source>Area/Work.</source>
-        <translation>Área/trab.</translation>
-    </message>
-    <message>
-        <source>Area/Work./Avg.</source>
-        <translation>Área/trab./méd.</translation>
-    </message>
-    <message>
-        <source>Area/Working</source>
-        <translation>Área/trabalho</translation>
-    </message>
-    <message>
-        <source>Area/Working(Avg.Daily)</source>
-        <translation>Área/trabalho (méd. diária)</translation>
-    </message>
-    <message>
-        <source>Areabased factor</source>
-        <translation>Fator baseado na área</translation>
+        <source>Ask on invalid connection</source>
+        <translation>Perguntar em caso de ligação inválida</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribuir tipo de sala higiénica:</translation>
     </message>
     <message>
         <source>Assign NIR Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribuir perfil NIR:</translation>
     </message>
     <message>
         <source>Assign Room Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribuir grupo de salas:</translation>
     </message>
     <message>
         <source>Assign selected symbol to a room</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Assign to all object-/worktypes</source>
-        <translation>Atribuir a todos os tipos de objeto/trabalho</translation>
-    </message>
-    <message>
         <source>Assigned workplans</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
-Left-click to assign and right-click to remove assingment.</source>
-        <translation>Atribuição do "grupo de custos %1" a tipos de trabalho específicos (tipo de objeto/trabalho).
-Clique esquerdo para atribuir e clique direito para retirar a atribuição.</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
@@ -722,16 +530,8 @@ Clique esquerdo para atribuir e clique direito para retirar a atribuição.</tra
         <translation>Assistente</translation>
     </message>
     <message>
-        <source>Assistants</source>
-        <translation>Assistentes</translation>
-    </message>
-    <message>
         <source>At most %1 items can be marked.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Authentication:</source>
-        <translation>Autenticação:</translation>
+        <translation>No máximo, podem ser marcados %1 itens.</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -743,47 +543,35 @@ Clique esquerdo para atribuir e clique direito para retirar a atribuição.</tra
     </message>
     <message>
         <source>Auto inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspeção automática</translation>
     </message>
     <message>
         <source>Automated</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preencher automaticamente o valor padrão do requisito quando a inspeção da sala estiver concluída.</translation>
     </message>
     <message>
-        <source>Available</source>
-        <translation>Existe</translation>
+        <source>Automatic generate a name for selected period profile.</source>
+        <translation>Gerar automaticamente um nome para o perfil de períodos selecionado.</translation>
     </message>
     <message>
-        <source>Average daily costs</source>
-        <translation>Custos diários médios</translation>
+        <source>Average Daily Costs</source>
+        <translation>Custos médios diários</translation>
     </message>
     <message>
         <source>Average daily time</source>
-        <translation>Tempo diário médio</translation>
+        <translation>Tempo médio diário</translation>
     </message>
     <message>
-        <source>Average daily working area, m²</source>
-        <translation>Área de trabalho diária média, m²</translation>
-    </message>
-    <message>
-        <source>Avg. production</source>
-        <translation>Produção média</translation>
-    </message>
-    <message>
-        <source>Awaiting results</source>
-        <translation>A aguardar resultados</translation>
+        <source>Average daily working area</source>
+        <translation>Área de trabalho média diária</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation>Cor de fundo</translation>
-    </message>
-    <message>
-        <source>Basic round</source>
-        <translation>Ronda básica</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basis</source>
@@ -791,23 +579,19 @@ Clique esquerdo para atribuir e clique direito para retirar a atribuição.</tra
     </message>
     <message>
         <source>Basis Model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Basis Models</source>
-        <translation>Modelos base</translation>
-    </message>
-    <message>
-        <source>Basis Set conn.</source>
-        <translation>Lig. conjunto base</translation>
-    </message>
-    <message>
-        <source>Basis model</source>
         <translation>Modelo base</translation>
     </message>
     <message>
+        <source>Basis Set</source>
+        <translation>Conjunto base</translation>
+    </message>
+    <message>
+        <source>Basis Sets</source>
+        <translation>Conjuntos base</translation>
+    </message>
+    <message>
         <source>Basis models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos base</translation>
     </message>
     <message>
         <source>Basis work</source>
@@ -818,32 +602,20 @@ Clique esquerdo para atribuir e clique direito para retirar a atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Basismodel area-based data representation.</source>
-        <translation>Representação de dados baseada na área do modelo base.</translation>
-    </message>
-    <message>
-        <source>Basismodel object-based data representation.</source>
-        <translation>Representação de dados baseada em objetos do modelo base.</translation>
-    </message>
-    <message>
-        <source>Basismodel simple-based data representation.</source>
-        <translation>Representação de dados simples do modelo base.</translation>
+        <source>Basismodel conversion file:</source>
+        <translation>Ficheiro de conversão de modelos base:</translation>
     </message>
     <message>
         <source>Basismodels</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos base</translation>
     </message>
     <message>
         <source>Basismodels recalculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos base recalculados.</translation>
     </message>
     <message>
         <source>Baud Rate</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Because the customer have one or more locked levels, the endcalculation will run several times to get the result precise.</source>
-        <translation>Como o cliente tem um ou mais níveis bloqueados, o cálculo final é executado várias vezes para obter um resultado preciso.</translation>
     </message>
     <message>
         <source>Behind</source>
@@ -852,10 +624,6 @@ Clique esquerdo para atribuir e clique direito para retirar a atribuição.</tra
     <message>
         <source>Bitmap</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bitmap image is not valid</source>
-        <translation>A imagem bitmap não é válida</translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
@@ -878,24 +646,6 @@ Clique esquerdo para atribuir e clique direito para retirar a atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Both window related parameters used in basismodel&#13;
-and window polish related basismodel.&#13;
-&#13;
-Please be aware that setting this parameter can will influence both calculations.</source>
-        <translation>Os parâmetros de janela são usados no modelo base&#13;
-e no modelo base de limpeza de janelas.&#13;
-&#13;
-Tenha em conta que este parâmetro influencia ambos os cálculos.</translation>
-    </message>
-    <message>
-        <source>Bottom</source>
-        <translation>Em baixo</translation>
-    </message>
-    <message>
-        <source>Branch</source>
-        <translation>Filial</translation>
-    </message>
-    <message>
         <source>Bring to Front</source>
         <translation type="unfinished"></translation>
     </message>
@@ -908,64 +658,8 @@ Tenha em conta que este parâmetro influencia ambos os cálculos.</translation>
         <translation>Edifício</translation>
     </message>
     <message>
-        <source>Building Floors</source>
-        <translation>Pisos do edifício</translation>
-    </message>
-    <message>
-        <source>Building Group</source>
-        <translation>Grupo de edifícios</translation>
-    </message>
-    <message>
-        <source>Building Part</source>
-        <translation>Parte do edifício</translation>
-    </message>
-    <message>
-        <source>Building floor shifts</source>
-        <translation>Mudanças de piso</translation>
-    </message>
-    <message>
-        <source>Building floor shifts (+ down)</source>
-        <translation>Mudanças de piso (+ descida)</translation>
-    </message>
-    <message>
-        <source>Building floors</source>
-        <translation>Pisos do edifício</translation>
-    </message>
-    <message>
-        <source>Building group</source>
-        <translation>Grupo de edifícios</translation>
-    </message>
-    <message>
-        <source>Building part</source>
-        <translation>Parte do edifício</translation>
-    </message>
-    <message>
-        <source>Building shifts</source>
-        <translation>Mudanças de edifício</translation>
-    </message>
-    <message>
-        <source>Building shifts (+ return)</source>
-        <translation>Mudanças de edifício (+ regresso)</translation>
-    </message>
-    <message>
-        <source>Buildings</source>
-        <translation>Edifícios</translation>
-    </message>
-    <message>
-        <source>But switched OFF on level!</source>
-        <translation>Mas DESLIGADO no nível!</translation>
-    </message>
-    <message>
         <source>Button</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Buttons</source>
-        <translation>Botões</translation>
-    </message>
-    <message>
-        <source>CAD - Gridtype headers</source>
-        <translation>CAD - cabeçalhos dos tipos de grelha</translation>
     </message>
     <message>
         <source>CAD Options</source>
@@ -976,52 +670,36 @@ Tenha em conta que este parâmetro influencia ambos os cálculos.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calc. And Draw Details</source>
-        <translation>Detalhes de cálculo e desenho</translation>
+        <source>Calculate all elements (inventory, wall etc.) as area-based elements (bigger area = more time)</source>
+        <translation>Calcular todos os elementos (inventário, parede, etc.) como elementos baseados na área (maior área = mais tempo)</translation>
     </message>
     <message>
-        <source>Calculate Accumulated Parameters...</source>
-        <translation>A calcular parâmetros acumulados...</translation>
-    </message>
-    <message>
-        <source>Calculate Accumulated Sums... %1/%2</source>
-        <translation>A calcular somas acumuladas... %1/%2</translation>
-    </message>
-    <message>
-        <source>Calculate following plantype(s)</source>
-        <translation>Calcular os seguintes tipos de plano</translation>
-    </message>
-    <message>
-        <source>Calculate object as area-based</source>
-        <translation>Calcular o objeto com base na área</translation>
+        <source>Calculate objects as area-based time</source>
+        <translation>Calcular objetos como tempo baseado na área</translation>
     </message>
     <message>
         <source>Calculation</source>
         <translation>Cálculo</translation>
     </message>
     <message>
-        <source>Calculation - Other</source>
-        <translation>Cálculo - outros</translation>
-    </message>
-    <message>
-        <source>Calculation - Production</source>
-        <translation>Cálculo - produção</translation>
-    </message>
-    <message>
-        <source>Calculation factor</source>
-        <translation>Fator de cálculo</translation>
-    </message>
-    <message>
-        <source>Calculation of common area are ...</source>
-        <translation>O cálculo da área comum é ...</translation>
+        <source>Calculation data</source>
+        <translation>Dados de cálculo</translation>
     </message>
     <message>
         <source>Calculation options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções de cálculo</translation>
     </message>
     <message>
         <source>Calendar</source>
         <translation>Calendário</translation>
+    </message>
+    <message>
+        <source>Calendar days</source>
+        <translation>Dias de calendário</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Calendários</translation>
     </message>
     <message>
         <source>Can't insert sheet reference!</source>
@@ -1030,10 +708,6 @@ Tenha em conta que este parâmetro influencia ambos os cálculos.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Cancelled</source>
-        <translation>Cancelado</translation>
     </message>
     <message>
         <source>Cancelx</source>
@@ -1048,16 +722,20 @@ Tenha em conta que este parâmetro influencia ambos os cálculos.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot write the file. %1</source>
-        <translation>Não é possível escrever o ficheiro. %1</translation>
-    </message>
-    <message>
-        <source>Cei</source>
-        <translation>Tet</translation>
+        <source>Cannot write the file.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cei.</source>
         <translation>Teto</translation>
+    </message>
+    <message>
+        <source>Cei.1</source>
+        <translation>Tet.1</translation>
+    </message>
+    <message>
+        <source>Cei.2</source>
+        <translation>Tet.2</translation>
     </message>
     <message>
         <source>Ceiling</source>
@@ -1065,7 +743,15 @@ Tenha em conta que este parâmetro influencia ambos os cálculos.</translation>
     </message>
     <message>
         <source>Ceiling Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto de teto</translation>
+    </message>
+    <message>
+        <source>Ceiling method</source>
+        <translation>Método de teto</translation>
+    </message>
+    <message>
+        <source>Ceiling types &amp; methods, including ceiling based inventory</source>
+        <translation>Tipos de teto &amp; métodos, incluindo inventário de teto</translation>
     </message>
     <message>
         <source>Change</source>
@@ -1081,39 +767,19 @@ Tenha em conta que este parâmetro influencia ambos os cálculos.</translation>
     </message>
     <message>
         <source>Change Directory</source>
-        <translation>Mudar de pasta</translation>
-    </message>
-    <message>
-        <source>Change Tabsheet Position to...</source>
-        <translation>Mudar a posição dos separadores para...</translation>
-    </message>
-    <message>
-        <source>Change Tabsheet Style to...</source>
-        <translation>Mudar o estilo dos separadores para...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change Time Format</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Change Worktype (On Selected Objects)</source>
-        <translation>Alterar tipo de trabalho (nos objetos selecionados)</translation>
-    </message>
-    <message>
         <source>Change Worktype (On Slelected Methods)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar tipo de trabalho (nos métodos selecionados)</translation>
     </message>
     <message>
         <source>Change background</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change customer database location</source>
-        <translation>Alterar a localização da base de dados de clientes</translation>
-    </message>
-    <message>
-        <source>Change folder:</source>
-        <translation>Pasta de alterações:</translation>
     </message>
     <message>
         <source>Change font</source>
@@ -1121,53 +787,49 @@ Tenha em conta que este parâmetro influencia ambos os cálculos.</translation>
     </message>
     <message>
         <source>Change incorrect programcodes?</source>
-        <translation>Alterar códigos de programa incorretos?</translation>
+        <translation>Corrigir códigos de programa incorretos?</translation>
     </message>
     <message>
         <source>Change the User Index</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change the calendar year.</source>
+        <translation>Mudar o ano do calendário.</translation>
+    </message>
+    <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation>Mudar o formato do tempo (as definições podem ser alteradas nas definições do utilizador)</translation>
+        <translation>Mudar formato de tempo (alterável nas definições do utilizador)</translation>
     </message>
     <message>
         <source>Change to ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change user database location</source>
-        <translation>Alterar a localização da base de dados de utilizadores</translation>
+        <translation>Alterar para ID</translation>
     </message>
     <message>
         <source>Change...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Changed</source>
-        <translation>Alterado</translation>
-    </message>
-    <message>
-        <source>Changes that have influence on the total calulation have been made.&#13;
-Recalculate customer ?</source>
-        <translation>Foram feitas alterações que influenciam o cálculo total.&#13;
-Recalcular o cliente?</translation>
-    </message>
-    <message>
         <source>Changing drawing quality ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Character</source>
-        <translation>Carácter</translation>
+        <source>Changing infos will affect all customer related levels!&#13;
+Is that correct?</source>
+        <translation>A alteração das informações afetará todos os níveis relacionados com o cliente!&#13;
+Está correto?</translation>
+    </message>
+    <message>
+        <source>Checkmark(s)</source>
+        <translation>Marca(s) de verificação</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca(s) necessária(s) para aceitação.</translation>
     </message>
     <message>
         <source>Checkmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcas de verificação</translation>
     </message>
     <message>
         <source>Chose an action to handle the insertion of the element:</source>
@@ -1182,10 +844,6 @@ Recalcular o cliente?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Circumf.</source>
-        <translation>Perím.</translation>
-    </message>
-    <message>
         <source>Circumference</source>
         <translation>Perímetro</translation>
     </message>
@@ -1194,48 +852,44 @@ Recalcular o cliente?</translation>
         <translation>Baseado no perímetro</translation>
     </message>
     <message>
-        <source>Circumference based w/time</source>
-        <translation>Baseado no perímetro c/tempo</translation>
-    </message>
-    <message>
-        <source>City</source>
-        <translation>Localidade</translation>
-    </message>
-    <message>
         <source>Cleaning</source>
         <translation>Limpeza</translation>
+    </message>
+    <message>
+        <source>Cleaning Areal</source>
+        <translation>Área de limpeza</translation>
     </message>
     <message>
         <source>Cleaning Round</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cleaning days</source>
-        <translation>Dias de limpeza</translation>
-    </message>
-    <message>
-        <source>Cleaning, Technical, Machine</source>
-        <translation>Limpeza, técnico, máquina</translation>
+        <source>Cleaning technical supplementary percentage</source>
+        <translation>Percentagem suplementar técnica de limpeza</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Limpar</translation>
-    </message>
-    <message>
-        <source>Clear all selected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Clear search results</source>
-        <translation>Limpar resultados da pesquisa</translation>
+        <source>Clear all selected</source>
+        <translation>Limpar toda a seleção</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
     <message>
+        <source>Close the form</source>
+        <translation>Fechar a janela</translation>
+    </message>
+    <message>
         <source>Close the selected digitizer profile</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Fechado</translation>
     </message>
     <message>
         <source>Cmin.</source>
@@ -1243,7 +897,7 @@ Recalcular o cliente?</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código</translation>
     </message>
     <message>
         <source>Color</source>
@@ -1274,132 +928,110 @@ Recalcular o cliente?</translation>
         <translation>Comentário</translation>
     </message>
     <message>
+        <source>Comment/Link</source>
+        <translation>Comentário/ligação</translation>
+    </message>
+    <message>
         <source>Comment/Note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Comments and notes</source>
-        <translation>Comentários e notas</translation>
-    </message>
-    <message>
-        <source>Common area calculation</source>
-        <translation>Cálculo da área comum</translation>
-    </message>
-    <message>
-        <source>Common area is calculated on:</source>
-        <translation>A área comum é calculada em:</translation>
+        <translation>Comentário/nota</translation>
     </message>
     <message>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Connection properties</source>
-        <translation>Propriedades da ligação</translation>
+        <source>Connection</source>
+        <translation>Ligação</translation>
     </message>
     <message>
-        <source>Connection:</source>
-        <translation>Ligação:</translation>
-    </message>
-    <message>
-        <source>Connections</source>
-        <translation>Ligações</translation>
-    </message>
-    <message>
-        <source>Consultant</source>
-        <translation>Consultor</translation>
-    </message>
-    <message>
-        <source>Contact %1</source>
-        <translation>Contacto %1</translation>
-    </message>
-    <message>
-        <source>Contact Data</source>
-        <translation>Dados de contacto</translation>
-    </message>
-    <message>
-        <source>Contact Types</source>
-        <translation>Tipos de contacto</translation>
-    </message>
-    <message>
-        <source>Contact names</source>
-        <translation>Nomes de contacto</translation>
-    </message>
-    <message>
-        <source>Contact your product service and restart the program.</source>
-        <translation>Contacte o serviço de assistência do produto e reinicie o programa.</translation>
-    </message>
-    <message>
-        <source>Contents</source>
-        <translation>Conteúdo</translation>
+        <source>Convert From File</source>
+        <translation>Converter a partir de ficheiro</translation>
     </message>
     <message>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
     <message>
+        <source>Copy Object Details From Another Basismodel</source>
+        <translation>Copiar detalhes do objeto de outro modelo base</translation>
+    </message>
+    <message>
         <source>Copy Object Details From This Basismodel</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar detalhes do objeto deste modelo base</translation>
     </message>
     <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar os detalhes do objeto do modelo base selecionado para todos os modelos base selecionados (nesta vista).</translation>
     </message>
     <message>
         <source>Copy all</source>
-        <translation>Copiar tudo</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy following informations</source>
+        <translation>Copiar as seguintes informações</translation>
     </message>
     <message>
         <source>Copy frequencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar frequências</translation>
+    </message>
+    <message>
+        <source>Copy info to the following plantype(s)</source>
+        <translation>Copiar info para o(s) seguinte(s) tipo(s) de plano</translation>
+    </message>
+    <message>
+        <source>Copy plantype info</source>
+        <translation>Copiar info do tipo de plano</translation>
     </message>
     <message>
         <source>Copy selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar seleção</translation>
     </message>
     <message>
         <source>Copy selected frequencies to all other frequency columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar as frequências selecionadas para todas as outras colunas de frequência</translation>
     </message>
     <message>
         <source>Copy selected time data to all other time columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar os dados de tempo selecionados para todas as outras colunas de tempo</translation>
     </message>
     <message>
         <source>Copy selected to frequency column</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar seleção para a coluna de frequência</translation>
     </message>
     <message>
         <source>Copy selected to time column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar seleção para a coluna de tempo %1</translation>
     </message>
     <message>
         <source>Copying</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copying database, this may take several minutes.</source>
-        <translation>A copiar a base de dados, isto pode demorar vários minutos.</translation>
+        <source>Copying plantype data will affect all customer related levels!&#13;
+Is that correct?</source>
+        <translation>A cópia dos dados do tipo de plano afetará todos os níveis relacionados com o cliente!&#13;
+Está correto?</translation>
     </message>
     <message>
         <source>Copying... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Correct info on following plantype(s)</source>
+        <translation>Corrigir info no(s) seguinte(s) tipo(s) de plano</translation>
+    </message>
+    <message>
+        <source>Correct service info on corrention</source>
+        <translation>Corrigir info de serviço na correção</translation>
+    </message>
+    <message>
         <source>Correction</source>
-        <translation>Correção</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cost</source>
         <translation>Custo</translation>
-    </message>
-    <message>
-        <source>Cost per hour for current customers "Cost Group %1"</source>
-        <translation>Custo por hora do "grupo de custos %1" do cliente atual</translation>
-    </message>
-    <message>
-        <source>Cost/hour</source>
-        <translation>Custo/hora</translation>
     </message>
     <message>
         <source>Cost/round</source>
@@ -1414,10 +1046,6 @@ Recalcular o cliente?</translation>
         <translation>Custos</translation>
     </message>
     <message>
-        <source>Costs, split on periods, object- and worktype</source>
-        <translation>Custos repartidos por períodos, tipo de objeto e de trabalho</translation>
-    </message>
-    <message>
         <source>Counted at this point</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1426,32 +1054,12 @@ Recalcular o cliente?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Country</source>
-        <translation>País</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Criar</translation>
-    </message>
-    <message>
-        <source>Create a new database</source>
-        <translation>Criar uma nova base de dados</translation>
-    </message>
-    <message>
-        <source>Create folder</source>
-        <translation>Criar pasta</translation>
-    </message>
-    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Creating a new folder</source>
-        <translation>Criar uma nova pasta</translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -1463,11 +1071,7 @@ Recalcular o cliente?</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Curr. factor</source>
-        <translation>Fator atual</translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>Current</source>
@@ -1478,28 +1082,28 @@ Recalcular o cliente?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Current basis model set:</source>
-        <translation>Conjunto de modelo base atual:</translation>
-    </message>
-    <message>
         <source>Current object</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Current set:</source>
-        <translation type="unfinished"></translation>
+        <source>Current selected customer</source>
+        <translation>Cliente selecionado atual</translation>
     </message>
     <message>
-        <source>Current status</source>
-        <translation>Estado atual</translation>
+        <source>Current selected level</source>
+        <translation>Nível selecionado atual</translation>
+    </message>
+    <message>
+        <source>Current set:</source>
+        <translation>Conjunto atual:</translation>
     </message>
     <message>
         <source>Customer</source>
         <translation>Cliente</translation>
     </message>
     <message>
-        <source>Customer Group</source>
-        <translation>Grupo de clientes</translation>
+        <source>Customer Correction Center</source>
+        <translation>Centro de correção de clientes</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -1510,80 +1114,16 @@ Recalcular o cliente?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Customer Options</source>
-        <translation>Opções do cliente</translation>
-    </message>
-    <message>
-        <source>Customer Part</source>
-        <translation>Parte do cliente</translation>
-    </message>
-    <message>
-        <source>Customer Related Folder.&#13;
-&#13;
-[Left-click mouse] Open folder to view containing files.&#13;
-[Right-click mouse] Select folder for the cusomer related documents.</source>
-        <translation>Pasta do cliente.&#13;
-&#13;
-[Clique esquerdo] Abrir a pasta para ver os ficheiros que contém.&#13;
-[Clique direito] Selecionar a pasta dos documentos do cliente.</translation>
-    </message>
-    <message>
-        <source>Customer Search</source>
-        <translation>Pesquisa de clientes</translation>
-    </message>
-    <message>
-        <source>Customer database information file does not exist!</source>
-        <translation>O ficheiro de informação da base de dados de clientes não existe!</translation>
-    </message>
-    <message>
-        <source>Customer group</source>
-        <translation>Grupo de clientes</translation>
-    </message>
-    <message>
-        <source>Customer part</source>
-        <translation>Parte do cliente</translation>
-    </message>
-    <message>
-        <source>Customer related ISO-code names</source>
-        <translation>Nomes de código ISO do cliente</translation>
-    </message>
-    <message>
-        <source>Customer related contact names</source>
-        <translation>Nomes de contacto do cliente</translation>
-    </message>
-    <message>
-        <source>Customers</source>
-        <translation>Clientes</translation>
-    </message>
-    <message>
-        <source>Customers Image/Photo Related Folder.&#13;
-&#13;
-[Left-click mouse] Open folder to view containing files.&#13;
-[Right-click mouse] Select folder for the customer related images/photos.</source>
-        <translation>Pasta de imagens/fotografias do cliente.&#13;
-&#13;
-[Clique esquerdo] Abrir a pasta para ver os ficheiros que contém.&#13;
-[Clique direito] Selecionar a pasta das imagens/fotografias do cliente.</translation>
-    </message>
-    <message>
-        <source>Customize</source>
-        <translation>Personalizar</translation>
-    </message>
-    <message>
-        <source>Cut not copy a file, try again.</source>
-        <translation>Não foi possível copiar um ficheiro, tente novamente.</translation>
+        <source>Cut</source>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>DEFAULT SETTINGS</source>
-        <translation>DEFINIÇÕES PADRÃO</translation>
-    </message>
-    <message>
         <source>DELETING</source>
-        <translation type="unfinished"></translation>
+        <translation>ELIMINAÇÃO</translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
@@ -1598,86 +1138,20 @@ Recalcular o cliente?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Data connection</source>
-        <translation>Ligação de dados</translation>
-    </message>
-    <message>
-        <source>Data connection - Select a customer database...</source>
-        <translation>Ligação de dados - selecione uma base de dados de clientes...</translation>
-    </message>
-    <message>
-        <source>Data connection - Select a server...</source>
-        <translation>Ligação de dados - selecione um servidor...</translation>
-    </message>
-    <message>
-        <source>Data in directory:
-&#13;#s#
-&#13;
-&#13;is from an older version of Kalvora.
-&#13;The data will be updated to the required version.
-&#13;
-&#13;To prevent any errors from occuring, be sure that you have a backup of this data.
-&#13;Do not continue before you are sure !!
-&#13;
-&#13;Kalvora will also try to create a backup,
-&#13;The backup will be placed in
-&#13;#d#
-&#13;
-&#13;BUT DO NOT USE THIS AS THE ONLY BACKUP !!
-&#13;Brinlow disclaim any responsibility for any data loss
-&#13;due to the update. You are doing these on your own responsibility!
-&#13;
-&#13;THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
-        <translation>Os dados da pasta:
-&#13;#s#
-&#13;
-&#13;são de uma versão anterior do Kalvora.
-&#13;Os dados serão atualizados para a versão necessária.
-&#13;
-&#13;Para evitar erros, certifique-se de que tem uma cópia de segurança destes dados.
-&#13;Não continue antes de ter a certeza !!
-&#13;
-&#13;O Kalvora também tentará criar uma cópia de segurança,
-&#13;A cópia de segurança será colocada em
-&#13;#d#
-&#13;
-&#13;MAS NÃO A USE COMO A ÚNICA CÓPIA DE SEGURANÇA !!
-&#13;A Brinlow declina qualquer responsabilidade por perdas de dados
-&#13;devidas à atualização. Está a fazê-lo por sua conta e risco!
-&#13;
-&#13;POR ISSO, CERTIFIQUE-SE DE QUE TEM A SUA PRÓPRIA CÓPIA DE SEGURANÇA ANTES DE CONTINUAR !!</translation>
-    </message>
-    <message>
-        <source>Database management</source>
-        <translation>Gestão de bases de dados</translation>
-    </message>
-    <message>
-        <source>Database:</source>
-        <translation>Base de dados:</translation>
-    </message>
-    <message>
-        <source>Databases on other servers can't be deleted.</source>
-        <translation>Não é possível eliminar bases de dados noutros servidores.</translation>
+        <source>Data is calculated as m²-based data.</source>
+        <translation>Os dados são calculados como dados baseados em m².</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
-        <translation>Data: #1   Tempo: #2   /#3</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Days</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Days per. year</source>
-        <translation>Dias por ano</translation>
-    </message>
-    <message>
         <source>Decimals</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Padrão</translation>
+        <translation>Casas decimais</translation>
     </message>
     <message>
         <source>Default Font List</source>
@@ -1685,43 +1159,35 @@ Recalcular o cliente?</translation>
     </message>
     <message>
         <source>Default Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor padrão</translation>
     </message>
     <message>
         <source>Default checkmark(s):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Default room texts</source>
-        <translation>Textos padrão de salas</translation>
+        <translation>Marca(s) padrão:</translation>
     </message>
     <message>
         <source>Default selected value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor selecionado por padrão:</translation>
     </message>
     <message>
         <source>Default:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Defaults for this page</source>
-        <translation>Valores padrão desta página</translation>
-    </message>
-    <message>
-        <source>Defaults to all pages</source>
-        <translation>Valores padrão de todas as páginas</translation>
+        <translation>Padrão:</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <source>Delete database(es)</source>
-        <translation>Eliminar base(s) de dados</translation>
+        <source>Delete (Del)</source>
+        <translation>Eliminar (Del)</translation>
+    </message>
+    <message>
+        <source>Delete invalid connections</source>
+        <translation>Eliminar ligações inválidas</translation>
     </message>
     <message>
         <source>Deleting</source>
-        <translation type="unfinished"></translation>
+        <translation>A eliminar</translation>
     </message>
     <message>
         <source>Deleting object?</source>
@@ -1729,51 +1195,15 @@ Recalcular o cliente?</translation>
     </message>
     <message>
         <source>Deleting selected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dep. %1</source>
-        <translation>Dep. %1</translation>
+        <translation>Eliminar seleção</translation>
     </message>
     <message>
         <source>Department</source>
         <translation>Departamento</translation>
     </message>
     <message>
-        <source>Department %1</source>
-        <translation>Departamento %1</translation>
-    </message>
-    <message>
         <source>Department Selection</source>
-        <translation>Seleção de departamento</translation>
-    </message>
-    <message>
-        <source>Department adding</source>
-        <translation>Adição de departamento</translation>
-    </message>
-    <message>
-        <source>Department connection</source>
-        <translation>Ligação ao departamento</translation>
-    </message>
-    <message>
-        <source>Department factor</source>
-        <translation>Fator de departamento</translation>
-    </message>
-    <message>
-        <source>Department factors</source>
-        <translation>Fatores de departamento</translation>
-    </message>
-    <message>
-        <source>Department procentage</source>
-        <translation>Percentagem de departamento</translation>
-    </message>
-    <message>
-        <source>Department, Type %1</source>
-        <translation>Departamento, tipo %1</translation>
-    </message>
-    <message>
-        <source>Departments</source>
-        <translation>Departamentos</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Departments, Type %1</source>
@@ -1785,59 +1215,23 @@ Recalcular o cliente?</translation>
     </message>
     <message>
         <source>Description is equal to program code</source>
-        <translation type="unfinished"></translation>
+        <translation>A descrição é igual ao código de programa</translation>
     </message>
     <message>
-        <source>Description:</source>
-        <translation>Descrição:</translation>
-    </message>
-    <message>
-        <source>Detail reg.</source>
-        <translation>Reg. detal.</translation>
+        <source>Descriptions............</source>
+        <translation>Descrições............</translation>
     </message>
     <message>
         <source>Details</source>
         <translation>Detalhes</translation>
     </message>
     <message>
-        <source>Details  [%1 Marked]</source>
-        <translation>Detalhes  [%1 marcados]</translation>
-    </message>
-    <message>
         <source>Dev. options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções de desenv.</translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Difference attention !!
-The chosen Hygienic roomtype differs from the basismodel setting.
-
-Double-click to get the settings from the basismodel.</source>
-        <translation>Atenção à diferença !!
-O tipo de sala higiénica escolhido difere da definição do modelo base.
-
-Faça duplo clique para obter as definições do modelo base.</translation>
-    </message>
-    <message>
-        <source>Difference attention !!
-The frequency differs from the serviceprofile setting.</source>
-        <translation>Atenção à diferença !!
-A frequência difere da definição do perfil de serviço.</translation>
-    </message>
-    <message>
-        <source>Difference attention !!
-The program differs from the serviceprofile setting.</source>
-        <translation>Atenção à diferença !!
-O programa difere da definição do perfil de serviço.</translation>
-    </message>
-    <message>
-        <source>Difference attention !!
-The quality profile differs from the serviceprofile setting.</source>
-        <translation>Atenção à diferença !!
-O perfil de qualidade difere da definição do perfil de serviço.</translation>
+        <translation>Opções para programadores</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
@@ -1852,14 +1246,6 @@ O perfil de qualidade difere da definição do perfil de serviço.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Dimensions (Area etc.)</source>
-        <translation>Dimensões (área, etc.)</translation>
-    </message>
-    <message>
-        <source>Directory or database exists!</source>
-        <translation>A pasta ou base de dados já existe!</translation>
-    </message>
-    <message>
         <source>Display</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1868,30 +1254,24 @@ O perfil de qualidade difere da definição do perfil de serviço.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do NOT recalculate locked levels!</source>
-        <translation>NÃO recalcular níveis bloqueados!</translation>
+        <source>Do NOT copy to locked levels!</source>
+        <translation>NÃO copiar para níveis bloqueados!</translation>
+    </message>
+    <message>
+        <source>Do NOT recall on locked levels!</source>
+        <translation>NÃO recuperar em níveis bloqueados!</translation>
     </message>
     <message>
         <source>Do nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Não fazer nada</translation>
     </message>
     <message>
         <source>Do you want to change</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to load the settings for short and long frequency &#13;
-descriptions from your standard settings?</source>
-        <translation>Pretende carregar as definições das descrições curtas e longas &#13;
-de frequência a partir das suas definições padrão?</translation>
-    </message>
-    <message>
         <source>Dock</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Don't include methods</source>
-        <translation>Não incluir métodos</translation>
     </message>
     <message>
         <source>Don't run selection</source>
@@ -1899,7 +1279,7 @@ de frequência a partir das suas definições padrão?</translation>
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não guardar informações da categoria.</translation>
     </message>
     <message>
         <source>Don't save changes.</source>
@@ -1907,27 +1287,23 @@ de frequência a partir das suas definições padrão?</translation>
     </message>
     <message>
         <source>Don't save object</source>
-        <translation>Não guardar o objeto</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Don't save supplementary time informations.</source>
-        <translation>Não guardar as informações de tempo suplementar.</translation>
+        <translation>Não guardar informações de tempo suplementar.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Don't use any trim calculation on customer</source>
-        <translation>Não usar nenhum cálculo de retoque no cliente</translation>
-    </message>
-    <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
-        <translation>Foram encontrados duplicados nos dados de pontos de risco NIR da inspeção - serão eliminados antes da importação!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation>Rascunho</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing</source>
@@ -1946,24 +1322,8 @@ de frequência a partir das suas definições padrão?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Drawing related text</source>
-        <translation>Texto relativo ao desenho</translation>
-    </message>
-    <message>
-        <source>Drawing(s) present</source>
-        <translation>Desenho(s) existente(s)</translation>
-    </message>
-    <message>
         <source>Drawing/Legend</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Drawings</source>
-        <translation>Desenhos</translation>
-    </message>
-    <message>
-        <source>Drawn</source>
-        <translation>Desenhado</translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
@@ -1972,10 +1332,6 @@ de frequência a partir das suas definições padrão?</translation>
     <message>
         <source>Dtr input flow control</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>E-mail</translation>
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
@@ -1990,64 +1346,44 @@ de frequência a partir das suas definições padrão?</translation>
         <translation>Editar</translation>
     </message>
     <message>
+        <source>Edit Instructions</source>
+        <translation>Editar instruções</translation>
+    </message>
+    <message>
+        <source>Edit Period Profile </source>
+        <translation>Editar perfil de períodos </translation>
+    </message>
+    <message>
         <source>Edit Sheet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Edit object method</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar método do objeto</translation>
     </message>
     <message>
         <source>Edit object method time</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar tempo do método do objeto</translation>
     </message>
     <message>
         <source>Edit sheet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Edit...</source>
+        <translation>Editar...</translation>
+    </message>
+    <message>
         <source>Enable The Possibility To Change "Input Type"</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir alterar o "Tipo de entrada"</translation>
     </message>
     <message>
         <source>Enable sample taking while inspecting a space, using this additional requirement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar a recolha de amostras ao inspecionar um espaço, usando este requisito adicional.</translation>
     </message>
     <message>
         <source>Enablility</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Endcalculation</source>
-        <translation>Cálculo final</translation>
-    </message>
-    <message>
-        <source>Endcalculation   (%1  %2)  [Active Plantype]</source>
-        <translation>Cálculo final   (%1  %2)  [tipo de plano ativo]</translation>
-    </message>
-    <message>
-        <source>Endcalculation factor</source>
-        <translation>Fator de cálculo final</translation>
-    </message>
-    <message>
-        <source>Endcalulation factor exists on this plantype,&#13;
-but it is deactivated.&#13;
-&#13;
-Click mouse to activate this factor again.</source>
-        <translation>Existe um fator de cálculo final neste tipo de plano,&#13;
-mas está desativado.&#13;
-&#13;
-Clique para voltar a ativar este fator.</translation>
-    </message>
-    <message>
-        <source>Endcalulation factor exists on this plantype.&#13;
-Click mouse to deactivate this factor.</source>
-        <translation>Existe um fator de cálculo final neste tipo de plano.&#13;
-Clique para desativar este fator.</translation>
-    </message>
-    <message>
-        <source>Ended</source>
-        <translation>Terminado</translation>
+        <translation>Ativação</translation>
     </message>
     <message>
         <source>Enter name</source>
@@ -2055,31 +1391,19 @@ Clique para desativar este fator.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation>Erro</translation>
-    </message>
-    <message>
-        <source>Error accessing data set</source>
-        <translation>Erro ao aceder ao conjunto de dados</translation>
-    </message>
-    <message>
-        <source>Error creating directory!</source>
-        <translation>Erro ao criar a pasta!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
-        <translation>Erro ao destruir todas as listas</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error finding Sample levels Scheme</source>
-        <translation>Erro ao procurar o esquema de níveis de amostra</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error importing.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error in ProgramInfo!!!!</source>
-        <translation>Erro na info do programa!!!!</translation>
     </message>
     <message>
         <source>Error in zoom-%</source>
@@ -2090,42 +1414,12 @@ Clique para desativar este fator.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error loading data, with message:</source>
-        <translation>Erro ao carregar os dados, com a mensagem:</translation>
-    </message>
-    <message>
         <source>Error loading list!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error reading Drawing with message:</source>
-        <translation>Erro ao ler o desenho com a mensagem:</translation>
-    </message>
-    <message>
-        <source>Error recalculating levels.</source>
-        <translation>Erro ao recalcular os níveis.</translation>
-    </message>
-    <message>
-        <source>Error recalculating workplans.</source>
-        <translation>Erro ao recalcular os planos de trabalho.</translation>
-    </message>
-    <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error updating report %1
-&#13;Error message: </source>
-        <translation>Erro ao atualizar o relatório %1
-&#13;Mensagem de erro: </translation>
-    </message>
-    <message>
-        <source>Error updating the system reports!
-&#13;
-&#13;%1</source>
-        <translation>Erro ao atualizar os relatórios do sistema!
-&#13;
-&#13;%1</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -2133,11 +1427,7 @@ Clique para desativar este fator.</translation>
     </message>
     <message>
         <source>Error!!!</source>
-        <translation>Erro!!!</translation>
-    </message>
-    <message>
-        <source>Every 14th day</source>
-        <translation>De 14 em 14 dias</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Example</source>
@@ -2165,11 +1455,7 @@ Clique para desativar este fator.</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exported Inspection Result CSV</source>
-        <translation>Resultado da inspeção exportado em CSV</translation>
+        <translation>Exportar...</translation>
     </message>
     <message>
         <source>External Drawings</source>
@@ -2180,52 +1466,16 @@ Clique para desativar este fator.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>F&amp;unction</source>
+        <translation>F&amp;unção</translation>
+    </message>
+    <message>
         <source>F.L.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Facsimile</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Factor</source>
-        <translation>Fator</translation>
-    </message>
-    <message>
-        <source>Factor for calculated ceiling objects.</source>
-        <translation>Fator para objetos de teto calculados.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated floor objects.</source>
-        <translation>Fator para objetos de pavimento calculados.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated inventory objects.</source>
-        <translation>Fator para objetos de inventário calculados.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated outdoor objects.</source>
-        <translation>Fator para objetos exteriores calculados.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated supplementary time.</source>
-        <translation>Fator para tempo suplementar calculado.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated wall objects.</source>
-        <translation>Fator para objetos de parede calculados.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated window objects.</source>
-        <translation>Fator para objetos de janela calculados.</translation>
+        <translation>N.M.</translation>
     </message>
     <message>
         <source>Factor info</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Factor infomation</source>
-        <translation>Informação de fatores</translation>
     </message>
     <message>
         <source>Factors</source>
@@ -2253,107 +1503,75 @@ Clique para desativar este fator.</translation>
     </message>
     <message>
         <source>False</source>
-        <translation>Falso</translation>
-    </message>
-    <message>
-        <source>Field '%1' not found</source>
-        <translation>Campo '%1' não encontrado</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Ficheiro</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Find</source>
-        <translation>Localizar</translation>
-    </message>
-    <message>
-        <source>Find Customer...</source>
-        <translation>Localizar cliente...</translation>
-    </message>
-    <message>
-        <source>Find Next</source>
-        <translation>Localizar seguinte</translation>
-    </message>
-    <message>
-        <source>Finished</source>
-        <translation>Concluído</translation>
-    </message>
-    <message>
-        <source>First name</source>
-        <translation>Nome próprio</translation>
-    </message>
-    <message>
-        <source>Flat Buttons</source>
-        <translation>Botões planos</translation>
-    </message>
-    <message>
         <source>Flip the background and foreground colors</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Flo</source>
-        <translation>Pav</translation>
+        <source>Flo.1</source>
+        <translation>Pav.1</translation>
+    </message>
+    <message>
+        <source>Flo.2</source>
+        <translation>Pav.2</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>Divisão por zero em vírgula flutuante</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Floor</source>
         <translation>Pavimento</translation>
     </message>
     <message>
-        <source>Floor And Floor Method</source>
-        <translation>Pavimento e método de pavimento</translation>
-    </message>
-    <message>
-        <source>Floor Group</source>
-        <translation>Grupo de pavimentos</translation>
-    </message>
-    <message>
-        <source>Floor Part</source>
-        <translation>Parte do pavimento</translation>
-    </message>
-    <message>
         <source>Floor Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto de pavimento</translation>
     </message>
     <message>
         <source>Floor bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligado ao pavimento</translation>
     </message>
     <message>
         <source>Floor connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligação de pavimento</translation>
     </message>
     <message>
         <source>Floor factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fator de pavimento</translation>
     </message>
     <message>
-        <source>Floor group</source>
-        <translation>Grupo de pavimentos</translation>
+        <source>Floor info</source>
+        <translation>Info de pavimento</translation>
     </message>
     <message>
-        <source>Floor part</source>
-        <translation>Parte do pavimento</translation>
+        <source>Floor method</source>
+        <translation>Método de pavimento</translation>
     </message>
     <message>
-        <source>Floor types</source>
-        <translation>Tipos de pavimento</translation>
+        <source>Floor methods</source>
+        <translation>Métodos de pavimento</translation>
+    </message>
+    <message>
+        <source>Floor type (plantype independent)</source>
+        <translation>Tipo de pavimento (independente do tipo de plano)</translation>
+    </message>
+    <message>
+        <source>Floor type id</source>
+        <translation>ID do tipo de pavimento</translation>
+    </message>
+    <message>
+        <source>Floor types &amp; methods</source>
+        <translation>Tipos de pavimento &amp; métodos</translation>
     </message>
     <message>
         <source>Floor_x</source>
         <translation>Pavimento</translation>
-    </message>
-    <message>
-        <source>Floors</source>
-        <translation>Pisos</translation>
     </message>
     <message>
         <source>Flow Control</source>
@@ -2372,20 +1590,12 @@ Clique para desativar este fator.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Folder Link</source>
-        <translation>Ligação de pasta</translation>
-    </message>
-    <message>
         <source>Folder do NOT exist !!!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Folder is existing and OK</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Folder name</source>
-        <translation>Nome da pasta</translation>
     </message>
     <message>
         <source>Font</source>
@@ -2396,16 +1606,8 @@ Clique para desativar este fator.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>For period(s)</source>
-        <translation>Para período(s)</translation>
-    </message>
-    <message>
-        <source>For the change to take effect the program must be restarted</source>
-        <translation>Para que a alteração tenha efeito, o programa tem de ser reiniciado</translation>
-    </message>
-    <message>
         <source>Formula</source>
-        <translation>Fórmula</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Formula...</source>
@@ -2432,10 +1634,6 @@ Clique para desativar este fator.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Free time</source>
-        <translation>Tempo livre</translation>
-    </message>
-    <message>
         <source>Freq</source>
         <translation>Freq.</translation>
     </message>
@@ -2445,43 +1643,43 @@ Clique para desativar este fator.</translation>
     </message>
     <message>
         <source>Freq. profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil freq.</translation>
     </message>
     <message>
-        <source>Freq./pgm.code factor</source>
-        <translation>Fator freq./cód. prog.</translation>
+        <source>Freqency profiles</source>
+        <translation>Perfis de frequência</translation>
     </message>
     <message>
-        <source>Frequency</source>
-        <translation>Frequência</translation>
+        <source>Frequency %1 id</source>
+        <translation>ID de frequência %1</translation>
+    </message>
+    <message>
+        <source>Frequency Model Connection</source>
+        <translation>Ligação de modelo de frequência</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligações de perfil de frequência</translation>
     </message>
     <message>
         <source>Frequency Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfis de frequência</translation>
     </message>
     <message>
         <source>Frequency Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela de frequências</translation>
     </message>
     <message>
         <source>Frequency parting</source>
-        <translation>Repartição da frequência</translation>
+        <translation>Repartição de frequência</translation>
     </message>
     <message>
         <source>Frequency profile</source>
         <translation>Perfil de frequência</translation>
     </message>
     <message>
-        <source>Frequency texts</source>
-        <translation>Textos de frequência</translation>
-    </message>
-    <message>
-        <source>Frequencyprofile</source>
-        <translation>Perfil de frequência</translation>
+        <source>Frequency profiles</source>
+        <translation>Perfis de frequência</translation>
     </message>
     <message>
         <source>Frequencyprofiles</source>
@@ -2493,31 +1691,35 @@ Clique para desativar este fator.</translation>
     </message>
     <message>
         <source>From Basismodel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Do modelo base:</translation>
     </message>
     <message>
         <source>From frekvens:</source>
         <translation>A partir da frequência:</translation>
     </message>
     <message>
-        <source>Ft²/hour</source>
-        <translation>Ft²/hora</translation>
+        <source>From plantype</source>
+        <translation>Do tipo de plano</translation>
+    </message>
+    <message>
+        <source>Full - 9</source>
+        <translation>Completo - 9</translation>
     </message>
     <message>
         <source>Full furnished</source>
-        <translation>Totalmente mobilado</translation>
-    </message>
-    <message>
-        <source>Furnish</source>
-        <translation>Mobiliário</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Furnish free</source>
-        <translation>Sem mobiliário</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Furnish level (plantype independent)</source>
+        <translation>Nível de mobiliário (independente do tipo de plano)</translation>
     </message>
     <message>
         <source>Furnish level time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo por nível de mobiliário</translation>
     </message>
     <message>
         <source>Future</source>
@@ -2525,51 +1727,23 @@ Clique para desativar este fator.</translation>
     </message>
     <message>
         <source>G1</source>
-        <translation>G1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>G2</source>
-        <translation>G2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>G3</source>
-        <translation>G3</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>General</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>General options</source>
-        <translation>Opções gerais</translation>
-    </message>
-    <message>
         <source>Get a standard digitizer profile</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Get default texts</source>
-        <translation>Obter textos padrão</translation>
-    </message>
-    <message>
-        <source>Get the default defined texts.</source>
-        <translation>Obter os textos definidos por padrão.</translation>
-    </message>
-    <message>
-        <source>Global</source>
-        <translation>Global</translation>
-    </message>
-    <message>
-        <source>Global Frequency</source>
-        <translation>Frequência global</translation>
-    </message>
-    <message>
-        <source>Global change</source>
-        <translation>Alteração global</translation>
-    </message>
-    <message>
-        <source>Go to a folder</source>
-        <translation>Ir para uma pasta</translation>
     </message>
     <message>
         <source>Graphics properties</source>
@@ -2585,7 +1759,7 @@ Clique para desativar este fator.</translation>
     </message>
     <message>
         <source>Group item</source>
-        <translation type="unfinished"></translation>
+        <translation>Item de grupo</translation>
     </message>
     <message>
         <source>Group/mark inspections by</source>
@@ -2612,10 +1786,7 @@ Clique para desativar este fator.</translation>
 If this is a copy of the original database, please select "No" to keep inspection files...&#13;
 &#13;
 Should active inspection files be deleted?</source>
-        <translation>Tem uma ou mais inspeções ativas associadas.&#13;
-Se esta for uma cópia da base de dados original, selecione "Não" para manter os ficheiros de inspeção...&#13;
-&#13;
-Eliminar os ficheiros de inspeção ativos?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Headline Font</source>
@@ -2628,14 +1799,6 @@ Eliminar os ficheiros de inspeção ativos?</translation>
     <message>
         <source>Height (mm)</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Height based</source>
-        <translation>Baseado na altura</translation>
-    </message>
-    <message>
-        <source>Height based w/time</source>
-        <translation>Baseado na altura c/tempo</translation>
     </message>
     <message>
         <source>Help</source>
@@ -2654,14 +1817,6 @@ Eliminar os ficheiros de inspeção ativos?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Hidden Inspection</source>
-        <translation>Inspeção oculta</translation>
-    </message>
-    <message>
-        <source>Hide subtype info, when printing floorplan</source>
-        <translation>Ocultar info do subtipo ao imprimir a planta</translation>
-    </message>
-    <message>
         <source>Hint</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2671,39 +1826,23 @@ Eliminar os ficheiros de inspeção ativos?</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
-        <source>Hours</source>
-        <translation>Horas</translation>
-    </message>
-    <message>
-        <source>Hygienic Level</source>
-        <translation>Nível de higiene</translation>
-    </message>
-    <message>
-        <source>Hygienic Levels</source>
-        <translation>Níveis de higiene</translation>
+        <source>Hygienic RT</source>
+        <translation>TS hig.</translation>
     </message>
     <message>
         <source>Hygienic Roomtype</source>
         <translation>Tipo de sala higiénica</translation>
     </message>
     <message>
-        <source>Hygienic Roomtypes</source>
-        <translation>Tipos de sala higiénica</translation>
-    </message>
-    <message>
-        <source>Hygienic room type</source>
-        <translation>Tipo de sala higiénica</translation>
+        <source>Hygienic roomtype id</source>
+        <translation>ID do tipo de sala higiénica</translation>
     </message>
     <message>
         <source>I&amp;mport ...</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?</source>
-        <translation>Por razões de segurança, pergunto novamente. Todos os dados serão perdidos, tem a certeza de que pretende eliminar?</translation>
     </message>
     <message>
         <source>ID</source>
@@ -2715,47 +1854,31 @@ Eliminar os ficheiros de inspeção ativos?</translation>
     </message>
     <message>
         <source>INSTA-800</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTA-800</translation>
     </message>
     <message>
         <source>INSTA-800 Quality Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível de qualidade INSTA-800</translation>
     </message>
     <message>
-        <source>ISO Definitions</source>
-        <translation>Definições ISO</translation>
-    </message>
-    <message>
-        <source>ISO codes</source>
+        <source>ISO-Codes</source>
         <translation>Códigos ISO</translation>
-    </message>
-    <message>
-        <source>ISO-Code(s) present</source>
-        <translation>Código(s) ISO existente(s)</translation>
     </message>
     <message>
         <source>ISO-code %1</source>
         <translation>Código ISO %1</translation>
     </message>
     <message>
-        <source>ISO-code names</source>
-        <translation>Nomes de código ISO</translation>
-    </message>
-    <message>
-        <source>Image Folder Link</source>
-        <translation>Ligação da pasta de imagens</translation>
-    </message>
-    <message>
-        <source>Image(s) present</source>
-        <translation>Imagem(ns) existente(s)</translation>
+        <source>ISO-codes</source>
+        <translation>Códigos ISO</translation>
     </message>
     <message>
         <source>Impact Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de impacto</translation>
     </message>
     <message>
         <source>Impact type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de impacto</translation>
     </message>
     <message>
         <source>Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)</source>
@@ -2780,14 +1903,6 @@ Eliminar os ficheiros de inspeção ativos?</translation>
     <message>
         <source>Import CAD options</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import Paradox Reports</source>
-        <translation>Importar relatórios Paradox</translation>
-    </message>
-    <message>
-        <source>Import Paradox data...</source>
-        <translation>Importar dados Paradox...</translation>
     </message>
     <message>
         <source>Import System Data</source>
@@ -2818,20 +1933,12 @@ Eliminar os ficheiros de inspeção ativos?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Import...</source>
-        <translation>Importar...</translation>
-    </message>
-    <message>
-        <source>Importing rows from %1</source>
-        <translation>A importar linhas de %1</translation>
-    </message>
-    <message>
         <source>Impurities</source>
-        <translation type="unfinished"></translation>
+        <translation>Impurezas</translation>
     </message>
     <message>
         <source>Impurity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impureza %1</translation>
     </message>
     <message>
         <source>In front</source>
@@ -2839,27 +1946,51 @@ Eliminar os ficheiros de inspeção ativos?</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation>Inativo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Inactive level</source>
-        <translation>Nível inativo</translation>
+        <source>Inactive Area</source>
+        <translation>Área inativa</translation>
     </message>
     <message>
-        <source>Include 'standard' methods</source>
-        <translation>Incluir métodos 'padrão'</translation>
+        <source>Inactive Rooms</source>
+        <translation>Salas inativas</translation>
     </message>
     <message>
-        <source>Include all the methods</source>
-        <translation>Incluir todos os métodos</translation>
+        <source>Include area-based timedata</source>
+        <translation>Incluir dados de tempo baseados na área</translation>
     </message>
     <message>
-        <source>Include methods (on create)</source>
-        <translation>Incluir métodos (ao criar)</translation>
+        <source>Include area-based timedata in calculation of basismodels total time.</source>
+        <translation>Incluir dados de tempo baseados na área no cálculo do tempo total do modelo base.</translation>
+    </message>
+    <message>
+        <source>Include object-based timedata</source>
+        <translation>Incluir dados de tempo baseados em objetos</translation>
+    </message>
+    <message>
+        <source>Include object-based timedata in calculation of basismodels total time.</source>
+        <translation>Incluir dados de tempo baseados em objetos no cálculo do tempo total do modelo base.</translation>
     </message>
     <message>
         <source>Include only room groups, rooms and room parts in result.</source>
-        <translation>Incluir apenas grupos de salas, salas e partes de salas no resultado.</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include simple time-based data</source>
+        <translation>Incluir dados simples baseados no tempo</translation>
+    </message>
+    <message>
+        <source>Include simple time-based data in calculation of basismodels total time.</source>
+        <translation>Incluir dados simples baseados no tempo no cálculo do tempo total do modelo base.</translation>
+    </message>
+    <message>
+        <source>Include trim-based data in calculation of basismodels total time.</source>
+        <translation>Incluir dados baseados em retoque no cálculo do tempo total do modelo base.</translation>
+    </message>
+    <message>
+        <source>Include trim-based timedata</source>
+        <translation>Incluir dados de tempo baseados em retoque</translation>
     </message>
     <message>
         <source>Include workplan</source>
@@ -2870,16 +2001,16 @@ Eliminar os ficheiros de inspeção ativos?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Increase/decrease with 1</source>
-        <translation>Aumentar/diminuir 1</translation>
-    </message>
-    <message>
-        <source>Increase/decrease with 10</source>
-        <translation>Aumentar/diminuir 10</translation>
+        <source>Index</source>
+        <translation>Índice</translation>
     </message>
     <message>
         <source>Index/Number</source>
-        <translation>Índice/número</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infolist Conversion</source>
+        <translation>Conversão de listas de informação</translation>
     </message>
     <message>
         <source>Information</source>
@@ -2887,11 +2018,7 @@ Eliminar os ficheiros de inspeção ativos?</translation>
     </message>
     <message>
         <source>Information!</source>
-        <translation>Informação!</translation>
-    </message>
-    <message>
-        <source>Init.</source>
-        <translation>Inic.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Initialization</source>
@@ -2903,23 +2030,19 @@ Eliminar os ficheiros de inspeção ativos?</translation>
     </message>
     <message>
         <source>Input Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de entrada</translation>
     </message>
     <message>
         <source>Input Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Input a destination</source>
-        <translation>Indique um destino</translation>
+        <translation>Tipo de entrada</translation>
     </message>
     <message>
         <source>Input type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de entrada</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation>Inserir</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Insert own formula</source>
@@ -2928,10 +2051,6 @@ Eliminar os ficheiros de inspeção ativos?</translation>
     <message>
         <source>Insert result field</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Insert the server name, where the Microsoft SQL Server is located.</source>
-        <translation>Indique o nome do servidor onde se encontra o Microsoft SQL Server.</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -2946,64 +2065,32 @@ Eliminar os ficheiros de inspeção ativos?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Insp.Clean.</source>
-        <translation>Insp.limp.</translation>
-    </message>
-    <message>
         <source>Inspect</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inspection</source>
-        <translation>Inspeção</translation>
+        <translation>Inspecionar</translation>
     </message>
     <message>
         <source>Inspection Result, Accepted/Rejected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Inspection Results</source>
-        <translation>Resultados da inspeção</translation>
-    </message>
-    <message>
-        <source>Inspection Results, Accepted/Rejected</source>
-        <translation>Resultados da inspeção, aceite/rejeitada</translation>
-    </message>
-    <message>
-        <source>Inspection cleaning</source>
-        <translation>Inspeção de limpeza</translation>
-    </message>
-    <message>
         <source>Inspection select</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inspection_Cleaning</source>
-        <translation>Inspeção (limpeza)</translation>
-    </message>
-    <message>
-        <source>Inspectionfile Successfully Uploaded</source>
-        <translation>Ficheiro de inspeção carregado com êxito</translation>
-    </message>
-    <message>
-        <source>Inspections</source>
-        <translation>Inspeções</translation>
     </message>
     <message>
         <source>Inspector</source>
         <translation>Inspetor</translation>
     </message>
     <message>
-        <source>Inspectors</source>
-        <translation>Inspetores</translation>
+        <source>Instruction</source>
+        <translation>Instrução</translation>
     </message>
     <message>
-        <source>Instructions prensent</source>
-        <translation>Instruções existentes</translation>
+        <source>Instructions</source>
+        <translation>Instruções</translation>
     </message>
     <message>
         <source>Integer overflow</source>
-        <translation>Excesso de inteiro</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Interface</source>
@@ -3014,12 +2101,16 @@ Eliminar os ficheiros de inspeção ativos?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Inv</source>
-        <translation>Inv</translation>
-    </message>
-    <message>
         <source>Inv.</source>
         <translation>Inv.</translation>
+    </message>
+    <message>
+        <source>Inv.1</source>
+        <translation>Inv.1</translation>
+    </message>
+    <message>
+        <source>Inv.2</source>
+        <translation>Inv.2</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
@@ -3031,7 +2122,11 @@ Eliminar os ficheiros de inspeção ativos?</translation>
     </message>
     <message>
         <source>Invalid class typecast</source>
-        <translation>Conversão de tipo de classe inválida</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid connection</source>
+        <translation>Ligação inválida</translation>
     </message>
     <message>
         <source>Invalid data type for '%1'</source>
@@ -3042,45 +2137,33 @@ Eliminar os ficheiros de inspeção ativos?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Invalid name for a database, try another name.</source>
-        <translation>Nome inválido para uma base de dados, experimente outro nome.</translation>
-    </message>
-    <message>
         <source>Inventory</source>
         <translation>Inventário</translation>
     </message>
     <message>
         <source>Inventory Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto de inventário</translation>
+    </message>
+    <message>
+        <source>Inventory method</source>
+        <translation>Método de inventário</translation>
+    </message>
+    <message>
+        <source>Inventory objects, methods, frequency models and frequencies.</source>
+        <translation>Objetos de inventário, métodos, modelos de frequência e frequências.</translation>
     </message>
     <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
-        <translation>Pesquisa invertida (oposto dos critérios de pesquisa)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Investment...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Invoice Adress</source>
-        <translation>Morada de faturação</translation>
-    </message>
-    <message>
-        <source>In²/hour</source>
-        <translation>In²/hora</translation>
-    </message>
-    <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Joint pgm.</source>
-        <translation>Prog. conjunto</translation>
-    </message>
-    <message>
-        <source>Kalvora - SQL Server Login</source>
-        <translation>Kalvora - início de sessão no SQL Server</translation>
     </message>
     <message>
         <source>Key Figures</source>
@@ -3089,18 +2172,6 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Large panes</source>
         <translation>Vidros grandes</translation>
-    </message>
-    <message>
-        <source>Large size windowspanes</source>
-        <translation>Vidros de janela grandes</translation>
-    </message>
-    <message>
-        <source>Last known start</source>
-        <translation>Último início conhecido</translation>
-    </message>
-    <message>
-        <source>Last name</source>
-        <translation>Apelido</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -3123,10 +2194,6 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Left</source>
-        <translation>Esquerda</translation>
-    </message>
-    <message>
         <source>Legend</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3147,28 +2214,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Level factor</source>
-        <translation>Fator de nível</translation>
+        <source>Level Type</source>
+        <translation>Tipo de nível</translation>
     </message>
     <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Level:</source>
-        <translation>Nível:</translation>
-    </message>
-    <message>
-        <source>Levels recalculated.</source>
-        <translation>Níveis recalculados.</translation>
-    </message>
-    <message>
-        <source>Light</source>
-        <translation>Ligeira</translation>
+        <source>Light - 1</source>
+        <translation>Ligeiro - 1</translation>
     </message>
     <message>
         <source>Link References</source>
-        <translation type="unfinished"></translation>
+        <translation>Referências de ligação</translation>
     </message>
     <message>
         <source>List index out of bounds (%1)</source>
@@ -3176,55 +2235,23 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Listview</source>
-        <translation>Vista de lista</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
-        <translation>Carregar um perfil de pesquisa rápida guardado anteriormente.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load previous saved view profile.</source>
-        <translation>Carregar um perfil de vista guardado anteriormente.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load search list</source>
-        <translation>Carregar lista de pesquisa</translation>
-    </message>
-    <message>
-        <source>Loading users frequency texts...</source>
-        <translation>A carregar os textos de frequência do utilizador...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading...</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Local Defined</source>
-        <translation>Definida localmente</translation>
-    </message>
-    <message>
-        <source>Local Frequency</source>
-        <translation>Frequência local</translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <translation>Localização</translation>
-    </message>
-    <message>
-        <source>Locations (Customers)</source>
-        <translation>Locais (clientes)</translation>
-    </message>
-    <message>
-        <source>Lock</source>
-        <translation>Bloquear</translation>
-    </message>
-    <message>
-        <source>Lock / unlock change of authentication type</source>
-        <translation>Bloquear / desbloquear a alteração do tipo de autenticação</translation>
-    </message>
-    <message>
-        <source>Lock all costs to current value (do not update automatically)</source>
-        <translation>Bloquear todos os custos no valor atual (não atualizar automaticamente)</translation>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
@@ -3232,7 +2259,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Locked</source>
-        <translation>Bloqueado</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Locked graphics</source>
@@ -3241,14 +2268,6 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Log info</source>
         <translation>Registo</translation>
-    </message>
-    <message>
-        <source>Login:</source>
-        <translation>Início de sessão:</translation>
-    </message>
-    <message>
-        <source>Long id</source>
-        <translation>ID longo</translation>
     </message>
     <message>
         <source>Machine</source>
@@ -3267,24 +2286,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
-        <translation>A copiar os ficheiros de #s# para #d# e a atualizar a base de dados selecionada...</translation>
-    </message>
-    <message>
-        <source>Manual Input</source>
-        <translation>Introdução manual</translation>
-    </message>
-    <message>
         <source>Manually entered time data for one or more furnish levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados de tempo introduzidos manualmente para um ou mais níveis de mobiliário.</translation>
     </message>
     <message>
         <source>Mask</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Match Case</source>
-        <translation>Maiúsculas/minúsculas</translation>
     </message>
     <message>
         <source>Material...</source>
@@ -3292,19 +2299,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>Maximum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo:</translation>
     </message>
     <message>
         <source>Measure unit:</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Mensagem</translation>
     </message>
     <message>
         <source>Method</source>
@@ -3312,7 +2315,35 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Métodos</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 1</source>
+        <translation>Métodos, periódica 1</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 1 (A)</source>
+        <translation>Métodos, periódica 1 (A)</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 2</source>
+        <translation>Métodos, periódica 2</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 2 (B)</source>
+        <translation>Métodos, periódica 2 (B)</translation>
+    </message>
+    <message>
+        <source>Methods, Spring Cleaning</source>
+        <translation>Métodos, limpeza geral</translation>
+    </message>
+    <message>
+        <source>Methods, Spring cleaning</source>
+        <translation>Métodos, limpeza geral</translation>
+    </message>
+    <message>
+        <source>Methods, period %1</source>
+        <translation>Métodos, período %1</translation>
     </message>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
@@ -3320,23 +2351,23 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Min.</source>
-        <translation>Min.</translation>
+        <translation>Mín.</translation>
+    </message>
+    <message>
+        <source>Min/Max</source>
+        <translation>Mín./máx.</translation>
     </message>
     <message>
         <source>Minimum to Maximum (Letters or numbers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo a máximo (letras ou números)</translation>
     </message>
     <message>
         <source>Minimum to Maximum (Percentage or Values)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo a máximo (percentagem ou valores)</translation>
     </message>
     <message>
         <source>Minimum:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mobilephone</source>
-        <translation>Telemóvel</translation>
+        <translation>Mínimo:</translation>
     </message>
     <message>
         <source>Model</source>
@@ -3347,24 +2378,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Segunda-feira</translation>
     </message>
     <message>
-        <source>Monthly</source>
-        <translation>Mensal</translation>
-    </message>
-    <message>
         <source>Months/year</source>
         <translation>Meses/ano</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais de um modelo base está selecionado como destinatário do tipo de sala higiénica selecionado.</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected nir profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais de um modelo base está selecionado como destinatário do perfil NIR selecionado.</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected room group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais de um modelo base está selecionado como destinatário do grupo de salas selecionado.</translation>
     </message>
     <message>
         <source>More...</source>
@@ -3388,7 +2415,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move down</source>
-        <translation>Mover para baixo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move in front of drawing</source>
@@ -3396,75 +2423,79 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move up</source>
-        <translation>Mover para cima</translation>
-    </message>
-    <message>
-        <source>Moving Object(s)</source>
-        <translation>Mover objeto(s)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Multiselect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR (1)</source>
+        <translation>NIR (1)</translation>
+    </message>
+    <message>
+        <source>NIR (2)</source>
+        <translation>NIR (2)</translation>
+    </message>
+    <message>
+        <source>NIR (3)</source>
+        <translation>NIR (3)</translation>
+    </message>
+    <message>
+        <source>NIR / Calc.</source>
+        <translation>NIR / cálc.</translation>
+    </message>
+    <message>
         <source>NIR Hygiene Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de higiene NIR</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfis de higiene NIR</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
-        <translation>Perfis de higiene NIR e info do estado da sala</translation>
+        <translation>Perfis de higiene NIR e info de estado da sala</translation>
     </message>
     <message>
         <source>NIR Impurities</source>
-        <translation type="unfinished"></translation>
+        <translation>Impurezas NIR</translation>
     </message>
     <message>
         <source>NIR Impurity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>NIR Primary Profile</source>
-        <translation>Perfil NIR primário</translation>
+        <translation>Impureza NIR</translation>
     </message>
     <message>
         <source>NIR Profile</source>
-        <translation>Perfil NIR</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIR Profile (Primary)</source>
+        <translation>Perfil NIR (primário)</translation>
+    </message>
+    <message>
+        <source>NIR Profile (Secondary)</source>
+        <translation>Perfil NIR (secundário)</translation>
+    </message>
+    <message>
+        <source>NIR Profile (Tertiary)</source>
+        <translation>Perfil NIR (terciário)</translation>
     </message>
     <message>
         <source>NIR Risc Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponto de risco NIR</translation>
     </message>
     <message>
         <source>NIR Risc Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos de risco NIR</translation>
     </message>
     <message>
         <source>NIR Room Status Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informação de estado da sala NIR</translation>
     </message>
     <message>
-        <source>NIR Secondary Profile</source>
-        <translation>Perfil NIR secundário</translation>
-    </message>
-    <message>
-        <source>NIR Tertiary Profile</source>
-        <translation>Perfil NIR terciário</translation>
-    </message>
-    <message>
-        <source>NO</source>
-        <translation>NÃO</translation>
-    </message>
-    <message>
-        <source>NOT %1</source>
-        <translation>NÃO %1</translation>
-    </message>
-    <message>
-        <source>NOT %1 - %2</source>
-        <translation>NÃO %1 - %2</translation>
+        <source>NOT OK</source>
+        <translation>NÃO OK</translation>
     </message>
     <message>
         <source>Name</source>
@@ -3475,16 +2506,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Name/Short</source>
+        <translation>Nome/curto</translation>
+    </message>
+    <message>
         <source>Name:</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Names</source>
-        <translation>Nomes</translation>
-    </message>
-    <message>
-        <source>Navn</source>
-        <translation>Nome</translation>
     </message>
     <message>
         <source>New</source>
@@ -3492,71 +2519,39 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>New Data Imported</source>
-        <translation>Novos dados importados</translation>
-    </message>
-    <message>
-        <source>New Database</source>
-        <translation>Nova base de dados</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>New Font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>New Sub</source>
-        <translation>Novo sub</translation>
+        <source>New Period profile</source>
+        <translation>Novo perfil de períodos</translation>
     </message>
     <message>
         <source>New area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>New start</source>
-        <translation>Novo início</translation>
+        <source>New...</source>
+        <translation>Novo...</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation>Seguinte</translation>
-    </message>
-    <message>
-        <source>Next %1</source>
-        <translation>Seguinte: %1</translation>
-    </message>
-    <message>
-        <source>Next level</source>
-        <translation>Nível seguinte</translation>
-    </message>
-    <message>
-        <source>Next level    [SHIFT+] Previous selected next level item  (%1)</source>
-        <translation>Nível seguinte    [SHIFT+] Elemento do nível seguinte selecionado antes  (%1)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No</source>
-        <translation>Não</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No Group</source>
-        <translation>Sem grupo</translation>
-    </message>
-    <message>
-        <source>No ISO-Code(s)</source>
-        <translation>Nenhum código ISO</translation>
-    </message>
-    <message>
-        <source>No Image(s)</source>
-        <translation>Nenhuma imagem</translation>
-    </message>
-    <message>
-        <source>No drawing(s)</source>
-        <translation>Nenhum desenho</translation>
+        <source>No impact</source>
+        <translation>Sem impacto</translation>
     </message>
     <message>
         <source>No inspection</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No plantype</source>
-        <translation>Sem tipo de plano</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
@@ -3568,47 +2563,43 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>None</source>
-        <translation>Nenhum</translation>
-    </message>
-    <message>
-        <source>Norm time</source>
-        <translation>Tempo normal</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Normal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Normal 1</source>
+        <translation>Normal 1</translation>
+    </message>
+    <message>
+        <source>Normal 2</source>
+        <translation>Normal 2</translation>
+    </message>
+    <message>
+        <source>Normal Method</source>
+        <translation>Método normal</translation>
+    </message>
+    <message>
         <source>Normal furnished</source>
-        <translation>Mobilado normal</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Normal met.</source>
         <translation>Mét. normal</translation>
     </message>
     <message>
+        <source>Normal method 1</source>
+        <translation>Método normal 1</translation>
+    </message>
+    <message>
+        <source>Normal method 2</source>
+        <translation>Método normal 2</translation>
+    </message>
+    <message>
         <source>Normal panes</source>
         <translation>Vidros normais</translation>
-    </message>
-    <message>
-        <source>Normal size windowspanes</source>
-        <translation>Vidros de janela normais</translation>
-    </message>
-    <message>
-        <source>Not Available</source>
-        <translation>Não existe</translation>
-    </message>
-    <message>
-        <source>Not Inspected</source>
-        <translation>Não inspecionada</translation>
-    </message>
-    <message>
-        <source>Not Started</source>
-        <translation>Não iniciada</translation>
-    </message>
-    <message>
-        <source>Not Started, Canceled</source>
-        <translation>Não iniciada, cancelada</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -3619,32 +2610,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Not drawn</source>
-        <translation>Não desenhado</translation>
-    </message>
-    <message>
-        <source>Not present</source>
-        <translation>Não existe</translation>
-    </message>
-    <message>
-        <source>Not rounded</source>
-        <translation>Não arredondado</translation>
-    </message>
-    <message>
-        <source>Not shown</source>
-        <translation>Não mostrado</translation>
-    </message>
-    <message>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <source>Nothing</source>
-        <translation>Nada</translation>
-    </message>
-    <message>
         <source>OFF</source>
-        <translation>DESLIGADO</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
@@ -3652,15 +2623,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>ON</source>
-        <translation>LIGADO</translation>
-    </message>
-    <message>
-        <source>Obj.</source>
-        <translation>Obj.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Object</source>
         <translation>Objeto</translation>
+    </message>
+    <message>
+        <source>Object / Method</source>
+        <translation>Objeto / método</translation>
     </message>
     <message>
         <source>Object / method</source>
@@ -3684,11 +2655,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object set</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto de objetos</translation>
     </message>
     <message>
         <source>Object sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjuntos de objetos</translation>
     </message>
     <message>
         <source>Object type</source>
@@ -3703,6 +2674,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Objetos</translation>
     </message>
     <message>
+        <source>Objectsets</source>
+        <translation>Conjuntos de objetos</translation>
+    </message>
+    <message>
         <source>Off</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3711,26 +2686,8 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>One at a time</source>
-        <translation>Um de cada vez (não ao mesmo tempo)</translation>
-    </message>
-    <message>
-        <source>One or more plantypes have endcalc corrections factors added.&#13;
-Therefore, this calculation will not result in any useful time and cost data.&#13;
-You can still start this recalculation by pressing the [START]-button again,&#13;
-but please be aware of the variation of the result.&#13;
-&#13;
-Press the [START]-button again to start the recalculation.</source>
-        <translation>Foram adicionados fatores de correção do cálculo final a um ou mais tipos de plano.&#13;
-Por isso, este cálculo não dará dados úteis de tempo e custo.&#13;
-Pode ainda assim iniciar o recálculo premindo novamente o botão [START],&#13;
-mas tenha em conta a variação do resultado.&#13;
-&#13;
-Prima novamente o botão [START] para iniciar o recálculo.</translation>
-    </message>
-    <message>
         <source>Open</source>
-        <translation>Abrir</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open Graphics File</source>
@@ -3741,32 +2698,20 @@ Prima novamente o botão [START] para iniciar o recálculo.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open selected database</source>
-        <translation>Abrir a base de dados selecionada</translation>
-    </message>
-    <message>
         <source>Operation not allowed on sorted list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Operations with daily frequencies, will be executed in these periods</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Oprettet</source>
-        <translation>Criada</translation>
+        <translation>As operações com frequências diárias são executadas nestes períodos</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
-        <source>Orig.</source>
-        <translation>Orig.</translation>
-    </message>
-    <message>
-        <source>Originally based on time</source>
-        <translation>Originalmente baseado no tempo</translation>
+        <source>Ordinary</source>
+        <translation>Normais</translation>
     </message>
     <message>
         <source>Other</source>
@@ -3774,51 +2719,7 @@ Prima novamente o botão [START] para iniciar o recálculo.</translation>
     </message>
     <message>
         <source>Other Methods</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Other Parameters</source>
-        <translation>Outros parâmetros</translation>
-    </message>
-    <message>
-        <source>Other Wk.1</source>
-        <translation>Outro trab.1</translation>
-    </message>
-    <message>
-        <source>Other Wk.2</source>
-        <translation>Outro trab.2</translation>
-    </message>
-    <message>
-        <source>Other Wk.3</source>
-        <translation>Outro trab.3</translation>
-    </message>
-    <message>
-        <source>Other connection factors</source>
-        <translation>Outros fatores de ligação</translation>
-    </message>
-    <message>
-        <source>Other customers settings</source>
-        <translation>Definições de outros clientes</translation>
-    </message>
-    <message>
-        <source>Other functions</source>
-        <translation>Outras funções</translation>
-    </message>
-    <message>
-        <source>Other met.</source>
-        <translation>Outros mét.</translation>
-    </message>
-    <message>
-        <source>Other work, t.1</source>
-        <translation>Outro trabalho, t.1</translation>
-    </message>
-    <message>
-        <source>Other work, t.2</source>
-        <translation>Outro trabalho, t.2</translation>
-    </message>
-    <message>
-        <source>Other work, t.3</source>
-        <translation>Outro trabalho, t.3</translation>
+        <translation>Outros métodos</translation>
     </message>
     <message>
         <source>Other work, type 1</source>
@@ -3833,11 +2734,7 @@ Prima novamente o botão [START] para iniciar o recálculo.</translation>
         <translation>Outro trabalho, tipo 3</translation>
     </message>
     <message>
-        <source>Out</source>
-        <translation>Ext</translation>
-    </message>
-    <message>
-        <source>Out.</source>
+        <source>Outd.</source>
         <translation>Ext.</translation>
     </message>
     <message>
@@ -3846,7 +2743,19 @@ Prima novamente o botão [START] para iniciar o recálculo.</translation>
     </message>
     <message>
         <source>Outdoor Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto exterior</translation>
+    </message>
+    <message>
+        <source>Outdoor Work</source>
+        <translation>Trabalho exterior</translation>
+    </message>
+    <message>
+        <source>Outdoor element types &amp; methods</source>
+        <translation>Tipos de elementos exteriores &amp; métodos</translation>
+    </message>
+    <message>
+        <source>Outdoor method</source>
+        <translation>Método exterior</translation>
     </message>
     <message>
         <source>Outdoor work</source>
@@ -3858,39 +2767,27 @@ Prima novamente o botão [START] para iniciar o recálculo.</translation>
     </message>
     <message>
         <source>Outside (not between)</source>
-        <translation>Fora (não entre)</translation>
-    </message>
-    <message>
-        <source>Over %1</source>
-        <translation>Acima de %1</translation>
-    </message>
-    <message>
-        <source>Over:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Own</source>
-        <translation>Próprio</translation>
-    </message>
-    <message>
-        <source>Own [%1]</source>
-        <translation>Próprio [%1]</translation>
+        <source>Over:</source>
+        <translation>Acima de:</translation>
     </message>
     <message>
         <source>PDF Files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>PT</source>
-        <translation>PT</translation>
+        <source>PERIOD 1 - Assign Selected Freqs. to "Period 1"</source>
+        <translation>PERÍODO 1 - Atribuir freq. selecionadas a "Período 1"</translation>
     </message>
     <message>
-        <source>Pack</source>
-        <translation>Compactar</translation>
+        <source>PERIOD 2 - Assign Selected Freqs. to "Period 2"</source>
+        <translation>PERÍODO 2 - Atribuir freq. selecionadas a "Período 2"</translation>
     </message>
     <message>
-        <source>Pack the marked database</source>
-        <translation>Compactar a base de dados marcada</translation>
+        <source>PERIOD 3 - Assign Selected Freqs. to "Period 3"</source>
+        <translation>PERÍODO 3 - Atribuir freq. selecionadas a "Período 3"</translation>
     </message>
     <message>
         <source>Pane(L)</source>
@@ -3905,36 +2802,16 @@ Prima novamente o botão [START] para iniciar o recálculo.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Parameter %1</source>
-        <translation>Parâmetro %1</translation>
-    </message>
-    <message>
-        <source>Parameter 1</source>
-        <translation>Parâmetro 1</translation>
-    </message>
-    <message>
-        <source>Parameter 2</source>
-        <translation>Parâmetro 2</translation>
-    </message>
-    <message>
         <source>Parameter texts and standard values</source>
-        <translation type="unfinished"></translation>
+        <translation>Textos de parâmetros e valores padrão</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros</translation>
     </message>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Partly assigned to workplans.</source>
-        <translation>Parcialmente atribuído a planos de trabalho.</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Palavra-passe:</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -3970,7 +2847,7 @@ Prima novamente o botão [START] para iniciar o recálculo.</translation>
     </message>
     <message>
         <source>Perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Perímetro</translation>
     </message>
     <message>
         <source>Period</source>
@@ -3981,112 +2858,96 @@ Prima novamente o botão [START] para iniciar o recálculo.</translation>
         <translation>Período %1</translation>
     </message>
     <message>
+        <source>Period %1 alternative program id</source>
+        <translation>Período %1 ID do programa alternativo</translation>
+    </message>
+    <message>
+        <source>Period %1 name</source>
+        <translation>Nome do período %1</translation>
+    </message>
+    <message>
+        <source>Period %1 program Code</source>
+        <translation>Período %1 código de programa</translation>
+    </message>
+    <message>
+        <source>Period %1 program id</source>
+        <translation>Período %1 ID do programa</translation>
+    </message>
+    <message>
+        <source>Period - days</source>
+        <translation>Período - dias</translation>
+    </message>
+    <message>
         <source>Period 1</source>
         <translation>Período 1</translation>
     </message>
     <message>
-        <source>Period 1 + trim</source>
-        <translation>Período 1 + retoque</translation>
-    </message>
-    <message>
         <source>Period 1 Programs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Period 1 Trim</source>
-        <translation>Período 1 retoque</translation>
-    </message>
-    <message>
-        <source>Period 1, trim</source>
-        <translation>Período 1, retoque</translation>
+        <translation>Programas do período 1</translation>
     </message>
     <message>
         <source>Period 2</source>
         <translation>Período 2</translation>
     </message>
     <message>
-        <source>Period 2 + trim</source>
-        <translation>Período 2 + retoque</translation>
-    </message>
-    <message>
         <source>Period 2 Programs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Period 2 Trim</source>
-        <translation>Período 2 retoque</translation>
-    </message>
-    <message>
-        <source>Period 2, trim</source>
-        <translation>Período 2, retoque</translation>
+        <translation>Programas do período 2</translation>
     </message>
     <message>
         <source>Period 3</source>
         <translation>Período 3</translation>
     </message>
     <message>
-        <source>Period 3 + trim</source>
-        <translation>Período 3 + retoque</translation>
-    </message>
-    <message>
         <source>Period 3 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas do período 3</translation>
     </message>
     <message>
-        <source>Period 3 Trim</source>
-        <translation>Período 3 retoque</translation>
-    </message>
-    <message>
-        <source>Period 3, trim</source>
-        <translation>Período 3, retoque</translation>
+        <source>Period Profile</source>
+        <translation>Perfil de períodos</translation>
     </message>
     <message>
         <source>Period Type</source>
-        <translation>Tipo de período</translation>
-    </message>
-    <message>
-        <source>Period connected factors</source>
-        <translation>Fatores ligados ao período</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Period definition</source>
-        <translation>Definição do período</translation>
+        <translation>Definição de períodos</translation>
     </message>
     <message>
         <source>Period factor</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period length</source>
+        <translation>Duração do período</translation>
+    </message>
+    <message>
+        <source>Period profiles</source>
+        <translation>Perfis de períodos</translation>
+    </message>
+    <message>
         <source>Periode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Periodic
-1</source>
-        <translation>Periódico
-1</translation>
-    </message>
-    <message>
-        <source>Periodic
-2</source>
-        <translation>Periódico
-2</translation>
+        <source>Periodic</source>
+        <translation>Periódica</translation>
     </message>
     <message>
         <source>Periodic 1</source>
-        <translation>Periódico 1</translation>
+        <translation>Periódica 1</translation>
     </message>
     <message>
-        <source>Periodic 1 met.</source>
-        <translation>Mét. periódico 1</translation>
+        <source>Periodic 1, Method %1</source>
+        <translation>Periódica 1, método %1</translation>
     </message>
     <message>
         <source>Periodic 2</source>
-        <translation>Periódico 2</translation>
+        <translation>Periódica 2</translation>
     </message>
     <message>
-        <source>Periodic 2 met.</source>
-        <translation>Mét. periódico 2</translation>
+        <source>Periodic 2, Method %1</source>
+        <translation>Periódica 2, método %1</translation>
     </message>
     <message>
         <source>Periodic Cleaning 1</source>
@@ -4097,28 +2958,40 @@ Prima novamente o botão [START] para iniciar o recálculo.</translation>
         <translation>Limpeza periódica 2</translation>
     </message>
     <message>
+        <source>Periodic Method %1</source>
+        <translation>Método periódico %1</translation>
+    </message>
+    <message>
         <source>Periodic and spring cleaning rounds per year</source>
-        <translation>Rondas por ano de limpeza periódica e limpeza geral</translation>
+        <translation>Rondas periódicas e de limpeza geral por ano</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning work</source>
+        <translation>Trabalho periódico e limpeza geral</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Periodic/Spring Cleaning</source>
+        <translation>Periódica/limpeza geral</translation>
+    </message>
+    <message>
         <source>Periodic/Spring cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Periódica/limpeza geral</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>Períodos</translation>
     </message>
     <message>
         <source>Periodtype</source>
-        <translation>Tipo de período</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Permissions</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pers. %-supp.</source>
-        <translation>% supl. pess.</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -4126,31 +2999,47 @@ Prima novamente o botão [START] para iniciar o recálculo.</translation>
     </message>
     <message>
         <source>Persons (ex. students, workplaces)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pessoas (p. ex. alunos, postos de trabalho)</translation>
+    </message>
+    <message>
+        <source>Pgm P1</source>
+        <translation>Prog P1</translation>
+    </message>
+    <message>
+        <source>Pgm P2</source>
+        <translation>Prog P2</translation>
+    </message>
+    <message>
+        <source>Pgm P3</source>
+        <translation>Prog P3</translation>
     </message>
     <message>
         <source>Pgm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prog.</translation>
+    </message>
+    <message>
+        <source>Pgm. &amp;&amp; Freq.</source>
+        <translation>Prog. &amp;&amp; freq.</translation>
+    </message>
+    <message>
+        <source>Pgm. 1</source>
+        <translation>Prog. 1</translation>
+    </message>
+    <message>
+        <source>Pgm. 2</source>
+        <translation>Prog. 2</translation>
+    </message>
+    <message>
+        <source>Pgm. 3</source>
+        <translation>Prog. 3</translation>
     </message>
     <message>
         <source>Pgm. codes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Physical Memory Available to Windows:</source>
-        <translation>Memória física disponível para o Windows:</translation>
-    </message>
-    <message>
-        <source>Physical Memory:</source>
-        <translation>Memória física:</translation>
-    </message>
-    <message>
         <source>Physicals characteristics</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pictogram</source>
-        <translation>Pictograma</translation>
+        <translation>Características físicas</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -4161,36 +3050,8 @@ Prima novamente o botão [START] para iniciar o recálculo.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pl.</source>
-        <translation>Pl.</translation>
-    </message>
-    <message>
-        <source>Plan type names</source>
-        <translation>Nomes por tipo de plano</translation>
-    </message>
-    <message>
-        <source>Plan types</source>
-        <translation>Tipos de plano</translation>
-    </message>
-    <message>
-        <source>Plantype</source>
-        <translation>Tipo de plano</translation>
-    </message>
-    <message>
         <source>Plantype %1</source>
         <translation>Tipo de plano %1</translation>
-    </message>
-    <message>
-        <source>Plantype Assignment</source>
-        <translation>Atribuição de tipo de plano</translation>
-    </message>
-    <message>
-        <source>Plantypes: 	%1</source>
-        <translation>Tipos de plano: 	%1</translation>
-    </message>
-    <message>
-        <source>Please be aware that you have selected customers that uses different basissets and because most search items (basismodels, serviceprofiles etc.) uses id as a criteria, these may conflict with each other!</source>
-        <translation>Tenha em conta que selecionou clientes que usam conjuntos base diferentes e, como a maioria dos elementos de pesquisa (modelos base, perfis de serviço, etc.) usa o ID como critério, estes podem entrar em conflito!</translation>
     </message>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
@@ -4198,82 +3059,64 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please note that one or more of the selected customers has one or more active endcalculation factors.</source>
-        <translation>Tenha em conta que um ou mais dos clientes selecionados têm um ou mais fatores de cálculo final ativos.</translation>
-    </message>
-    <message>
-        <source>Please note that the selected customer has one or more active endcalculation factors.   Click here to enter "End Calculation".</source>
-        <translation>Tenha em conta que o cliente selecionado tem um ou mais fatores de cálculo final ativos.   Clique aqui para abrir o "Cálculo final".</translation>
-    </message>
-    <message>
-        <source>Please note that these changes are global and will affect other Workplans, Rooms, Basis Models and the data that uses these...</source>
-        <translation>Tenha em conta que estas alterações são globais e afetam outros planos de trabalho, salas, modelos base e os dados que os utilizam...</translation>
-    </message>
-    <message>
         <source>Please reduce the amount to be able to select additional information.</source>
-        <translation>Reduza a quantidade para poder selecionar informação adicional.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please select a valid database path.</source>
-        <translation>Selecione um caminho de base de dados válido.</translation>
+        <source>Please wait, while loading</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please wait, while loading
-and expanding data.</source>
-        <translation>Aguarde enquanto os dados
-são carregados e expandidos.</translation>
-    </message>
-    <message>
-        <source>Please wait... counting...</source>
-        <translation>Aguarde... a contar...</translation>
+        <source>Please wait...</source>
+        <translation>Aguarde...</translation>
     </message>
     <message>
         <source>Position:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Post Adress</source>
-        <translation>Morada postal</translation>
-    </message>
-    <message>
         <source>Preparing data...    Please wait....</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Present</source>
-        <translation>Existe</translation>
-    </message>
-    <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima Ctrl+%1 para ativar ou desativar o objeto</translation>
     </message>
     <message>
         <source>Preview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Previous</source>
-        <translation>Anterior</translation>
+        <source>Preview Basis set</source>
+        <translation>Pré-visualizar conjunto base</translation>
     </message>
     <message>
-        <source>Previous %1</source>
-        <translation>Anterior: %1</translation>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primary</source>
+        <translation>Primário</translation>
     </message>
     <message>
         <source>Print</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Print ...</source>
+        <translation>Imprimir ...</translation>
+    </message>
+    <message>
+        <source>Print Basis set</source>
+        <translation>Imprimir conjunto base</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view ...</source>
+        <translation>&amp;Pré-visualizar ...</translation>
+    </message>
+    <message>
         <source>Print Section (to PDF)</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Printed Before Inspection</source>
-        <translation>Impressa antes da inspeção</translation>
-    </message>
-    <message>
-        <source>Printed Inspection Result</source>
-        <translation>Resultado da inspeção impresso</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
@@ -4288,36 +3131,16 @@ são carregados e expandidos.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Problems with the current selected database path.</source>
-        <translation>Problemas com o caminho da base de dados selecionado.</translation>
-    </message>
-    <message>
         <source>Procentage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Prod.Avg.</source>
-        <translation>Prod.méd.</translation>
+        <source>Production, area/hour</source>
+        <translation>Produção, área/hora</translation>
     </message>
     <message>
-        <source>Product.</source>
-        <translation>Produt.</translation>
-    </message>
-    <message>
-        <source>Production</source>
-        <translation>Produção</translation>
-    </message>
-    <message>
-        <source>Production, m²/hour</source>
-        <translation>Produção, m²/hora</translation>
-    </message>
-    <message>
-        <source>Production, m²/hour (average daily)</source>
-        <translation>Produção, m²/hora (média diária)</translation>
-    </message>
-    <message>
-        <source>Prof.</source>
-        <translation>Prof.</translation>
+        <source>Production, area/hour (average daily)</source>
+        <translation>Produção, área/hora (média diária)</translation>
     </message>
     <message>
         <source>Professional</source>
@@ -4328,56 +3151,16 @@ são carregados e expandidos.</translation>
         <translation>Programa</translation>
     </message>
     <message>
-        <source>Program 1</source>
-        <translation>Programa 1</translation>
+        <source>Program Info</source>
+        <translation>Info de programa</translation>
     </message>
     <message>
-        <source>Program 1, alt.</source>
-        <translation>Programa 1, alt.</translation>
+        <source>Program code, period %1</source>
+        <translation>Código de programa, período %1</translation>
     </message>
     <message>
-        <source>Program 1, prioritized</source>
-        <translation>Programa 1, prioritário</translation>
-    </message>
-    <message>
-        <source>Program 1, text</source>
-        <translation>Programa 1, texto</translation>
-    </message>
-    <message>
-        <source>Program 2</source>
-        <translation>Programa 2</translation>
-    </message>
-    <message>
-        <source>Program 2, alt.</source>
-        <translation>Programa 2, alt.</translation>
-    </message>
-    <message>
-        <source>Program 2, prioritized</source>
-        <translation>Programa 2, prioritário</translation>
-    </message>
-    <message>
-        <source>Program 2, text</source>
-        <translation>Programa 2, texto</translation>
-    </message>
-    <message>
-        <source>Program 3</source>
-        <translation>Programa 3</translation>
-    </message>
-    <message>
-        <source>Program 3, alt.</source>
-        <translation>Programa 3, alt.</translation>
-    </message>
-    <message>
-        <source>Program 3, prioritized</source>
-        <translation>Programa 3, prioritário</translation>
-    </message>
-    <message>
-        <source>Program 3, text</source>
-        <translation>Programa 3, texto</translation>
-    </message>
-    <message>
-        <source>Program code</source>
-        <translation>Código de programa</translation>
+        <source>Program text, period %1</source>
+        <translation>Texto do programa, período %1</translation>
     </message>
     <message>
         <source>Program type</source>
@@ -4385,67 +3168,67 @@ são carregados e expandidos.</translation>
     </message>
     <message>
         <source>Programcode Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição do código de programa</translation>
     </message>
     <message>
         <source>Programcode Descriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrições dos códigos de programa</translation>
     </message>
     <message>
-        <source>Programcodes</source>
-        <translation>Códigos de programa</translation>
+        <source>Programcode info</source>
+        <translation>Info de códigos de programa</translation>
+    </message>
+    <message>
+        <source>Programcode texts, Period %1</source>
+        <translation>Textos de códigos de programa, período %1</translation>
+    </message>
+    <message>
+        <source>Programcodes, Period %1</source>
+        <translation>Códigos de programa, período %1</translation>
+    </message>
+    <message>
+        <source>Programs, Period %1</source>
+        <translation>Programas, período %1</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation>Propriedades</translation>
-    </message>
-    <message>
-        <source>Properties...</source>
-        <translation>Propriedades...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Property layout</source>
-        <translation>Disposição das propriedades</translation>
-    </message>
-    <message>
-        <source>Property layout too large</source>
-        <translation>A disposição das propriedades é demasiado grande</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Property list</source>
-        <translation>Lista de propriedades</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Protocol</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Qual.Insp.</source>
-        <translation>Insp.qual.</translation>
+        <source>Qual.</source>
+        <translation>Qual.</translation>
+    </message>
+    <message>
+        <source>Qual.profile</source>
+        <translation>Perfil qual.</translation>
     </message>
     <message>
         <source>Quality</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quality Level</source>
-        <translation>Nível de qualidade</translation>
-    </message>
-    <message>
         <source>Quality Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de qualidade</translation>
     </message>
     <message>
         <source>Quality Profile Connection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quality inspec.</source>
-        <translation>Insp. qualidade</translation>
+        <translation>Ligação de perfil de qualidade</translation>
     </message>
     <message>
         <source>Quality inspection</source>
@@ -4454,6 +3237,14 @@ são carregados e expandidos.</translation>
     <message>
         <source>Quality profile</source>
         <translation>Perfil de qualidade</translation>
+    </message>
+    <message>
+        <source>Quality profile connection</source>
+        <translation>Ligação de perfil de qualidade</translation>
+    </message>
+    <message>
+        <source>Quality profile id</source>
+        <translation>ID do perfil de qualidade</translation>
     </message>
     <message>
         <source>Qualityprofiles</source>
@@ -4465,119 +3256,117 @@ são carregados e expandidos.</translation>
     </message>
     <message>
         <source>REVERT - Acceptance is outside selected range</source>
-        <translation type="unfinished"></translation>
+        <translation>INVERTER - a aceitação está fora do intervalo selecionado</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>Read To File</source>
+        <translation>Ler para ficheiro</translation>
     </message>
     <message>
         <source>Reading ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Recalc/calibrate several times to make a precise calculation, keeping current values on locked levels.</source>
-        <translation>Recalcular/calibrar várias vezes para um cálculo preciso, mantendo os valores atuais nos níveis bloqueados.</translation>
-    </message>
-    <message>
         <source>Recalculate</source>
         <translation>Recalcular</translation>
     </message>
     <message>
-        <source>Recalculate   (%1  %2)</source>
-        <translation>Recalcular   (%1  %2)</translation>
+        <source>Recalculate all basismodels in all basissets.</source>
+        <translation>Recalcular todos os modelos base de todos os conjuntos base.</translation>
     </message>
     <message>
-        <source>Recalculate (%1 Customers)</source>
-        <translation>Recalcular (%1 clientes)</translation>
+        <source>Recalculate all basismodels in basisset.</source>
+        <translation>Recalcular todos os modelos base do conjunto base.</translation>
     </message>
     <message>
-        <source>Recalculate customer %1/%2</source>
-        <translation>Recalcular cliente %1/%2</translation>
+        <source>Recalculate the selected basismodels.</source>
+        <translation>Recalcular os modelos base selecionados.</translation>
     </message>
     <message>
-        <source>Recalculate customer %1/%2 - SKIPPED (Due to non selected plantype)</source>
-        <translation>Recalcular cliente %1/%2 - IGNORADO (nenhum tipo de plano selecionado)</translation>
-    </message>
-    <message>
-        <source>Recalculating 	%1: %2</source>
-        <translation>A recalcular 	%1: %2</translation>
-    </message>
-    <message>
-        <source>Recalculating %1: %2</source>
-        <translation>A recalcular %1: %2</translation>
-    </message>
-    <message>
-        <source>Recalculation loop finished (%1)</source>
-        <translation>Ciclo de recálculo concluído (%1)</translation>
+        <source>Recalculating</source>
+        <translation>A recalcular</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
         <translation>Progresso do recálculo</translation>
     </message>
     <message>
+        <source>Recall Basis Model Info</source>
+        <translation>Recuperar info do modelo base</translation>
+    </message>
+    <message>
+        <source>Recall Floor Methods</source>
+        <translation>Recuperar métodos de pavimento</translation>
+    </message>
+    <message>
+        <source>Recall Service Profile Info</source>
+        <translation>Recuperar info do perfil de serviço</translation>
+    </message>
+    <message>
         <source>Recall default</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reduced</source>
-        <translation>Reduzida</translation>
+        <source>Recall following informations</source>
+        <translation>Recuperar as seguintes informações</translation>
+    </message>
+    <message>
+        <source>Recall will affect all customer related levels!&#13;
+Is that correct?</source>
+        <translation>A recuperação afetará todos os níveis relacionados com o cliente!&#13;
+Está correto?</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referência</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Refresh the drawing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Region</source>
-        <translation>Região</translation>
+        <source>Regarding</source>
+        <translation>Relativamente a</translation>
     </message>
     <message>
-        <source>Reintroduce originally endcalculated time for new recalculation.</source>
-        <translation>Repor o tempo originalmente calculado no cálculo final para um novo recálculo.</translation>
+        <source>Reject</source>
+        <translation>Rejeitar</translation>
     </message>
     <message>
         <source>Reject room</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rejected</source>
-        <translation>Rejeitada</translation>
+        <translation>Rejeitar sala</translation>
     </message>
     <message>
         <source>Rejection Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de rejeição</translation>
     </message>
     <message>
         <source>Rejection conditions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Condições de rejeição:</translation>
     </message>
     <message>
         <source>Reload</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reload default values for this option-sheet.</source>
-        <translation>Recarregar os valores padrão desta folha de opções.</translation>
-    </message>
-    <message>
-        <source>Reload salery related costs on unlocked cost values.</source>
-        <translation>Recarregar os custos salariais nos valores de custo desbloqueados.</translation>
-    </message>
-    <message>
-        <source>Remember Password</source>
-        <translation>Memorizar palavra-passe</translation>
-    </message>
-    <message>
-        <source>Reopened for input</source>
-        <translation>Reaberta para introdução</translation>
+        <source>Remove Object Duplicates From Selected BasisModel(s)</source>
+        <translation>Remover objetos duplicados dos modelos base selecionados</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Replace Object(s) Type Relation(s)</source>
+        <translation>Substituir relações de tipo de objeto</translation>
     </message>
     <message>
         <source>Replace all elements</source>
@@ -4592,12 +3381,8 @@ são carregados e expandidos.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Represent.</source>
-        <translation>Repres.</translation>
-    </message>
-    <message>
         <source>Requirement Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Definição do requisito</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -4606,6 +3391,10 @@ são carregados e expandidos.</translation>
     <message>
         <source>Reset colors to DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resetting</source>
+        <translation>Reposição</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -4624,56 +3413,24 @@ são carregados e expandidos.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reviewed</source>
-        <translation>Revisto</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Direita</translation>
-    </message>
-    <message>
         <source>Risc Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos de risco</translation>
     </message>
     <message>
         <source>Room</source>
         <translation>Sala</translation>
     </message>
     <message>
-        <source>Room Categories (Basis Models)</source>
-        <translation>Categorias de sala (modelos base)</translation>
-    </message>
-    <message>
         <source>Room Group</source>
         <translation>Grupo de salas</translation>
     </message>
     <message>
-        <source>Room Part</source>
-        <translation>Parte da sala</translation>
-    </message>
-    <message>
-        <source>Room amount</source>
-        <translation>Número de salas</translation>
-    </message>
-    <message>
-        <source>Room amount w/time</source>
-        <translation>Número de salas c/tempo</translation>
+        <source>Room Grp.</source>
+        <translation>Grupo sala</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Room group</source>
-        <translation>Grupo de salas</translation>
-    </message>
-    <message>
-        <source>Room group factor</source>
-        <translation>Fator do grupo de salas</translation>
-    </message>
-    <message>
-        <source>Room groups</source>
-        <translation>Grupos de salas</translation>
     </message>
     <message>
         <source>Room info</source>
@@ -4682,10 +3439,6 @@ são carregados e expandidos.</translation>
     <message>
         <source>Room information</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Room part</source>
-        <translation>Parte da sala</translation>
     </message>
     <message>
         <source>Room texts</source>
@@ -4708,22 +3461,6 @@ são carregados e expandidos.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Round no. and name for period %1 (%2)</source>
-        <translation>N.º e nome da ronda para o período %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Round no. and name for period %1 ()</source>
-        <translation>N.º e nome da ronda para o período %1 ()</translation>
-    </message>
-    <message>
-        <source>Round no. and name for period %1 (UNKNOWN)</source>
-        <translation>N.º e nome da ronda para o período %1 (DESCONHECIDO)</translation>
-    </message>
-    <message>
-        <source>Rounding</source>
-        <translation>Arredondamento</translation>
-    </message>
-    <message>
         <source>Rts input flow control</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4732,24 +3469,24 @@ são carregados e expandidos.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>S&amp;elect "all"</source>
+        <translation>Selecionar "&amp;todos"</translation>
+    </message>
+    <message>
         <source>S&amp;elect All</source>
-        <translation>S&amp;elecionar tudo</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;elect all</source>
+        <translation>Selecionar &amp;todos</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Parar</translation>
     </message>
     <message>
         <source>S/C</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SQL Database exchange (*.sde);;All files(*.*) (*)</source>
-        <translation>Troca de base de dados SQL (*.sde);;Todos os ficheiros(*.*) (*)</translation>
-    </message>
-    <message>
-        <source>SQL Server Authentication</source>
-        <translation>Autenticação do SQL Server</translation>
-    </message>
-    <message>
-        <source>SUM</source>
-        <translation>SOMA</translation>
     </message>
     <message>
         <source>Salary...</source>
@@ -4757,7 +3494,7 @@ são carregados e expandidos.</translation>
     </message>
     <message>
         <source>Sample Taking</source>
-        <translation type="unfinished"></translation>
+        <translation>Recolha de amostras</translation>
     </message>
     <message>
         <source>Saturday</source>
@@ -4765,11 +3502,11 @@ são carregados e expandidos.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Guardar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
-        <translation>Guardar na ref. rápida</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save all changes to option values.</source>
@@ -4781,7 +3518,7 @@ são carregados e expandidos.</translation>
     </message>
     <message>
         <source>Save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar informações da categoria.</translation>
     </message>
     <message>
         <source>Save object</source>
@@ -4789,31 +3526,27 @@ são carregados e expandidos.</translation>
     </message>
     <message>
         <source>Save search list</source>
-        <translation>Guardar lista de pesquisa</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save search profile,
-to either disc or
-the quick search profile buttons.</source>
-        <translation>Guardar o perfil de pesquisa,
-no disco ou
-nos botões de perfis de pesquisa rápida.</translation>
+        <source>Save search profile,</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation>Guardar as informações de tempo suplementar.</translation>
+        <translation>Guardar informações de tempo suplementar.</translation>
     </message>
     <message>
         <source>Save to disc</source>
-        <translation>Guardar no disco</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save to quick ref. %1</source>
-        <translation>Guardar na ref. rápida %1</translation>
+        <source>Save to quick ref.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save to view ref. %1</source>
-        <translation>Guardar na ref. de vista %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale</source>
@@ -4837,43 +3570,19 @@ nos botões de perfis de pesquisa rápida.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation>Pesquisar</translation>
-    </message>
-    <message>
-        <source>Search files (*.seh);;All files (*.*)</source>
-        <translation>Ficheiros de pesquisa (*.seh);;Todos os ficheiros (*.*)</translation>
-    </message>
-    <message>
-        <source>Search from</source>
-        <translation>Pesquisar a partir de</translation>
-    </message>
-    <message>
-        <source>Search information</source>
-        <translation>Informação da pesquisa</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Search list</source>
-        <translation>Lista de pesquisa</translation>
-    </message>
-    <message>
-        <source>Search profile nested too deep</source>
-        <translation>O perfil de pesquisa está aninhado em demasiados níveis</translation>
-    </message>
-    <message>
-        <source>Search profile too large</source>
-        <translation>O perfil de pesquisa é demasiado grande</translation>
-    </message>
-    <message>
-        <source>Search result</source>
-        <translation>Resultado da pesquisa</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Search value is not a number</source>
-        <translation>O valor de pesquisa não é um número</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sec.</source>
-        <translation>Seg.</translation>
+        <source>Secondary</source>
+        <translation>Secundário</translation>
     </message>
     <message>
         <source>Section layout list</source>
@@ -4897,10 +3606,14 @@ nos botões de perfis de pesquisa rápida.</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Selecionar tudo</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &amp;none</source>
         <translation>Selecionar &amp;nenhum</translation>
     </message>
     <message>
@@ -4909,27 +3622,15 @@ nos botões de perfis de pesquisa rápida.</translation>
     </message>
     <message>
         <source>Select Basis Model(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar modelo base</translation>
     </message>
     <message>
         <source>Select Individual</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select a Paradox Database</source>
-        <translation>Selecione uma base de dados Paradox</translation>
+        <translation>Selecionar individualmente</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select a directory for customers documents</source>
-        <translation>Selecione uma pasta para os documentos do cliente</translation>
-    </message>
-    <message>
-        <source>Select a directory for customers images/pictures</source>
-        <translation>Selecione uma pasta para as imagens do cliente</translation>
     </message>
     <message>
         <source>Select a filename format</source>
@@ -4937,31 +3638,27 @@ nos botões de perfis de pesquisa rápida.</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation>Selecionar tudo</translation>
+        <translation>Selecionar todos</translation>
     </message>
     <message>
         <source>Select an object type:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select database connection</source>
-        <translation>Selecionar a ligação à base de dados</translation>
-    </message>
-    <message>
         <source>Select search</source>
-        <translation>Selecionar pesquisa</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione a(s) marca(s) necessária(s) para aceitação:</translation>
     </message>
     <message>
         <source>Select the rejection point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione o ponto de rejeição:</translation>
     </message>
     <message>
         <source>Select the rejection values on checkmark(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione os valores de rejeição da(s) marca(s):</translation>
     </message>
     <message>
         <source>Selected Worktype and Cleaning Round</source>
@@ -4969,75 +3666,63 @@ nos botões de perfis de pesquisa rápida.</translation>
     </message>
     <message>
         <source>Selected and above in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionado e acima na lista</translation>
     </message>
     <message>
         <source>Selected and below in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionado e abaixo na lista</translation>
+    </message>
+    <message>
+        <source>Selected conversion points</source>
+        <translation>Pontos de conversão selecionados</translation>
     </message>
     <message>
         <source>Selected room(s) (on drawing)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Selection</source>
+        <translation>Seleção</translation>
+    </message>
+    <message>
         <source>Selection Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos de seleção</translation>
     </message>
     <message>
         <source>Send to Back</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Send to Device Server</source>
-        <translation>Enviada para o servidor de dispositivos</translation>
-    </message>
-    <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Separated alt. pgm.</source>
-        <translation>Prog. alt. separado</translation>
-    </message>
-    <message>
-        <source>Separated pgm.</source>
-        <translation>Prog. separado</translation>
-    </message>
-    <message>
-        <source>Server name</source>
-        <translation>Nome do servidor</translation>
-    </message>
-    <message>
-        <source>Server name:</source>
-        <translation>Nome do servidor:</translation>
-    </message>
-    <message>
-        <source>Servers</source>
-        <translation>Servidores</translation>
+        <source>Serv.profile</source>
+        <translation>Perfil serv.</translation>
     </message>
     <message>
         <source>Service</source>
         <translation>Serviço</translation>
     </message>
     <message>
-        <source>Service Info</source>
-        <translation>Info de serviço</translation>
-    </message>
-    <message>
         <source>Service Profile</source>
         <translation>Perfil de serviço</translation>
     </message>
     <message>
-        <source>Service Profile Connection</source>
-        <translation>Ligação ao perfil de serviço</translation>
+        <source>Service Profile Selection</source>
+        <translation>Seleção de perfil de serviço</translation>
     </message>
     <message>
-        <source>Service Profile Selection</source>
-        <translation type="unfinished"></translation>
+        <source>Service level</source>
+        <translation>Nível de serviço</translation>
     </message>
     <message>
         <source>Service profile</source>
         <translation>Perfil de serviço</translation>
+    </message>
+    <message>
+        <source>Service profile id</source>
+        <translation>ID do perfil de serviço</translation>
     </message>
     <message>
         <source>Serviceprofiles</source>
@@ -5045,15 +3730,43 @@ nos botões de perfis de pesquisa rápida.</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto</translation>
     </message>
     <message>
-        <source>Set All Factors To</source>
-        <translation>Definir todos os fatores para</translation>
+        <source>Set Additional Requirements Connection For Selected Basismodel(s)</source>
+        <translation>Definir ligação de requisitos adicionais para os modelos base selecionados</translation>
     </message>
     <message>
-        <source>Set Factor To</source>
-        <translation>Definir fator para</translation>
+        <source>Set Holidays To Zero</source>
+        <translation>Definir feriados como zero</translation>
+    </message>
+    <message>
+        <source>Set Hygienic Room Type For Selected Basismodel(s)</source>
+        <translation>Definir tipo de sala higiénica para os modelos base selecionados</translation>
+    </message>
+    <message>
+        <source>Set NIR (Primary) Profile For Selected Basismodel(s)</source>
+        <translation>Definir perfil NIR (primário) para os modelos base selecionados</translation>
+    </message>
+    <message>
+        <source>Set NIR (Secondary) Profile For Selected Basismodel(s)</source>
+        <translation>Definir perfil NIR (secundário) para os modelos base selecionados</translation>
+    </message>
+    <message>
+        <source>Set NIR (Tertiary) Profile For Selected Basismodel(s)</source>
+        <translation>Definir perfil NIR (terciário) para os modelos base selecionados</translation>
+    </message>
+    <message>
+        <source>Set Room Group For Selected Basismodel(s)</source>
+        <translation>Definir grupo de salas para os modelos base selecionados</translation>
+    </message>
+    <message>
+        <source>Set info to the following plantype(s)</source>
+        <translation>Definir info para o(s) seguinte(s) tipo(s) de plano</translation>
+    </message>
+    <message>
+        <source>Set name</source>
+        <translation>Definir nome</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
@@ -5077,19 +3790,15 @@ nos botões de perfis de pesquisa rápida.</translation>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation>Mudar rondas</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Short id</source>
-        <translation>ID curto</translation>
-    </message>
-    <message>
-        <source>Short name</source>
-        <translation>Nome abreviado</translation>
+        <source>Short Name</source>
+        <translation>Nome curto</translation>
     </message>
     <message>
         <source>Short/Column Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome curto/de coluna</translation>
     </message>
     <message>
         <source>Show</source>
@@ -5104,10 +3813,6 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show Related Images</source>
-        <translation>Mostrar imagens associadas</translation>
-    </message>
-    <message>
         <source>Show Time/Costs As</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5117,15 +3822,7 @@ nos botões de perfis de pesquisa rápida.</translation>
     </message>
     <message>
         <source>Show as</source>
-        <translation>Mostrar como</translation>
-    </message>
-    <message>
-        <source>Show fixed/paid time</source>
-        <translation>Mostrar tempo fixo/pago</translation>
-    </message>
-    <message>
-        <source>Show free/available time</source>
-        <translation>Mostrar tempo livre/disponível</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show grid</source>
@@ -5144,28 +3841,12 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show text as</source>
-        <translation>Mostrar texto como</translation>
-    </message>
-    <message>
         <source>Show title</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show trim round ID</source>
-        <translation>Mostrar ID da ronda de retoque</translation>
-    </message>
-    <message>
-        <source>Show trim text  (taken from customer settings)</source>
-        <translation>Mostrar texto de retoque  (das definições do cliente)</translation>
-    </message>
-    <message>
-        <source>Show used/planned time</source>
-        <translation>Mostrar tempo usado/planeado</translation>
-    </message>
-    <message>
-        <source>Shown as text</source>
-        <translation>Mostrado como texto</translation>
+        <source>Show...</source>
+        <translation>Mostrar...</translation>
     </message>
     <message>
         <source>Shown data:</source>
@@ -5176,26 +3857,13 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shown time period</source>
-        <translation>Período de tempo mostrado</translation>
-    </message>
-    <message>
-        <source>Shown trim round</source>
-        <translation>Ronda de retoque mostrada</translation>
-    </message>
-    <message>
         <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
-        <translation>Ronda de retoque mostrada&#13;
-(Use [Shift]+botão para selecionar várias)</translation>
-    </message>
-    <message>
-        <source>Simple</source>
-        <translation>Simples</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Simple calculation data, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados de cálculo simples, minutos</translation>
     </message>
     <message>
         <source>Simple-based data representation.</source>
@@ -5214,39 +3882,31 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation>Vidros pequenos</translation>
     </message>
     <message>
-        <source>Small size windowspanes</source>
-        <translation>Vidros de janela pequenos</translation>
-    </message>
-    <message>
         <source>Snap to grid</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Sala</translation>
-    </message>
-    <message>
-        <source>Space Group</source>
-        <translation>Grupo de salas</translation>
-    </message>
-    <message>
-        <source>Space Part</source>
-        <translation>Parte da sala</translation>
-    </message>
-    <message>
         <source>Special Sampling Plan (Joint)</source>
-        <translation>Plano de amostragem especial (conjunto)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Special trim rounds</source>
-        <translation>Rondas de retoque especiais</translation>
+        <source>Special options?</source>
+        <translation>Opções especiais?</translation>
     </message>
     <message>
-        <source>Spr.Clean</source>
-        <translation>Limp. geral</translation>
+        <source>Specials</source>
+        <translation>Especiais</translation>
+    </message>
+    <message>
+        <source>Splitting</source>
+        <translation>Repartição</translation>
     </message>
     <message>
         <source>Spring</source>
+        <translation>Limpeza geral</translation>
+    </message>
+    <message>
+        <source>Spring Clean</source>
         <translation>Limpeza geral</translation>
     </message>
     <message>
@@ -5254,72 +3914,40 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation>Limpeza geral</translation>
     </message>
     <message>
-        <source>Spring clean m.</source>
-        <translation>Limpeza geral m.</translation>
+        <source>Spring Cleaning Method %1</source>
+        <translation>Método de limpeza geral %1</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning, Method %1</source>
+        <translation>Limpeza geral, método %1</translation>
     </message>
     <message>
         <source>Spring cleaning</source>
         <translation>Limpeza geral</translation>
     </message>
     <message>
+        <source>Standard - 5</source>
+        <translation>Padrão - 5</translation>
+    </message>
+    <message>
         <source>Standard Method</source>
-        <translation>Método padrão</translation>
-    </message>
-    <message>
-        <source>Standard informations</source>
-        <translation>Informações padrão</translation>
-    </message>
-    <message>
-        <source>Standard rounded</source>
-        <translation>Arredondamento normal</translation>
-    </message>
-    <message>
-        <source>Standard rounded (min.1)</source>
-        <translation>Arredondamento normal (mín. 1)</translation>
-    </message>
-    <message>
-        <source>Standard work on trim rounds</source>
-        <translation>Trabalho padrão nas rondas de retoque</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Start</source>
         <translation>Iniciar</translation>
     </message>
     <message>
-        <source>Start calculation</source>
-        <translation>Iniciar o cálculo</translation>
-    </message>
-    <message>
-        <source>Start recalculating</source>
-        <translation>Iniciar o recálculo</translation>
+        <source>Start recalculation</source>
+        <translation>Iniciar recálculo</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Starting levels recalc.</source>
-        <translation>A iniciar o recálculo dos níveis.</translation>
-    </message>
-    <message>
-        <source>Starting workplan recalc.</source>
-        <translation>A iniciar o recálculo dos planos de trabalho.</translation>
+        <translation>A iniciar o recálculo dos modelos base.</translation>
     </message>
     <message>
         <source>State</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>State/Country</source>
-        <translation>Distrito/país</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Estatísticas</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Estado</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Std.Font</source>
@@ -5334,55 +3962,43 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Stop calculation</source>
-        <translation>Parar o cálculo</translation>
-    </message>
-    <message>
-        <source>Stop recalculating</source>
-        <translation>Parar o recálculo</translation>
+        <source>Stop recalculation</source>
+        <translation>Parar recálculo</translation>
     </message>
     <message>
         <source>Stratification Plan</source>
-        <translation>Plano de estratificação</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>String list does not allow duplicates</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Subname</source>
-        <translation>Nome adicional</translation>
-    </message>
-    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sum details, own</source>
-        <translation>Detalhes da soma, próprio</translation>
-    </message>
-    <message>
-        <source>Sum details, total</source>
-        <translation>Detalhes da soma, total</translation>
+        <translation>Subtrair da área da sala ao calcular o tempo de pavimento.</translation>
     </message>
     <message>
         <source>Sunday</source>
         <translation>Domingo</translation>
     </message>
     <message>
-        <source>Sup</source>
-        <translation>Sup</translation>
-    </message>
-    <message>
         <source>Supervisor</source>
         <translation>Supervisor</translation>
     </message>
     <message>
-        <source>Supervisors</source>
-        <translation>Supervisores</translation>
+        <source>Supp. Time</source>
+        <translation>Tempo supl.</translation>
     </message>
     <message>
-        <source>Supp.</source>
+        <source>Supp. time</source>
+        <translation>Tempo supl.</translation>
+    </message>
+    <message>
+        <source>SuppTime</source>
+        <translation>Tempo supl.</translation>
+    </message>
+    <message>
+        <source>Suppl.</source>
         <translation>Supl.</translation>
     </message>
     <message>
@@ -5390,24 +4006,24 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation>Tempo supl.</translation>
     </message>
     <message>
+        <source>Supplementary Time</source>
+        <translation>Tempo suplementar</translation>
+    </message>
+    <message>
         <source>Supplementary Time Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto de tempo suplementar</translation>
+    </message>
+    <message>
+        <source>Supplementary time</source>
+        <translation>Tempo suplementar</translation>
+    </message>
+    <message>
+        <source>Supplementary time method</source>
+        <translation>Método de tempo suplementar</translation>
     </message>
     <message>
         <source>Surface Soil</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Switch between periods and time/cost.</source>
-        <translation>Alternar entre períodos e tempo/custo.</translation>
-    </message>
-    <message>
-        <source>Switch between periods.</source>
-        <translation>Alternar entre períodos.</translation>
-    </message>
-    <message>
-        <source>Symbols</source>
-        <translation>Símbolos</translation>
+        <translation>Sujidade superficial</translation>
     </message>
     <message>
         <source>System</source>
@@ -5426,16 +4042,28 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tabs</source>
-        <translation>Separadores</translation>
+        <source>T.P1</source>
+        <translation>T.P1</translation>
     </message>
     <message>
-        <source>Taken from the calendar</source>
-        <translation>Obtido do calendário</translation>
+        <source>T.P1t</source>
+        <translation>T.P1r</translation>
     </message>
     <message>
-        <source>Taken from the customers settings (worktype).</source>
-        <translation>Obtido das definições do cliente (tipo de trabalho).</translation>
+        <source>T.P2</source>
+        <translation>T.P2</translation>
+    </message>
+    <message>
+        <source>T.P2t</source>
+        <translation>T.P2r</translation>
+    </message>
+    <message>
+        <source>T.P3</source>
+        <translation>T.P3</translation>
+    </message>
+    <message>
+        <source>T.P3t</source>
+        <translation>T.P3r</translation>
     </message>
     <message>
         <source>Team</source>
@@ -5446,16 +4074,20 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation>Técnico</translation>
     </message>
     <message>
-        <source>Telephone</source>
-        <translation>Telefone</translation>
+        <source>Temp basismodel</source>
+        <translation>Modelo base temporário</translation>
     </message>
     <message>
         <source>Temporary named as specific selection?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Tertiary</source>
+        <translation>Terciário</translation>
+    </message>
+    <message>
         <source>Test</source>
-        <translation>Teste</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
@@ -5474,60 +4106,12 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Text after ID:</source>
-        <translation>Texto depois do ID:</translation>
-    </message>
-    <message>
-        <source>Text before ID:</source>
-        <translation>Texto antes do ID:</translation>
-    </message>
-    <message>
-        <source>Text color</source>
-        <translation>Cor do texto</translation>
-    </message>
-    <message>
         <source>Text layouts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Texts, long</source>
-        <translation>Textos, longos</translation>
-    </message>
-    <message>
-        <source>Texts, partly short</source>
-        <translation>Textos, parcialmente curtos</translation>
-    </message>
-    <message>
-        <source>Texts, short</source>
-        <translation>Textos, curtos</translation>
-    </message>
-    <message>
-        <source>The Buildings</source>
-        <translation>Os edifícios</translation>
-    </message>
-    <message>
-        <source>The Customer</source>
-        <translation>O cliente</translation>
-    </message>
-    <message>
-        <source>The Floors</source>
-        <translation>Os pisos</translation>
-    </message>
-    <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The amount of used plan types.</source>
-        <translation>O número de tipos de plano usados.</translation>
-    </message>
-    <message>
-        <source>The application will shut down!
-&#13;
-&#13;Please contact your local system administrator.</source>
-        <translation>A aplicação vai ser encerrada!
-&#13;
-&#13;Contacte o administrador de sistemas local.</translation>
     </message>
     <message>
         <source>The change cannot be undone while data are being stored.&#13;
@@ -5535,24 +4119,16 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The connection to the server is not open</source>
-        <translation>A ligação ao servidor não está aberta</translation>
+        <source>The conversion file "%1" cannot be read.</source>
+        <translation>Não é possível ler o ficheiro de conversão "%1".</translation>
     </message>
     <message>
-        <source>The database version is to high. Update the program.</source>
-        <translation>A versão da base de dados é demasiado alta. Atualize o programa.</translation>
+        <source>The conversion file "%1" converts nothing.</source>
+        <translation>O ficheiro de conversão "%1" não converte nada.</translation>
     </message>
     <message>
-        <source>The destination names no database.</source>
-        <translation>O destino não indica nenhuma base de dados.</translation>
-    </message>
-    <message>
-        <source>The directory #s# containing the database have been copied and can be selected now.</source>
-        <translation>A pasta #s# com a base de dados foi copiada e pode agora ser selecionada.</translation>
-    </message>
-    <message>
-        <source>The directory %1 do not exist, the update cannot continue.</source>
-        <translation>A pasta %1 não existe, a atualização não pode continuar.</translation>
+        <source>The conversion file renames the %1 "%2" to "%3", which does not exist.</source>
+        <translation>O ficheiro de conversão muda o nome de "%2" (%1) para "%3", que não existe.</translation>
     </message>
     <message>
         <source>The element already exists.</source>
@@ -5563,60 +4139,18 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The exchange file %1 does not exist.</source>
-        <translation>O ficheiro de troca %1 não existe.</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be made</source>
-        <translation>Não foi possível criar o ficheiro de troca</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be opened</source>
-        <translation>Não foi possível abrir o ficheiro de troca</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be read</source>
-        <translation>Não foi possível ler o ficheiro de troca</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be read (its list of columns)</source>
-        <translation>Não foi possível ler o ficheiro de troca (a lista de colunas)</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be read (table %1)</source>
-        <translation>Não foi possível ler o ficheiro de troca (tabela %1)</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be written</source>
-        <translation>Não foi possível escrever o ficheiro de troca</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be written: %1</source>
-        <translation>Não foi possível escrever o ficheiro de troca: %1</translation>
-    </message>
-    <message>
-        <source>The file %1 is not a database exchange file.</source>
-        <translation>O ficheiro %1 não é um ficheiro de troca de base de dados.</translation>
-    </message>
-    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
-        <translation>A frequência não é válida. Introduza uma frequência válida.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The job ended with an unknown error.</source>
-        <translation>O trabalho terminou com um erro desconhecido.</translation>
-    </message>
-    <message>
-        <source>The level has no owner</source>
-        <translation>O nível não tem proprietário</translation>
-    </message>
-    <message>
-        <source>The level property %1 has no caption</source>
-        <translation>A propriedade de nível %1 não tem legenda</translation>
+        <source>The level "%1 %2" refers to the %3 "%4", which does not exist.&#13;
+Delete the connection?</source>
+        <translation>O nível "%1 %2" refere-se a um elemento que não existe (%3 "%4").&#13;
+Eliminar a ligação?</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -5636,124 +4170,12 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The process has been cancelled!</source>
-        <translation>O processo foi cancelado!</translation>
-    </message>
-    <message>
-        <source>The program could not connect to the server.
-&#13;Solution: Make sure that the computer is
-&#13;connected to the server and then restart the program.</source>
-        <translation>O programa não conseguiu ligar ao servidor.
-&#13;Solução: Certifique-se de que o computador está
-&#13;ligado ao servidor e reinicie o programa.</translation>
-    </message>
-    <message>
-        <source>The report item tables have no fields FolderID and Name</source>
-        <translation>As tabelas de elementos de relatório não têm os campos FolderID e Name</translation>
-    </message>
-    <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The search ended with no result; try to narrow the search criteria.
-&#13;One way is to leave one of the criteria empty.</source>
-        <translation>A pesquisa não teve resultados; tente restringir os critérios de pesquisa.
-&#13;Uma forma é deixar um dos critérios vazio.</translation>
-    </message>
-    <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The selected database can not be renamed!
-&#13;Select another database and try again.</source>
-        <translation>Não é possível mudar o nome da base de dados selecionada!
-&#13;Selecione outra base de dados e tente novamente.</translation>
-    </message>
-    <message>
-        <source>The selected server / database does not exist,
-&#13;or you do not have permission to access it.
-&#13;
-&#13;Path: %1
-&#13;
-&#13;Press OK to connect to another, or Cancel to exit!</source>
-        <translation>O servidor / base de dados selecionado não existe,
-&#13;ou não tem permissão para lhe aceder.
-&#13;
-&#13;Caminho: %1
-&#13;
-&#13;Prima OK para ligar a outra, ou Cancelar para sair!</translation>
-    </message>
-    <message>
-        <source>The selected user database does not exist,
-&#13;or you do not have permission to access it.
-&#13;
-&#13;Path: %1
-&#13;
-&#13;Press OK to connect to another, or Cancel to exit!</source>
-        <translation>A base de dados de utilizadores selecionada não existe,
-&#13;ou não tem permissão para lhe aceder.
-&#13;
-&#13;Caminho: %1
-&#13;
-&#13;Prima OK para ligar a outra, ou Cancelar para sair!</translation>
-    </message>
-    <message>
-        <source>The server cannot be changed when logged on.
-&#13;Log off and click on the change button to chage the server</source>
-        <translation>Não é possível mudar de servidor com a sessão iniciada.
-&#13;Termine a sessão e clique no botão de alteração para mudar de servidor</translation>
-    </message>
-    <message>
-        <source>The source names no database.</source>
-        <translation>A origem não indica nenhuma base de dados.</translation>
-    </message>
-    <message>
-        <source>The source server could not be found.
-&#13;Try to copy a new database</source>
-        <translation>O servidor de origem não foi encontrado.
-&#13;Experimente copiar uma nova base de dados</translation>
-    </message>
-    <message>
-        <source>The stored drawing of %1 bytes is too large</source>
-        <translation>O desenho guardado de %1 bytes é demasiado grande</translation>
-    </message>
-    <message>
-        <source>The sum belongs to no level</source>
-        <translation>A soma não pertence a nenhum nível</translation>
-    </message>
-    <message>
-        <source>The synchronization faild.
-&#13;The changes will not be synchronized with other users and data may be lost
-&#13;Solution: Make sure that the computer is connected to the server and then
-&#13;restart the program.
-&#13;Error message: %1</source>
-        <translation>A sincronização falhou.
-&#13;As alterações não serão sincronizadas com outros utilizadores e podem perder-se dados
-&#13;Solução: Certifique-se de que o computador está ligado ao servidor e
-&#13;reinicie o programa.
-&#13;Mensagem de erro: %1</translation>
-    </message>
-    <message>
-        <source>The synchronization service is not active!
-&#13;It will not be possible to synchronize with other users.
-&#13;
-&#13;The error can occur if the server is not active or the service is not installed on the server.
-&#13;Contact your IT administrator.
-&#13;
-&#13;Error message: %1</source>
-        <translation>O serviço de sincronização não está ativo!
-&#13;Não será possível sincronizar com outros utilizadores.
-&#13;
-&#13;O erro pode ocorrer se o servidor não estiver ativo ou o serviço não estiver instalado no servidor.
-&#13;Contacte o administrador de TI.
-&#13;
-&#13;Mensagem de erro: %1</translation>
-    </message>
-    <message>
-        <source>The update/backup of #s# have failed!</source>
-        <translation>A atualização/cópia de segurança de #s# falhou!</translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -5765,19 +4187,15 @@ and entering the additional requirements list and&#13;
 even thou this requirement isn't entered, when leaving the room,&#13;
 and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao inspecionar uma sala com a inspeção de qualidade Tulm&#13;
+e abrir a lista de requisitos adicionais,&#13;
+este requisito adicional é preenchido com o valor padrão ao sair da sala&#13;
+e voltar à lista de salas no Tulm,&#13;
+mesmo que o requisito não tenha sido introduzido.</translation>
     </message>
     <message>
         <source>There are no default font defined!</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There are no user logged on!</source>
-        <translation>Não há nenhum utilizador com sessão iniciada!</translation>
-    </message>
-    <message>
-        <source>There is no user list.</source>
-        <translation>Não existe lista de utilizadores.</translation>
     </message>
     <message>
         <source>There is no valid link between this basismodels set and the objects set!&#13;
@@ -5788,26 +4206,14 @@ Change settings in the Basisset.</source>
         <source>There seams to be some trouble with the "Calendar Profile File".&#13;
 &#13;
 Please check settings in System &amp; Database Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parece haver um problema com o "ficheiro de perfis de calendário".&#13;
+&#13;
+Verifique as definições em Opções de sistema &amp; base de dados.</translation>
     </message>
     <message>
         <source>There seems to be some problems&#13;
 with deleting current level!</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These tables were not imported completely:
-&#13;%1</source>
-        <translation>Estas tabelas não foram totalmente importadas:
-&#13;%1</translation>
-    </message>
-    <message>
-        <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
-        <translation>Esta NÃO é uma base de dados de clientes, mas sim de utilizadores.  Localize antes uma base de dados de clientes.</translation>
-    </message>
-    <message>
-        <source>This is NOT a User database, but a customer db.  Please locate a User database instead.</source>
-        <translation>Esta NÃO é uma base de dados de utilizadores, mas sim de clientes.  Localize antes uma base de dados de utilizadores.</translation>
     </message>
     <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
@@ -5816,56 +4222,32 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This will close the program, continue?</source>
-        <translation>O programa será fechado, continuar?</translation>
+        <source>Thorough</source>
+        <translation>A fundo</translation>
     </message>
     <message>
-        <source>Thorough floor</source>
-        <translation>Pavimento a fundo</translation>
+        <source>Thorough 1</source>
+        <translation>A fundo 1</translation>
     </message>
     <message>
-        <source>Thorough floor and inventory</source>
-        <translation>Pavimento e inventário a fundo</translation>
+        <source>Thorough 2</source>
+        <translation>A fundo 2</translation>
     </message>
     <message>
-        <source>Thorough floor or inv.</source>
-        <translation>Pavimento ou inv. a fundo</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inv., divided</source>
-        <translation>Pavimento ou inv. a fundo, separados</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory</source>
-        <translation>Pavimento ou inventário a fundo</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory, devided</source>
-        <translation>Pavimento ou inventário a fundo, separados</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory, divided</source>
-        <translation>Pavimento ou inventário a fundo, separados</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory, divided, symbols</source>
-        <translation>Pavimento ou inventário a fundo, separados, símbolos</translation>
-    </message>
-    <message>
-        <source>Thorough floor+inv.</source>
-        <translation>Pavimento+inv. a fundo</translation>
-    </message>
-    <message>
-        <source>Thorough inv.</source>
-        <translation>Inv. a fundo</translation>
-    </message>
-    <message>
-        <source>Thorough inventory</source>
-        <translation>Inventário a fundo</translation>
+        <source>Thorough Method</source>
+        <translation>Método a fundo</translation>
     </message>
     <message>
         <source>Thorough met.</source>
-        <translation>Mét. profundo</translation>
+        <translation>Mét. a fundo</translation>
+    </message>
+    <message>
+        <source>Thorough method 1</source>
+        <translation>Método a fundo 1</translation>
+    </message>
+    <message>
+        <source>Thorough method 2</source>
+        <translation>Método a fundo 2</translation>
     </message>
     <message>
         <source>Thorough_x</source>
@@ -5876,10 +4258,6 @@ Please contact Brinlow.</source>
         <translation>Quinta-feira</translation>
     </message>
     <message>
-        <source>Tightened</source>
-        <translation>Apertada</translation>
-    </message>
-    <message>
         <source>Time</source>
         <translation>Tempo</translation>
     </message>
@@ -5888,80 +4266,48 @@ Please contact Brinlow.</source>
         <translation>Tempo %1</translation>
     </message>
     <message>
-        <source>Time &amp; Cost Details</source>
-        <translation>Detalhes de tempo &amp; custo</translation>
-    </message>
-    <message>
         <source>Time 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo 1</translation>
     </message>
     <message>
         <source>Time 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo 2</translation>
     </message>
     <message>
         <source>Time 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo 3</translation>
     </message>
     <message>
         <source>Time 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo 4</translation>
     </message>
     <message>
         <source>Time 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo 5</translation>
     </message>
     <message>
         <source>Time Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela de tempos</translation>
     </message>
     <message>
         <source>Time details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Time representation</source>
-        <translation>Representação do tempo</translation>
-    </message>
-    <message>
-        <source>Time represented.</source>
-        <translation>Tempo representado.</translation>
-    </message>
-    <message>
-        <source>Time used: %1</source>
-        <translation>Tempo gasto: %1</translation>
-    </message>
-    <message>
-        <source>Time/Cost</source>
-        <translation>Tempo/custo</translation>
-    </message>
-    <message>
-        <source>Time/Cost details</source>
-        <translation>Detalhes de tempo/custo</translation>
-    </message>
-    <message>
-        <source>Time/day</source>
-        <translation>Tempo/dia</translation>
-    </message>
-    <message>
         <source>Time/round</source>
         <translation>Tempo/ronda</translation>
-    </message>
-    <message>
-        <source>Time/week</source>
-        <translation>Tempo/semana</translation>
     </message>
     <message>
         <source>Time/year</source>
         <translation>Tempo/ano</translation>
     </message>
     <message>
-        <source>Title</source>
-        <translation>Título</translation>
+        <source>Timeset</source>
+        <translation>Conjunto de tempos</translation>
     </message>
     <message>
         <source>To Basismodel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Para modelo base:</translation>
     </message>
     <message>
         <source>To Fit</source>
@@ -5980,6 +4326,10 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>To plantype(s)</source>
+        <translation>Para tipo(s) de plano</translation>
+    </message>
+    <message>
         <source>To prevent overwriting data you may have changed,&#13;
 this import adds the system data to your current data.&#13;
 Therefor you may experince that one or more data will&#13;
@@ -5990,31 +4340,31 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
-        <translation>Salas elegíveis insuficientes para a amostra, em falta:</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Ferramentas</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Top</source>
-        <translation>Em cima</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <source>Total [%1%2]</source>
-        <translation>Total [%1%2]</translation>
+        <source>Total Area</source>
+        <translation>Área total</translation>
     </message>
     <message>
-        <source>Total time used: %1</source>
-        <translation>Tempo total gasto: %1</translation>
+        <source>Total Rooms</source>
+        <translation>Total de salas</translation>
     </message>
     <message>
-        <source>Totals</source>
-        <translation>Totais</translation>
+        <source>Total days per year</source>
+        <translation>Total de dias por ano</translation>
+    </message>
+    <message>
+        <source>Total weeks per year</source>
+        <translation>Total de semanas por ano</translation>
     </message>
     <message>
         <source>Transparent background color</source>
@@ -6025,8 +4375,16 @@ Do you want to continue importing the system data?</source>
         <translation>Retoque</translation>
     </message>
     <message>
-        <source>Trim - CAD graphics</source>
-        <translation>Retoque - gráficos CAD</translation>
+        <source>Trim 1</source>
+        <translation>Retoque 1</translation>
+    </message>
+    <message>
+        <source>Trim 2</source>
+        <translation>Retoque 2</translation>
+    </message>
+    <message>
+        <source>Trim Method</source>
+        <translation>Método de retoque</translation>
     </message>
     <message>
         <source>Trim Round</source>
@@ -6037,8 +4395,12 @@ Do you want to continue importing the system data?</source>
         <translation>Mét. retoque</translation>
     </message>
     <message>
-        <source>Trim not used ?</source>
-        <translation>Retoque não usado?</translation>
+        <source>Trim method 1</source>
+        <translation>Método de retoque 1</translation>
+    </message>
+    <message>
+        <source>Trim method 2</source>
+        <translation>Método de retoque 2</translation>
     </message>
     <message>
         <source>Trim rounds</source>
@@ -6054,7 +4416,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>True</source>
-        <translation>Verdadeiro</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tuesday</source>
@@ -6066,7 +4428,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Type of scaling</source>
@@ -6078,15 +4440,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unassigned</source>
-        <translation>Não atribuído</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unassigned work!</source>
-        <translation>Trabalho não atribuído!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Under:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abaixo de:</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -6098,7 +4460,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unit based</source>
-        <translation>Baseado na unidade</translation>
+        <translation>Baseado em unidades</translation>
     </message>
     <message>
         <source>Unit cost</source>
@@ -6114,167 +4476,31 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
-        <translation>Ref. desconhecida, não foi possível adicionar</translation>
-    </message>
-    <message>
-        <source>Unlock all costs</source>
-        <translation>Desbloquear todos os custos</translation>
-    </message>
-    <message>
-        <source>Unlocked</source>
-        <translation>Desbloqueado</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unselect all</source>
-        <translation>Desmarcar tudo</translation>
-    </message>
-    <message>
-        <source>Untouched</source>
-        <translation>Intacto</translation>
-    </message>
-    <message>
-        <source>Unused</source>
-        <translation>Não usada</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Atualizar</translation>
-    </message>
-    <message>
-        <source>Update States</source>
-        <translation>Atualizar estados</translation>
-    </message>
-    <message>
-        <source>Updated From File</source>
-        <translation>Atualizada a partir de ficheiro</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Atualizações</translation>
+        <translation>Desmarcar todos</translation>
     </message>
     <message>
         <source>Updating data is necessary</source>
-        <translation>É necessário atualizar os dados</translation>
-    </message>
-    <message>
-        <source>Upddate database</source>
-        <translation>Atualizar base de dados</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>Atualizar</translation>
-    </message>
-    <message>
-        <source>Upgrade the marked database - including a backup of the original data in a sub-directory.</source>
-        <translation>Atualizar a base de dados marcada - incluindo uma cópia de segurança dos dados originais numa subpasta.</translation>
-    </message>
-    <message>
-        <source>Use local</source>
-        <translation>Usar local</translation>
-    </message>
-    <message>
-        <source>Use local defined freq.</source>
-        <translation>Usar freq. definida localmente</translation>
-    </message>
-    <message>
-        <source>Use number (door no.) as primary identification (printing).</source>
-        <translation>Usar o número (n.º de porta) como identificação principal (impressão).</translation>
-    </message>
-    <message>
-        <source>Use the alternative level names</source>
-        <translation>Usar os nomes de nível alternativos</translation>
-    </message>
-    <message>
-        <source>Use the customer related ISO-code names</source>
-        <translation>Usar os nomes de código ISO do cliente</translation>
-    </message>
-    <message>
-        <source>Use the customer related contact names</source>
-        <translation>Usar os nomes de contacto do cliente</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilizar este como método padrão do objeto.</translation>
     </message>
     <message>
         <source>Used</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Used time</source>
-        <translation>Tempo usado</translation>
-    </message>
-    <message>
-        <source>Used trim round</source>
-        <translation>Ronda de retoque usada</translation>
-    </message>
-    <message>
-        <source>Used trim rounds</source>
-        <translation>Rondas de retoque usadas</translation>
-    </message>
-    <message>
-        <source>User Definition 1</source>
-        <translation>Definido pelo utilizador 1</translation>
-    </message>
-    <message>
-        <source>User Definition 10</source>
-        <translation>Definido pelo utilizador 10</translation>
-    </message>
-    <message>
-        <source>User Definition 2</source>
-        <translation>Definido pelo utilizador 2</translation>
-    </message>
-    <message>
-        <source>User Definition 3</source>
-        <translation>Definido pelo utilizador 3</translation>
-    </message>
-    <message>
-        <source>User Definition 4</source>
-        <translation>Definido pelo utilizador 4</translation>
-    </message>
-    <message>
-        <source>User Definition 5</source>
-        <translation>Definido pelo utilizador 5</translation>
-    </message>
-    <message>
-        <source>User Definition 6</source>
-        <translation>Definido pelo utilizador 6</translation>
-    </message>
-    <message>
-        <source>User Definition 7</source>
-        <translation>Definido pelo utilizador 7</translation>
-    </message>
-    <message>
-        <source>User Definition 8</source>
-        <translation>Definido pelo utilizador 8</translation>
-    </message>
-    <message>
-        <source>User Definition 9</source>
-        <translation>Definido pelo utilizador 9</translation>
-    </message>
-    <message>
-        <source>User ID</source>
-        <translation>ID de utilizador</translation>
-    </message>
-    <message>
-        <source>User break</source>
-        <translation>Interrompido pelo utilizador</translation>
-    </message>
-    <message>
-        <source>User database information file does not exist!</source>
-        <translation>O ficheiro de informação da base de dados de utilizadores não existe!</translation>
-    </message>
-    <message>
-        <source>User database management</source>
-        <translation>Gestão da base de dados de utilizadores</translation>
-    </message>
-    <message>
-        <source>User index</source>
-        <translation>Índice de utilizador</translation>
+        <source>Used Objectsets</source>
+        <translation>Conjuntos de objetos usados</translation>
     </message>
     <message>
         <source>User index exists!</source>
-        <translation>O índice de utilizador já existe!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>User index:</source>
@@ -6285,16 +4511,12 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Users (Department A+B)</source>
-        <translation>Utilizadores (departamento A+B)</translation>
-    </message>
-    <message>
         <source>Validate and correct programcodes.</source>
-        <translation>Validar e corrigir os códigos de programa.</translation>
+        <translation>Validar e corrigir códigos de programa.</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Valuta</source>
@@ -6333,10 +4555,6 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Visiting Adress</source>
-        <translation>Morada de visita</translation>
-    </message>
-    <message>
         <source>Vol</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6345,24 +4563,12 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Volume based</source>
-        <translation>Baseado no volume</translation>
-    </message>
-    <message>
-        <source>Volume based w/time</source>
-        <translation>Baseado no volume c/tempo</translation>
-    </message>
-    <message>
-        <source>WP</source>
-        <translation>LJ</translation>
-    </message>
-    <message>
         <source>WP Frequencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequências PJ</translation>
     </message>
     <message>
-        <source>WP model</source>
-        <translation>Modelo LJ</translation>
+        <source>WP Parameters</source>
+        <translation>Parâmetros PJ</translation>
     </message>
     <message>
         <source>WS</source>
@@ -6373,8 +4579,12 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wal</source>
-        <translation>Par</translation>
+        <source>Wal.1</source>
+        <translation>Par.1</translation>
+    </message>
+    <message>
+        <source>Wal.2</source>
+        <translation>Par.2</translation>
     </message>
     <message>
         <source>Wall</source>
@@ -6382,39 +4592,35 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Wall Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto de parede</translation>
     </message>
     <message>
-        <source>Wall space based</source>
-        <translation>Baseado na área de parede</translation>
+        <source>Wall method</source>
+        <translation>Método de parede</translation>
     </message>
     <message>
-        <source>Wall space based w/time</source>
-        <translation>Baseado na área de parede c/tempo</translation>
+        <source>Wall types &amp; methods, including wall based inventory</source>
+        <translation>Tipos de parede &amp; métodos, incluindo inventário de parede</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Warning status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warning!</source>
-        <translation>Aviso!</translation>
+        <translation>Estado de aviso</translation>
     </message>
     <message>
         <source>Waste/Dust/Stains</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Web adress</source>
-        <translation>Endereço web</translation>
+        <translation>Resíduos/pó/manchas</translation>
     </message>
     <message>
         <source>Wednesday</source>
         <translation>Quarta-feira</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semana</translation>
     </message>
     <message>
         <source>Weekly</source>
@@ -6430,23 +4636,23 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Weekplanning display mode</source>
-        <translation>Modo de visualização do planeamento semanal</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Weeks/year</source>
         <translation>Semanas/ano</translation>
     </message>
     <message>
-        <source>Which text will appear as header on drawing w/patterns</source>
-        <translation>Que texto aparece como cabeçalho no desenho c/padrões</translation>
+        <source>Which period(s) the instruction relates to:</source>
+        <translation>Período(s) a que a instrução se refere:</translation>
     </message>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
-        <translation type="unfinished"></translation>
+        <translation>Que dados de tempo devem ser incluídos no tempo calculado do modelo base</translation>
     </message>
     <message>
-        <source>Whole Word</source>
-        <translation>Palavra inteira</translation>
+        <source>Which worktype(s) the instruction relates to:</source>
+        <translation>Tipo(s) de trabalho a que a instrução se refere:</translation>
     </message>
     <message>
         <source>Width</source>
@@ -6458,7 +4664,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Win</source>
-        <translation>Jan</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Win.</source>
@@ -6477,12 +4683,8 @@ Do you want to continue importing the system data?</source>
         <translation>Janela</translation>
     </message>
     <message>
-        <source>Window Polish</source>
-        <translation>Limpeza de janelas</translation>
-    </message>
-    <message>
         <source>Window Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto de janela</translation>
     </message>
     <message>
         <source>Window cleaning</source>
@@ -6490,99 +4692,59 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Window cleaning related data and parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados e parâmetros relativos à limpeza de janelas</translation>
     </message>
     <message>
-        <source>Windows Authentication</source>
-        <translation>Autenticação do Windows</translation>
+        <source>Window element types &amp; methods</source>
+        <translation>Tipos de elementos de janela &amp; métodos</translation>
     </message>
     <message>
-        <source>Windows amount</source>
-        <translation>Número de janelas</translation>
+        <source>Window method</source>
+        <translation>Método de janela</translation>
     </message>
     <message>
-        <source>Windows area</source>
-        <translation>Área de janelas</translation>
+        <source>Windows</source>
+        <translation>Janelas</translation>
     </message>
     <message>
-        <source>Windows circumference</source>
-        <translation>Perímetro de janelas</translation>
-    </message>
-    <message>
-        <source>Windows frequency work</source>
-        <translation>Trabalho de frequência em janelas</translation>
-    </message>
-    <message>
-        <source>Work Plans</source>
-        <translation>Planos de trabalho</translation>
-    </message>
-    <message>
-        <source>Work Type</source>
-        <translation>Tipo de trabalho</translation>
-    </message>
-    <message>
-        <source>Work speed</source>
-        <translation>Ritmo de trabalho</translation>
+        <source>Windows Related Data</source>
+        <translation>Dados relativos a janelas</translation>
     </message>
     <message>
         <source>Work type</source>
         <translation>Tipo de trabalho</translation>
     </message>
     <message>
-        <source>Work.Avg.</source>
-        <translation>Trab.méd.</translation>
-    </message>
-    <message>
         <source>WorkType</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Working</source>
-        <translation>De trabalho</translation>
+        <source>Workdays</source>
+        <translation>Dias úteis</translation>
     </message>
     <message>
-        <source>Working Time</source>
-        <translation>Tempo de trabalho</translation>
+        <source>Working area</source>
+        <translation>Área de trabalho</translation>
     </message>
     <message>
-        <source>Working area, m²</source>
-        <translation>Área de trabalho, m²</translation>
+        <source>Working months per year</source>
+        <translation>Meses de trabalho por ano</translation>
     </message>
     <message>
-        <source>Workplan</source>
-        <translation>Plano de trabalho</translation>
+        <source>Working weeks per year</source>
+        <translation>Semanas de trabalho por ano</translation>
     </message>
     <message>
         <source>Workplan X</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Workplan connections</source>
-        <translation>Ligações a planos de trabalho</translation>
-    </message>
-    <message>
-        <source>Workplans recalculated.</source>
-        <translation>Planos de trabalho recalculados.</translation>
-    </message>
-    <message>
-        <source>Workspeed</source>
-        <translation>Ritmo de trabalho</translation>
-    </message>
-    <message>
-        <source>Workspeed </source>
-        <translation>Ritmo de trabalho </translation>
-    </message>
-    <message>
-        <source>Workspeed and Pers. %-supp.</source>
-        <translation>Ritmo de trabalho e % supl. pess.</translation>
-    </message>
-    <message>
         <source>Workstate</source>
-        <translation>Estado do trabalho</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Worktype</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de trabalho</translation>
     </message>
     <message>
         <source>Worktype Filter Selection</source>
@@ -6598,7 +4760,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>XXX</source>
-        <translation>XXX</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Xon/Xoff input flow control</source>
@@ -6609,10 +4771,6 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Xxx</source>
-        <translation>Xxx</translation>
-    </message>
-    <message>
         <source>Y coordinates</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6621,38 +4779,22 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>YES</source>
-        <translation>SIM</translation>
-    </message>
-    <message>
-        <source>Yd²/hour</source>
-        <translation>Yd²/hora</translation>
-    </message>
-    <message>
         <source>Year</source>
         <translation>Ano</translation>
     </message>
     <message>
-        <source>Yearly</source>
-        <translation>Anual</translation>
-    </message>
-    <message>
         <source>Yes</source>
-        <translation>Sim</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You can only see data, not save any changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You don't have access permissions to change database.
-&#13;Please contact your local database administrator.
-&#13;
-&#13;The application will shut down!</source>
-        <translation>Não tem permissão para mudar de base de dados.
-&#13;Contacte o administrador de bases de dados local.
-&#13;
-&#13;A aplicação vai ser encerrada!</translation>
+        <source>You have selected some special options !&#13;
+Are you sure that you want these drawing related units (area or circumference) to be taken from the basismodel ?</source>
+        <translation>Selecionou algumas opções especiais!&#13;
+Tem a certeza de que pretende que estas unidades relativas ao desenho (área ou perímetro) sejam obtidas do modelo base?</translation>
     </message>
     <message>
         <source>You have selected to validate and correct programcodes.&#13;
@@ -6660,27 +4802,15 @@ This means that all basismodels with a "wrong" (to high) programcode,&#13;
 will be changed to a valid one, and can NOT be set back to the original.&#13;
 &#13;
 Do you still want to continue?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You have selected to validate and correct programcodes.&#13;
-This means that all rooms with a "wrong" (to high) programcode,&#13;
-will be changed to a valid one, and can NOT be set back to the original.&#13;
-&#13;
-Do you still want to continue?</source>
         <translation>Optou por validar e corrigir os códigos de programa.&#13;
-Isto significa que todas as salas com um código de programa "errado" (demasiado alto)&#13;
-serão alteradas para um válido e NÃO poderão voltar ao original.&#13;
+Isto significa que todos os modelos base com um código de programa "errado" (demasiado alto)&#13;
+serão alterados para um válido e NÃO poderão ser repostos no original.&#13;
 &#13;
-Pretende mesmo assim continuar?</translation>
+Pretende continuar?</translation>
     </message>
     <message>
         <source>You have selected too many properties.</source>
-        <translation>Selecionou demasiadas propriedades.</translation>
-    </message>
-    <message>
-        <source>You have to restart the program to get effect of the update.</source>
-        <translation>Tem de reiniciar o programa para que a atualização tenha efeito.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You must select ''Show All'' tasks, before&#13;
@@ -6688,44 +4818,16 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ZIP code</source>
-        <translation>Código postal</translation>
-    </message>
-    <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zz</source>
-        <translation>Zz</translation>
-    </message>
-    <message>
-        <source>[Active Plantype]</source>
-        <translation>[Tipo de plano ativo]</translation>
     </message>
     <message>
         <source>[Active]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Any Value]</source>
-        <translation>[Qualquer valor]</translation>
-    </message>
-    <message>
         <source>[B]</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[Changed]</source>
-        <translation>[Alterado]</translation>
-    </message>
-    <message>
-        <source>[Deleted]</source>
-        <translation>[Eliminado]</translation>
-    </message>
-    <message>
-        <source>[DrawingChanged]</source>
-        <translation>[Desenho alterado]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
@@ -6741,20 +4843,17 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>[Clique esquerdo] para ver o ficheiro no explorador de ficheiros.</translation>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</source>
-        <translation type="unfinished"></translation>
+        <translation>[Clique esquerdo] para ver o ficheiro no explorador de ficheiros.&#13;
+[Clique direito] para abrir o ficheiro.</translation>
     </message>
     <message>
         <source>[Locked]</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[New]</source>
-        <translation>[Novo]</translation>
     </message>
     <message>
         <source>[None]</source>
@@ -6762,15 +4861,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Not Available]</source>
-        <translation>[Não disponível]</translation>
-    </message>
-    <message>
-        <source>[Not used]</source>
-        <translation>[Não usado]</translation>
-    </message>
-    <message>
-        <source>[Objects own data]</source>
-        <translation>[Dados próprios do objeto]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Per1: method-1]</source>
@@ -6790,15 +4881,11 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Read]</source>
-        <translation>[Leitura]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Recent used]</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[Reviewed]</source>
-        <translation>[Revisto]</translation>
     </message>
     <message>
         <source>[Spring: method-1]</source>
@@ -6809,64 +4896,24 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Standard method]</source>
-        <translation>[Método padrão]</translation>
-    </message>
-    <message>
         <source>[Standard]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Unassigned]</source>
-        <translation>[Não atribuído]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Unknown]</source>
-        <translation>[Desconhecido]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Unlocked]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Unused1]</source>
-        <translation>[Não usado1]</translation>
-    </message>
-    <message>
-        <source>[Unused2]</source>
-        <translation>[Não usado2]</translation>
-    </message>
-    <message>
-        <source>[Unused3]</source>
-        <translation>[Não usado3]</translation>
-    </message>
-    <message>
-        <source>[Unused4]</source>
-        <translation>[Não usado4]</translation>
-    </message>
-    <message>
-        <source>[Unused5]</source>
-        <translation>[Não usado5]</translation>
-    </message>
-    <message>
-        <source>[Unused6]</source>
-        <translation>[Não usado6]</translation>
-    </message>
-    <message>
-        <source>[Unused7]</source>
-        <translation>[Não usado7]</translation>
-    </message>
-    <message>
-        <source>[Unused8]</source>
-        <translation>[Não usado8]</translation>
-    </message>
-    <message>
         <source>[W]</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[X] Use customer related header texts</source>
-        <translation>[X] Usar cabeçalhos do cliente</translation>
     </message>
     <message>
         <source>_CalName_AUT</source>
@@ -7246,7 +5293,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>_STD</source>
-        <translation>_STD</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>_ShortID_14thday</source>
@@ -9045,32 +7092,68 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>and expanding data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>calculated during ...</source>
-        <translation>calculada durante ...</translation>
+        <source>basis model</source>
+        <translation>modelo base</translation>
     </message>
     <message>
-        <source>cmin.</source>
-        <translation>cmin.</translation>
+        <source>ceiling</source>
+        <translation>teto</translation>
     </message>
     <message>
         <source>costs</source>
-        <translation type="unfinished"></translation>
+        <translation>custos</translation>
     </message>
     <message>
         <source>costs per m²</source>
-        <translation type="unfinished"></translation>
+        <translation>custos por m²</translation>
+    </message>
+    <message>
+        <source>days/period</source>
+        <translation>dias/período</translation>
+    </message>
+    <message>
+        <source>days/year</source>
+        <translation>dias/ano</translation>
+    </message>
+    <message>
+        <source>floor</source>
+        <translation>pavimento</translation>
+    </message>
+    <message>
+        <source>floor type</source>
+        <translation>tipo de pavimento</translation>
+    </message>
+    <message>
+        <source>frequency profile</source>
+        <translation>perfil de frequência</translation>
     </message>
     <message>
         <source>hour</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>hygienic room type</source>
+        <translation>tipo de sala higiénica</translation>
+    </message>
+    <message>
+        <source>inventory</source>
+        <translation>inventário</translation>
+    </message>
+    <message>
         <source>is not a valid integer value</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
     </message>
     <message>
         <source>marked object(s) to:</source>
@@ -9078,27 +7161,31 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>min/m²</source>
-        <translation type="unfinished"></translation>
+        <translation>min/m²</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minutos</translation>
     </message>
     <message>
-        <source>m²/hour</source>
-        <translation>m²/hora</translation>
+        <source>month</source>
+        <translation>mês</translation>
+    </message>
+    <message>
+        <source>m²</source>
+        <translation>m²</translation>
     </message>
     <message>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>not calculated</source>
-        <translation>não calculada</translation>
-    </message>
-    <message>
         <source>of this</source>
         <translation>dos quais</translation>
+    </message>
+    <message>
+        <source>outdoor</source>
+        <translation>exterior</translation>
     </message>
     <message>
         <source>page(s)</source>
@@ -9109,24 +7196,52 @@ you change change/modify tasks or methods</source>
         <translation>unid.</translation>
     </message>
     <message>
+        <source>per %1</source>
+        <translation>por %1</translation>
+    </message>
+    <message>
         <source>per year</source>
         <translation>por ano</translation>
+    </message>
+    <message>
+        <source>periods/year</source>
+        <translation>períodos/ano</translation>
     </message>
     <message>
         <source>prioritized</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>quality profile</source>
+        <translation>perfil de qualidade</translation>
+    </message>
+    <message>
+        <source>service profile</source>
+        <translation>perfil de serviço</translation>
+    </message>
+    <message>
+        <source>suppl.time</source>
+        <translation>tempo supl.</translation>
+    </message>
+    <message>
         <source>text</source>
         <translation>texto</translation>
     </message>
     <message>
-        <source>w/o factor</source>
-        <translation>s/fator</translation>
+        <source>the quick search profile buttons.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>with factor</source>
-        <translation>c/fator</translation>
+        <source>to either disc or</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>walls</source>
+        <translation>paredes</translation>
+    </message>
+    <message>
+        <source>windows</source>
+        <translation>janelas</translation>
     </message>
 </context>
 </TS>

@@ -4,12 +4,12 @@
 <context>
     <name>Kalvora</name>
     <message>
-        <source>  Deleting:   %1</source>
-        <translation>  Tar bort:   %1</translation>
+        <source>  [PT Dependency(*)]</source>
+        <translation>  [PT-beroende(*)]</translation>
     </message>
     <message>
-        <source>  Recalculating:   %1</source>
-        <translation>  Beräknar om:   %1</translation>
+        <source> (plantype independent)</source>
+        <translation> (oberoende av plantyp)</translation>
     </message>
     <message>
         <source> No TabCon Driver found ...</source>
@@ -24,60 +24,40 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>"%1" [Included]</source>
-        <translation>"%1" [inkluderad]</translation>
+        <source> [%1 items selected]</source>
+        <translation> [%1 poster valda]</translation>
     </message>
     <message>
-        <source>"%1" [Not Incl.]</source>
-        <translation>"%1" [ej inkl.]</translation>
+        <source>"No work" days</source>
+        <translation>"Inget arbete"-dagar</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>% tidsskillnad mellan möbleringsnivåer.</translation>
     </message>
     <message>
-        <source>%1
-&#13;
-&#13;To continue updating reports press Yes, to ignore all errors press Yes To All</source>
-        <translation>%1
-&#13;
-&#13;Tryck på Ja för att fortsätta uppdatera rapporter, eller på Ja till alla för att ignorera alla fel</translation>
+        <source>%1 %2  (%3/sek.)</source>
+        <translation>%1 %2  (%3/s)</translation>
     </message>
     <message>
-        <source>%1 	 (No Time)</source>
-        <translation>%1 	 (ingen tid)</translation>
+        <source>%1, Period %2</source>
+        <translation>%1, period %2</translation>
     </message>
     <message>
-        <source>%1   (%2/sec.)</source>
-        <translation>%1   (%2/sek.)</translation>
-    </message>
-    <message>
-        <source>%1   (%2/sec.)      Estimated total time:  %3</source>
-        <translation>%1   (%2/sek.)      Beräknad total tid:  %3</translation>
-    </message>
-    <message>
-        <source>%1  -  Departments</source>
-        <translation>%1  -  avdelningar</translation>
-    </message>
-    <message>
-        <source>%1  -  Work Plans</source>
-        <translation>%1  -  arbetsplaner</translation>
-    </message>
-    <message>
-        <source>%1 (Amount: %2 Time: %3)</source>
-        <translation>%1 (Antal: %2 Tid: %3)</translation>
+        <source>%1: %2 sums %3 %4</source>
+        <translation>%1: %2 summor %3 %4</translation>
     </message>
     <message>
         <source>%1: '%2' is not a valid number</source>
-        <translation>%1: '%2' är inte ett giltigt tal</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1: '%2' is not known</source>
-        <translation>%1: '%2' är okänt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>&amp;Lägg till</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Add  ...</source>
@@ -93,15 +73,15 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiera</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ta bort</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redigera</translation>
     </message>
     <message>
         <source>&amp;Enable/disable selected layer(s)</source>
@@ -109,7 +89,7 @@
     </message>
     <message>
         <source>&amp;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arkiv</translation>
     </message>
     <message>
         <source>&amp;Frame On/Off</source>
@@ -117,7 +97,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hjälp</translation>
     </message>
     <message>
         <source>&amp;Index</source>
@@ -125,11 +105,23 @@
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;listra in</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>&amp;Skriv ut ...</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Starta</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ångra</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visa</translation>
     </message>
     <message>
         <source>'%1' is not a valid date and time</source>
@@ -141,7 +133,7 @@
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' är inte ett giltigt heltal</translation>
     </message>
     <message>
         <source>'Period %1'</source>
@@ -149,71 +141,15 @@
     </message>
     <message>
         <source>'Period 1'</source>
-        <translation>'Period 1'</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>'Period 2'</source>
-        <translation>'Period 2'</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>'Period 3'</source>
-        <translation>'Period 3'</translation>
-    </message>
-    <message>
-        <source>( Cleaning Time /</source>
-        <translation>( Städtid /</translation>
-    </message>
-    <message>
-        <source>( Inspection /</source>
-        <translation>( Inspektion /</translation>
-    </message>
-    <message>
-        <source>( Machine /</source>
-        <translation>( Maskin /</translation>
-    </message>
-    <message>
-        <source>( Other work, t.1 /</source>
-        <translation>( Övrigt arbete, t.1 /</translation>
-    </message>
-    <message>
-        <source>( Other work, t.2 /</source>
-        <translation>( Övrigt arbete, t.2 /</translation>
-    </message>
-    <message>
-        <source>( Other work, t.3 /</source>
-        <translation>( Övrigt arbete, t.3 /</translation>
-    </message>
-    <message>
-        <source>( Outdoor work /</source>
-        <translation>( Utomhusarbete /</translation>
-    </message>
-    <message>
-        <source>( Quality inspec. /</source>
-        <translation>( Kvalitetsinsp. /</translation>
-    </message>
-    <message>
-        <source>( Service Time /</source>
-        <translation>( Servicetid /</translation>
-    </message>
-    <message>
-        <source>( Technical Time /</source>
-        <translation>( Teknisk tid /</translation>
-    </message>
-    <message>
-        <source>( Window clean. /</source>
-        <translation>( Fönsterputs /</translation>
-    </message>
-    <message>
-        <source>(No Time)</source>
-        <translation>(Ingen tid)</translation>
-    </message>
-    <message>
-        <source>(Originally based on time)</source>
-        <translation>(Ursprungligen baserad på tid)</translation>
-    </message>
-    <message>
-        <source>(Some)</source>
-        <translation>(Några)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>1 month</source>
@@ -225,11 +161,11 @@
     </message>
     <message>
         <source>2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 veckor</translation>
     </message>
     <message>
         <source>3 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>3 veckor</translation>
     </message>
     <message>
         <source>300 dpi</source>
@@ -237,7 +173,7 @@
     </message>
     <message>
         <source>4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 veckor</translation>
     </message>
     <message>
         <source>400 dpi</source>
@@ -248,88 +184,56 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt; Browse for more ...&gt;</source>
-        <translation>&lt; Bläddra efter fler ...&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt; ? &gt;&gt;</source>
-        <translation>&lt;&lt; ? &gt;&gt;</translation>
-    </message>
-    <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
-        <translation>&lt;&lt; Standardanvändare &gt;&gt;</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt; No basisset assigned &gt;&gt;</source>
+        <translation>&lt;&lt; Ingen basuppsättning tilldelad &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Ingen koppling &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; None existing &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Ingen finns &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
         <translation>&lt;&lt; Objektet finns inte! &gt;&gt;</translation>
     </message>
     <message>
-        <source>&lt;Browse for more ...&gt;</source>
-        <translation>&lt;Bläddra efter fler ...&gt;</translation>
-    </message>
-    <message>
-        <source>= Working Area  /  Working Time</source>
-        <translation>= Arbetsyta  /  arbetstid</translation>
-    </message>
-    <message>
-        <source>A database with the same name already exists, try another name.</source>
-        <translation>Det finns redan en databas med samma namn, prova ett annat namn.</translation>
+        <source>ALL PERIODS (1-3) - Assign Selected Freqs. to "All Periods"</source>
+        <translation>ALLA PERIODER (1-3) - Tilldela markerade frekv. till "Alla perioder"</translation>
     </message>
     <message>
         <source>AQL</source>
-        <translation type="unfinished"></translation>
+        <translation>AQL</translation>
     </message>
     <message>
         <source>About</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>About Kalvora</source>
-        <translation>Om Kalvora</translation>
+        <source>About...</source>
+        <translation>Om...</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accepted</source>
-        <translation>Godkänd</translation>
-    </message>
-    <message>
-        <source>Accepted Without Inspection</source>
-        <translation>Godkänd utan inspektion</translation>
-    </message>
-    <message>
-        <source>According to the DSF 2451 standard description, the quality profile
-is to low for the current selected hygenic roomtypes hygenic level.</source>
-        <translation>Enligt beskrivningen i standarden DSF 2451 är kvalitetsprofilen
-för låg för hygiennivån hos den valda hygieniska rumstypen.</translation>
-    </message>
-    <message>
-        <source>According to the DSF 2451 standard description, the selected hygenic roomtype
-are better merged with another quality profile.</source>
-        <translation>Enligt beskrivningen i standarden DSF 2451 passar den valda hygieniska rumstypen
-bättre ihop med en annan kvalitetsprofil.</translation>
+        <translation>Acceptansintervall</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation>Aktiv</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Active level</source>
-        <translation>Aktiv nivå</translation>
+        <source>Active Area</source>
+        <translation>Aktiv yta</translation>
     </message>
     <message>
-        <source>Active period</source>
-        <translation>Aktiv period</translation>
+        <source>Active Rooms</source>
+        <translation>Aktiva rum</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
@@ -337,19 +241,15 @@ bättre ihop med en annan kvalitetsprofil.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till</translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till metoder för flera valda objekt</translation>
     </message>
     <message>
         <source>Add Risc Points</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add changes to the database.</source>
-        <translation>Lägg till ändringarna i databasen.</translation>
+        <translation>Lägg till riskpunkter</translation>
     </message>
     <message>
         <source>Add method</source>
@@ -357,7 +257,7 @@ bättre ihop med en annan kvalitetsprofil.</translation>
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till metoder för flera valda objekt</translation>
     </message>
     <message>
         <source>Add object</source>
@@ -365,15 +265,11 @@ bättre ihop med en annan kvalitetsprofil.</translation>
     </message>
     <message>
         <source>Adding Room</source>
-        <translation>Lägger till rum</translation>
-    </message>
-    <message>
-        <source>Additional Requirement</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Adress</source>
-        <translation>Adress</translation>
+        <source>Additional Requirement</source>
+        <translation>Tilläggskrav</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -392,152 +288,108 @@ bättre ihop med en annan kvalitetsprofil.</translation>
         <translation>Alla</translation>
     </message>
     <message>
-        <source>All </source>
-        <translation>Alla </translation>
-    </message>
-    <message>
         <source>All (*.*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>All Available</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All Periods</source>
-        <translation>Alla perioder</translation>
-    </message>
-    <message>
-        <source>All Plantypes</source>
-        <translation>Alla plantyper</translation>
-    </message>
-    <message>
-        <source>All assigned to workplans.</source>
-        <translation>Allt tilldelat arbetsplaner.</translation>
-    </message>
-    <message>
-        <source>All data will be lost, are you sure you want to delete?</source>
-        <translation>Alla data går förlorade, är du säker på att du vill ta bort?</translation>
+        <translation>Alla tillgängliga</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>All periods</source>
-        <translation>Alla perioder</translation>
+        <source>All levels?</source>
+        <translation>Alla nivåer?</translation>
     </message>
     <message>
-        <source>All plantypes</source>
-        <translation>Alla plantyper</translation>
+        <source>All selected customers</source>
+        <translation>Alla valda kunder</translation>
     </message>
     <message>
-        <source>All worktypes</source>
-        <translation>Alla arbetstyper</translation>
+        <source>All selected levels</source>
+        <translation>Alla valda nivåer</translation>
     </message>
     <message>
-        <source>Alt. %1</source>
-        <translation>Alt. %1</translation>
+        <source>Alt P3</source>
+        <translation>Alt. P3</translation>
     </message>
     <message>
-        <source>Alt. Pgm.</source>
-        <translation>Alt. prg.</translation>
+        <source>Alt. P1</source>
+        <translation>Alt. P1</translation>
     </message>
     <message>
-        <source>Alt. program</source>
-        <translation>Alt. program</translation>
+        <source>Alt. P2</source>
+        <translation>Alt. P2</translation>
+    </message>
+    <message>
+        <source>Alt. programcodes, Period %1</source>
+        <translation>Alt. programkoder, period %1</translation>
     </message>
     <message>
         <source>Alt.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt.:</translation>
     </message>
     <message>
         <source>Alternate Period 1 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativa program, period 1</translation>
     </message>
     <message>
         <source>Alternate Period 2 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativa program, period 2</translation>
     </message>
     <message>
         <source>Alternate Period 3 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativa program, period 3</translation>
     </message>
     <message>
-        <source>Alternative level names</source>
-        <translation>Alternativa nivånamn</translation>
-    </message>
-    <message>
-        <source>Always round down</source>
-        <translation>Avrunda alltid nedåt</translation>
-    </message>
-    <message>
-        <source>Always round down (min.1)</source>
-        <translation>Avrunda alltid nedåt (min. 1)</translation>
-    </message>
-    <message>
-        <source>Always round up</source>
-        <translation>Avrunda alltid uppåt</translation>
+        <source>Alternate program code, period %1</source>
+        <translation>Alternativ programkod, period %1</translation>
     </message>
     <message>
         <source>Amount</source>
         <translation>Antal</translation>
     </message>
     <message>
-        <source>Amount used</source>
-        <translation>Antal som används</translation>
+        <source>Amount of days</source>
+        <translation>Antal dagar</translation>
     </message>
     <message>
-        <source>An error occurred while connecting to the data source with the message:
-&#13;%1
-&#13;Press OK to connect to another, or Cancel to exit!</source>
-        <translation>Ett fel uppstod vid anslutning till datakällan med meddelandet:
-&#13;%1
-&#13;Tryck på OK för att ansluta till en annan, eller Avbryt för att avsluta!</translation>
-    </message>
-    <message>
-        <source>An error occurred while connecting to the data source with the message:
-&#13;There is no data interface for this connection type.
-&#13;Press OK to connect to another, or Cancel to exit!</source>
-        <translation>Ett fel uppstod vid anslutning till datakällan med meddelandet:
-&#13;Det finns inget datagränssnitt för denna anslutningstyp.
-&#13;Tryck på OK för att ansluta till en annan, eller Avbryt för att avsluta!</translation>
-    </message>
-    <message>
-        <source>An error occurred while trying to open database:
-&#13;
-&#13;%1
-&#13;
-&#13;Press OK to connect to another, or Cancel to exit!</source>
-        <translation>Ett fel uppstod när databasen skulle öppnas:
-&#13;
-&#13;%1
-&#13;
-&#13;Tryck på OK för att ansluta till en annan, eller Avbryt för att avsluta!</translation>
-    </message>
-    <message>
-        <source>And one more time. All data will be lost, are you sure you want to delete?</source>
-        <translation>Nu är det tid för den sista bekräftelsen. Alla data går förlorade, är du säker på att du vill ta bort?</translation>
+        <source>Apply correction to following informations</source>
+        <translation>Tillämpa korrigering på följande information</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill kopiera markerade frekvenser&#13;
+till alla andra frekvensprofiler?</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill kopiera markerade tidsdata&#13;
+till alla andra tidskolumner?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill ta bort alla markerade&#13;
+frekvenser och återställa dem till värdet 0?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill ta bort alla markerade&#13;
+tids- och/eller kostnadsfält och återställa dem till värdet 0?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this Period Profile?</source>
+        <translation>Är du säker på att du vill ta bort den här periodprofilen?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this calendar?</source>
+        <translation>Är du säker på att du vill ta bort den här kalendern?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
@@ -589,10 +441,8 @@ and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to move this object&#13;
-and its connected elements?</source>
-        <translation>Är du säker på att du vill flytta detta objekt&#13;
-och dess kopplade element?</translation>
+        <source>Are you sure that you want to reset the displayed years workday values to calendar day values?</source>
+        <translation>Är du säker på att du vill återställa det visade årets arbetsdagar till kalenderdagarna?</translation>
     </message>
     <message>
         <source>Are you sure you want to create room drawings &#13;
@@ -605,11 +455,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected methods?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill ändra arbetstypskopplingen för alla valda metoder?</translation>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected objects?</source>
-        <translation>Är du säker på att du vill ändra arbetstypskopplingen för alla valda objekt?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Area</source>
@@ -625,93 +475,51 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Area based calculation data, min/m²</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Area based w/time</source>
-        <translation>Ytbaserad m/tid</translation>
+        <translation>Ytbaserade beräkningsdata, min/m²</translation>
     </message>
     <message>
         <source>Area view</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa yta</translation>
     </message>
     <message>
         <source>Area+</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Area-/Simple Calc.</source>
+        <translation>Yta/enkel beräkn.</translation>
+    </message>
+    <message>
         <source>Area-based data representation.</source>
-        <translation>Ytbaserad datavisning.</translation>
+        <translation>Ytbaserad datarepresentation.</translation>
     </message>
     <message>
         <source>Area/Circumf.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Area/Prod.</source>
-        <translation>Yta/prod.</translation>
-    </message>
-    <message>
-        <source>Area/Prod./Avg.</source>
-        <translation>Yta/prod./snitt</translation>
-    </message>
-    <message>
-        <source>Area/Product.</source>
-        <translation>Yta/produkt.</translation>
-    </message>
-    <message>
-        <source>Area/Product.(Avg.Daily)</source>
-        <translation>Yta/produkt.(snitt/dag)</translation>
-    </message>
-    <message>
-        <source>Area/Work.</source>
-        <translation>Yta/arb.</translation>
-    </message>
-    <message>
-        <source>Area/Work./Avg.</source>
-        <translation>Yta/arb./snitt</translation>
-    </message>
-    <message>
-        <source>Area/Working</source>
-        <translation>Yta/arbets</translation>
-    </message>
-    <message>
-        <source>Area/Working(Avg.Daily)</source>
-        <translation>Yta/arbets(snitt/dag)</translation>
-    </message>
-    <message>
-        <source>Areabased factor</source>
-        <translation>Ytbaserad faktor</translation>
+        <source>Ask on invalid connection</source>
+        <translation>Fråga vid ogiltig koppling</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilldela hygienisk rumstyp:</translation>
     </message>
     <message>
         <source>Assign NIR Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilldela NIR-profil:</translation>
     </message>
     <message>
         <source>Assign Room Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilldela rumsgrupp:</translation>
     </message>
     <message>
         <source>Assign selected symbol to a room</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Assign to all object-/worktypes</source>
-        <translation>Tilldela alla objekt-/arbetstyper</translation>
-    </message>
-    <message>
         <source>Assigned workplans</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
-Left-click to assign and right-click to remove assingment.</source>
-        <translation>Tilldelning av "kostnadsgrupp %1" till vissa arbetstyper (objekt-/arbetstyp).
-Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen.</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
@@ -722,16 +530,8 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation>Assistent</translation>
     </message>
     <message>
-        <source>Assistants</source>
-        <translation>Assistenter</translation>
-    </message>
-    <message>
         <source>At most %1 items can be marked.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Authentication:</source>
-        <translation>Autentisering:</translation>
+        <translation>Högst %1 poster kan markeras.</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -743,22 +543,22 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     </message>
     <message>
         <source>Auto inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoinspektion</translation>
     </message>
     <message>
         <source>Automated</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk</translation>
     </message>
     <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyll automatiskt i kravets standardvärde när inspektionen av rummet är klar.</translation>
     </message>
     <message>
-        <source>Available</source>
-        <translation>Finns</translation>
+        <source>Automatic generate a name for selected period profile.</source>
+        <translation>Skapa automatiskt ett namn för den valda periodprofilen.</translation>
     </message>
     <message>
-        <source>Average daily costs</source>
+        <source>Average Daily Costs</source>
         <translation>Genomsnittliga dagliga kostnader</translation>
     </message>
     <message>
@@ -766,24 +566,12 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation>Genomsnittlig daglig tid</translation>
     </message>
     <message>
-        <source>Average daily working area, m²</source>
-        <translation>Genomsnittlig daglig arbetsyta, m²</translation>
-    </message>
-    <message>
-        <source>Avg. production</source>
-        <translation>Genomsn. produktion</translation>
-    </message>
-    <message>
-        <source>Awaiting results</source>
-        <translation>Inväntar resultat</translation>
+        <source>Average daily working area</source>
+        <translation>Genomsnittlig daglig arbetsyta</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation>Bakgrundsfärg</translation>
-    </message>
-    <message>
-        <source>Basic round</source>
-        <translation>Grundrunda</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basis</source>
@@ -791,23 +579,19 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     </message>
     <message>
         <source>Basis Model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Basis Models</source>
-        <translation>Basmodeller</translation>
-    </message>
-    <message>
-        <source>Basis Set conn.</source>
-        <translation>Koppl. basuppsättning</translation>
-    </message>
-    <message>
-        <source>Basis model</source>
         <translation>Basmodell</translation>
     </message>
     <message>
+        <source>Basis Set</source>
+        <translation>Basuppsättning</translation>
+    </message>
+    <message>
+        <source>Basis Sets</source>
+        <translation>Basuppsättningar</translation>
+    </message>
+    <message>
         <source>Basis models</source>
-        <translation type="unfinished"></translation>
+        <translation>Basmodeller</translation>
     </message>
     <message>
         <source>Basis work</source>
@@ -818,32 +602,20 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Basismodel area-based data representation.</source>
-        <translation>Basmodellens ytbaserade datavisning.</translation>
-    </message>
-    <message>
-        <source>Basismodel object-based data representation.</source>
-        <translation>Basmodellens objektbaserade datavisning.</translation>
-    </message>
-    <message>
-        <source>Basismodel simple-based data representation.</source>
-        <translation>Basmodellens enkla datavisning.</translation>
+        <source>Basismodel conversion file:</source>
+        <translation>Konverteringsfil för basmodeller:</translation>
     </message>
     <message>
         <source>Basismodels</source>
-        <translation type="unfinished"></translation>
+        <translation>Basmodeller</translation>
     </message>
     <message>
         <source>Basismodels recalculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Basmodeller omräknade.</translation>
     </message>
     <message>
         <source>Baud Rate</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Because the customer have one or more locked levels, the endcalculation will run several times to get the result precise.</source>
-        <translation>Eftersom kunden har en eller flera låsta nivåer körs slutberäkningen flera gånger för att få ett exakt resultat.</translation>
     </message>
     <message>
         <source>Behind</source>
@@ -852,10 +624,6 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     <message>
         <source>Bitmap</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bitmap image is not valid</source>
-        <translation>Bitmappsbilden är ogiltig</translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
@@ -878,24 +646,6 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Both window related parameters used in basismodel&#13;
-and window polish related basismodel.&#13;
-&#13;
-Please be aware that setting this parameter can will influence both calculations.</source>
-        <translation>Fönsterparametrarna används både i basmodellen&#13;
-och i basmodellen för fönsterputs.&#13;
-&#13;
-Observera att denna parameter påverkar båda beräkningarna.</translation>
-    </message>
-    <message>
-        <source>Bottom</source>
-        <translation>Nederst</translation>
-    </message>
-    <message>
-        <source>Branch</source>
-        <translation>Filial</translation>
-    </message>
-    <message>
         <source>Bring to Front</source>
         <translation type="unfinished"></translation>
     </message>
@@ -908,64 +658,8 @@ Observera att denna parameter påverkar båda beräkningarna.</translation>
         <translation>Byggnad</translation>
     </message>
     <message>
-        <source>Building Floors</source>
-        <translation>Byggnadsvåningar</translation>
-    </message>
-    <message>
-        <source>Building Group</source>
-        <translation>Byggnadsgrupp</translation>
-    </message>
-    <message>
-        <source>Building Part</source>
-        <translation>Byggnadsdel</translation>
-    </message>
-    <message>
-        <source>Building floor shifts</source>
-        <translation>Våningsbyten</translation>
-    </message>
-    <message>
-        <source>Building floor shifts (+ down)</source>
-        <translation>Våningsbyten (+ ned)</translation>
-    </message>
-    <message>
-        <source>Building floors</source>
-        <translation>Byggnadens våningar</translation>
-    </message>
-    <message>
-        <source>Building group</source>
-        <translation>Byggnadsgrupp</translation>
-    </message>
-    <message>
-        <source>Building part</source>
-        <translation>Byggnadsdel</translation>
-    </message>
-    <message>
-        <source>Building shifts</source>
-        <translation>Byggnadsbyten</translation>
-    </message>
-    <message>
-        <source>Building shifts (+ return)</source>
-        <translation>Byggnadsbyten (+ retur)</translation>
-    </message>
-    <message>
-        <source>Buildings</source>
-        <translation>Byggnader</translation>
-    </message>
-    <message>
-        <source>But switched OFF on level!</source>
-        <translation>Men avstängt på nivån!</translation>
-    </message>
-    <message>
         <source>Button</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Buttons</source>
-        <translation>Knappar</translation>
-    </message>
-    <message>
-        <source>CAD - Gridtype headers</source>
-        <translation>CAD - rubriker för rutnätstyper</translation>
     </message>
     <message>
         <source>CAD Options</source>
@@ -976,52 +670,36 @@ Observera att denna parameter påverkar båda beräkningarna.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calc. And Draw Details</source>
-        <translation>Beräknings- och ritningsdetaljer</translation>
+        <source>Calculate all elements (inventory, wall etc.) as area-based elements (bigger area = more time)</source>
+        <translation>Beräkna alla element (inventarier, vägg osv.) som ytbaserade element (större yta = mer tid)</translation>
     </message>
     <message>
-        <source>Calculate Accumulated Parameters...</source>
-        <translation>Beräknar ackumulerade parametrar...</translation>
-    </message>
-    <message>
-        <source>Calculate Accumulated Sums... %1/%2</source>
-        <translation>Beräknar ackumulerade summor... %1/%2</translation>
-    </message>
-    <message>
-        <source>Calculate following plantype(s)</source>
-        <translation>Beräkna följande plantyp(er)</translation>
-    </message>
-    <message>
-        <source>Calculate object as area-based</source>
-        <translation>Beräkna objektet efter yta</translation>
+        <source>Calculate objects as area-based time</source>
+        <translation>Beräkna objekt som ytbaserad tid</translation>
     </message>
     <message>
         <source>Calculation</source>
         <translation>Beräkning</translation>
     </message>
     <message>
-        <source>Calculation - Other</source>
-        <translation>Beräkning - övrigt</translation>
-    </message>
-    <message>
-        <source>Calculation - Production</source>
-        <translation>Beräkning - produktion</translation>
-    </message>
-    <message>
-        <source>Calculation factor</source>
-        <translation>Beräkningsfaktor</translation>
-    </message>
-    <message>
-        <source>Calculation of common area are ...</source>
-        <translation>Beräkning av gemensam yta sker ...</translation>
+        <source>Calculation data</source>
+        <translation>Beräkningsdata</translation>
     </message>
     <message>
         <source>Calculation options</source>
-        <translation type="unfinished"></translation>
+        <translation>Beräkningsalternativ</translation>
     </message>
     <message>
         <source>Calendar</source>
         <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Calendar days</source>
+        <translation>Kalenderdagar</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Kalendrar</translation>
     </message>
     <message>
         <source>Can't insert sheet reference!</source>
@@ -1030,10 +708,6 @@ Observera att denna parameter påverkar båda beräkningarna.</translation>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
-    </message>
-    <message>
-        <source>Cancelled</source>
-        <translation>Avbruten</translation>
     </message>
     <message>
         <source>Cancelx</source>
@@ -1048,16 +722,20 @@ Observera att denna parameter påverkar båda beräkningarna.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot write the file. %1</source>
-        <translation>Filen kan inte skrivas. %1</translation>
-    </message>
-    <message>
-        <source>Cei</source>
-        <translation>Tak</translation>
+        <source>Cannot write the file.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cei.</source>
         <translation>Tak</translation>
+    </message>
+    <message>
+        <source>Cei.1</source>
+        <translation>Tak.1</translation>
+    </message>
+    <message>
+        <source>Cei.2</source>
+        <translation>Tak.2</translation>
     </message>
     <message>
         <source>Ceiling</source>
@@ -1065,7 +743,15 @@ Observera att denna parameter påverkar båda beräkningarna.</translation>
     </message>
     <message>
         <source>Ceiling Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Takuppsättning</translation>
+    </message>
+    <message>
+        <source>Ceiling method</source>
+        <translation>Takmetod</translation>
+    </message>
+    <message>
+        <source>Ceiling types &amp; methods, including ceiling based inventory</source>
+        <translation>Taktyper &amp; metoder, inklusive takbaserade inventarier</translation>
     </message>
     <message>
         <source>Change</source>
@@ -1081,39 +767,19 @@ Observera att denna parameter påverkar båda beräkningarna.</translation>
     </message>
     <message>
         <source>Change Directory</source>
-        <translation>Byt mapp</translation>
-    </message>
-    <message>
-        <source>Change Tabsheet Position to...</source>
-        <translation>Flytta flikarna till...</translation>
-    </message>
-    <message>
-        <source>Change Tabsheet Style to...</source>
-        <translation>Ändra flikarnas stil till...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change Time Format</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Change Worktype (On Selected Objects)</source>
-        <translation>Ändra arbetstyp (för valda objekt)</translation>
-    </message>
-    <message>
         <source>Change Worktype (On Slelected Methods)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra arbetstyp (för valda metoder)</translation>
     </message>
     <message>
         <source>Change background</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change customer database location</source>
-        <translation>Ändra plats för kunddatabasen</translation>
-    </message>
-    <message>
-        <source>Change folder:</source>
-        <translation>Ändringsmapp:</translation>
     </message>
     <message>
         <source>Change font</source>
@@ -1121,53 +787,49 @@ Observera att denna parameter påverkar båda beräkningarna.</translation>
     </message>
     <message>
         <source>Change incorrect programcodes?</source>
-        <translation>Korrigera felaktiga programkoder?</translation>
+        <translation>Rätta felaktiga programkoder?</translation>
     </message>
     <message>
         <source>Change the User Index</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change the calendar year.</source>
+        <translation>Byt kalenderår.</translation>
+    </message>
+    <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation>Ändra tidsformat (inställningarna kan ändras i användarinställningarna)</translation>
+        <translation>Byt tidsformat (kan ändras i användarinställningarna)</translation>
     </message>
     <message>
         <source>Change to ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change user database location</source>
-        <translation>Ändra plats för användardatabasen</translation>
+        <translation>Byt till ID</translation>
     </message>
     <message>
         <source>Change...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Changed</source>
-        <translation>Ändrad</translation>
-    </message>
-    <message>
-        <source>Changes that have influence on the total calulation have been made.&#13;
-Recalculate customer ?</source>
-        <translation>Ändringar som påverkar totalberäkningen har gjorts.&#13;
-Beräkna om kunden?</translation>
-    </message>
-    <message>
         <source>Changing drawing quality ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Character</source>
-        <translation>Tecken</translation>
+        <source>Changing infos will affect all customer related levels!&#13;
+Is that correct?</source>
+        <translation>Ändring av info påverkar alla kundrelaterade nivåer!&#13;
+Är det korrekt?</translation>
+    </message>
+    <message>
+        <source>Checkmark(s)</source>
+        <translation>Bock(ar)</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bock(ar) som krävs för acceptans.</translation>
     </message>
     <message>
         <source>Checkmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Bockar</translation>
     </message>
     <message>
         <source>Chose an action to handle the insertion of the element:</source>
@@ -1182,10 +844,6 @@ Beräkna om kunden?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Circumf.</source>
-        <translation>Omkr.</translation>
-    </message>
-    <message>
         <source>Circumference</source>
         <translation>Omkrets</translation>
     </message>
@@ -1194,48 +852,44 @@ Beräkna om kunden?</translation>
         <translation>Omkretsbaserad</translation>
     </message>
     <message>
-        <source>Circumference based w/time</source>
-        <translation>Omkretsbaserad m/tid</translation>
-    </message>
-    <message>
-        <source>City</source>
-        <translation>Ort</translation>
-    </message>
-    <message>
         <source>Cleaning</source>
         <translation>Städning</translation>
+    </message>
+    <message>
+        <source>Cleaning Areal</source>
+        <translation>Städyta</translation>
     </message>
     <message>
         <source>Cleaning Round</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cleaning days</source>
-        <translation>Städdagar</translation>
-    </message>
-    <message>
-        <source>Cleaning, Technical, Machine</source>
-        <translation>Städning, teknisk, maskin</translation>
+        <source>Cleaning technical supplementary percentage</source>
+        <translation>Städteknisk tilläggsprocent</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Rensa</translation>
-    </message>
-    <message>
-        <source>Clear all selected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Clear search results</source>
-        <translation>Rensa sökresultat</translation>
+        <source>Clear all selected</source>
+        <translation>Rensa alla markerade</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Stäng</translation>
     </message>
     <message>
+        <source>Close the form</source>
+        <translation>Stäng fönstret</translation>
+    </message>
+    <message>
         <source>Close the selected digitizer profile</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Stängt</translation>
     </message>
     <message>
         <source>Cmin.</source>
@@ -1243,7 +897,7 @@ Beräkna om kunden?</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod</translation>
     </message>
     <message>
         <source>Color</source>
@@ -1274,132 +928,110 @@ Beräkna om kunden?</translation>
         <translation>Kommentar</translation>
     </message>
     <message>
+        <source>Comment/Link</source>
+        <translation>Kommentar/länk</translation>
+    </message>
+    <message>
         <source>Comment/Note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Comments and notes</source>
-        <translation>Kommentarer och anteckningar</translation>
-    </message>
-    <message>
-        <source>Common area calculation</source>
-        <translation>Beräkning av gemensam yta</translation>
-    </message>
-    <message>
-        <source>Common area is calculated on:</source>
-        <translation>Gemensam yta beräknas på:</translation>
+        <translation>Kommentar/anteckning</translation>
     </message>
     <message>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Connection properties</source>
-        <translation>Anslutningsegenskaper</translation>
+        <source>Connection</source>
+        <translation>Koppling</translation>
     </message>
     <message>
-        <source>Connection:</source>
-        <translation>Anslutning:</translation>
-    </message>
-    <message>
-        <source>Connections</source>
-        <translation>Kopplingar</translation>
-    </message>
-    <message>
-        <source>Consultant</source>
-        <translation>Konsult</translation>
-    </message>
-    <message>
-        <source>Contact %1</source>
-        <translation>Kontakt %1</translation>
-    </message>
-    <message>
-        <source>Contact Data</source>
-        <translation>Kontaktuppgifter</translation>
-    </message>
-    <message>
-        <source>Contact Types</source>
-        <translation>Kontakttyper</translation>
-    </message>
-    <message>
-        <source>Contact names</source>
-        <translation>Kontaktnamn</translation>
-    </message>
-    <message>
-        <source>Contact your product service and restart the program.</source>
-        <translation>Kontakta din produktsupport och starta om programmet.</translation>
-    </message>
-    <message>
-        <source>Contents</source>
-        <translation>Innehåll</translation>
+        <source>Convert From File</source>
+        <translation>Konvertera från fil</translation>
     </message>
     <message>
         <source>Copy</source>
         <translation>Kopiera</translation>
     </message>
     <message>
+        <source>Copy Object Details From Another Basismodel</source>
+        <translation>Kopiera objektdetaljer från en annan basmodell</translation>
+    </message>
+    <message>
         <source>Copy Object Details From This Basismodel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera objektdetaljer från denna basmodell</translation>
     </message>
     <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera den valda basmodellens objektdetaljer till alla valda basmodeller (i denna vy).</translation>
     </message>
     <message>
         <source>Copy all</source>
-        <translation>Kopiera allt</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy following informations</source>
+        <translation>Kopiera följande information</translation>
     </message>
     <message>
         <source>Copy frequencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera frekvenser</translation>
+    </message>
+    <message>
+        <source>Copy info to the following plantype(s)</source>
+        <translation>Kopiera info till följande plantyp(er)</translation>
+    </message>
+    <message>
+        <source>Copy plantype info</source>
+        <translation>Kopiera plantypsinfo</translation>
     </message>
     <message>
         <source>Copy selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera markerade</translation>
     </message>
     <message>
         <source>Copy selected frequencies to all other frequency columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera markerade frekvenser till alla andra frekvenskolumner</translation>
     </message>
     <message>
         <source>Copy selected time data to all other time columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera markerade tidsdata till alla andra tidskolumner</translation>
     </message>
     <message>
         <source>Copy selected to frequency column</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera markerade till frekvenskolumn</translation>
     </message>
     <message>
         <source>Copy selected to time column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera markerade till tidskolumn %1</translation>
     </message>
     <message>
         <source>Copying</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copying database, this may take several minutes.</source>
-        <translation>Kopierar databasen, det kan ta flera minuter.</translation>
+        <source>Copying plantype data will affect all customer related levels!&#13;
+Is that correct?</source>
+        <translation>Kopiering av plantypsdata påverkar alla kundrelaterade nivåer!&#13;
+Är det korrekt?</translation>
     </message>
     <message>
         <source>Copying... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Correct info on following plantype(s)</source>
+        <translation>Rätta info för följande plantyp(er)</translation>
+    </message>
+    <message>
+        <source>Correct service info on corrention</source>
+        <translation>Rätta serviceinfo vid korrigering</translation>
+    </message>
+    <message>
         <source>Correction</source>
-        <translation>Korrigering</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cost</source>
         <translation>Kostnad</translation>
-    </message>
-    <message>
-        <source>Cost per hour for current customers "Cost Group %1"</source>
-        <translation>Kostnad per timme för aktuell kunds "kostnadsgrupp %1"</translation>
-    </message>
-    <message>
-        <source>Cost/hour</source>
-        <translation>Kostnad/timme</translation>
     </message>
     <message>
         <source>Cost/round</source>
@@ -1414,10 +1046,6 @@ Beräkna om kunden?</translation>
         <translation>Kostnader</translation>
     </message>
     <message>
-        <source>Costs, split on periods, object- and worktype</source>
-        <translation>Kostnader fördelade på perioder, objekt- och arbetstyp</translation>
-    </message>
-    <message>
         <source>Counted at this point</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1426,32 +1054,12 @@ Beräkna om kunden?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Country</source>
-        <translation>Land</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Skapa</translation>
-    </message>
-    <message>
-        <source>Create a new database</source>
-        <translation>Skapa en ny databas</translation>
-    </message>
-    <message>
-        <source>Create folder</source>
-        <translation>Skapa mapp</translation>
-    </message>
-    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Creating a new folder</source>
-        <translation>Skapar en ny mapp</translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -1463,11 +1071,7 @@ Beräkna om kunden?</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Curr. factor</source>
-        <translation>Akt. faktor</translation>
+        <translation>Klipp &amp;ut</translation>
     </message>
     <message>
         <source>Current</source>
@@ -1478,28 +1082,28 @@ Beräkna om kunden?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Current basis model set:</source>
-        <translation>Aktuell basmodelluppsättning:</translation>
-    </message>
-    <message>
         <source>Current object</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Current set:</source>
-        <translation type="unfinished"></translation>
+        <source>Current selected customer</source>
+        <translation>Aktuell vald kund</translation>
     </message>
     <message>
-        <source>Current status</source>
-        <translation>Aktuell status</translation>
+        <source>Current selected level</source>
+        <translation>Aktuell vald nivå</translation>
+    </message>
+    <message>
+        <source>Current set:</source>
+        <translation>Aktuell uppsättning:</translation>
     </message>
     <message>
         <source>Customer</source>
         <translation>Kund</translation>
     </message>
     <message>
-        <source>Customer Group</source>
-        <translation>Kundgrupp</translation>
+        <source>Customer Correction Center</source>
+        <translation>Kundkorrigeringscenter</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -1510,80 +1114,16 @@ Beräkna om kunden?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Customer Options</source>
-        <translation>Kundinställningar</translation>
-    </message>
-    <message>
-        <source>Customer Part</source>
-        <translation>Kunddel</translation>
-    </message>
-    <message>
-        <source>Customer Related Folder.&#13;
-&#13;
-[Left-click mouse] Open folder to view containing files.&#13;
-[Right-click mouse] Select folder for the cusomer related documents.</source>
-        <translation>Kundens mapp.&#13;
-&#13;
-[Vänsterklick] Öppna mappen för att se filerna i den.&#13;
-[Högerklick] Välj mappen för kundens dokument.</translation>
-    </message>
-    <message>
-        <source>Customer Search</source>
-        <translation>Kundsökning</translation>
-    </message>
-    <message>
-        <source>Customer database information file does not exist!</source>
-        <translation>Informationsfilen för kunddatabasen finns inte!</translation>
-    </message>
-    <message>
-        <source>Customer group</source>
-        <translation>Kundgrupp</translation>
-    </message>
-    <message>
-        <source>Customer part</source>
-        <translation>Kunddel</translation>
-    </message>
-    <message>
-        <source>Customer related ISO-code names</source>
-        <translation>Kundspecifika ISO-kodnamn</translation>
-    </message>
-    <message>
-        <source>Customer related contact names</source>
-        <translation>Kundspecifika kontaktnamn</translation>
-    </message>
-    <message>
-        <source>Customers</source>
-        <translation>Kunder</translation>
-    </message>
-    <message>
-        <source>Customers Image/Photo Related Folder.&#13;
-&#13;
-[Left-click mouse] Open folder to view containing files.&#13;
-[Right-click mouse] Select folder for the customer related images/photos.</source>
-        <translation>Mapp för kundens bilder/foton.&#13;
-&#13;
-[Vänsterklick] Öppna mappen för att se filerna i den.&#13;
-[Högerklick] Välj mappen för kundens bilder/foton.</translation>
-    </message>
-    <message>
-        <source>Customize</source>
-        <translation>Anpassa</translation>
-    </message>
-    <message>
-        <source>Cut not copy a file, try again.</source>
-        <translation>Det gick inte att kopiera en fil, försök igen.</translation>
+        <source>Cut</source>
+        <translation>Klipp ut</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>DEFAULT SETTINGS</source>
-        <translation>STANDARDINSTÄLLNINGAR</translation>
-    </message>
-    <message>
         <source>DELETING</source>
-        <translation type="unfinished"></translation>
+        <translation>BORTTAGNING</translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
@@ -1598,86 +1138,20 @@ Beräkna om kunden?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Data connection</source>
-        <translation>Dataanslutning</translation>
-    </message>
-    <message>
-        <source>Data connection - Select a customer database...</source>
-        <translation>Dataanslutning - välj en kunddatabas...</translation>
-    </message>
-    <message>
-        <source>Data connection - Select a server...</source>
-        <translation>Dataanslutning - välj en server...</translation>
-    </message>
-    <message>
-        <source>Data in directory:
-&#13;#s#
-&#13;
-&#13;is from an older version of Kalvora.
-&#13;The data will be updated to the required version.
-&#13;
-&#13;To prevent any errors from occuring, be sure that you have a backup of this data.
-&#13;Do not continue before you are sure !!
-&#13;
-&#13;Kalvora will also try to create a backup,
-&#13;The backup will be placed in
-&#13;#d#
-&#13;
-&#13;BUT DO NOT USE THIS AS THE ONLY BACKUP !!
-&#13;Brinlow disclaim any responsibility for any data loss
-&#13;due to the update. You are doing these on your own responsibility!
-&#13;
-&#13;THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
-        <translation>Data i mappen:
-&#13;#s#
-&#13;
-&#13;kommer från en äldre version av Kalvora.
-&#13;Data uppdateras till den version som krävs.
-&#13;
-&#13;För att undvika fel ska du se till att du har en säkerhetskopia av dessa data.
-&#13;Fortsätt inte förrän du är säker !!
-&#13;
-&#13;Kalvora försöker också skapa en säkerhetskopia,
-&#13;Säkerhetskopian placeras i
-&#13;#d#
-&#13;
-&#13;MEN ANVÄND INTE DENNA SOM ENDA SÄKERHETSKOPIA !!
-&#13;Brinlow frånsäger sig allt ansvar för dataförlust
-&#13;till följd av uppdateringen. Du gör detta på eget ansvar!
-&#13;
-&#13;SE DÄRFÖR TILL ATT DU HAR EN EGEN SÄKERHETSKOPIA INNAN DU FORTSÄTTER !!</translation>
-    </message>
-    <message>
-        <source>Database management</source>
-        <translation>Databashantering</translation>
-    </message>
-    <message>
-        <source>Database:</source>
-        <translation>Databas:</translation>
-    </message>
-    <message>
-        <source>Databases on other servers can't be deleted.</source>
-        <translation>Databaser på andra servrar kan inte tas bort.</translation>
+        <source>Data is calculated as m²-based data.</source>
+        <translation>Data beräknas som m²-baserade data.</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
-        <translation>Datum: #1   Tid: #2   /#3</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Days</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Days per. year</source>
-        <translation>Dagar per år</translation>
-    </message>
-    <message>
         <source>Decimals</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Standard</translation>
+        <translation>Decimaler</translation>
     </message>
     <message>
         <source>Default Font List</source>
@@ -1685,43 +1159,35 @@ Beräkna om kunden?</translation>
     </message>
     <message>
         <source>Default Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardvärde</translation>
     </message>
     <message>
         <source>Default checkmark(s):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Default room texts</source>
-        <translation>Standardtexter för rum</translation>
+        <translation>Standardbock(ar):</translation>
     </message>
     <message>
         <source>Default selected value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Förvalt värde:</translation>
     </message>
     <message>
         <source>Default:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Defaults for this page</source>
-        <translation>Standardvärden för denna sida</translation>
-    </message>
-    <message>
-        <source>Defaults to all pages</source>
-        <translation>Standardvärden för alla sidor</translation>
+        <translation>Standard:</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>Ta bort</translation>
     </message>
     <message>
-        <source>Delete database(es)</source>
-        <translation>Ta bort databas(er)</translation>
+        <source>Delete (Del)</source>
+        <translation>Ta bort (Del)</translation>
+    </message>
+    <message>
+        <source>Delete invalid connections</source>
+        <translation>Ta bort ogiltiga kopplingar</translation>
     </message>
     <message>
         <source>Deleting</source>
-        <translation type="unfinished"></translation>
+        <translation>Tar bort</translation>
     </message>
     <message>
         <source>Deleting object?</source>
@@ -1729,51 +1195,15 @@ Beräkna om kunden?</translation>
     </message>
     <message>
         <source>Deleting selected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dep. %1</source>
-        <translation>Avd. %1</translation>
+        <translation>Ta bort markerade</translation>
     </message>
     <message>
         <source>Department</source>
         <translation>Avdelning</translation>
     </message>
     <message>
-        <source>Department %1</source>
-        <translation>Avdelning %1</translation>
-    </message>
-    <message>
         <source>Department Selection</source>
-        <translation>Val av avdelning</translation>
-    </message>
-    <message>
-        <source>Department adding</source>
-        <translation>Tillägg av avdelning</translation>
-    </message>
-    <message>
-        <source>Department connection</source>
-        <translation>Avdelningskoppling</translation>
-    </message>
-    <message>
-        <source>Department factor</source>
-        <translation>Avdelningsfaktor</translation>
-    </message>
-    <message>
-        <source>Department factors</source>
-        <translation>Avdelningsfaktorer</translation>
-    </message>
-    <message>
-        <source>Department procentage</source>
-        <translation>Avdelningsprocent</translation>
-    </message>
-    <message>
-        <source>Department, Type %1</source>
-        <translation>Avdelning, typ %1</translation>
-    </message>
-    <message>
-        <source>Departments</source>
-        <translation>Avdelningar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Departments, Type %1</source>
@@ -1785,59 +1215,23 @@ Beräkna om kunden?</translation>
     </message>
     <message>
         <source>Description is equal to program code</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivningen är lika med programkoden</translation>
     </message>
     <message>
-        <source>Description:</source>
-        <translation>Beskrivning:</translation>
-    </message>
-    <message>
-        <source>Detail reg.</source>
-        <translation>Detaljreg.</translation>
+        <source>Descriptions............</source>
+        <translation>Beskrivningar............</translation>
     </message>
     <message>
         <source>Details</source>
         <translation>Detaljer</translation>
     </message>
     <message>
-        <source>Details  [%1 Marked]</source>
-        <translation>Detaljer  [%1 markerade]</translation>
-    </message>
-    <message>
         <source>Dev. options</source>
-        <translation type="unfinished"></translation>
+        <translation>Utv.-alternativ</translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Difference attention !!
-The chosen Hygienic roomtype differs from the basismodel setting.
-
-Double-click to get the settings from the basismodel.</source>
-        <translation>Observera skillnad !!
-Den valda hygieniska rumstypen skiljer sig från basmodellens inställning.
-
-Dubbelklicka för att hämta inställningarna från basmodellen.</translation>
-    </message>
-    <message>
-        <source>Difference attention !!
-The frequency differs from the serviceprofile setting.</source>
-        <translation>Observera skillnad !!
-Frekvensen skiljer sig från serviceprofilens inställning.</translation>
-    </message>
-    <message>
-        <source>Difference attention !!
-The program differs from the serviceprofile setting.</source>
-        <translation>Observera skillnad !!
-Programmet skiljer sig från serviceprofilens inställning.</translation>
-    </message>
-    <message>
-        <source>Difference attention !!
-The quality profile differs from the serviceprofile setting.</source>
-        <translation>Observera skillnad !!
-Kvalitetsprofilen skiljer sig från serviceprofilens inställning.</translation>
+        <translation>Alternativ för utvecklare</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
@@ -1852,14 +1246,6 @@ Kvalitetsprofilen skiljer sig från serviceprofilens inställning.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Dimensions (Area etc.)</source>
-        <translation>Mått (yta osv.)</translation>
-    </message>
-    <message>
-        <source>Directory or database exists!</source>
-        <translation>Mappen eller databasen finns redan!</translation>
-    </message>
-    <message>
         <source>Display</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1868,30 +1254,24 @@ Kvalitetsprofilen skiljer sig från serviceprofilens inställning.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do NOT recalculate locked levels!</source>
-        <translation>Beräkna INTE om låsta nivåer!</translation>
+        <source>Do NOT copy to locked levels!</source>
+        <translation>Kopiera INTE till låsta nivåer!</translation>
+    </message>
+    <message>
+        <source>Do NOT recall on locked levels!</source>
+        <translation>Hämta INTE på låsta nivåer!</translation>
     </message>
     <message>
         <source>Do nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Gör ingenting</translation>
     </message>
     <message>
         <source>Do you want to change</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to load the settings for short and long frequency &#13;
-descriptions from your standard settings?</source>
-        <translation>Vill du läsa in inställningarna för korta och långa frekvens-&#13;
-beskrivningar från dina standardinställningar?</translation>
-    </message>
-    <message>
         <source>Dock</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Don't include methods</source>
-        <translation>Ta inte med metoder</translation>
     </message>
     <message>
         <source>Don't run selection</source>
@@ -1899,7 +1279,7 @@ beskrivningar från dina standardinställningar?</translation>
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara inte kategoriinformation.</translation>
     </message>
     <message>
         <source>Don't save changes.</source>
@@ -1907,27 +1287,23 @@ beskrivningar från dina standardinställningar?</translation>
     </message>
     <message>
         <source>Don't save object</source>
-        <translation>Spara inte objektet</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Don't save supplementary time informations.</source>
-        <translation>Spara inte uppgifterna om tilläggstid.</translation>
+        <translation>Spara inte information om tilläggstid.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Don't use any trim calculation on customer</source>
-        <translation>Använd ingen trimberäkning för kunden</translation>
-    </message>
-    <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
-        <translation>Dubbletter hittades i NIR-riskpunktsdata i inspektionen - de tas bort före import!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation>Utkast</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing</source>
@@ -1946,24 +1322,8 @@ beskrivningar från dina standardinställningar?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Drawing related text</source>
-        <translation>Text till ritningen</translation>
-    </message>
-    <message>
-        <source>Drawing(s) present</source>
-        <translation>Ritning(ar) finns</translation>
-    </message>
-    <message>
         <source>Drawing/Legend</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Drawings</source>
-        <translation>Ritningar</translation>
-    </message>
-    <message>
-        <source>Drawn</source>
-        <translation>Ritad</translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
@@ -1972,10 +1332,6 @@ beskrivningar från dina standardinställningar?</translation>
     <message>
         <source>Dtr input flow control</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>E-post</translation>
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
@@ -1990,64 +1346,44 @@ beskrivningar från dina standardinställningar?</translation>
         <translation>Redigera</translation>
     </message>
     <message>
+        <source>Edit Instructions</source>
+        <translation>Redigera instruktioner</translation>
+    </message>
+    <message>
+        <source>Edit Period Profile </source>
+        <translation>Redigera periodprofil </translation>
+    </message>
+    <message>
         <source>Edit Sheet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Edit object method</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera objektmetod</translation>
     </message>
     <message>
         <source>Edit object method time</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera objektmetodens tid</translation>
     </message>
     <message>
         <source>Edit sheet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Edit...</source>
+        <translation>Redigera...</translation>
+    </message>
+    <message>
         <source>Enable The Possibility To Change "Input Type"</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivera möjligheten att ändra "Inmatningstyp"</translation>
     </message>
     <message>
         <source>Enable sample taking while inspecting a space, using this additional requirement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivera provtagning vid inspektion av ett utrymme med detta tilläggskrav.</translation>
     </message>
     <message>
         <source>Enablility</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Endcalculation</source>
-        <translation>Slutberäkning</translation>
-    </message>
-    <message>
-        <source>Endcalculation   (%1  %2)  [Active Plantype]</source>
-        <translation>Slutberäkning   (%1  %2)  [aktiv plantyp]</translation>
-    </message>
-    <message>
-        <source>Endcalculation factor</source>
-        <translation>Slutberäkningsfaktor</translation>
-    </message>
-    <message>
-        <source>Endcalulation factor exists on this plantype,&#13;
-but it is deactivated.&#13;
-&#13;
-Click mouse to activate this factor again.</source>
-        <translation>Det finns en slutberäkningsfaktor för denna plantyp,&#13;
-men den är avaktiverad.&#13;
-&#13;
-Klicka för att aktivera faktorn igen.</translation>
-    </message>
-    <message>
-        <source>Endcalulation factor exists on this plantype.&#13;
-Click mouse to deactivate this factor.</source>
-        <translation>Det finns en slutberäkningsfaktor för denna plantyp.&#13;
-Klicka för att avaktivera faktorn.</translation>
-    </message>
-    <message>
-        <source>Ended</source>
-        <translation>Avslutad</translation>
+        <translation>Aktivering</translation>
     </message>
     <message>
         <source>Enter name</source>
@@ -2055,31 +1391,19 @@ Klicka för att avaktivera faktorn.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation>Fel</translation>
-    </message>
-    <message>
-        <source>Error accessing data set</source>
-        <translation>Fel vid åtkomst till datamängden</translation>
-    </message>
-    <message>
-        <source>Error creating directory!</source>
-        <translation>Fel när mappen skulle skapas!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
-        <translation>Fel vid borttagning av alla listor</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error finding Sample levels Scheme</source>
-        <translation>Fel vid sökning efter schema för stickprovsnivåer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error importing.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error in ProgramInfo!!!!</source>
-        <translation>Fel i programinfo!!!!</translation>
     </message>
     <message>
         <source>Error in zoom-%</source>
@@ -2090,42 +1414,12 @@ Klicka för att avaktivera faktorn.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error loading data, with message:</source>
-        <translation>Fel vid inläsning av data, med meddelandet:</translation>
-    </message>
-    <message>
         <source>Error loading list!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error reading Drawing with message:</source>
-        <translation>Fel vid läsning av ritningen med meddelandet:</translation>
-    </message>
-    <message>
-        <source>Error recalculating levels.</source>
-        <translation>Fel vid omberäkning av nivåer.</translation>
-    </message>
-    <message>
-        <source>Error recalculating workplans.</source>
-        <translation>Fel vid omberäkning av arbetsplaner.</translation>
-    </message>
-    <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error updating report %1
-&#13;Error message: </source>
-        <translation>Fel vid uppdatering av rapporten %1
-&#13;Felmeddelande: </translation>
-    </message>
-    <message>
-        <source>Error updating the system reports!
-&#13;
-&#13;%1</source>
-        <translation>Fel vid uppdatering av systemrapporterna!
-&#13;
-&#13;%1</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -2133,11 +1427,7 @@ Klicka för att avaktivera faktorn.</translation>
     </message>
     <message>
         <source>Error!!!</source>
-        <translation>Fel!!!</translation>
-    </message>
-    <message>
-        <source>Every 14th day</source>
-        <translation>Var 14:e dag</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Example</source>
@@ -2165,11 +1455,7 @@ Klicka för att avaktivera faktorn.</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exported Inspection Result CSV</source>
-        <translation>Inspektionsresultat exporterat som CSV</translation>
+        <translation>Exportera...</translation>
     </message>
     <message>
         <source>External Drawings</source>
@@ -2180,52 +1466,16 @@ Klicka för att avaktivera faktorn.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>F&amp;unction</source>
+        <translation>F&amp;unktion</translation>
+    </message>
+    <message>
         <source>F.L.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Facsimile</source>
-        <translation>Telefax</translation>
-    </message>
-    <message>
-        <source>Factor</source>
-        <translation>Faktor</translation>
-    </message>
-    <message>
-        <source>Factor for calculated ceiling objects.</source>
-        <translation>Faktor för beräknade takobjekt.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated floor objects.</source>
-        <translation>Faktor för beräknade golvobjekt.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated inventory objects.</source>
-        <translation>Faktor för beräknade objekt i inventarier.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated outdoor objects.</source>
-        <translation>Faktor för beräknade utomhusobjekt.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated supplementary time.</source>
-        <translation>Faktor för beräknad tilläggstid.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated wall objects.</source>
-        <translation>Faktor för beräknade väggobjekt.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated window objects.</source>
-        <translation>Faktor för beräknade fönsterobjekt.</translation>
+        <translation>M.N.</translation>
     </message>
     <message>
         <source>Factor info</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Factor infomation</source>
-        <translation>Faktorinformation</translation>
     </message>
     <message>
         <source>Factors</source>
@@ -2253,107 +1503,75 @@ Klicka för att avaktivera faktorn.</translation>
     </message>
     <message>
         <source>False</source>
-        <translation>Falskt</translation>
-    </message>
-    <message>
-        <source>Field '%1' not found</source>
-        <translation>Fältet '%1' hittades inte</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Arkiv</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Find</source>
-        <translation>Sök</translation>
-    </message>
-    <message>
-        <source>Find Customer...</source>
-        <translation>Sök kund...</translation>
-    </message>
-    <message>
-        <source>Find Next</source>
-        <translation>Sök nästa</translation>
-    </message>
-    <message>
-        <source>Finished</source>
-        <translation>Klar</translation>
-    </message>
-    <message>
-        <source>First name</source>
-        <translation>Förnamn</translation>
-    </message>
-    <message>
-        <source>Flat Buttons</source>
-        <translation>Platta knappar</translation>
-    </message>
-    <message>
         <source>Flip the background and foreground colors</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Flo</source>
-        <translation>Gol</translation>
+        <source>Flo.1</source>
+        <translation>Golv.1</translation>
+    </message>
+    <message>
+        <source>Flo.2</source>
+        <translation>Golv.2</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>Division med noll (flyttal)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Floor</source>
         <translation>Golv</translation>
     </message>
     <message>
-        <source>Floor And Floor Method</source>
-        <translation>Golv och golvmetod</translation>
-    </message>
-    <message>
-        <source>Floor Group</source>
-        <translation>Golvgrupp</translation>
-    </message>
-    <message>
-        <source>Floor Part</source>
-        <translation>Golvdel</translation>
-    </message>
-    <message>
         <source>Floor Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Golvuppsättning</translation>
     </message>
     <message>
         <source>Floor bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Golvbunden</translation>
     </message>
     <message>
         <source>Floor connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Golvkoppling</translation>
     </message>
     <message>
         <source>Floor factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Golvfaktor</translation>
     </message>
     <message>
-        <source>Floor group</source>
-        <translation>Golvgrupp</translation>
+        <source>Floor info</source>
+        <translation>Golvinfo</translation>
     </message>
     <message>
-        <source>Floor part</source>
-        <translation>Golvdel</translation>
+        <source>Floor method</source>
+        <translation>Golvmetod</translation>
     </message>
     <message>
-        <source>Floor types</source>
-        <translation>Golvtyper</translation>
+        <source>Floor methods</source>
+        <translation>Golvmetoder</translation>
+    </message>
+    <message>
+        <source>Floor type (plantype independent)</source>
+        <translation>Golvtyp (oberoende av plantyp)</translation>
+    </message>
+    <message>
+        <source>Floor type id</source>
+        <translation>Golvtyps-id</translation>
+    </message>
+    <message>
+        <source>Floor types &amp; methods</source>
+        <translation>Golvtyper &amp; metoder</translation>
     </message>
     <message>
         <source>Floor_x</source>
         <translation>Golv</translation>
-    </message>
-    <message>
-        <source>Floors</source>
-        <translation>Våningar</translation>
     </message>
     <message>
         <source>Flow Control</source>
@@ -2372,20 +1590,12 @@ Klicka för att avaktivera faktorn.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Folder Link</source>
-        <translation>Mapplänk</translation>
-    </message>
-    <message>
         <source>Folder do NOT exist !!!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Folder is existing and OK</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Folder name</source>
-        <translation>Mappnamn</translation>
     </message>
     <message>
         <source>Font</source>
@@ -2396,16 +1606,8 @@ Klicka för att avaktivera faktorn.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>For period(s)</source>
-        <translation>För period(er)</translation>
-    </message>
-    <message>
-        <source>For the change to take effect the program must be restarted</source>
-        <translation>Programmet måste startas om för att ändringen ska gälla</translation>
-    </message>
-    <message>
         <source>Formula</source>
-        <translation>Formel</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Formula...</source>
@@ -2432,10 +1634,6 @@ Klicka för att avaktivera faktorn.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Free time</source>
-        <translation>Ledig tid</translation>
-    </message>
-    <message>
         <source>Freq</source>
         <translation>Frekv.</translation>
     </message>
@@ -2445,27 +1643,31 @@ Klicka för att avaktivera faktorn.</translation>
     </message>
     <message>
         <source>Freq. profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekv.profil</translation>
     </message>
     <message>
-        <source>Freq./pgm.code factor</source>
-        <translation>Frekv./prg.kod-faktor</translation>
+        <source>Freqency profiles</source>
+        <translation>Frekvensprofiler</translation>
     </message>
     <message>
-        <source>Frequency</source>
-        <translation>Frekvens</translation>
+        <source>Frequency %1 id</source>
+        <translation>Frekvens-id %1</translation>
+    </message>
+    <message>
+        <source>Frequency Model Connection</source>
+        <translation>Frekvensmodellkoppling</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvensprofilkopplingar</translation>
     </message>
     <message>
         <source>Frequency Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvensprofiler</translation>
     </message>
     <message>
         <source>Frequency Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvenstabell</translation>
     </message>
     <message>
         <source>Frequency parting</source>
@@ -2476,12 +1678,8 @@ Klicka för att avaktivera faktorn.</translation>
         <translation>Frekvensprofil</translation>
     </message>
     <message>
-        <source>Frequency texts</source>
-        <translation>Frekvenstexter</translation>
-    </message>
-    <message>
-        <source>Frequencyprofile</source>
-        <translation>Frekvensprofil</translation>
+        <source>Frequency profiles</source>
+        <translation>Frekvensprofiler</translation>
     </message>
     <message>
         <source>Frequencyprofiles</source>
@@ -2493,31 +1691,35 @@ Klicka för att avaktivera faktorn.</translation>
     </message>
     <message>
         <source>From Basismodel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Från basmodell:</translation>
     </message>
     <message>
         <source>From frekvens:</source>
         <translation>Från frekvens:</translation>
     </message>
     <message>
-        <source>Ft²/hour</source>
-        <translation>Ft²/timme</translation>
+        <source>From plantype</source>
+        <translation>Från plantyp</translation>
+    </message>
+    <message>
+        <source>Full - 9</source>
+        <translation>Full - 9</translation>
     </message>
     <message>
         <source>Full furnished</source>
-        <translation>Fullt möblerad</translation>
-    </message>
-    <message>
-        <source>Furnish</source>
-        <translation>Möblering</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Furnish free</source>
-        <translation>Omöblerad</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Furnish level (plantype independent)</source>
+        <translation>Möbleringsnivå (oberoende av plantyp)</translation>
     </message>
     <message>
         <source>Furnish level time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid per möbleringsnivå</translation>
     </message>
     <message>
         <source>Future</source>
@@ -2525,51 +1727,23 @@ Klicka för att avaktivera faktorn.</translation>
     </message>
     <message>
         <source>G1</source>
-        <translation>G1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>G2</source>
-        <translation>G2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>G3</source>
-        <translation>G3</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>General</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>General options</source>
-        <translation>Allmänna inställningar</translation>
-    </message>
-    <message>
         <source>Get a standard digitizer profile</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Get default texts</source>
-        <translation>Hämta standardtexter</translation>
-    </message>
-    <message>
-        <source>Get the default defined texts.</source>
-        <translation>Hämta de standarddefinierade texterna.</translation>
-    </message>
-    <message>
-        <source>Global</source>
-        <translation>Global</translation>
-    </message>
-    <message>
-        <source>Global Frequency</source>
-        <translation>Global frekvens</translation>
-    </message>
-    <message>
-        <source>Global change</source>
-        <translation>Global ändring</translation>
-    </message>
-    <message>
-        <source>Go to a folder</source>
-        <translation>Gå till en mapp</translation>
     </message>
     <message>
         <source>Graphics properties</source>
@@ -2585,7 +1759,7 @@ Klicka för att avaktivera faktorn.</translation>
     </message>
     <message>
         <source>Group item</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppelement</translation>
     </message>
     <message>
         <source>Group/mark inspections by</source>
@@ -2612,10 +1786,7 @@ Klicka för att avaktivera faktorn.</translation>
 If this is a copy of the original database, please select "No" to keep inspection files...&#13;
 &#13;
 Should active inspection files be deleted?</source>
-        <translation>Har en eller flera aktiva inspektioner kopplade.&#13;
-Om detta är en kopia av originaldatabasen, välj "Nej" för att behålla inspektionsfilerna...&#13;
-&#13;
-Ska aktiva inspektionsfiler tas bort?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Headline Font</source>
@@ -2628,14 +1799,6 @@ Ska aktiva inspektionsfiler tas bort?</translation>
     <message>
         <source>Height (mm)</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Height based</source>
-        <translation>Höjdbaserad</translation>
-    </message>
-    <message>
-        <source>Height based w/time</source>
-        <translation>Höjdbaserad m/tid</translation>
     </message>
     <message>
         <source>Help</source>
@@ -2654,14 +1817,6 @@ Ska aktiva inspektionsfiler tas bort?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Hidden Inspection</source>
-        <translation>Dold inspektion</translation>
-    </message>
-    <message>
-        <source>Hide subtype info, when printing floorplan</source>
-        <translation>Dölj undertypsinfo vid utskrift av planritning</translation>
-    </message>
-    <message>
         <source>Hint</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2671,39 +1826,23 @@ Ska aktiva inspektionsfiler tas bort?</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horisontell</translation>
     </message>
     <message>
-        <source>Hours</source>
-        <translation>Timmar</translation>
-    </message>
-    <message>
-        <source>Hygienic Level</source>
-        <translation>Hygiennivå</translation>
-    </message>
-    <message>
-        <source>Hygienic Levels</source>
-        <translation>Hygiennivåer</translation>
+        <source>Hygienic RT</source>
+        <translation>Hyg. RT</translation>
     </message>
     <message>
         <source>Hygienic Roomtype</source>
         <translation>Hygienisk rumstyp</translation>
     </message>
     <message>
-        <source>Hygienic Roomtypes</source>
-        <translation>Hygieniska rumstyper</translation>
-    </message>
-    <message>
-        <source>Hygienic room type</source>
-        <translation>Hygienisk rumstyp</translation>
+        <source>Hygienic roomtype id</source>
+        <translation>Hygienisk rumstyps-id</translation>
     </message>
     <message>
         <source>I&amp;mport ...</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?</source>
-        <translation>Av säkerhetsskäl frågar jag igen. Alla data går förlorade, är du säker på att du vill ta bort?</translation>
     </message>
     <message>
         <source>ID</source>
@@ -2715,47 +1854,31 @@ Ska aktiva inspektionsfiler tas bort?</translation>
     </message>
     <message>
         <source>INSTA-800</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTA-800</translation>
     </message>
     <message>
         <source>INSTA-800 Quality Level</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTA-800 kvalitetsnivå</translation>
     </message>
     <message>
-        <source>ISO Definitions</source>
-        <translation>ISO-definitioner</translation>
-    </message>
-    <message>
-        <source>ISO codes</source>
+        <source>ISO-Codes</source>
         <translation>ISO-koder</translation>
-    </message>
-    <message>
-        <source>ISO-Code(s) present</source>
-        <translation>ISO-kod(er) finns</translation>
     </message>
     <message>
         <source>ISO-code %1</source>
         <translation>ISO-kod %1</translation>
     </message>
     <message>
-        <source>ISO-code names</source>
-        <translation>ISO-kodnamn</translation>
-    </message>
-    <message>
-        <source>Image Folder Link</source>
-        <translation>Mapplänk för bilder</translation>
-    </message>
-    <message>
-        <source>Image(s) present</source>
-        <translation>Bild(er) finns</translation>
+        <source>ISO-codes</source>
+        <translation>ISO-koder</translation>
     </message>
     <message>
         <source>Impact Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Påverkanstyp</translation>
     </message>
     <message>
         <source>Impact type</source>
-        <translation type="unfinished"></translation>
+        <translation>Påverkanstyp</translation>
     </message>
     <message>
         <source>Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)</source>
@@ -2780,14 +1903,6 @@ Ska aktiva inspektionsfiler tas bort?</translation>
     <message>
         <source>Import CAD options</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import Paradox Reports</source>
-        <translation>Importera Paradox-rapporter</translation>
-    </message>
-    <message>
-        <source>Import Paradox data...</source>
-        <translation>Importera Paradox-data...</translation>
     </message>
     <message>
         <source>Import System Data</source>
@@ -2818,20 +1933,12 @@ Ska aktiva inspektionsfiler tas bort?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Import...</source>
-        <translation>Importera...</translation>
-    </message>
-    <message>
-        <source>Importing rows from %1</source>
-        <translation>Importerar rader från %1</translation>
-    </message>
-    <message>
         <source>Impurities</source>
-        <translation type="unfinished"></translation>
+        <translation>Orenheter</translation>
     </message>
     <message>
         <source>Impurity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Orenhet %1</translation>
     </message>
     <message>
         <source>In front</source>
@@ -2839,27 +1946,51 @@ Ska aktiva inspektionsfiler tas bort?</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation>Inaktiv</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Inactive level</source>
-        <translation>Inaktiv nivå</translation>
+        <source>Inactive Area</source>
+        <translation>Inaktiv yta</translation>
     </message>
     <message>
-        <source>Include 'standard' methods</source>
-        <translation>Ta med 'standard'-metoder</translation>
+        <source>Inactive Rooms</source>
+        <translation>Inaktiva rum</translation>
     </message>
     <message>
-        <source>Include all the methods</source>
-        <translation>Ta med alla metoder</translation>
+        <source>Include area-based timedata</source>
+        <translation>Ta med ytbaserade tidsdata</translation>
     </message>
     <message>
-        <source>Include methods (on create)</source>
-        <translation>Ta med metoder (vid skapande)</translation>
+        <source>Include area-based timedata in calculation of basismodels total time.</source>
+        <translation>Ta med ytbaserade tidsdata i beräkningen av basmodellens totala tid.</translation>
+    </message>
+    <message>
+        <source>Include object-based timedata</source>
+        <translation>Ta med objektbaserade tidsdata</translation>
+    </message>
+    <message>
+        <source>Include object-based timedata in calculation of basismodels total time.</source>
+        <translation>Ta med objektbaserade tidsdata i beräkningen av basmodellens totala tid.</translation>
     </message>
     <message>
         <source>Include only room groups, rooms and room parts in result.</source>
-        <translation>Ta bara med rumsgrupper, rum och rumsdelar i resultatet.</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include simple time-based data</source>
+        <translation>Ta med enkla tidsbaserade data</translation>
+    </message>
+    <message>
+        <source>Include simple time-based data in calculation of basismodels total time.</source>
+        <translation>Ta med enkla tidsbaserade data i beräkningen av basmodellens totala tid.</translation>
+    </message>
+    <message>
+        <source>Include trim-based data in calculation of basismodels total time.</source>
+        <translation>Ta med trimbaserade data i beräkningen av basmodellens totala tid.</translation>
+    </message>
+    <message>
+        <source>Include trim-based timedata</source>
+        <translation>Ta med trimbaserade tidsdata</translation>
     </message>
     <message>
         <source>Include workplan</source>
@@ -2870,16 +2001,16 @@ Ska aktiva inspektionsfiler tas bort?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Increase/decrease with 1</source>
-        <translation>Öka/minska med 1</translation>
-    </message>
-    <message>
-        <source>Increase/decrease with 10</source>
-        <translation>Öka/minska med 10</translation>
+        <source>Index</source>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Index/Number</source>
-        <translation>Index/nummer</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infolist Conversion</source>
+        <translation>Konvertering av infolistor</translation>
     </message>
     <message>
         <source>Information</source>
@@ -2887,11 +2018,7 @@ Ska aktiva inspektionsfiler tas bort?</translation>
     </message>
     <message>
         <source>Information!</source>
-        <translation>Information!</translation>
-    </message>
-    <message>
-        <source>Init.</source>
-        <translation>Init.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Initialization</source>
@@ -2903,23 +2030,19 @@ Ska aktiva inspektionsfiler tas bort?</translation>
     </message>
     <message>
         <source>Input Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Inmatningsintervall</translation>
     </message>
     <message>
         <source>Input Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Input a destination</source>
-        <translation>Ange ett mål</translation>
+        <translation>Inmatningstyp</translation>
     </message>
     <message>
         <source>Input type</source>
-        <translation type="unfinished"></translation>
+        <translation>Inmatningstyp</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation>Infoga</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Insert own formula</source>
@@ -2928,10 +2051,6 @@ Ska aktiva inspektionsfiler tas bort?</translation>
     <message>
         <source>Insert result field</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Insert the server name, where the Microsoft SQL Server is located.</source>
-        <translation>Ange namnet på servern där Microsoft SQL Server finns.</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -2946,64 +2065,32 @@ Ska aktiva inspektionsfiler tas bort?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Insp.Clean.</source>
-        <translation>Insp.städ.</translation>
-    </message>
-    <message>
         <source>Inspect</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inspection</source>
-        <translation>Inspektion</translation>
+        <translation>Inspektera</translation>
     </message>
     <message>
         <source>Inspection Result, Accepted/Rejected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Inspection Results</source>
-        <translation>Inspektionsresultat</translation>
-    </message>
-    <message>
-        <source>Inspection Results, Accepted/Rejected</source>
-        <translation>Inspektionsresultat, godkänd/underkänd</translation>
-    </message>
-    <message>
-        <source>Inspection cleaning</source>
-        <translation>Inspektion städning</translation>
-    </message>
-    <message>
         <source>Inspection select</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inspection_Cleaning</source>
-        <translation>Inspektion (städning)</translation>
-    </message>
-    <message>
-        <source>Inspectionfile Successfully Uploaded</source>
-        <translation>Inspektionsfil uppladdad</translation>
-    </message>
-    <message>
-        <source>Inspections</source>
-        <translation>Inspektioner</translation>
     </message>
     <message>
         <source>Inspector</source>
         <translation>Inspektör</translation>
     </message>
     <message>
-        <source>Inspectors</source>
-        <translation>Inspektörer</translation>
+        <source>Instruction</source>
+        <translation>Instruktion</translation>
     </message>
     <message>
-        <source>Instructions prensent</source>
-        <translation>Instruktioner finns</translation>
+        <source>Instructions</source>
+        <translation>Instruktioner</translation>
     </message>
     <message>
         <source>Integer overflow</source>
-        <translation>Heltalsspill</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Interface</source>
@@ -3014,12 +2101,16 @@ Ska aktiva inspektionsfiler tas bort?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Inv</source>
-        <translation>Inv</translation>
-    </message>
-    <message>
         <source>Inv.</source>
         <translation>Inv.</translation>
+    </message>
+    <message>
+        <source>Inv.1</source>
+        <translation>Inv.1</translation>
+    </message>
+    <message>
+        <source>Inv.2</source>
+        <translation>Inv.2</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
@@ -3031,7 +2122,11 @@ Ska aktiva inspektionsfiler tas bort?</translation>
     </message>
     <message>
         <source>Invalid class typecast</source>
-        <translation>Ogiltig typomvandling av klass</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid connection</source>
+        <translation>Ogiltig koppling</translation>
     </message>
     <message>
         <source>Invalid data type for '%1'</source>
@@ -3042,45 +2137,33 @@ Ska aktiva inspektionsfiler tas bort?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Invalid name for a database, try another name.</source>
-        <translation>Ogiltigt namn på en databas, prova ett annat namn.</translation>
-    </message>
-    <message>
         <source>Inventory</source>
         <translation>Inventarier</translation>
     </message>
     <message>
         <source>Inventory Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppsättning inventarier</translation>
+    </message>
+    <message>
+        <source>Inventory method</source>
+        <translation>Metod för inventarier</translation>
+    </message>
+    <message>
+        <source>Inventory objects, methods, frequency models and frequencies.</source>
+        <translation>Objekt för inventarier, metoder, frekvensmodeller och frekvenser.</translation>
     </message>
     <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
-        <translation>Omvänd sökning (motsatsen till sökkriterierna)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Investment...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Invoice Adress</source>
-        <translation>Fakturaadress</translation>
-    </message>
-    <message>
-        <source>In²/hour</source>
-        <translation>In²/timme</translation>
-    </message>
-    <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Joint pgm.</source>
-        <translation>Gemensamt prg.</translation>
-    </message>
-    <message>
-        <source>Kalvora - SQL Server Login</source>
-        <translation>Kalvora - inloggning på SQL Server</translation>
     </message>
     <message>
         <source>Key Figures</source>
@@ -3089,18 +2172,6 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Large panes</source>
         <translation>Stora rutor</translation>
-    </message>
-    <message>
-        <source>Large size windowspanes</source>
-        <translation>Stora fönsterrutor</translation>
-    </message>
-    <message>
-        <source>Last known start</source>
-        <translation>Senast kända start</translation>
-    </message>
-    <message>
-        <source>Last name</source>
-        <translation>Efternamn</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -3123,10 +2194,6 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Left</source>
-        <translation>Vänster</translation>
-    </message>
-    <message>
         <source>Legend</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3147,28 +2214,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Level factor</source>
-        <translation>Nivåfaktor</translation>
+        <source>Level Type</source>
+        <translation>Nivåtyp</translation>
     </message>
     <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Level:</source>
-        <translation>Nivå:</translation>
-    </message>
-    <message>
-        <source>Levels recalculated.</source>
-        <translation>Nivåer omberäknade.</translation>
-    </message>
-    <message>
-        <source>Light</source>
-        <translation>Lätt</translation>
+        <source>Light - 1</source>
+        <translation>Lätt - 1</translation>
     </message>
     <message>
         <source>Link References</source>
-        <translation type="unfinished"></translation>
+        <translation>Länkreferenser</translation>
     </message>
     <message>
         <source>List index out of bounds (%1)</source>
@@ -3176,55 +2235,23 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Listview</source>
-        <translation>Listvy</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
-        <translation>Läs in en tidigare sparad snabbsökprofil.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load previous saved view profile.</source>
-        <translation>Läs in en tidigare sparad vyprofil.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load search list</source>
-        <translation>Läs in söklista</translation>
-    </message>
-    <message>
-        <source>Loading users frequency texts...</source>
-        <translation>Läser in användarens frekvenstexter...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading...</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Local Defined</source>
-        <translation>Lokalt definierad</translation>
-    </message>
-    <message>
-        <source>Local Frequency</source>
-        <translation>Lokal frekvens</translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <translation>Plats</translation>
-    </message>
-    <message>
-        <source>Locations (Customers)</source>
-        <translation>Platser (kunder)</translation>
-    </message>
-    <message>
-        <source>Lock</source>
-        <translation>Lås</translation>
-    </message>
-    <message>
-        <source>Lock / unlock change of authentication type</source>
-        <translation>Lås / lås upp byte av autentiseringstyp</translation>
-    </message>
-    <message>
-        <source>Lock all costs to current value (do not update automatically)</source>
-        <translation>Lås alla kostnader till aktuellt värde (uppdatera inte automatiskt)</translation>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
@@ -3232,7 +2259,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Locked</source>
-        <translation>Låst</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Locked graphics</source>
@@ -3241,14 +2268,6 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Log info</source>
         <translation>Logginfo</translation>
-    </message>
-    <message>
-        <source>Login:</source>
-        <translation>Inloggning:</translation>
-    </message>
-    <message>
-        <source>Long id</source>
-        <translation>Långt id</translation>
     </message>
     <message>
         <source>Machine</source>
@@ -3267,24 +2286,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
-        <translation>Kopierar filerna i #s# till #d# och uppdaterar den valda databasen...</translation>
-    </message>
-    <message>
-        <source>Manual Input</source>
-        <translation>Manuell inmatning</translation>
-    </message>
-    <message>
         <source>Manually entered time data for one or more furnish levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuellt inmatade tidsdata för en eller flera möbleringsnivåer.</translation>
     </message>
     <message>
         <source>Mask</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Match Case</source>
-        <translation>Matcha gemener/versaler</translation>
     </message>
     <message>
         <source>Material...</source>
@@ -3292,19 +2299,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>Maximum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum:</translation>
     </message>
     <message>
         <source>Measure unit:</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Meddelande</translation>
     </message>
     <message>
         <source>Method</source>
@@ -3312,7 +2315,35 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Metoder</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 1</source>
+        <translation>Metoder, periodisk 1</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 1 (A)</source>
+        <translation>Metoder, periodisk 1 (A)</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 2</source>
+        <translation>Metoder, periodisk 2</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 2 (B)</source>
+        <translation>Metoder, periodisk 2 (B)</translation>
+    </message>
+    <message>
+        <source>Methods, Spring Cleaning</source>
+        <translation>Metoder, storstädning</translation>
+    </message>
+    <message>
+        <source>Methods, Spring cleaning</source>
+        <translation>Metoder, storstädning</translation>
+    </message>
+    <message>
+        <source>Methods, period %1</source>
+        <translation>Metoder, period %1</translation>
     </message>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
@@ -3323,20 +2354,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Min.</translation>
     </message>
     <message>
+        <source>Min/Max</source>
+        <translation>Min/max</translation>
+    </message>
+    <message>
         <source>Minimum to Maximum (Letters or numbers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum till maximum (bokstäver eller siffror)</translation>
     </message>
     <message>
         <source>Minimum to Maximum (Percentage or Values)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum till maximum (procent eller värden)</translation>
     </message>
     <message>
         <source>Minimum:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mobilephone</source>
-        <translation>Mobiltelefon</translation>
+        <translation>Minimum:</translation>
     </message>
     <message>
         <source>Model</source>
@@ -3347,24 +2378,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Måndag</translation>
     </message>
     <message>
-        <source>Monthly</source>
-        <translation>Månadsvis</translation>
-    </message>
-    <message>
         <source>Months/year</source>
         <translation>Månader/år</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mer än en basmodell är vald som mottagare av den valda hygieniska rumstypen.</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected nir profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mer än en basmodell är vald som mottagare av den valda NIR-profilen.</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected room group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mer än en basmodell är vald som mottagare av den valda rumsgruppen.</translation>
     </message>
     <message>
         <source>More...</source>
@@ -3388,7 +2415,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move down</source>
-        <translation>Flytta ned</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move in front of drawing</source>
@@ -3396,23 +2423,35 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move up</source>
-        <translation>Flytta upp</translation>
-    </message>
-    <message>
-        <source>Moving Object(s)</source>
-        <translation>Flytt av objekt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Multiselect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR (1)</source>
+        <translation>NIR (1)</translation>
+    </message>
+    <message>
+        <source>NIR (2)</source>
+        <translation>NIR (2)</translation>
+    </message>
+    <message>
+        <source>NIR (3)</source>
+        <translation>NIR (3)</translation>
+    </message>
+    <message>
+        <source>NIR / Calc.</source>
+        <translation>NIR / beräkn.</translation>
+    </message>
+    <message>
         <source>NIR Hygiene Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygienprofil</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygienprofiler</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
@@ -3420,51 +2459,43 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>NIR Impurities</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-orenheter</translation>
     </message>
     <message>
         <source>NIR Impurity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>NIR Primary Profile</source>
-        <translation>NIR primär profil</translation>
+        <translation>NIR-orenhet</translation>
     </message>
     <message>
         <source>NIR Profile</source>
-        <translation>NIR-profil</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIR Profile (Primary)</source>
+        <translation>NIR-profil (primär)</translation>
+    </message>
+    <message>
+        <source>NIR Profile (Secondary)</source>
+        <translation>NIR-profil (sekundär)</translation>
+    </message>
+    <message>
+        <source>NIR Profile (Tertiary)</source>
+        <translation>NIR-profil (tertiär)</translation>
     </message>
     <message>
         <source>NIR Risc Point</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-riskpunkt</translation>
     </message>
     <message>
         <source>NIR Risc Points</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-riskpunkter</translation>
     </message>
     <message>
         <source>NIR Room Status Information</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-rumsstatusinformation</translation>
     </message>
     <message>
-        <source>NIR Secondary Profile</source>
-        <translation>NIR sekundär profil</translation>
-    </message>
-    <message>
-        <source>NIR Tertiary Profile</source>
-        <translation>NIR tertiär profil</translation>
-    </message>
-    <message>
-        <source>NO</source>
-        <translation>NEJ</translation>
-    </message>
-    <message>
-        <source>NOT %1</source>
-        <translation>INTE %1</translation>
-    </message>
-    <message>
-        <source>NOT %1 - %2</source>
-        <translation>INTE %1 - %2</translation>
+        <source>NOT OK</source>
+        <translation>INTE OK</translation>
     </message>
     <message>
         <source>Name</source>
@@ -3475,16 +2506,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Name/Short</source>
+        <translation>Namn/kort</translation>
+    </message>
+    <message>
         <source>Name:</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Names</source>
-        <translation>Namn</translation>
-    </message>
-    <message>
-        <source>Navn</source>
-        <translation>Namn</translation>
     </message>
     <message>
         <source>New</source>
@@ -3492,71 +2519,39 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>New Data Imported</source>
-        <translation>Nya data importerade</translation>
-    </message>
-    <message>
-        <source>New Database</source>
-        <translation>Ny databas</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>New Font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>New Sub</source>
-        <translation>Ny under</translation>
+        <source>New Period profile</source>
+        <translation>Ny periodprofil</translation>
     </message>
     <message>
         <source>New area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>New start</source>
-        <translation>Ny start</translation>
+        <source>New...</source>
+        <translation>Ny...</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation>Nästa</translation>
-    </message>
-    <message>
-        <source>Next %1</source>
-        <translation>Nästa %1</translation>
-    </message>
-    <message>
-        <source>Next level</source>
-        <translation>Nästa nivå</translation>
-    </message>
-    <message>
-        <source>Next level    [SHIFT+] Previous selected next level item  (%1)</source>
-        <translation>Nästa nivå    [SHIFT+] Tidigare valt objekt på nästa nivå  (%1)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No</source>
-        <translation>Nej</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No Group</source>
-        <translation>Ingen grupp</translation>
-    </message>
-    <message>
-        <source>No ISO-Code(s)</source>
-        <translation>Ingen ISO-kod(er)</translation>
-    </message>
-    <message>
-        <source>No Image(s)</source>
-        <translation>Inga bilder</translation>
-    </message>
-    <message>
-        <source>No drawing(s)</source>
-        <translation>Ingen ritning(ar)</translation>
+        <source>No impact</source>
+        <translation>Ingen påverkan</translation>
     </message>
     <message>
         <source>No inspection</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No plantype</source>
-        <translation>Ingen plantyp</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
@@ -3568,47 +2563,43 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>None</source>
-        <translation>Ingen</translation>
-    </message>
-    <message>
-        <source>Norm time</source>
-        <translation>Normtid</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Normal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Normal 1</source>
+        <translation>Normal 1</translation>
+    </message>
+    <message>
+        <source>Normal 2</source>
+        <translation>Normal 2</translation>
+    </message>
+    <message>
+        <source>Normal Method</source>
+        <translation>Normal metod</translation>
+    </message>
+    <message>
         <source>Normal furnished</source>
-        <translation>Normalt möblerad</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Normal met.</source>
         <translation>Normal met.</translation>
     </message>
     <message>
+        <source>Normal method 1</source>
+        <translation>Normal metod 1</translation>
+    </message>
+    <message>
+        <source>Normal method 2</source>
+        <translation>Normal metod 2</translation>
+    </message>
+    <message>
         <source>Normal panes</source>
         <translation>Normala rutor</translation>
-    </message>
-    <message>
-        <source>Normal size windowspanes</source>
-        <translation>Normala fönsterrutor</translation>
-    </message>
-    <message>
-        <source>Not Available</source>
-        <translation>Finns inte</translation>
-    </message>
-    <message>
-        <source>Not Inspected</source>
-        <translation>Ej inspekterad</translation>
-    </message>
-    <message>
-        <source>Not Started</source>
-        <translation>Ej påbörjad</translation>
-    </message>
-    <message>
-        <source>Not Started, Canceled</source>
-        <translation>Ej påbörjad, avbruten</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -3619,32 +2610,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Not drawn</source>
-        <translation>Inte ritad</translation>
-    </message>
-    <message>
-        <source>Not present</source>
-        <translation>Finns inte</translation>
-    </message>
-    <message>
-        <source>Not rounded</source>
-        <translation>Inte avrundat</translation>
-    </message>
-    <message>
-        <source>Not shown</source>
-        <translation>Visas inte</translation>
-    </message>
-    <message>
         <source>Note</source>
         <translation>Anteckning</translation>
     </message>
     <message>
-        <source>Nothing</source>
-        <translation>Inget</translation>
-    </message>
-    <message>
         <source>OFF</source>
-        <translation>AV</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
@@ -3652,15 +2623,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>ON</source>
-        <translation>PÅ</translation>
-    </message>
-    <message>
-        <source>Obj.</source>
-        <translation>Obj.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Object</source>
         <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Object / Method</source>
+        <translation>Objekt / metod</translation>
     </message>
     <message>
         <source>Object / method</source>
@@ -3684,11 +2655,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object set</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektuppsättning</translation>
     </message>
     <message>
         <source>Object sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektuppsättningar</translation>
     </message>
     <message>
         <source>Object type</source>
@@ -3696,11 +2667,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object-based data representation.</source>
-        <translation>Objektbaserad datavisning.</translation>
+        <translation>Objektbaserad datarepresentation.</translation>
     </message>
     <message>
         <source>Objects</source>
         <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Objectsets</source>
+        <translation>Objektuppsättningar</translation>
     </message>
     <message>
         <source>Off</source>
@@ -3711,26 +2686,8 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>One at a time</source>
-        <translation>En i taget (inte samtidigt)</translation>
-    </message>
-    <message>
-        <source>One or more plantypes have endcalc corrections factors added.&#13;
-Therefore, this calculation will not result in any useful time and cost data.&#13;
-You can still start this recalculation by pressing the [START]-button again,&#13;
-but please be aware of the variation of the result.&#13;
-&#13;
-Press the [START]-button again to start the recalculation.</source>
-        <translation>En eller flera plantyper har fått korrigeringsfaktorer från slutberäkningen.&#13;
-Därför ger denna beräkning inga användbara uppgifter om tid och kostnad.&#13;
-Du kan ändå starta omberäkningen genom att trycka på [START]-knappen igen,&#13;
-men tänk på att resultatet kan variera.&#13;
-&#13;
-Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
-    </message>
-    <message>
         <source>Open</source>
-        <translation>Öppna</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open Graphics File</source>
@@ -3741,32 +2698,20 @@ Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open selected database</source>
-        <translation>Öppna vald databas</translation>
-    </message>
-    <message>
         <source>Operation not allowed on sorted list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Operations with daily frequencies, will be executed in these periods</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Oprettet</source>
-        <translation>Skapad</translation>
+        <translation>Moment med dagliga frekvenser utförs i dessa perioder</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativ</translation>
     </message>
     <message>
-        <source>Orig.</source>
-        <translation>Urspr.</translation>
-    </message>
-    <message>
-        <source>Originally based on time</source>
-        <translation>Ursprungligen baserad på tid</translation>
+        <source>Ordinary</source>
+        <translation>Vanliga</translation>
     </message>
     <message>
         <source>Other</source>
@@ -3774,70 +2719,22 @@ Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
     </message>
     <message>
         <source>Other Methods</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Other Parameters</source>
-        <translation>Övriga parametrar</translation>
-    </message>
-    <message>
-        <source>Other Wk.1</source>
-        <translation>Övr. arb.1</translation>
-    </message>
-    <message>
-        <source>Other Wk.2</source>
-        <translation>Övr. arb.2</translation>
-    </message>
-    <message>
-        <source>Other Wk.3</source>
-        <translation>Övr. arb.3</translation>
-    </message>
-    <message>
-        <source>Other connection factors</source>
-        <translation>Andra kopplingsfaktorer</translation>
-    </message>
-    <message>
-        <source>Other customers settings</source>
-        <translation>Andra kunders inställningar</translation>
-    </message>
-    <message>
-        <source>Other functions</source>
-        <translation>Andra funktioner</translation>
-    </message>
-    <message>
-        <source>Other met.</source>
-        <translation>Övriga met.</translation>
-    </message>
-    <message>
-        <source>Other work, t.1</source>
-        <translation>Övrigt arbete, t.1</translation>
-    </message>
-    <message>
-        <source>Other work, t.2</source>
-        <translation>Övrigt arbete, t.2</translation>
-    </message>
-    <message>
-        <source>Other work, t.3</source>
-        <translation>Övrigt arbete, t.3</translation>
+        <translation>Andra metoder</translation>
     </message>
     <message>
         <source>Other work, type 1</source>
-        <translation>Övrigt arbete, typ 1</translation>
+        <translation>Annat arbete, typ 1</translation>
     </message>
     <message>
         <source>Other work, type 2</source>
-        <translation>Övrigt arbete, typ 2</translation>
+        <translation>Annat arbete, typ 2</translation>
     </message>
     <message>
         <source>Other work, type 3</source>
-        <translation>Övrigt arbete, typ 3</translation>
+        <translation>Annat arbete, typ 3</translation>
     </message>
     <message>
-        <source>Out</source>
-        <translation>Ute</translation>
-    </message>
-    <message>
-        <source>Out.</source>
+        <source>Outd.</source>
         <translation>Ute</translation>
     </message>
     <message>
@@ -3846,7 +2743,19 @@ Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
     </message>
     <message>
         <source>Outdoor Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Utomhusuppsättning</translation>
+    </message>
+    <message>
+        <source>Outdoor Work</source>
+        <translation>Utomhusarbete</translation>
+    </message>
+    <message>
+        <source>Outdoor element types &amp; methods</source>
+        <translation>Utomhuselementtyper &amp; metoder</translation>
+    </message>
+    <message>
+        <source>Outdoor method</source>
+        <translation>Utomhusmetod</translation>
     </message>
     <message>
         <source>Outdoor work</source>
@@ -3858,39 +2767,27 @@ Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
     </message>
     <message>
         <source>Outside (not between)</source>
-        <translation>Utanför (inte mellan)</translation>
-    </message>
-    <message>
-        <source>Over %1</source>
-        <translation>Över %1</translation>
-    </message>
-    <message>
-        <source>Over:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Own</source>
-        <translation>Egen</translation>
-    </message>
-    <message>
-        <source>Own [%1]</source>
-        <translation>Egen [%1]</translation>
+        <source>Over:</source>
+        <translation>Över:</translation>
     </message>
     <message>
         <source>PDF Files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>PT</source>
-        <translation>PT</translation>
+        <source>PERIOD 1 - Assign Selected Freqs. to "Period 1"</source>
+        <translation>PERIOD 1 - Tilldela markerade frekv. till "Period 1"</translation>
     </message>
     <message>
-        <source>Pack</source>
-        <translation>Packa</translation>
+        <source>PERIOD 2 - Assign Selected Freqs. to "Period 2"</source>
+        <translation>PERIOD 2 - Tilldela markerade frekv. till "Period 2"</translation>
     </message>
     <message>
-        <source>Pack the marked database</source>
-        <translation>Packa den markerade databasen</translation>
+        <source>PERIOD 3 - Assign Selected Freqs. to "Period 3"</source>
+        <translation>PERIOD 3 - Tilldela markerade frekv. till "Period 3"</translation>
     </message>
     <message>
         <source>Pane(L)</source>
@@ -3905,36 +2802,16 @@ Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Parameter %1</source>
-        <translation>Parameter %1</translation>
-    </message>
-    <message>
-        <source>Parameter 1</source>
-        <translation>Parameter 1</translation>
-    </message>
-    <message>
-        <source>Parameter 2</source>
-        <translation>Parameter 2</translation>
-    </message>
-    <message>
         <source>Parameter texts and standard values</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametertexter och standardvärden</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametrar</translation>
     </message>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Partly assigned to workplans.</source>
-        <translation>Delvis tilldelad arbetsplaner.</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Lösenord:</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -3970,7 +2847,7 @@ Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
     </message>
     <message>
         <source>Perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkrets</translation>
     </message>
     <message>
         <source>Period</source>
@@ -3981,72 +2858,56 @@ Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
         <translation>Period %1</translation>
     </message>
     <message>
+        <source>Period %1 alternative program id</source>
+        <translation>Period %1 alternativt program-id</translation>
+    </message>
+    <message>
+        <source>Period %1 name</source>
+        <translation>Namn på period %1</translation>
+    </message>
+    <message>
+        <source>Period %1 program Code</source>
+        <translation>Period %1 programkod</translation>
+    </message>
+    <message>
+        <source>Period %1 program id</source>
+        <translation>Period %1 program-id</translation>
+    </message>
+    <message>
+        <source>Period - days</source>
+        <translation>Period - dagar</translation>
+    </message>
+    <message>
         <source>Period 1</source>
         <translation>Period 1</translation>
     </message>
     <message>
-        <source>Period 1 + trim</source>
-        <translation>Period 1 + trim</translation>
-    </message>
-    <message>
         <source>Period 1 Programs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Period 1 Trim</source>
-        <translation>Period 1 trim</translation>
-    </message>
-    <message>
-        <source>Period 1, trim</source>
-        <translation>Period 1, trim</translation>
+        <translation>Program, period 1</translation>
     </message>
     <message>
         <source>Period 2</source>
         <translation>Period 2</translation>
     </message>
     <message>
-        <source>Period 2 + trim</source>
-        <translation>Period 2 + trim</translation>
-    </message>
-    <message>
         <source>Period 2 Programs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Period 2 Trim</source>
-        <translation>Period 2 trim</translation>
-    </message>
-    <message>
-        <source>Period 2, trim</source>
-        <translation>Period 2, trim</translation>
+        <translation>Program, period 2</translation>
     </message>
     <message>
         <source>Period 3</source>
         <translation>Period 3</translation>
     </message>
     <message>
-        <source>Period 3 + trim</source>
-        <translation>Period 3 + trim</translation>
-    </message>
-    <message>
         <source>Period 3 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Program, period 3</translation>
     </message>
     <message>
-        <source>Period 3 Trim</source>
-        <translation>Period 3 trim</translation>
-    </message>
-    <message>
-        <source>Period 3, trim</source>
-        <translation>Period 3, trim</translation>
+        <source>Period Profile</source>
+        <translation>Periodprofil</translation>
     </message>
     <message>
         <source>Period Type</source>
-        <translation>Periodtyp</translation>
-    </message>
-    <message>
-        <source>Period connected factors</source>
-        <translation>Periodkopplade faktorer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Period definition</source>
@@ -4057,36 +2918,36 @@ Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period length</source>
+        <translation>Periodlängd</translation>
+    </message>
+    <message>
+        <source>Period profiles</source>
+        <translation>Periodprofiler</translation>
+    </message>
+    <message>
         <source>Periode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Periodic
-1</source>
-        <translation>Periodisk
-1</translation>
-    </message>
-    <message>
-        <source>Periodic
-2</source>
-        <translation>Periodisk
-2</translation>
+        <source>Periodic</source>
+        <translation>Periodisk</translation>
     </message>
     <message>
         <source>Periodic 1</source>
         <translation>Periodisk 1</translation>
     </message>
     <message>
-        <source>Periodic 1 met.</source>
-        <translation>Periodisk 1 met.</translation>
+        <source>Periodic 1, Method %1</source>
+        <translation>Periodisk 1, metod %1</translation>
     </message>
     <message>
         <source>Periodic 2</source>
         <translation>Periodisk 2</translation>
     </message>
     <message>
-        <source>Periodic 2 met.</source>
-        <translation>Periodisk 2 met.</translation>
+        <source>Periodic 2, Method %1</source>
+        <translation>Periodisk 2, metod %1</translation>
     </message>
     <message>
         <source>Periodic Cleaning 1</source>
@@ -4097,28 +2958,40 @@ Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
         <translation>Periodisk städning 2</translation>
     </message>
     <message>
+        <source>Periodic Method %1</source>
+        <translation>Periodisk metod %1</translation>
+    </message>
+    <message>
         <source>Periodic and spring cleaning rounds per year</source>
-        <translation>Rundor per år för periodisk städning och storstädning</translation>
+        <translation>Periodiska rundor och storstädningsrundor per år</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning work</source>
+        <translation>Periodiskt arbete och storstädning</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Periodic/Spring Cleaning</source>
+        <translation>Periodisk/storstädning</translation>
+    </message>
+    <message>
         <source>Periodic/Spring cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisk/storstädning</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>Perioder</translation>
     </message>
     <message>
         <source>Periodtype</source>
-        <translation>Periodtyp</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Permissions</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pers. %-supp.</source>
-        <translation>Pers. %-tillägg</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -4126,31 +2999,47 @@ Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
     </message>
     <message>
         <source>Persons (ex. students, workplaces)</source>
-        <translation type="unfinished"></translation>
+        <translation>Personer (t.ex. elever, arbetsplatser)</translation>
+    </message>
+    <message>
+        <source>Pgm P1</source>
+        <translation>Pgm P1</translation>
+    </message>
+    <message>
+        <source>Pgm P2</source>
+        <translation>Pgm P2</translation>
+    </message>
+    <message>
+        <source>Pgm P3</source>
+        <translation>Pgm P3</translation>
     </message>
     <message>
         <source>Pgm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pgm.</translation>
+    </message>
+    <message>
+        <source>Pgm. &amp;&amp; Freq.</source>
+        <translation>Pgm. &amp;&amp; frekv.</translation>
+    </message>
+    <message>
+        <source>Pgm. 1</source>
+        <translation>Pgm. 1</translation>
+    </message>
+    <message>
+        <source>Pgm. 2</source>
+        <translation>Pgm. 2</translation>
+    </message>
+    <message>
+        <source>Pgm. 3</source>
+        <translation>Pgm. 3</translation>
     </message>
     <message>
         <source>Pgm. codes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Physical Memory Available to Windows:</source>
-        <translation>Fysiskt minne tillgängligt för Windows:</translation>
-    </message>
-    <message>
-        <source>Physical Memory:</source>
-        <translation>Fysiskt minne:</translation>
-    </message>
-    <message>
         <source>Physicals characteristics</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pictogram</source>
-        <translation>Piktogram</translation>
+        <translation>Fysiska egenskaper</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -4161,36 +3050,8 @@ Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pl.</source>
-        <translation>Pl.</translation>
-    </message>
-    <message>
-        <source>Plan type names</source>
-        <translation>Plantypnamn</translation>
-    </message>
-    <message>
-        <source>Plan types</source>
-        <translation>Plantyper</translation>
-    </message>
-    <message>
-        <source>Plantype</source>
-        <translation>Plantyp</translation>
-    </message>
-    <message>
         <source>Plantype %1</source>
         <translation>Plantyp %1</translation>
-    </message>
-    <message>
-        <source>Plantype Assignment</source>
-        <translation>Plantypstilldelning</translation>
-    </message>
-    <message>
-        <source>Plantypes: 	%1</source>
-        <translation>Plantyper: 	%1</translation>
-    </message>
-    <message>
-        <source>Please be aware that you have selected customers that uses different basissets and because most search items (basismodels, serviceprofiles etc.) uses id as a criteria, these may conflict with each other!</source>
-        <translation>Observera att du har valt kunder som använder olika basuppsättningar, och eftersom de flesta sökobjekt (basmodeller, serviceprofiler osv.) använder id som kriterium kan de komma i konflikt med varandra!</translation>
     </message>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
@@ -4198,82 +3059,64 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please note that one or more of the selected customers has one or more active endcalculation factors.</source>
-        <translation>Observera att en eller flera av de valda kunderna har en eller flera aktiva slutberäkningsfaktorer.</translation>
-    </message>
-    <message>
-        <source>Please note that the selected customer has one or more active endcalculation factors.   Click here to enter "End Calculation".</source>
-        <translation>Observera att den valda kunden har en eller flera aktiva slutberäkningsfaktorer.   Klicka här för att öppna "Slutberäkning".</translation>
-    </message>
-    <message>
-        <source>Please note that these changes are global and will affect other Workplans, Rooms, Basis Models and the data that uses these...</source>
-        <translation>Observera att dessa ändringar är globala och påverkar andra arbetsplaner, rum, basmodeller och de data som använder dem...</translation>
-    </message>
-    <message>
         <source>Please reduce the amount to be able to select additional information.</source>
-        <translation>Minska antalet för att kunna välja ytterligare information.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please select a valid database path.</source>
-        <translation>Välj en giltig databassökväg.</translation>
+        <source>Please wait, while loading</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please wait, while loading
-and expanding data.</source>
-        <translation>Vänta medan data
-läses in och expanderas.</translation>
-    </message>
-    <message>
-        <source>Please wait... counting...</source>
-        <translation>Vänta... räknar...</translation>
+        <source>Please wait...</source>
+        <translation>Vänta...</translation>
     </message>
     <message>
         <source>Position:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Post Adress</source>
-        <translation>Postadress</translation>
-    </message>
-    <message>
         <source>Preparing data...    Please wait....</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Present</source>
-        <translation>Finns</translation>
-    </message>
-    <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryck Ctrl+%1 för att aktivera eller inaktivera objektet</translation>
     </message>
     <message>
         <source>Preview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Previous</source>
-        <translation>Föregående</translation>
+        <source>Preview Basis set</source>
+        <translation>Förhandsgranska basuppsättning</translation>
     </message>
     <message>
-        <source>Previous %1</source>
-        <translation>Föregående %1</translation>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primary</source>
+        <translation>Primär</translation>
     </message>
     <message>
         <source>Print</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Print ...</source>
+        <translation>Skriv ut ...</translation>
+    </message>
+    <message>
+        <source>Print Basis set</source>
+        <translation>Skriv ut basuppsättning</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view ...</source>
+        <translation>Förhands&amp;granska ...</translation>
+    </message>
+    <message>
         <source>Print Section (to PDF)</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Printed Before Inspection</source>
-        <translation>Utskriven före inspektion</translation>
-    </message>
-    <message>
-        <source>Printed Inspection Result</source>
-        <translation>Inspektionsresultat utskrivet</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
@@ -4288,36 +3131,16 @@ läses in och expanderas.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Problems with the current selected database path.</source>
-        <translation>Problem med den valda databassökvägen.</translation>
-    </message>
-    <message>
         <source>Procentage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Prod.Avg.</source>
-        <translation>Prod.snitt</translation>
+        <source>Production, area/hour</source>
+        <translation>Produktion, yta/timme</translation>
     </message>
     <message>
-        <source>Product.</source>
-        <translation>Produkt.</translation>
-    </message>
-    <message>
-        <source>Production</source>
-        <translation>Produktion</translation>
-    </message>
-    <message>
-        <source>Production, m²/hour</source>
-        <translation>Produktion, m²/timme</translation>
-    </message>
-    <message>
-        <source>Production, m²/hour (average daily)</source>
-        <translation>Produktion, m²/timme (dagligt snitt)</translation>
-    </message>
-    <message>
-        <source>Prof.</source>
-        <translation>Prof.</translation>
+        <source>Production, area/hour (average daily)</source>
+        <translation>Produktion, yta/timme (genomsnitt per dag)</translation>
     </message>
     <message>
         <source>Professional</source>
@@ -4328,56 +3151,16 @@ läses in och expanderas.</translation>
         <translation>Program</translation>
     </message>
     <message>
-        <source>Program 1</source>
-        <translation>Program 1</translation>
+        <source>Program Info</source>
+        <translation>Programinfo</translation>
     </message>
     <message>
-        <source>Program 1, alt.</source>
-        <translation>Program 1, alt.</translation>
+        <source>Program code, period %1</source>
+        <translation>Programkod, period %1</translation>
     </message>
     <message>
-        <source>Program 1, prioritized</source>
-        <translation>Program 1, prioriterat</translation>
-    </message>
-    <message>
-        <source>Program 1, text</source>
-        <translation>Program 1, text</translation>
-    </message>
-    <message>
-        <source>Program 2</source>
-        <translation>Program 2</translation>
-    </message>
-    <message>
-        <source>Program 2, alt.</source>
-        <translation>Program 2, alt.</translation>
-    </message>
-    <message>
-        <source>Program 2, prioritized</source>
-        <translation>Program 2, prioriterat</translation>
-    </message>
-    <message>
-        <source>Program 2, text</source>
-        <translation>Program 2, text</translation>
-    </message>
-    <message>
-        <source>Program 3</source>
-        <translation>Program 3</translation>
-    </message>
-    <message>
-        <source>Program 3, alt.</source>
-        <translation>Program 3, alt.</translation>
-    </message>
-    <message>
-        <source>Program 3, prioritized</source>
-        <translation>Program 3, prioriterat</translation>
-    </message>
-    <message>
-        <source>Program 3, text</source>
-        <translation>Program 3, text</translation>
-    </message>
-    <message>
-        <source>Program code</source>
-        <translation>Programkod</translation>
+        <source>Program text, period %1</source>
+        <translation>Programtext, period %1</translation>
     </message>
     <message>
         <source>Program type</source>
@@ -4385,67 +3168,67 @@ läses in och expanderas.</translation>
     </message>
     <message>
         <source>Programcode Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Programkodsbeskrivning</translation>
     </message>
     <message>
         <source>Programcode Descriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Programkodsbeskrivningar</translation>
     </message>
     <message>
-        <source>Programcodes</source>
-        <translation>Programkoder</translation>
+        <source>Programcode info</source>
+        <translation>Programkodsinfo</translation>
+    </message>
+    <message>
+        <source>Programcode texts, Period %1</source>
+        <translation>Programkodstexter, period %1</translation>
+    </message>
+    <message>
+        <source>Programcodes, Period %1</source>
+        <translation>Programkoder, period %1</translation>
+    </message>
+    <message>
+        <source>Programs, Period %1</source>
+        <translation>Program, period %1</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Förlopp</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation>Egenskaper</translation>
-    </message>
-    <message>
-        <source>Properties...</source>
-        <translation>Egenskaper...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Property layout</source>
-        <translation>Egenskapslayout</translation>
-    </message>
-    <message>
-        <source>Property layout too large</source>
-        <translation>Egenskapslayouten är för stor</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Property list</source>
-        <translation>Egenskapslista</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Protocol</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Qual.Insp.</source>
-        <translation>Kval.insp.</translation>
+        <source>Qual.</source>
+        <translation>Kval.</translation>
+    </message>
+    <message>
+        <source>Qual.profile</source>
+        <translation>Kval.profil</translation>
     </message>
     <message>
         <source>Quality</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quality Level</source>
-        <translation>Kvalitetsnivå</translation>
-    </message>
-    <message>
         <source>Quality Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitetsprofil</translation>
     </message>
     <message>
         <source>Quality Profile Connection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quality inspec.</source>
-        <translation>Kvalitetsinsp.</translation>
+        <translation>Kvalitetsprofilkoppling</translation>
     </message>
     <message>
         <source>Quality inspection</source>
@@ -4454,6 +3237,14 @@ läses in och expanderas.</translation>
     <message>
         <source>Quality profile</source>
         <translation>Kvalitetsprofil</translation>
+    </message>
+    <message>
+        <source>Quality profile connection</source>
+        <translation>Kvalitetsprofilkoppling</translation>
+    </message>
+    <message>
+        <source>Quality profile id</source>
+        <translation>Kvalitetsprofil-id</translation>
     </message>
     <message>
         <source>Qualityprofiles</source>
@@ -4465,119 +3256,117 @@ läses in och expanderas.</translation>
     </message>
     <message>
         <source>REVERT - Acceptance is outside selected range</source>
-        <translation type="unfinished"></translation>
+        <translation>OMVÄND - acceptans ligger utanför valt intervall</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall</translation>
+    </message>
+    <message>
+        <source>Read To File</source>
+        <translation>Läs till fil</translation>
     </message>
     <message>
         <source>Reading ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Recalc/calibrate several times to make a precise calculation, keeping current values on locked levels.</source>
-        <translation>Beräkna om/kalibrera flera gånger för en exakt beräkning och behåll aktuella värden på låsta nivåer.</translation>
-    </message>
-    <message>
         <source>Recalculate</source>
-        <translation>Beräkna om</translation>
+        <translation>Räkna om</translation>
     </message>
     <message>
-        <source>Recalculate   (%1  %2)</source>
-        <translation>Beräkna om   (%1  %2)</translation>
+        <source>Recalculate all basismodels in all basissets.</source>
+        <translation>Räkna om alla basmodeller i alla basuppsättningar.</translation>
     </message>
     <message>
-        <source>Recalculate (%1 Customers)</source>
-        <translation>Beräkna om (%1 kunder)</translation>
+        <source>Recalculate all basismodels in basisset.</source>
+        <translation>Räkna om alla basmodeller i basuppsättningen.</translation>
     </message>
     <message>
-        <source>Recalculate customer %1/%2</source>
-        <translation>Beräkna om kund %1/%2</translation>
+        <source>Recalculate the selected basismodels.</source>
+        <translation>Räkna om de valda basmodellerna.</translation>
     </message>
     <message>
-        <source>Recalculate customer %1/%2 - SKIPPED (Due to non selected plantype)</source>
-        <translation>Beräkna om kund %1/%2 - HOPPADES ÖVER (ingen plantyp vald)</translation>
-    </message>
-    <message>
-        <source>Recalculating 	%1: %2</source>
-        <translation>Beräknar om 	%1: %2</translation>
-    </message>
-    <message>
-        <source>Recalculating %1: %2</source>
-        <translation>Beräknar om %1: %2</translation>
-    </message>
-    <message>
-        <source>Recalculation loop finished (%1)</source>
-        <translation>Omberäkningsslinga avslutad (%1)</translation>
+        <source>Recalculating</source>
+        <translation>Räknar om</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
-        <translation>Förloppsinfo för omberäkning</translation>
+        <translation>Förlopp för omräkning</translation>
+    </message>
+    <message>
+        <source>Recall Basis Model Info</source>
+        <translation>Hämta basmodellinfo</translation>
+    </message>
+    <message>
+        <source>Recall Floor Methods</source>
+        <translation>Hämta golvmetoder</translation>
+    </message>
+    <message>
+        <source>Recall Service Profile Info</source>
+        <translation>Hämta serviceprofilinfo</translation>
     </message>
     <message>
         <source>Recall default</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reduced</source>
-        <translation>Reducerad</translation>
+        <source>Recall following informations</source>
+        <translation>Hämta följande information</translation>
+    </message>
+    <message>
+        <source>Recall will affect all customer related levels!&#13;
+Is that correct?</source>
+        <translation>Hämtningen påverkar alla kundrelaterade nivåer!&#13;
+Är det korrekt?</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referens</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatera</translation>
     </message>
     <message>
         <source>Refresh the drawing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Region</source>
-        <translation>Region</translation>
+        <source>Regarding</source>
+        <translation>Gäller</translation>
     </message>
     <message>
-        <source>Reintroduce originally endcalculated time for new recalculation.</source>
-        <translation>Återinför den ursprungligen slutberäknade tiden för en ny omberäkning.</translation>
+        <source>Reject</source>
+        <translation>Underkänn</translation>
     </message>
     <message>
         <source>Reject room</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rejected</source>
-        <translation>Underkänd</translation>
+        <translation>Underkänn rum</translation>
     </message>
     <message>
         <source>Rejection Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkännandeintervall</translation>
     </message>
     <message>
         <source>Rejection conditions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Villkor för underkännande:</translation>
     </message>
     <message>
         <source>Reload</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reload default values for this option-sheet.</source>
-        <translation>Läs in standardvärdena för detta inställningsblad igen.</translation>
-    </message>
-    <message>
-        <source>Reload salery related costs on unlocked cost values.</source>
-        <translation>Läs in lönerelaterade kostnader på olåsta kostnadsvärden igen.</translation>
-    </message>
-    <message>
-        <source>Remember Password</source>
-        <translation>Kom ihåg lösenordet</translation>
-    </message>
-    <message>
-        <source>Reopened for input</source>
-        <translation>Återöppnad för inmatning</translation>
+        <source>Remove Object Duplicates From Selected BasisModel(s)</source>
+        <translation>Ta bort objektdubbletter från valda basmodeller</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersätt</translation>
+    </message>
+    <message>
+        <source>Replace Object(s) Type Relation(s)</source>
+        <translation>Ersätt objektens typrelationer</translation>
     </message>
     <message>
         <source>Replace all elements</source>
@@ -4592,12 +3381,8 @@ läses in och expanderas.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Represent.</source>
-        <translation>Repres.</translation>
-    </message>
-    <message>
         <source>Requirement Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Kravdefinition</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -4606,6 +3391,10 @@ läses in och expanderas.</translation>
     <message>
         <source>Reset colors to DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resetting</source>
+        <translation>Återställning</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -4624,56 +3413,24 @@ läses in och expanderas.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reviewed</source>
-        <translation>Granskad</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Höger</translation>
-    </message>
-    <message>
         <source>Risc Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Riskpunkter</translation>
     </message>
     <message>
         <source>Room</source>
         <translation>Rum</translation>
     </message>
     <message>
-        <source>Room Categories (Basis Models)</source>
-        <translation>Rumskategorier (basmodeller)</translation>
-    </message>
-    <message>
         <source>Room Group</source>
         <translation>Rumsgrupp</translation>
     </message>
     <message>
-        <source>Room Part</source>
-        <translation>Rumsdel</translation>
-    </message>
-    <message>
-        <source>Room amount</source>
-        <translation>Antal rum</translation>
-    </message>
-    <message>
-        <source>Room amount w/time</source>
-        <translation>Antal rum m/tid</translation>
+        <source>Room Grp.</source>
+        <translation>Rumsgr.</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Room group</source>
-        <translation>Rumsgrupp</translation>
-    </message>
-    <message>
-        <source>Room group factor</source>
-        <translation>Rumsgruppsfaktor</translation>
-    </message>
-    <message>
-        <source>Room groups</source>
-        <translation>Rumsgrupper</translation>
     </message>
     <message>
         <source>Room info</source>
@@ -4682,10 +3439,6 @@ läses in och expanderas.</translation>
     <message>
         <source>Room information</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Room part</source>
-        <translation>Rumsdel</translation>
     </message>
     <message>
         <source>Room texts</source>
@@ -4708,22 +3461,6 @@ läses in och expanderas.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Round no. and name for period %1 (%2)</source>
-        <translation>Rundnr och namn för period %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Round no. and name for period %1 ()</source>
-        <translation>Rundnr och namn för period %1 ()</translation>
-    </message>
-    <message>
-        <source>Round no. and name for period %1 (UNKNOWN)</source>
-        <translation>Rundnr och namn för period %1 (OKÄND)</translation>
-    </message>
-    <message>
-        <source>Rounding</source>
-        <translation>Avrundning</translation>
-    </message>
-    <message>
         <source>Rts input flow control</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4732,24 +3469,24 @@ läses in och expanderas.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>S&amp;elect "all"</source>
+        <translation>Välj "&amp;alla"</translation>
+    </message>
+    <message>
         <source>S&amp;elect All</source>
-        <translation>V&amp;älj alla</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;elect all</source>
+        <translation>Välj &amp;alla</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;toppa</translation>
     </message>
     <message>
         <source>S/C</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SQL Database exchange (*.sde);;All files(*.*) (*)</source>
-        <translation>SQL-databasutbyte (*.sde);;Alla filer(*.*) (*)</translation>
-    </message>
-    <message>
-        <source>SQL Server Authentication</source>
-        <translation>SQL Server-autentisering</translation>
-    </message>
-    <message>
-        <source>SUM</source>
-        <translation>SUMMA</translation>
     </message>
     <message>
         <source>Salary...</source>
@@ -4757,7 +3494,7 @@ läses in och expanderas.</translation>
     </message>
     <message>
         <source>Sample Taking</source>
-        <translation type="unfinished"></translation>
+        <translation>Provtagning</translation>
     </message>
     <message>
         <source>Saturday</source>
@@ -4765,11 +3502,11 @@ läses in och expanderas.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Spara</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
-        <translation>Spara i snabbref.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save all changes to option values.</source>
@@ -4781,7 +3518,7 @@ läses in och expanderas.</translation>
     </message>
     <message>
         <source>Save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara kategoriinformation.</translation>
     </message>
     <message>
         <source>Save object</source>
@@ -4789,31 +3526,27 @@ läses in och expanderas.</translation>
     </message>
     <message>
         <source>Save search list</source>
-        <translation>Spara söklista</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save search profile,
-to either disc or
-the quick search profile buttons.</source>
-        <translation>Spara sökprofilen,
-på disk eller
-på knapparna för snabbsökprofiler.</translation>
+        <source>Save search profile,</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation>Spara uppgifterna om tilläggstid.</translation>
+        <translation>Spara information om tilläggstid.</translation>
     </message>
     <message>
         <source>Save to disc</source>
-        <translation>Spara på disk</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save to quick ref. %1</source>
-        <translation>Spara i snabbref. %1</translation>
+        <source>Save to quick ref.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save to view ref. %1</source>
-        <translation>Spara i vyref. %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale</source>
@@ -4837,43 +3570,19 @@ på knapparna för snabbsökprofiler.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation>Sök</translation>
-    </message>
-    <message>
-        <source>Search files (*.seh);;All files (*.*)</source>
-        <translation>Sökfiler (*.seh);;Alla filer (*.*)</translation>
-    </message>
-    <message>
-        <source>Search from</source>
-        <translation>Sök från</translation>
-    </message>
-    <message>
-        <source>Search information</source>
-        <translation>Sökinformation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Search list</source>
-        <translation>Söklista</translation>
-    </message>
-    <message>
-        <source>Search profile nested too deep</source>
-        <translation>Sökprofilen är för djupt nästlad</translation>
-    </message>
-    <message>
-        <source>Search profile too large</source>
-        <translation>Sökprofilen är för stor</translation>
-    </message>
-    <message>
-        <source>Search result</source>
-        <translation>Sökresultat</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Search value is not a number</source>
-        <translation>Sökvärdet är inte ett tal</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sec.</source>
-        <translation>Sek.</translation>
+        <source>Secondary</source>
+        <translation>Sekundär</translation>
     </message>
     <message>
         <source>Section layout list</source>
@@ -4897,11 +3606,15 @@ på knapparna för snabbsökprofiler.</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera &amp;alla</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
-        <translation>Välj &amp;inga</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &amp;none</source>
+        <translation>Välj i&amp;nga</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -4909,27 +3622,15 @@ på knapparna för snabbsökprofiler.</translation>
     </message>
     <message>
         <source>Select Basis Model(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj basmodell(er)</translation>
     </message>
     <message>
         <source>Select Individual</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select a Paradox Database</source>
-        <translation>Välj en Paradox-databas</translation>
+        <translation>Välj enskilt</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select a directory for customers documents</source>
-        <translation>Välj en mapp för kundens dokument</translation>
-    </message>
-    <message>
-        <source>Select a directory for customers images/pictures</source>
-        <translation>Välj en mapp för kundens bilder</translation>
     </message>
     <message>
         <source>Select a filename format</source>
@@ -4937,31 +3638,27 @@ på knapparna för snabbsökprofiler.</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation>Välj alla</translation>
+        <translation>Markera alla</translation>
     </message>
     <message>
         <source>Select an object type:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select database connection</source>
-        <translation>Välj databasanslutning</translation>
-    </message>
-    <message>
         <source>Select search</source>
-        <translation>Välj sökning</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj de bockar som krävs för acceptans:</translation>
     </message>
     <message>
         <source>Select the rejection point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj underkännandepunkten:</translation>
     </message>
     <message>
         <source>Select the rejection values on checkmark(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj underkännandevärden för bock(ar):</translation>
     </message>
     <message>
         <source>Selected Worktype and Cleaning Round</source>
@@ -4969,75 +3666,63 @@ på knapparna för snabbsökprofiler.</translation>
     </message>
     <message>
         <source>Selected and above in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Vald och ovanför i listan</translation>
     </message>
     <message>
         <source>Selected and below in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Vald och nedanför i listan</translation>
+    </message>
+    <message>
+        <source>Selected conversion points</source>
+        <translation>Valda konverteringspunkter</translation>
     </message>
     <message>
         <source>Selected room(s) (on drawing)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Selection</source>
+        <translation>Val</translation>
+    </message>
+    <message>
         <source>Selection Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Valpunkter</translation>
     </message>
     <message>
         <source>Send to Back</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Send to Device Server</source>
-        <translation>Skickad till enhetsserver</translation>
-    </message>
-    <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Separated alt. pgm.</source>
-        <translation>Separat alt. prg.</translation>
-    </message>
-    <message>
-        <source>Separated pgm.</source>
-        <translation>Separat prg.</translation>
-    </message>
-    <message>
-        <source>Server name</source>
-        <translation>Servernamn</translation>
-    </message>
-    <message>
-        <source>Server name:</source>
-        <translation>Servernamn:</translation>
-    </message>
-    <message>
-        <source>Servers</source>
-        <translation>Servrar</translation>
+        <source>Serv.profile</source>
+        <translation>Serv.profil</translation>
     </message>
     <message>
         <source>Service</source>
         <translation>Service</translation>
     </message>
     <message>
-        <source>Service Info</source>
-        <translation>Serviceinfo</translation>
-    </message>
-    <message>
         <source>Service Profile</source>
         <translation>Serviceprofil</translation>
     </message>
     <message>
-        <source>Service Profile Connection</source>
-        <translation>Koppling till serviceprofil</translation>
+        <source>Service Profile Selection</source>
+        <translation>Val av serviceprofil</translation>
     </message>
     <message>
-        <source>Service Profile Selection</source>
-        <translation type="unfinished"></translation>
+        <source>Service level</source>
+        <translation>Servicenivå</translation>
     </message>
     <message>
         <source>Service profile</source>
         <translation>Serviceprofil</translation>
+    </message>
+    <message>
+        <source>Service profile id</source>
+        <translation>Serviceprofil-id</translation>
     </message>
     <message>
         <source>Serviceprofiles</source>
@@ -5045,15 +3730,43 @@ på knapparna för snabbsökprofiler.</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppsättning</translation>
     </message>
     <message>
-        <source>Set All Factors To</source>
-        <translation>Sätt alla faktorer till</translation>
+        <source>Set Additional Requirements Connection For Selected Basismodel(s)</source>
+        <translation>Ange koppling till tilläggskrav för valda basmodeller</translation>
     </message>
     <message>
-        <source>Set Factor To</source>
-        <translation>Sätt faktor till</translation>
+        <source>Set Holidays To Zero</source>
+        <translation>Sätt helgdagar till noll</translation>
+    </message>
+    <message>
+        <source>Set Hygienic Room Type For Selected Basismodel(s)</source>
+        <translation>Ange hygienisk rumstyp för valda basmodeller</translation>
+    </message>
+    <message>
+        <source>Set NIR (Primary) Profile For Selected Basismodel(s)</source>
+        <translation>Ange NIR-profil (primär) för valda basmodeller</translation>
+    </message>
+    <message>
+        <source>Set NIR (Secondary) Profile For Selected Basismodel(s)</source>
+        <translation>Ange NIR-profil (sekundär) för valda basmodeller</translation>
+    </message>
+    <message>
+        <source>Set NIR (Tertiary) Profile For Selected Basismodel(s)</source>
+        <translation>Ange NIR-profil (tertiär) för valda basmodeller</translation>
+    </message>
+    <message>
+        <source>Set Room Group For Selected Basismodel(s)</source>
+        <translation>Ange rumsgrupp för valda basmodeller</translation>
+    </message>
+    <message>
+        <source>Set info to the following plantype(s)</source>
+        <translation>Ange info för följande plantyp(er)</translation>
+    </message>
+    <message>
+        <source>Set name</source>
+        <translation>Ange namn</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
@@ -5077,19 +3790,15 @@ på knapparna för snabbsökprofiler.</translation>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation>Byt rundor</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Short id</source>
-        <translation>Kort id</translation>
-    </message>
-    <message>
-        <source>Short name</source>
+        <source>Short Name</source>
         <translation>Kortnamn</translation>
     </message>
     <message>
         <source>Short/Column Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortnamn/kolumnnamn</translation>
     </message>
     <message>
         <source>Show</source>
@@ -5104,10 +3813,6 @@ på knapparna för snabbsökprofiler.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show Related Images</source>
-        <translation>Visa kopplade bilder</translation>
-    </message>
-    <message>
         <source>Show Time/Costs As</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5117,15 +3822,7 @@ på knapparna för snabbsökprofiler.</translation>
     </message>
     <message>
         <source>Show as</source>
-        <translation>Visa som</translation>
-    </message>
-    <message>
-        <source>Show fixed/paid time</source>
-        <translation>Visa fast/betald tid</translation>
-    </message>
-    <message>
-        <source>Show free/available time</source>
-        <translation>Visa ledig/tillgänglig tid</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show grid</source>
@@ -5144,28 +3841,12 @@ på knapparna för snabbsökprofiler.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show text as</source>
-        <translation>Visa text som</translation>
-    </message>
-    <message>
         <source>Show title</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show trim round ID</source>
-        <translation>Visa trimrunde-ID</translation>
-    </message>
-    <message>
-        <source>Show trim text  (taken from customer settings)</source>
-        <translation>Visa trimtext  (från kundens inställningar)</translation>
-    </message>
-    <message>
-        <source>Show used/planned time</source>
-        <translation>Visa använd/planerad tid</translation>
-    </message>
-    <message>
-        <source>Shown as text</source>
-        <translation>Visas som text</translation>
+        <source>Show...</source>
+        <translation>Visa...</translation>
     </message>
     <message>
         <source>Shown data:</source>
@@ -5176,30 +3857,17 @@ på knapparna för snabbsökprofiler.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shown time period</source>
-        <translation>Visad tidsperiod</translation>
-    </message>
-    <message>
-        <source>Shown trim round</source>
-        <translation>Visad trimrunda</translation>
-    </message>
-    <message>
         <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
-        <translation>Visad trimrunda&#13;
-(Använd [Skift]+knapp för att välja flera)</translation>
-    </message>
-    <message>
-        <source>Simple</source>
-        <translation>Enkel</translation>
-    </message>
-    <message>
-        <source>Simple calculation data, minutes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Simple calculation data, minutes</source>
+        <translation>Enkla beräkningsdata, minuter</translation>
+    </message>
+    <message>
         <source>Simple-based data representation.</source>
-        <translation>Enkel datavisning.</translation>
+        <translation>Enkel datarepresentation.</translation>
     </message>
     <message>
         <source>Size</source>
@@ -5214,39 +3882,31 @@ på knapparna för snabbsökprofiler.</translation>
         <translation>Små rutor</translation>
     </message>
     <message>
-        <source>Small size windowspanes</source>
-        <translation>Små fönsterrutor</translation>
-    </message>
-    <message>
         <source>Snap to grid</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Rum</translation>
-    </message>
-    <message>
-        <source>Space Group</source>
-        <translation>Rumsgrupp</translation>
-    </message>
-    <message>
-        <source>Space Part</source>
-        <translation>Rumsdel</translation>
-    </message>
-    <message>
         <source>Special Sampling Plan (Joint)</source>
-        <translation>Särskild stickprovsplan (gemensam)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Special trim rounds</source>
-        <translation>Särskilda trimrundor</translation>
+        <source>Special options?</source>
+        <translation>Speciella alternativ?</translation>
     </message>
     <message>
-        <source>Spr.Clean</source>
-        <translation>Storstädn.</translation>
+        <source>Specials</source>
+        <translation>Special</translation>
+    </message>
+    <message>
+        <source>Splitting</source>
+        <translation>Uppdelning</translation>
     </message>
     <message>
         <source>Spring</source>
+        <translation>Storstädning</translation>
+    </message>
+    <message>
+        <source>Spring Clean</source>
         <translation>Storstädning</translation>
     </message>
     <message>
@@ -5254,72 +3914,40 @@ på knapparna för snabbsökprofiler.</translation>
         <translation>Storstädning</translation>
     </message>
     <message>
-        <source>Spring clean m.</source>
-        <translation>Storstädning m.</translation>
+        <source>Spring Cleaning Method %1</source>
+        <translation>Storstädningsmetod %1</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning, Method %1</source>
+        <translation>Storstädning, metod %1</translation>
     </message>
     <message>
         <source>Spring cleaning</source>
         <translation>Storstädning</translation>
     </message>
     <message>
+        <source>Standard - 5</source>
+        <translation>Standard - 5</translation>
+    </message>
+    <message>
         <source>Standard Method</source>
-        <translation>Standardmetod</translation>
-    </message>
-    <message>
-        <source>Standard informations</source>
-        <translation>Standarduppgifter</translation>
-    </message>
-    <message>
-        <source>Standard rounded</source>
-        <translation>Standardavrundat</translation>
-    </message>
-    <message>
-        <source>Standard rounded (min.1)</source>
-        <translation>Standardavrundat (min. 1)</translation>
-    </message>
-    <message>
-        <source>Standard work on trim rounds</source>
-        <translation>Standardarbete på trimrundor</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Start</source>
         <translation>Starta</translation>
     </message>
     <message>
-        <source>Start calculation</source>
-        <translation>Starta beräkning</translation>
-    </message>
-    <message>
-        <source>Start recalculating</source>
-        <translation>Starta omberäkning</translation>
+        <source>Start recalculation</source>
+        <translation>Starta omräkning</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Starting levels recalc.</source>
-        <translation>Startar omberäkning av nivåer.</translation>
-    </message>
-    <message>
-        <source>Starting workplan recalc.</source>
-        <translation>Startar omberäkning av arbetsplaner.</translation>
+        <translation>Startar omräkning av basmodeller.</translation>
     </message>
     <message>
         <source>State</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>State/Country</source>
-        <translation>Län/land</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Statistik</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Std.Font</source>
@@ -5334,80 +3962,68 @@ på knapparna för snabbsökprofiler.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Stop calculation</source>
-        <translation>Stoppa beräkning</translation>
-    </message>
-    <message>
-        <source>Stop recalculating</source>
-        <translation>Stoppa omberäkning</translation>
+        <source>Stop recalculation</source>
+        <translation>Stoppa omräkning</translation>
     </message>
     <message>
         <source>Stratification Plan</source>
-        <translation>Stratifieringsplan</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>String list does not allow duplicates</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Subname</source>
-        <translation>Undernamn</translation>
-    </message>
-    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sum details, own</source>
-        <translation>Summadetaljer, egen</translation>
-    </message>
-    <message>
-        <source>Sum details, total</source>
-        <translation>Summadetaljer, totalt</translation>
+        <translation>Dra av från rummets yta vid beräkning av golvtid.</translation>
     </message>
     <message>
         <source>Sunday</source>
         <translation>Söndag</translation>
     </message>
     <message>
-        <source>Sup</source>
-        <translation>Till</translation>
-    </message>
-    <message>
         <source>Supervisor</source>
         <translation>Arbetsledare</translation>
     </message>
     <message>
-        <source>Supervisors</source>
-        <translation>Arbetsledare</translation>
+        <source>Supp. Time</source>
+        <translation>Tilläggstid</translation>
     </message>
     <message>
-        <source>Supp.</source>
-        <translation>Till.</translation>
+        <source>Supp. time</source>
+        <translation>Tilläggstid</translation>
+    </message>
+    <message>
+        <source>SuppTime</source>
+        <translation>Tilläggstid</translation>
+    </message>
+    <message>
+        <source>Suppl.</source>
+        <translation>Tillägg</translation>
     </message>
     <message>
         <source>Suppl. time</source>
         <translation>Tilläggstid</translation>
     </message>
     <message>
+        <source>Supplementary Time</source>
+        <translation>Tilläggstid</translation>
+    </message>
+    <message>
         <source>Supplementary Time Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilläggstidsuppsättning</translation>
+    </message>
+    <message>
+        <source>Supplementary time</source>
+        <translation>Tilläggstid</translation>
+    </message>
+    <message>
+        <source>Supplementary time method</source>
+        <translation>Tilläggstidsmetod</translation>
     </message>
     <message>
         <source>Surface Soil</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Switch between periods and time/cost.</source>
-        <translation>Växla mellan perioder och tid/kostnad.</translation>
-    </message>
-    <message>
-        <source>Switch between periods.</source>
-        <translation>Växla mellan perioder.</translation>
-    </message>
-    <message>
-        <source>Symbols</source>
-        <translation>Symboler</translation>
+        <translation>Ytsmuts</translation>
     </message>
     <message>
         <source>System</source>
@@ -5426,16 +4042,28 @@ på knapparna för snabbsökprofiler.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tabs</source>
-        <translation>Flikar</translation>
+        <source>T.P1</source>
+        <translation>T.P1</translation>
     </message>
     <message>
-        <source>Taken from the calendar</source>
-        <translation>Hämtat från kalendern</translation>
+        <source>T.P1t</source>
+        <translation>T.P1t</translation>
     </message>
     <message>
-        <source>Taken from the customers settings (worktype).</source>
-        <translation>Hämtat från kundens inställningar (arbetstyp).</translation>
+        <source>T.P2</source>
+        <translation>T.P2</translation>
+    </message>
+    <message>
+        <source>T.P2t</source>
+        <translation>T.P2t</translation>
+    </message>
+    <message>
+        <source>T.P3</source>
+        <translation>T.P3</translation>
+    </message>
+    <message>
+        <source>T.P3t</source>
+        <translation>T.P3t</translation>
     </message>
     <message>
         <source>Team</source>
@@ -5446,16 +4074,20 @@ på knapparna för snabbsökprofiler.</translation>
         <translation>Teknisk</translation>
     </message>
     <message>
-        <source>Telephone</source>
-        <translation>Telefon</translation>
+        <source>Temp basismodel</source>
+        <translation>Tillfällig basmodell</translation>
     </message>
     <message>
         <source>Temporary named as specific selection?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Tertiary</source>
+        <translation>Tertiär</translation>
+    </message>
+    <message>
         <source>Test</source>
-        <translation>Test</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
@@ -5474,60 +4106,12 @@ på knapparna för snabbsökprofiler.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Text after ID:</source>
-        <translation>Text efter ID:</translation>
-    </message>
-    <message>
-        <source>Text before ID:</source>
-        <translation>Text före ID:</translation>
-    </message>
-    <message>
-        <source>Text color</source>
-        <translation>Textfärg</translation>
-    </message>
-    <message>
         <source>Text layouts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Texts, long</source>
-        <translation>Texter, långa</translation>
-    </message>
-    <message>
-        <source>Texts, partly short</source>
-        <translation>Texter, delvis korta</translation>
-    </message>
-    <message>
-        <source>Texts, short</source>
-        <translation>Texter, korta</translation>
-    </message>
-    <message>
-        <source>The Buildings</source>
-        <translation>Byggnaderna</translation>
-    </message>
-    <message>
-        <source>The Customer</source>
-        <translation>Kunden</translation>
-    </message>
-    <message>
-        <source>The Floors</source>
-        <translation>Våningarna</translation>
-    </message>
-    <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The amount of used plan types.</source>
-        <translation>Antalet plantyper som används.</translation>
-    </message>
-    <message>
-        <source>The application will shut down!
-&#13;
-&#13;Please contact your local system administrator.</source>
-        <translation>Programmet stängs!
-&#13;
-&#13;Kontakta din lokala systemadministratör.</translation>
     </message>
     <message>
         <source>The change cannot be undone while data are being stored.&#13;
@@ -5535,24 +4119,16 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The connection to the server is not open</source>
-        <translation>Anslutningen till servern är inte öppen</translation>
+        <source>The conversion file "%1" cannot be read.</source>
+        <translation>Konverteringsfilen "%1" kan inte läsas.</translation>
     </message>
     <message>
-        <source>The database version is to high. Update the program.</source>
-        <translation>Databasversionen är för hög. Uppdatera programmet.</translation>
+        <source>The conversion file "%1" converts nothing.</source>
+        <translation>Konverteringsfilen "%1" konverterar ingenting.</translation>
     </message>
     <message>
-        <source>The destination names no database.</source>
-        <translation>Målet anger ingen databas.</translation>
-    </message>
-    <message>
-        <source>The directory #s# containing the database have been copied and can be selected now.</source>
-        <translation>Mappen #s# med databasen har kopierats och kan väljas nu.</translation>
-    </message>
-    <message>
-        <source>The directory %1 do not exist, the update cannot continue.</source>
-        <translation>Mappen %1 finns inte, uppdateringen kan inte fortsätta.</translation>
+        <source>The conversion file renames the %1 "%2" to "%3", which does not exist.</source>
+        <translation>Konverteringsfilen byter namn på "%2" (%1) till "%3", som inte finns.</translation>
     </message>
     <message>
         <source>The element already exists.</source>
@@ -5563,60 +4139,18 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The exchange file %1 does not exist.</source>
-        <translation>Utbytesfilen %1 finns inte.</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be made</source>
-        <translation>Utbytesfilen kunde inte skapas</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be opened</source>
-        <translation>Utbytesfilen kunde inte öppnas</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be read</source>
-        <translation>Utbytesfilen kunde inte läsas</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be read (its list of columns)</source>
-        <translation>Utbytesfilen kunde inte läsas (dess kolumnlista)</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be read (table %1)</source>
-        <translation>Utbytesfilen kunde inte läsas (tabell %1)</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be written</source>
-        <translation>Utbytesfilen kunde inte skrivas</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be written: %1</source>
-        <translation>Utbytesfilen kunde inte skrivas: %1</translation>
-    </message>
-    <message>
-        <source>The file %1 is not a database exchange file.</source>
-        <translation>Filen %1 är ingen utbytesfil för databaser.</translation>
-    </message>
-    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
-        <translation>Frekvensen är ogiltig. Ange en giltig frekvens.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The job ended with an unknown error.</source>
-        <translation>Jobbet avslutades med ett okänt fel.</translation>
-    </message>
-    <message>
-        <source>The level has no owner</source>
-        <translation>Nivån har ingen ägare</translation>
-    </message>
-    <message>
-        <source>The level property %1 has no caption</source>
-        <translation>Nivåegenskapen %1 saknar rubrik</translation>
+        <source>The level "%1 %2" refers to the %3 "%4", which does not exist.&#13;
+Delete the connection?</source>
+        <translation>Nivån "%1 %2" hänvisar till något som inte finns (%3 "%4").&#13;
+Ta bort kopplingen?</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -5636,124 +4170,12 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The process has been cancelled!</source>
-        <translation>Processen har avbrutits!</translation>
-    </message>
-    <message>
-        <source>The program could not connect to the server.
-&#13;Solution: Make sure that the computer is
-&#13;connected to the server and then restart the program.</source>
-        <translation>Programmet kunde inte ansluta till servern.
-&#13;Lösning: Kontrollera att datorn är
-	ransluten till servern och starta sedan om programmet.</translation>
-    </message>
-    <message>
-        <source>The report item tables have no fields FolderID and Name</source>
-        <translation>Tabellerna över rapportobjekt saknar fälten FolderID och Name</translation>
-    </message>
-    <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The search ended with no result; try to narrow the search criteria.
-&#13;One way is to leave one of the criteria empty.</source>
-        <translation>Sökningen gav inget resultat; försök att begränsa sökkriterierna.
-&#13;Ett sätt är att lämna ett av kriterierna tomt.</translation>
-    </message>
-    <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The selected database can not be renamed!
-&#13;Select another database and try again.</source>
-        <translation>Den valda databasen kan inte byta namn!
-&#13;Välj en annan databas och försök igen.</translation>
-    </message>
-    <message>
-        <source>The selected server / database does not exist,
-&#13;or you do not have permission to access it.
-&#13;
-&#13;Path: %1
-&#13;
-&#13;Press OK to connect to another, or Cancel to exit!</source>
-        <translation>Den valda servern / databasen finns inte,
-&#13;eller så har du inte behörighet till den.
-&#13;
-&#13;Sökväg: %1
-&#13;
-&#13;Tryck på OK för att ansluta till en annan, eller Avbryt för att avsluta!</translation>
-    </message>
-    <message>
-        <source>The selected user database does not exist,
-&#13;or you do not have permission to access it.
-&#13;
-&#13;Path: %1
-&#13;
-&#13;Press OK to connect to another, or Cancel to exit!</source>
-        <translation>Den valda användardatabasen finns inte,
-&#13;eller så har du inte behörighet till den.
-&#13;
-&#13;Sökväg: %1
-&#13;
-&#13;Tryck på OK för att ansluta till en annan, eller Avbryt för att avsluta!</translation>
-    </message>
-    <message>
-        <source>The server cannot be changed when logged on.
-&#13;Log off and click on the change button to chage the server</source>
-        <translation>Servern kan inte bytas när du är inloggad.
-&#13;Logga ut och klicka på ändringsknappen för att byta server</translation>
-    </message>
-    <message>
-        <source>The source names no database.</source>
-        <translation>Källan anger ingen databas.</translation>
-    </message>
-    <message>
-        <source>The source server could not be found.
-&#13;Try to copy a new database</source>
-        <translation>Källservern hittades inte.
-&#13;Försök kopiera en ny databas</translation>
-    </message>
-    <message>
-        <source>The stored drawing of %1 bytes is too large</source>
-        <translation>Den sparade ritningen på %1 byte är för stor</translation>
-    </message>
-    <message>
-        <source>The sum belongs to no level</source>
-        <translation>Summan hör inte till någon nivå</translation>
-    </message>
-    <message>
-        <source>The synchronization faild.
-&#13;The changes will not be synchronized with other users and data may be lost
-&#13;Solution: Make sure that the computer is connected to the server and then
-&#13;restart the program.
-&#13;Error message: %1</source>
-        <translation>Synkroniseringen misslyckades.
-&#13;Ändringarna synkroniseras inte med andra användare och data kan gå förlorade
-&#13;Lösning: Kontrollera att datorn är ansluten till servern och
-&#13;starta sedan om programmet.
-&#13;Felmeddelande: %1</translation>
-    </message>
-    <message>
-        <source>The synchronization service is not active!
-&#13;It will not be possible to synchronize with other users.
-&#13;
-&#13;The error can occur if the server is not active or the service is not installed on the server.
-&#13;Contact your IT administrator.
-&#13;
-&#13;Error message: %1</source>
-        <translation>Synkroniseringstjänsten är inte aktiv!
-&#13;Det går inte att synkronisera med andra användare.
-&#13;
-&#13;Felet kan uppstå om servern inte är aktiv eller om tjänsten inte är installerad på servern.
-&#13;Kontakta din IT-administratör.
-&#13;
-&#13;Felmeddelande: %1</translation>
-    </message>
-    <message>
-        <source>The update/backup of #s# have failed!</source>
-        <translation>Uppdateringen/säkerhetskopieringen av #s# misslyckades!</translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -5765,19 +4187,15 @@ and entering the additional requirements list and&#13;
 even thou this requirement isn't entered, when leaving the room,&#13;
 and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</source>
-        <translation type="unfinished"></translation>
+        <translation>När ett rum inspekteras med Tulm kvalitetsinspektion&#13;
+och listan med tilläggskrav öppnas,&#13;
+fylls detta tilläggskrav i med standardvärdet när rummet lämnas&#13;
+och man i Tulm går tillbaka till rumslistan,&#13;
+även om kravet inte har angetts.</translation>
     </message>
     <message>
         <source>There are no default font defined!</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There are no user logged on!</source>
-        <translation>Ingen användare är inloggad!</translation>
-    </message>
-    <message>
-        <source>There is no user list.</source>
-        <translation>Det finns ingen användarlista.</translation>
     </message>
     <message>
         <source>There is no valid link between this basismodels set and the objects set!&#13;
@@ -5788,26 +4206,14 @@ Change settings in the Basisset.</source>
         <source>There seams to be some trouble with the "Calendar Profile File".&#13;
 &#13;
 Please check settings in System &amp; Database Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det verkar vara problem med "kalenderprofilfilen".&#13;
+&#13;
+Kontrollera inställningarna under System- &amp; databasalternativ.</translation>
     </message>
     <message>
         <source>There seems to be some problems&#13;
 with deleting current level!</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These tables were not imported completely:
-&#13;%1</source>
-        <translation>Dessa tabeller importerades inte helt:
-&#13;%1</translation>
-    </message>
-    <message>
-        <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
-        <translation>Detta är INTE en kunddatabas utan en användardatabas.  Leta upp en kunddatabas i stället.</translation>
-    </message>
-    <message>
-        <source>This is NOT a User database, but a customer db.  Please locate a User database instead.</source>
-        <translation>Detta är INTE en användardatabas utan en kunddatabas.  Leta upp en användardatabas i stället.</translation>
     </message>
     <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
@@ -5816,56 +4222,32 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This will close the program, continue?</source>
-        <translation>Programmet stängs, vill du fortsätta?</translation>
+        <source>Thorough</source>
+        <translation>Grundlig</translation>
     </message>
     <message>
-        <source>Thorough floor</source>
-        <translation>Golv grundligt</translation>
+        <source>Thorough 1</source>
+        <translation>Grundlig 1</translation>
     </message>
     <message>
-        <source>Thorough floor and inventory</source>
-        <translation>Golv och inventarier grundligt</translation>
+        <source>Thorough 2</source>
+        <translation>Grundlig 2</translation>
     </message>
     <message>
-        <source>Thorough floor or inv.</source>
-        <translation>Golv eller inv. grundligt</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inv., divided</source>
-        <translation>Golv eller inv. grundligt, uppdelat</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory</source>
-        <translation>Golv eller inventarier grundligt</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory, devided</source>
-        <translation>Golv eller inventarier grundligt, uppdelat</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory, divided</source>
-        <translation>Golv eller inventarier grundligt, uppdelat</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory, divided, symbols</source>
-        <translation>Golv eller inventarier grundligt, uppdelat, symboler</translation>
-    </message>
-    <message>
-        <source>Thorough floor+inv.</source>
-        <translation>Golv+inv. grundligt</translation>
-    </message>
-    <message>
-        <source>Thorough inv.</source>
-        <translation>Inv. grundligt</translation>
-    </message>
-    <message>
-        <source>Thorough inventory</source>
-        <translation>Inventarier grundligt</translation>
+        <source>Thorough Method</source>
+        <translation>Grundlig metod</translation>
     </message>
     <message>
         <source>Thorough met.</source>
         <translation>Grundlig met.</translation>
+    </message>
+    <message>
+        <source>Thorough method 1</source>
+        <translation>Grundlig metod 1</translation>
+    </message>
+    <message>
+        <source>Thorough method 2</source>
+        <translation>Grundlig metod 2</translation>
     </message>
     <message>
         <source>Thorough_x</source>
@@ -5876,10 +4258,6 @@ Please contact Brinlow.</source>
         <translation>Torsdag</translation>
     </message>
     <message>
-        <source>Tightened</source>
-        <translation>Skärpt</translation>
-    </message>
-    <message>
         <source>Time</source>
         <translation>Tid</translation>
     </message>
@@ -5888,80 +4266,48 @@ Please contact Brinlow.</source>
         <translation>Tid %1</translation>
     </message>
     <message>
-        <source>Time &amp; Cost Details</source>
-        <translation>Detaljer om tid &amp; kostnad</translation>
-    </message>
-    <message>
         <source>Time 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid 1</translation>
     </message>
     <message>
         <source>Time 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid 2</translation>
     </message>
     <message>
         <source>Time 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid 3</translation>
     </message>
     <message>
         <source>Time 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid 4</translation>
     </message>
     <message>
         <source>Time 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid 5</translation>
     </message>
     <message>
         <source>Time Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidstabell</translation>
     </message>
     <message>
         <source>Time details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Time representation</source>
-        <translation>Tidsrepresentation</translation>
-    </message>
-    <message>
-        <source>Time represented.</source>
-        <translation>Tid representerad.</translation>
-    </message>
-    <message>
-        <source>Time used: %1</source>
-        <translation>Använd tid: %1</translation>
-    </message>
-    <message>
-        <source>Time/Cost</source>
-        <translation>Tid/kostnad</translation>
-    </message>
-    <message>
-        <source>Time/Cost details</source>
-        <translation>Detaljer tid/kostnad</translation>
-    </message>
-    <message>
-        <source>Time/day</source>
-        <translation>Tid/dag</translation>
-    </message>
-    <message>
         <source>Time/round</source>
         <translation>Tid/runda</translation>
-    </message>
-    <message>
-        <source>Time/week</source>
-        <translation>Tid/vecka</translation>
     </message>
     <message>
         <source>Time/year</source>
         <translation>Tid/år</translation>
     </message>
     <message>
-        <source>Title</source>
-        <translation>Titel</translation>
+        <source>Timeset</source>
+        <translation>Tidsuppsättning</translation>
     </message>
     <message>
         <source>To Basismodel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Till basmodell:</translation>
     </message>
     <message>
         <source>To Fit</source>
@@ -5980,6 +4326,10 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>To plantype(s)</source>
+        <translation>Till plantyp(er)</translation>
+    </message>
+    <message>
         <source>To prevent overwriting data you may have changed,&#13;
 this import adds the system data to your current data.&#13;
 Therefor you may experince that one or more data will&#13;
@@ -5990,31 +4340,31 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
-        <translation>För få lämpliga rum för stickprovet, saknas:</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Verktyg</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Top</source>
-        <translation>Överst</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Total</source>
         <translation>Totalt</translation>
     </message>
     <message>
-        <source>Total [%1%2]</source>
-        <translation>Totalt [%1%2]</translation>
+        <source>Total Area</source>
+        <translation>Total yta</translation>
     </message>
     <message>
-        <source>Total time used: %1</source>
-        <translation>Total tid använd: %1</translation>
+        <source>Total Rooms</source>
+        <translation>Rum totalt</translation>
     </message>
     <message>
-        <source>Totals</source>
-        <translation>Totaler</translation>
+        <source>Total days per year</source>
+        <translation>Totalt antal dagar per år</translation>
+    </message>
+    <message>
+        <source>Total weeks per year</source>
+        <translation>Totalt antal veckor per år</translation>
     </message>
     <message>
         <source>Transparent background color</source>
@@ -6025,8 +4375,16 @@ Do you want to continue importing the system data?</source>
         <translation>Trim</translation>
     </message>
     <message>
-        <source>Trim - CAD graphics</source>
-        <translation>Trim - CAD-grafik</translation>
+        <source>Trim 1</source>
+        <translation>Trim 1</translation>
+    </message>
+    <message>
+        <source>Trim 2</source>
+        <translation>Trim 2</translation>
+    </message>
+    <message>
+        <source>Trim Method</source>
+        <translation>Trimmetod</translation>
     </message>
     <message>
         <source>Trim Round</source>
@@ -6037,8 +4395,12 @@ Do you want to continue importing the system data?</source>
         <translation>Trim met.</translation>
     </message>
     <message>
-        <source>Trim not used ?</source>
-        <translation>Trim används inte?</translation>
+        <source>Trim method 1</source>
+        <translation>Trimmetod 1</translation>
+    </message>
+    <message>
+        <source>Trim method 2</source>
+        <translation>Trimmetod 2</translation>
     </message>
     <message>
         <source>Trim rounds</source>
@@ -6054,7 +4416,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>True</source>
-        <translation>Sant</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tuesday</source>
@@ -6066,7 +4428,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Type of scaling</source>
@@ -6078,15 +4440,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unassigned</source>
-        <translation>Ej tilldelad</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unassigned work!</source>
-        <translation>Ej tilldelat arbete!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Under:</source>
-        <translation type="unfinished"></translation>
+        <translation>Under:</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -6114,167 +4476,31 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
-        <translation>Okänd ref., kunde inte läggas till</translation>
-    </message>
-    <message>
-        <source>Unlock all costs</source>
-        <translation>Lås upp alla kostnader</translation>
-    </message>
-    <message>
-        <source>Unlocked</source>
-        <translation>Olåst</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unselect all</source>
         <translation>Avmarkera alla</translation>
     </message>
     <message>
-        <source>Untouched</source>
-        <translation>Orörd</translation>
-    </message>
-    <message>
-        <source>Unused</source>
-        <translation>Oanvänd</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Uppdatera</translation>
-    </message>
-    <message>
-        <source>Update States</source>
-        <translation>Uppdatera status</translation>
-    </message>
-    <message>
-        <source>Updated From File</source>
-        <translation>Uppdaterad från fil</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Uppdateringar</translation>
-    </message>
-    <message>
         <source>Updating data is necessary</source>
-        <translation>Uppdatering av data krävs</translation>
-    </message>
-    <message>
-        <source>Upddate database</source>
-        <translation>Uppdatera databas</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>Uppgradera</translation>
-    </message>
-    <message>
-        <source>Upgrade the marked database - including a backup of the original data in a sub-directory.</source>
-        <translation>Uppgradera den markerade databasen - med en säkerhetskopia av originaldata i en undermapp.</translation>
-    </message>
-    <message>
-        <source>Use local</source>
-        <translation>Använd lokal</translation>
-    </message>
-    <message>
-        <source>Use local defined freq.</source>
-        <translation>Använd lokalt definierad frekv.</translation>
-    </message>
-    <message>
-        <source>Use number (door no.) as primary identification (printing).</source>
-        <translation>Använd nummer (dörrnr) som primär identifiering (utskrift).</translation>
-    </message>
-    <message>
-        <source>Use the alternative level names</source>
-        <translation>Använd de alternativa nivånamnen</translation>
-    </message>
-    <message>
-        <source>Use the customer related ISO-code names</source>
-        <translation>Använd de kundspecifika ISO-kodnamnen</translation>
-    </message>
-    <message>
-        <source>Use the customer related contact names</source>
-        <translation>Använd de kundspecifika kontaktnamnen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd denna som standardmetod för objektet.</translation>
     </message>
     <message>
         <source>Used</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Used time</source>
-        <translation>Använd tid</translation>
-    </message>
-    <message>
-        <source>Used trim round</source>
-        <translation>Använd trimrunda</translation>
-    </message>
-    <message>
-        <source>Used trim rounds</source>
-        <translation>Använda trimrundor</translation>
-    </message>
-    <message>
-        <source>User Definition 1</source>
-        <translation>Användardefinierad 1</translation>
-    </message>
-    <message>
-        <source>User Definition 10</source>
-        <translation>Användardefinierad 10</translation>
-    </message>
-    <message>
-        <source>User Definition 2</source>
-        <translation>Användardefinierad 2</translation>
-    </message>
-    <message>
-        <source>User Definition 3</source>
-        <translation>Användardefinierad 3</translation>
-    </message>
-    <message>
-        <source>User Definition 4</source>
-        <translation>Användardefinierad 4</translation>
-    </message>
-    <message>
-        <source>User Definition 5</source>
-        <translation>Användardefinierad 5</translation>
-    </message>
-    <message>
-        <source>User Definition 6</source>
-        <translation>Användardefinierad 6</translation>
-    </message>
-    <message>
-        <source>User Definition 7</source>
-        <translation>Användardefinierad 7</translation>
-    </message>
-    <message>
-        <source>User Definition 8</source>
-        <translation>Användardefinierad 8</translation>
-    </message>
-    <message>
-        <source>User Definition 9</source>
-        <translation>Användardefinierad 9</translation>
-    </message>
-    <message>
-        <source>User ID</source>
-        <translation>Användar-ID</translation>
-    </message>
-    <message>
-        <source>User break</source>
-        <translation>Avbrutet av användaren</translation>
-    </message>
-    <message>
-        <source>User database information file does not exist!</source>
-        <translation>Informationsfilen för användardatabasen finns inte!</translation>
-    </message>
-    <message>
-        <source>User database management</source>
-        <translation>Hantering av användardatabas</translation>
-    </message>
-    <message>
-        <source>User index</source>
-        <translation>Användarindex</translation>
+        <source>Used Objectsets</source>
+        <translation>Använda objektuppsättningar</translation>
     </message>
     <message>
         <source>User index exists!</source>
-        <translation>Användarindexet finns redan!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>User index:</source>
@@ -6285,16 +4511,12 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Users (Department A+B)</source>
-        <translation>Användare (avdelning A+B)</translation>
-    </message>
-    <message>
         <source>Validate and correct programcodes.</source>
-        <translation>Validera och korrigera programkoder.</translation>
+        <translation>Validera och rätta programkoder.</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Värde</translation>
     </message>
     <message>
         <source>Valuta</source>
@@ -6333,10 +4555,6 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Visiting Adress</source>
-        <translation>Besöksadress</translation>
-    </message>
-    <message>
         <source>Vol</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6345,24 +4563,12 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Volume based</source>
-        <translation>Volymbaserad</translation>
-    </message>
-    <message>
-        <source>Volume based w/time</source>
-        <translation>Volymbaserad m/tid</translation>
-    </message>
-    <message>
-        <source>WP</source>
-        <translation>FP</translation>
-    </message>
-    <message>
         <source>WP Frequencies</source>
-        <translation type="unfinished"></translation>
+        <translation>FP-frekvenser</translation>
     </message>
     <message>
-        <source>WP model</source>
-        <translation>FP-modell</translation>
+        <source>WP Parameters</source>
+        <translation>FP-parametrar</translation>
     </message>
     <message>
         <source>WS</source>
@@ -6373,8 +4579,12 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wal</source>
-        <translation>Väg</translation>
+        <source>Wal.1</source>
+        <translation>Vägg.1</translation>
+    </message>
+    <message>
+        <source>Wal.2</source>
+        <translation>Vägg.2</translation>
     </message>
     <message>
         <source>Wall</source>
@@ -6382,39 +4592,35 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Wall Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Vägguppsättning</translation>
     </message>
     <message>
-        <source>Wall space based</source>
-        <translation>Väggytebaserad</translation>
+        <source>Wall method</source>
+        <translation>Väggmetod</translation>
     </message>
     <message>
-        <source>Wall space based w/time</source>
-        <translation>Väggytebaserad m/tid</translation>
+        <source>Wall types &amp; methods, including wall based inventory</source>
+        <translation>Väggtyper &amp; metoder, inklusive väggbaserade inventarier</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varning</translation>
     </message>
     <message>
         <source>Warning status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warning!</source>
-        <translation>Varning!</translation>
+        <translation>Varningsstatus</translation>
     </message>
     <message>
         <source>Waste/Dust/Stains</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Web adress</source>
-        <translation>Webbadress</translation>
+        <translation>Skräp/damm/fläckar</translation>
     </message>
     <message>
         <source>Wednesday</source>
         <translation>Onsdag</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Vecka</translation>
     </message>
     <message>
         <source>Weekly</source>
@@ -6430,23 +4636,23 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Weekplanning display mode</source>
-        <translation>Visning av veckoplanering</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Weeks/year</source>
         <translation>Veckor/år</translation>
     </message>
     <message>
-        <source>Which text will appear as header on drawing w/patterns</source>
-        <translation>Vilken text visas som rubrik på ritning m/mönster</translation>
+        <source>Which period(s) the instruction relates to:</source>
+        <translation>Vilka perioder instruktionen gäller:</translation>
     </message>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vilka tidsdata ska ingå i basmodellens beräknade tid</translation>
     </message>
     <message>
-        <source>Whole Word</source>
-        <translation>Helt ord</translation>
+        <source>Which worktype(s) the instruction relates to:</source>
+        <translation>Vilka arbetstyper instruktionen gäller:</translation>
     </message>
     <message>
         <source>Width</source>
@@ -6458,7 +4664,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Win</source>
-        <translation>Fön</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Win.</source>
@@ -6477,12 +4683,8 @@ Do you want to continue importing the system data?</source>
         <translation>Fönster</translation>
     </message>
     <message>
-        <source>Window Polish</source>
-        <translation>Fönsterputs</translation>
-    </message>
-    <message>
         <source>Window Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Fönsteruppsättning</translation>
     </message>
     <message>
         <source>Window cleaning</source>
@@ -6490,99 +4692,59 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Window cleaning related data and parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Data och parametrar för fönsterputs</translation>
     </message>
     <message>
-        <source>Windows Authentication</source>
-        <translation>Windows-autentisering</translation>
+        <source>Window element types &amp; methods</source>
+        <translation>Fönstertyper &amp; metoder</translation>
     </message>
     <message>
-        <source>Windows amount</source>
-        <translation>Antal fönster</translation>
+        <source>Window method</source>
+        <translation>Fönstermetod</translation>
     </message>
     <message>
-        <source>Windows area</source>
-        <translation>Fönsteryta</translation>
+        <source>Windows</source>
+        <translation>Fönster</translation>
     </message>
     <message>
-        <source>Windows circumference</source>
-        <translation>Fönsteromkrets</translation>
-    </message>
-    <message>
-        <source>Windows frequency work</source>
-        <translation>Frekvensarbete på fönster</translation>
-    </message>
-    <message>
-        <source>Work Plans</source>
-        <translation>Arbetsplaner</translation>
-    </message>
-    <message>
-        <source>Work Type</source>
-        <translation>Arbetstyp</translation>
-    </message>
-    <message>
-        <source>Work speed</source>
-        <translation>Arbetstakt</translation>
+        <source>Windows Related Data</source>
+        <translation>Fönsterrelaterade data</translation>
     </message>
     <message>
         <source>Work type</source>
         <translation>Arbetstyp</translation>
     </message>
     <message>
-        <source>Work.Avg.</source>
-        <translation>Arb.snitt</translation>
-    </message>
-    <message>
         <source>WorkType</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Working</source>
-        <translation>Arbets</translation>
+        <source>Workdays</source>
+        <translation>Arbetsdagar</translation>
     </message>
     <message>
-        <source>Working Time</source>
-        <translation>Arbetstid</translation>
+        <source>Working area</source>
+        <translation>Arbetsyta</translation>
     </message>
     <message>
-        <source>Working area, m²</source>
-        <translation>Arbetsyta, m²</translation>
+        <source>Working months per year</source>
+        <translation>Arbetsmånader per år</translation>
     </message>
     <message>
-        <source>Workplan</source>
-        <translation>Arbetsplan</translation>
+        <source>Working weeks per year</source>
+        <translation>Arbetsveckor per år</translation>
     </message>
     <message>
         <source>Workplan X</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Workplan connections</source>
-        <translation>Kopplingar till arbetsplaner</translation>
-    </message>
-    <message>
-        <source>Workplans recalculated.</source>
-        <translation>Arbetsplaner omberäknade.</translation>
-    </message>
-    <message>
-        <source>Workspeed</source>
-        <translation>Arbetstakt</translation>
-    </message>
-    <message>
-        <source>Workspeed </source>
-        <translation>Arbetstakt </translation>
-    </message>
-    <message>
-        <source>Workspeed and Pers. %-supp.</source>
-        <translation>Arbetstakt och pers. %-tillägg</translation>
-    </message>
-    <message>
         <source>Workstate</source>
-        <translation>Arbetsstatus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Worktype</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbetstyp</translation>
     </message>
     <message>
         <source>Worktype Filter Selection</source>
@@ -6598,7 +4760,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>XXX</source>
-        <translation>XXX</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Xon/Xoff input flow control</source>
@@ -6609,10 +4771,6 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Xxx</source>
-        <translation>Xxx</translation>
-    </message>
-    <message>
         <source>Y coordinates</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6621,38 +4779,22 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>YES</source>
-        <translation>JA</translation>
-    </message>
-    <message>
-        <source>Yd²/hour</source>
-        <translation>Yd²/timme</translation>
-    </message>
-    <message>
         <source>Year</source>
         <translation>År</translation>
     </message>
     <message>
-        <source>Yearly</source>
-        <translation>Årsvis</translation>
-    </message>
-    <message>
         <source>Yes</source>
-        <translation>Ja</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You can only see data, not save any changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You don't have access permissions to change database.
-&#13;Please contact your local database administrator.
-&#13;
-&#13;The application will shut down!</source>
-        <translation>Du har inte behörighet att byta databas.
-&#13;Kontakta din lokala databasadministratör.
-&#13;
-&#13;Programmet stängs!</translation>
+        <source>You have selected some special options !&#13;
+Are you sure that you want these drawing related units (area or circumference) to be taken from the basismodel ?</source>
+        <translation>Du har valt några speciella alternativ!&#13;
+Är du säker på att dessa ritningsrelaterade enheter (yta eller omkrets) ska hämtas från basmodellen?</translation>
     </message>
     <message>
         <source>You have selected to validate and correct programcodes.&#13;
@@ -6660,27 +4802,15 @@ This means that all basismodels with a "wrong" (to high) programcode,&#13;
 will be changed to a valid one, and can NOT be set back to the original.&#13;
 &#13;
 Do you still want to continue?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You have selected to validate and correct programcodes.&#13;
-This means that all rooms with a "wrong" (to high) programcode,&#13;
-will be changed to a valid one, and can NOT be set back to the original.&#13;
-&#13;
-Do you still want to continue?</source>
-        <translation>Du har valt att validera och korrigera programkoder.&#13;
-Det innebär att alla rum med en "felaktig" (för hög) programkod&#13;
+        <translation>Du har valt att validera och rätta programkoder.&#13;
+Det innebär att alla basmodeller med en "felaktig" (för hög) programkod&#13;
 ändras till en giltig och INTE kan återställas till den ursprungliga.&#13;
 &#13;
 Vill du ändå fortsätta?</translation>
     </message>
     <message>
         <source>You have selected too many properties.</source>
-        <translation>Du har valt för många egenskaper.</translation>
-    </message>
-    <message>
-        <source>You have to restart the program to get effect of the update.</source>
-        <translation>Du måste starta om programmet för att uppdateringen ska gälla.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You must select ''Show All'' tasks, before&#13;
@@ -6688,44 +4818,16 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ZIP code</source>
-        <translation>Postnummer</translation>
-    </message>
-    <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zz</source>
-        <translation>Zz</translation>
-    </message>
-    <message>
-        <source>[Active Plantype]</source>
-        <translation>[Aktiv plantyp]</translation>
     </message>
     <message>
         <source>[Active]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Any Value]</source>
-        <translation>[Valfritt värde]</translation>
-    </message>
-    <message>
         <source>[B]</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[Changed]</source>
-        <translation>[Ändrad]</translation>
-    </message>
-    <message>
-        <source>[Deleted]</source>
-        <translation>[Borttagen]</translation>
-    </message>
-    <message>
-        <source>[DrawingChanged]</source>
-        <translation>[Ritning ändrad]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
@@ -6741,20 +4843,17 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>[Vänsterklicka] för att visa filen i Utforskaren.</translation>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</source>
-        <translation type="unfinished"></translation>
+        <translation>[Vänsterklicka] för att visa filen i Utforskaren.&#13;
+[Högerklicka] för att öppna filen.</translation>
     </message>
     <message>
         <source>[Locked]</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[New]</source>
-        <translation>[Ny]</translation>
     </message>
     <message>
         <source>[None]</source>
@@ -6762,15 +4861,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Not Available]</source>
-        <translation>[Inte tillgänglig]</translation>
-    </message>
-    <message>
-        <source>[Not used]</source>
-        <translation>[Används inte]</translation>
-    </message>
-    <message>
-        <source>[Objects own data]</source>
-        <translation>[Objektets egna data]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Per1: method-1]</source>
@@ -6790,15 +4881,11 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Read]</source>
-        <translation>[Läs]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Recent used]</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[Reviewed]</source>
-        <translation>[Granskad]</translation>
     </message>
     <message>
         <source>[Spring: method-1]</source>
@@ -6809,64 +4896,24 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Standard method]</source>
-        <translation>[Standardmetod]</translation>
-    </message>
-    <message>
         <source>[Standard]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Unassigned]</source>
-        <translation>[Ej tilldelad]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Unknown]</source>
-        <translation>[Okänd]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Unlocked]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Unused1]</source>
-        <translation>[Oanvänd1]</translation>
-    </message>
-    <message>
-        <source>[Unused2]</source>
-        <translation>[Oanvänd2]</translation>
-    </message>
-    <message>
-        <source>[Unused3]</source>
-        <translation>[Oanvänd3]</translation>
-    </message>
-    <message>
-        <source>[Unused4]</source>
-        <translation>[Oanvänd4]</translation>
-    </message>
-    <message>
-        <source>[Unused5]</source>
-        <translation>[Oanvänd5]</translation>
-    </message>
-    <message>
-        <source>[Unused6]</source>
-        <translation>[Oanvänd6]</translation>
-    </message>
-    <message>
-        <source>[Unused7]</source>
-        <translation>[Oanvänd7]</translation>
-    </message>
-    <message>
-        <source>[Unused8]</source>
-        <translation>[Oanvänd8]</translation>
-    </message>
-    <message>
         <source>[W]</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[X] Use customer related header texts</source>
-        <translation>[X] Använd kundspecifika rubriker</translation>
     </message>
     <message>
         <source>_CalName_AUT</source>
@@ -7246,7 +5293,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>_STD</source>
-        <translation>_STD</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>_ShortID_14thday</source>
@@ -9045,32 +7092,68 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>and expanding data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>calculated during ...</source>
-        <translation>beräknas under ...</translation>
+        <source>basis model</source>
+        <translation>basmodell</translation>
     </message>
     <message>
-        <source>cmin.</source>
-        <translation>cmin.</translation>
+        <source>ceiling</source>
+        <translation>tak</translation>
     </message>
     <message>
         <source>costs</source>
-        <translation type="unfinished"></translation>
+        <translation>kostnader</translation>
     </message>
     <message>
         <source>costs per m²</source>
-        <translation type="unfinished"></translation>
+        <translation>kostnader per m²</translation>
+    </message>
+    <message>
+        <source>days/period</source>
+        <translation>dagar/period</translation>
+    </message>
+    <message>
+        <source>days/year</source>
+        <translation>dagar/år</translation>
+    </message>
+    <message>
+        <source>floor</source>
+        <translation>golv</translation>
+    </message>
+    <message>
+        <source>floor type</source>
+        <translation>golvtyp</translation>
+    </message>
+    <message>
+        <source>frequency profile</source>
+        <translation>frekvensprofil</translation>
     </message>
     <message>
         <source>hour</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>hygienic room type</source>
+        <translation>hygienisk rumstyp</translation>
+    </message>
+    <message>
+        <source>inventory</source>
+        <translation>inventarier</translation>
+    </message>
+    <message>
         <source>is not a valid integer value</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
     </message>
     <message>
         <source>marked object(s) to:</source>
@@ -9078,27 +7161,31 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>min/m²</source>
-        <translation type="unfinished"></translation>
+        <translation>min/m²</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minuter</translation>
     </message>
     <message>
-        <source>m²/hour</source>
-        <translation>m²/timme</translation>
+        <source>month</source>
+        <translation>månad</translation>
+    </message>
+    <message>
+        <source>m²</source>
+        <translation>m²</translation>
     </message>
     <message>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>not calculated</source>
-        <translation>beräknas inte</translation>
-    </message>
-    <message>
         <source>of this</source>
         <translation>varav</translation>
+    </message>
+    <message>
+        <source>outdoor</source>
+        <translation>utomhus</translation>
     </message>
     <message>
         <source>page(s)</source>
@@ -9109,24 +7196,52 @@ you change change/modify tasks or methods</source>
         <translation>st.</translation>
     </message>
     <message>
+        <source>per %1</source>
+        <translation>per %1</translation>
+    </message>
+    <message>
         <source>per year</source>
         <translation>per år</translation>
+    </message>
+    <message>
+        <source>periods/year</source>
+        <translation>perioder/år</translation>
     </message>
     <message>
         <source>prioritized</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>quality profile</source>
+        <translation>kvalitetsprofil</translation>
+    </message>
+    <message>
+        <source>service profile</source>
+        <translation>serviceprofil</translation>
+    </message>
+    <message>
+        <source>suppl.time</source>
+        <translation>tilläggstid</translation>
+    </message>
+    <message>
         <source>text</source>
         <translation>text</translation>
     </message>
     <message>
-        <source>w/o factor</source>
-        <translation>u/faktor</translation>
+        <source>the quick search profile buttons.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>with factor</source>
-        <translation>m/faktor</translation>
+        <source>to either disc or</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>walls</source>
+        <translation>väggar</translation>
+    </message>
+    <message>
+        <source>windows</source>
+        <translation>fönster</translation>
     </message>
 </context>
 </TS>

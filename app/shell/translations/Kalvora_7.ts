@@ -4,12 +4,12 @@
 <context>
     <name>Kalvora</name>
     <message>
-        <source>  Deleting:   %1</source>
-        <translation>  Löschen:   %1</translation>
+        <source>  [PT Dependency(*)]</source>
+        <translation>  [PT-Abhängigkeit(*)]</translation>
     </message>
     <message>
-        <source>  Recalculating:   %1</source>
-        <translation>  Neuberechnung:   %1</translation>
+        <source> (plantype independent)</source>
+        <translation> (plantypunabhängig)</translation>
     </message>
     <message>
         <source> No TabCon Driver found ...</source>
@@ -24,60 +24,40 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>"%1" [Included]</source>
-        <translation>"%1" [eingeschlossen]</translation>
+        <source> [%1 items selected]</source>
+        <translation> [%1 Elemente ausgewählt]</translation>
     </message>
     <message>
-        <source>"%1" [Not Incl.]</source>
-        <translation>"%1" [nicht eingeschl.]</translation>
+        <source>"No work" days</source>
+        <translation>Tage "Keine Arbeit"</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>% Zeitunterschied zwischen Möblierungsebenen.</translation>
     </message>
     <message>
-        <source>%1
-&#13;
-&#13;To continue updating reports press Yes, to ignore all errors press Yes To All</source>
-        <translation>%1
-&#13;
-&#13;Klicken Sie auf Ja, um die Aktualisierung der Berichte fortzusetzen, oder auf Ja, alle, um alle Fehler zu übergehen</translation>
+        <source>%1 %2  (%3/sek.)</source>
+        <translation>%1 %2  (%3/Sek.)</translation>
     </message>
     <message>
-        <source>%1 	 (No Time)</source>
-        <translation>%1 	 (keine Zeit)</translation>
+        <source>%1, Period %2</source>
+        <translation>%1, Periode %2</translation>
     </message>
     <message>
-        <source>%1   (%2/sec.)</source>
-        <translation>%1   (%2/Sek.)</translation>
-    </message>
-    <message>
-        <source>%1   (%2/sec.)      Estimated total time:  %3</source>
-        <translation>%1   (%2/Sek.)      Geschätzte Gesamtzeit:  %3</translation>
-    </message>
-    <message>
-        <source>%1  -  Departments</source>
-        <translation>%1  -  Abteilungen</translation>
-    </message>
-    <message>
-        <source>%1  -  Work Plans</source>
-        <translation>%1  -  Arbeitspläne</translation>
-    </message>
-    <message>
-        <source>%1 (Amount: %2 Time: %3)</source>
-        <translation>%1 (Anzahl: %2 Zeit: %3)</translation>
+        <source>%1: %2 sums %3 %4</source>
+        <translation>%1: %2 Summen %3 %4</translation>
     </message>
     <message>
         <source>%1: '%2' is not a valid number</source>
-        <translation>%1: '%2' ist keine gültige Zahl</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1: '%2' is not known</source>
-        <translation>%1: '%2' ist unbekannt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>&amp;Hinzufügen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Add  ...</source>
@@ -93,15 +73,15 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Enable/disable selected layer(s)</source>
@@ -109,7 +89,7 @@
     </message>
     <message>
         <source>&amp;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dateien</translation>
     </message>
     <message>
         <source>&amp;Frame On/Off</source>
@@ -117,7 +97,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Index</source>
@@ -125,11 +105,23 @@
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>&amp;Drucken ...</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>'%1' is not a valid date and time</source>
@@ -141,7 +133,7 @@
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' ist keine gültige Ganzzahl</translation>
     </message>
     <message>
         <source>'Period %1'</source>
@@ -149,71 +141,15 @@
     </message>
     <message>
         <source>'Period 1'</source>
-        <translation>'Periode 1'</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>'Period 2'</source>
-        <translation>'Periode 2'</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>'Period 3'</source>
-        <translation>'Periode 3'</translation>
-    </message>
-    <message>
-        <source>( Cleaning Time /</source>
-        <translation>( Reinigungszeit /</translation>
-    </message>
-    <message>
-        <source>( Inspection /</source>
-        <translation>( Inspektion /</translation>
-    </message>
-    <message>
-        <source>( Machine /</source>
-        <translation>( Maschine /</translation>
-    </message>
-    <message>
-        <source>( Other work, t.1 /</source>
-        <translation>( Sonstige Arbeit, T.1 /</translation>
-    </message>
-    <message>
-        <source>( Other work, t.2 /</source>
-        <translation>( Sonstige Arbeit, T.2 /</translation>
-    </message>
-    <message>
-        <source>( Other work, t.3 /</source>
-        <translation>( Sonstige Arbeit, T.3 /</translation>
-    </message>
-    <message>
-        <source>( Outdoor work /</source>
-        <translation>( Außenarbeiten /</translation>
-    </message>
-    <message>
-        <source>( Quality inspec. /</source>
-        <translation>( Qualitätsinsp. /</translation>
-    </message>
-    <message>
-        <source>( Service Time /</source>
-        <translation>( Servicezeit /</translation>
-    </message>
-    <message>
-        <source>( Technical Time /</source>
-        <translation>( Technikzeit /</translation>
-    </message>
-    <message>
-        <source>( Window clean. /</source>
-        <translation>( Fensterreinig. /</translation>
-    </message>
-    <message>
-        <source>(No Time)</source>
-        <translation>(Keine Zeit)</translation>
-    </message>
-    <message>
-        <source>(Originally based on time)</source>
-        <translation>(Ursprünglich zeitbasiert: Zeit)</translation>
-    </message>
-    <message>
-        <source>(Some)</source>
-        <translation>(Einige)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>1 month</source>
@@ -225,11 +161,11 @@
     </message>
     <message>
         <source>2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Wochen</translation>
     </message>
     <message>
         <source>3 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Wochen</translation>
     </message>
     <message>
         <source>300 dpi</source>
@@ -237,7 +173,7 @@
     </message>
     <message>
         <source>4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Wochen</translation>
     </message>
     <message>
         <source>400 dpi</source>
@@ -248,88 +184,56 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt; Browse for more ...&gt;</source>
-        <translation>&lt; Weitere suchen ...&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt; ? &gt;&gt;</source>
-        <translation>&lt;&lt; ? &gt;&gt;</translation>
-    </message>
-    <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
-        <translation>&lt;&lt; Standardbenutzer &gt;&gt;</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt; No basisset assigned &gt;&gt;</source>
+        <translation>&lt;&lt; Kein Basisset zugewiesen &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Keine Verknüpfung &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; None existing &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Nicht vorhanden &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
-        <translation>&lt;&lt; Das Objekt ist nicht vorhanden! &gt;&gt;</translation>
+        <translation>&lt;&lt; Das Objekt existiert nicht! &gt;&gt;</translation>
     </message>
     <message>
-        <source>&lt;Browse for more ...&gt;</source>
-        <translation>&lt;Weitere suchen ...&gt;</translation>
-    </message>
-    <message>
-        <source>= Working Area  /  Working Time</source>
-        <translation>= Arbeitsfläche  /  Arbeitszeit</translation>
-    </message>
-    <message>
-        <source>A database with the same name already exists, try another name.</source>
-        <translation>Eine Datenbank mit diesem Namen ist bereits vorhanden, versuchen Sie einen anderen Namen.</translation>
+        <source>ALL PERIODS (1-3) - Assign Selected Freqs. to "All Periods"</source>
+        <translation>ALLE PERIODEN (1-3) - Ausgewählte Freq. "Allen Perioden" zuweisen</translation>
     </message>
     <message>
         <source>AQL</source>
-        <translation type="unfinished"></translation>
+        <translation>AQL</translation>
     </message>
     <message>
         <source>About</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>About Kalvora</source>
-        <translation>Über Kalvora</translation>
+        <source>About...</source>
+        <translation>Info...</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accepted</source>
-        <translation>Angenommen</translation>
-    </message>
-    <message>
-        <source>Accepted Without Inspection</source>
-        <translation>Angenommen ohne Inspektion</translation>
-    </message>
-    <message>
-        <source>According to the DSF 2451 standard description, the quality profile
-is to low for the current selected hygenic roomtypes hygenic level.</source>
-        <translation>Gemäß der Beschreibung der Norm DSF 2451 ist das Qualitätsprofil
-für die Hygieneebene des gewählten hygienischen Raumtyps zu niedrig.</translation>
-    </message>
-    <message>
-        <source>According to the DSF 2451 standard description, the selected hygenic roomtype
-are better merged with another quality profile.</source>
-        <translation>Gemäß der Beschreibung der Norm DSF 2451 passt der gewählte hygienische Raumtyp
-besser zu einem anderen Qualitätsprofil.</translation>
+        <translation>Annahmebereich</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation>Aktiv</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Active level</source>
-        <translation>Aktive Ebene</translation>
+        <source>Active Area</source>
+        <translation>Aktive Fläche</translation>
     </message>
     <message>
-        <source>Active period</source>
-        <translation>Aktive Periode</translation>
+        <source>Active Rooms</source>
+        <translation>Aktive Räume</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
@@ -337,19 +241,15 @@ besser zu einem anderen Qualitätsprofil.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Methoden zu mehreren ausgewählten Objekten hinzufügen</translation>
     </message>
     <message>
         <source>Add Risc Points</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add changes to the database.</source>
-        <translation>Änderungen in die Datenbank übernehmen.</translation>
+        <translation>Risikopunkte hinzufügen</translation>
     </message>
     <message>
         <source>Add method</source>
@@ -357,7 +257,7 @@ besser zu einem anderen Qualitätsprofil.</translation>
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Methoden zu mehreren ausgewählten Objekten hinzufügen</translation>
     </message>
     <message>
         <source>Add object</source>
@@ -365,15 +265,11 @@ besser zu einem anderen Qualitätsprofil.</translation>
     </message>
     <message>
         <source>Adding Room</source>
-        <translation>Raum wird hinzugefügt</translation>
-    </message>
-    <message>
-        <source>Additional Requirement</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Adress</source>
-        <translation>Adresse</translation>
+        <source>Additional Requirement</source>
+        <translation>Zusatzanforderung</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -392,152 +288,108 @@ besser zu einem anderen Qualitätsprofil.</translation>
         <translation>Alle</translation>
     </message>
     <message>
-        <source>All </source>
-        <translation>Alle </translation>
-    </message>
-    <message>
         <source>All (*.*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>All Available</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All Periods</source>
-        <translation>Alle Perioden</translation>
-    </message>
-    <message>
-        <source>All Plantypes</source>
-        <translation>Alle Plantypen</translation>
-    </message>
-    <message>
-        <source>All assigned to workplans.</source>
-        <translation>Vollständig Arbeitsplänen zugewiesen.</translation>
-    </message>
-    <message>
-        <source>All data will be lost, are you sure you want to delete?</source>
-        <translation>Alle Daten gehen verloren, möchten Sie wirklich löschen?</translation>
+        <translation>Alle verfügbaren</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>All periods</source>
-        <translation>Alle Perioden</translation>
+        <source>All levels?</source>
+        <translation>Alle Ebenen?</translation>
     </message>
     <message>
-        <source>All plantypes</source>
-        <translation>Alle Plantypen</translation>
+        <source>All selected customers</source>
+        <translation>Alle ausgewählten Kunden</translation>
     </message>
     <message>
-        <source>All worktypes</source>
-        <translation>Alle Arbeitsarten</translation>
+        <source>All selected levels</source>
+        <translation>Alle ausgewählten Ebenen</translation>
     </message>
     <message>
-        <source>Alt. %1</source>
-        <translation>Alt. %1</translation>
+        <source>Alt P3</source>
+        <translation>Alt. P3</translation>
     </message>
     <message>
-        <source>Alt. Pgm.</source>
-        <translation>Alt. Prg.</translation>
+        <source>Alt. P1</source>
+        <translation>Alt. P1</translation>
     </message>
     <message>
-        <source>Alt. program</source>
-        <translation>Alt. Programm</translation>
+        <source>Alt. P2</source>
+        <translation>Alt. P2</translation>
+    </message>
+    <message>
+        <source>Alt. programcodes, Period %1</source>
+        <translation>Alt. Programmcodes, Periode %1</translation>
     </message>
     <message>
         <source>Alt.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt.:</translation>
     </message>
     <message>
         <source>Alternate Period 1 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternative Programme Periode 1</translation>
     </message>
     <message>
         <source>Alternate Period 2 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternative Programme Periode 2</translation>
     </message>
     <message>
         <source>Alternate Period 3 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternative Programme Periode 3</translation>
     </message>
     <message>
-        <source>Alternative level names</source>
-        <translation>Alternative Ebenennamen</translation>
-    </message>
-    <message>
-        <source>Always round down</source>
-        <translation>Immer abrunden</translation>
-    </message>
-    <message>
-        <source>Always round down (min.1)</source>
-        <translation>Immer abrunden (min. 1)</translation>
-    </message>
-    <message>
-        <source>Always round up</source>
-        <translation>Immer aufrunden</translation>
+        <source>Alternate program code, period %1</source>
+        <translation>Alternativer Programmcode, Periode %1</translation>
     </message>
     <message>
         <source>Amount</source>
         <translation>Anzahl</translation>
     </message>
     <message>
-        <source>Amount used</source>
-        <translation>Anzahl verwendet</translation>
+        <source>Amount of days</source>
+        <translation>Anzahl Tage</translation>
     </message>
     <message>
-        <source>An error occurred while connecting to the data source with the message:
-&#13;%1
-&#13;Press OK to connect to another, or Cancel to exit!</source>
-        <translation>Beim Verbinden mit der Datenquelle ist ein Fehler aufgetreten, mit der Meldung:
-&#13;%1
-&#13;Klicken Sie auf OK, um eine andere zu verbinden, oder auf Abbrechen, um das Programm zu beenden!</translation>
-    </message>
-    <message>
-        <source>An error occurred while connecting to the data source with the message:
-&#13;There is no data interface for this connection type.
-&#13;Press OK to connect to another, or Cancel to exit!</source>
-        <translation>Beim Verbinden mit der Datenquelle ist ein Fehler aufgetreten, mit der Meldung:
-&#13;Für diese Verbindungsart gibt es keine Datenschnittstelle.
-&#13;Klicken Sie auf OK, um eine andere zu verbinden, oder auf Abbrechen, um das Programm zu beenden!</translation>
-    </message>
-    <message>
-        <source>An error occurred while trying to open database:
-&#13;
-&#13;%1
-&#13;
-&#13;Press OK to connect to another, or Cancel to exit!</source>
-        <translation>Beim Öffnen der Datenbank ist ein Fehler aufgetreten:
-&#13;
-&#13;%1
-&#13;
-&#13;Klicken Sie auf OK, um eine andere zu verbinden, oder auf Abbrechen, um das Programm zu beenden!</translation>
-    </message>
-    <message>
-        <source>And one more time. All data will be lost, are you sure you want to delete?</source>
-        <translation>Zeit für die letzte Bestätigung. Alle Daten gehen verloren, möchten Sie wirklich löschen?</translation>
+        <source>Apply correction to following informations</source>
+        <translation>Korrektur auf folgende Angaben anwenden</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die ausgewählten Frequenzen wirklich&#13;
+in alle anderen Frequenzprofile kopieren?</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die ausgewählten Zeitdaten wirklich&#13;
+in alle anderen Zeitspalten kopieren?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle ausgewählten&#13;
+Frequenzen löschen und auf den Wert 0 zurücksetzen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle ausgewählten&#13;
+Zeit- und/oder Kostenfelder löschen und auf den Wert 0 zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this Period Profile?</source>
+        <translation>Möchten Sie dieses Periodenprofil wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this calendar?</source>
+        <translation>Möchten Sie diesen Kalender wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
@@ -589,10 +441,8 @@ and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to move this object&#13;
-and its connected elements?</source>
-        <translation>Möchten Sie dieses Objekt&#13;
-und seine verbundenen Elemente wirklich verschieben?</translation>
+        <source>Are you sure that you want to reset the displayed years workday values to calendar day values?</source>
+        <translation>Möchten Sie die Arbeitstage des angezeigten Jahres wirklich auf die Kalendertage zurücksetzen?</translation>
     </message>
     <message>
         <source>Are you sure you want to create room drawings &#13;
@@ -605,11 +455,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected methods?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Arbeitsart-Verknüpfung aller ausgewählten Methoden wirklich ändern?</translation>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected objects?</source>
-        <translation>Möchten Sie die Arbeitsart-Zuordnung aller ausgewählten Objekte wirklich ändern?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Area</source>
@@ -625,19 +475,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Area based calculation data, min/m²</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Area based w/time</source>
-        <translation>Flächenbasiert m/Zeit</translation>
+        <translation>Flächenbasierte Berechnungsdaten, Min./m²</translation>
     </message>
     <message>
         <source>Area view</source>
-        <translation type="unfinished"></translation>
+        <translation>Flächenansicht</translation>
     </message>
     <message>
         <source>Area+</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area-/Simple Calc.</source>
+        <translation>Flächen-/einf. Berechn.</translation>
     </message>
     <message>
         <source>Area-based data representation.</source>
@@ -648,70 +498,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Area/Prod.</source>
-        <translation>Fläche/Prod.</translation>
-    </message>
-    <message>
-        <source>Area/Prod./Avg.</source>
-        <translation>Fläche/Prod./Mittel</translation>
-    </message>
-    <message>
-        <source>Area/Product.</source>
-        <translation>Fläche/Produkt.</translation>
-    </message>
-    <message>
-        <source>Area/Product.(Avg.Daily)</source>
-        <translation>Fläche/Produkt.(Tagesmittel)</translation>
-    </message>
-    <message>
-        <source>Area/Work.</source>
-        <translation>Fläche/Arb.</translation>
-    </message>
-    <message>
-        <source>Area/Work./Avg.</source>
-        <translation>Fläche/Arb./Mittel</translation>
-    </message>
-    <message>
-        <source>Area/Working</source>
-        <translation>Fläche/Arbeit</translation>
-    </message>
-    <message>
-        <source>Area/Working(Avg.Daily)</source>
-        <translation>Fläche/Arbeit(Tagesmittel)</translation>
-    </message>
-    <message>
-        <source>Areabased factor</source>
-        <translation>Flächenbasierter Faktor</translation>
+        <source>Ask on invalid connection</source>
+        <translation>Bei ungültiger Verknüpfung nachfragen</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hygienischen Raumtyp zuweisen:</translation>
     </message>
     <message>
         <source>Assign NIR Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-Profil zuweisen:</translation>
     </message>
     <message>
         <source>Assign Room Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Raumgruppe zuweisen:</translation>
     </message>
     <message>
         <source>Assign selected symbol to a room</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Assign to all object-/worktypes</source>
-        <translation>Allen Objekt-/Arbeitsarten zuweisen</translation>
-    </message>
-    <message>
         <source>Assigned workplans</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
-Left-click to assign and right-click to remove assingment.</source>
-        <translation>Zuweisung der "Kostengruppe %1" an bestimmte Arbeiten (Objekt-/Arbeitsart).
-Linksklick weist zu, Rechtsklick entfernt die Zuweisung.</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
@@ -722,16 +530,8 @@ Linksklick weist zu, Rechtsklick entfernt die Zuweisung.</translation>
         <translation>Assistent</translation>
     </message>
     <message>
-        <source>Assistants</source>
-        <translation>Assistenten</translation>
-    </message>
-    <message>
         <source>At most %1 items can be marked.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Authentication:</source>
-        <translation>Authentifizierung:</translation>
+        <translation>Höchstens %1 Einträge können markiert werden.</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -743,22 +543,22 @@ Linksklick weist zu, Rechtsklick entfernt die Zuweisung.</translation>
     </message>
     <message>
         <source>Auto inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoinspektion</translation>
     </message>
     <message>
         <source>Automated</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwert der Anforderung automatisch eintragen, wenn die Inspektion des Raums abgeschlossen ist.</translation>
     </message>
     <message>
-        <source>Available</source>
-        <translation>Vorhanden</translation>
+        <source>Automatic generate a name for selected period profile.</source>
+        <translation>Automatisch einen Namen für das ausgewählte Periodenprofil erzeugen.</translation>
     </message>
     <message>
-        <source>Average daily costs</source>
+        <source>Average Daily Costs</source>
         <translation>Durchschnittliche tägliche Kosten</translation>
     </message>
     <message>
@@ -766,24 +566,12 @@ Linksklick weist zu, Rechtsklick entfernt die Zuweisung.</translation>
         <translation>Durchschnittliche tägliche Zeit</translation>
     </message>
     <message>
-        <source>Average daily working area, m²</source>
-        <translation>Durchschnittliche tägliche Arbeitsfläche, m²</translation>
-    </message>
-    <message>
-        <source>Avg. production</source>
-        <translation>Durchschn. Produktion</translation>
-    </message>
-    <message>
-        <source>Awaiting results</source>
-        <translation>Ergebnisse ausstehend</translation>
+        <source>Average daily working area</source>
+        <translation>Durchschnittliche tägliche Arbeitsfläche</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation>Hintergrundfarbe</translation>
-    </message>
-    <message>
-        <source>Basic round</source>
-        <translation>Grundrunde</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basis</source>
@@ -791,23 +579,19 @@ Linksklick weist zu, Rechtsklick entfernt die Zuweisung.</translation>
     </message>
     <message>
         <source>Basis Model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Basis Models</source>
-        <translation>Basismodelle</translation>
-    </message>
-    <message>
-        <source>Basis Set conn.</source>
-        <translation>Zuord. Basisset</translation>
-    </message>
-    <message>
-        <source>Basis model</source>
         <translation>Basismodell</translation>
     </message>
     <message>
+        <source>Basis Set</source>
+        <translation>Basisset</translation>
+    </message>
+    <message>
+        <source>Basis Sets</source>
+        <translation>Basissets</translation>
+    </message>
+    <message>
         <source>Basis models</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismodelle</translation>
     </message>
     <message>
         <source>Basis work</source>
@@ -818,32 +602,20 @@ Linksklick weist zu, Rechtsklick entfernt die Zuweisung.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Basismodel area-based data representation.</source>
-        <translation>Flächenbasierte Datendarstellung des Basismodells.</translation>
-    </message>
-    <message>
-        <source>Basismodel object-based data representation.</source>
-        <translation>Objektbasierte Datendarstellung des Basismodells.</translation>
-    </message>
-    <message>
-        <source>Basismodel simple-based data representation.</source>
-        <translation>Einfache Datendarstellung des Basismodells.</translation>
+        <source>Basismodel conversion file:</source>
+        <translation>Basismodell-Konvertierungsdatei:</translation>
     </message>
     <message>
         <source>Basismodels</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismodelle</translation>
     </message>
     <message>
         <source>Basismodels recalculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismodelle neu berechnet.</translation>
     </message>
     <message>
         <source>Baud Rate</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Because the customer have one or more locked levels, the endcalculation will run several times to get the result precise.</source>
-        <translation>Da der Kunde eine oder mehrere gesperrte Ebenen hat, läuft die Endberechnung mehrmals, um ein genaues Ergebnis zu erhalten.</translation>
     </message>
     <message>
         <source>Behind</source>
@@ -852,10 +624,6 @@ Linksklick weist zu, Rechtsklick entfernt die Zuweisung.</translation>
     <message>
         <source>Bitmap</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bitmap image is not valid</source>
-        <translation>Das Bitmap-Bild ist ungültig</translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
@@ -878,24 +646,6 @@ Linksklick weist zu, Rechtsklick entfernt die Zuweisung.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Both window related parameters used in basismodel&#13;
-and window polish related basismodel.&#13;
-&#13;
-Please be aware that setting this parameter can will influence both calculations.</source>
-        <translation>Fensterparameter werden sowohl im Basismodell&#13;
-als auch im Basismodell der Fensterreinigung verwendet.&#13;
-&#13;
-Bitte beachten Sie, dass dieser Parameter beide Berechnungen beeinflusst.</translation>
-    </message>
-    <message>
-        <source>Bottom</source>
-        <translation>Unten</translation>
-    </message>
-    <message>
-        <source>Branch</source>
-        <translation>Filiale</translation>
-    </message>
-    <message>
         <source>Bring to Front</source>
         <translation type="unfinished"></translation>
     </message>
@@ -908,64 +658,8 @@ Bitte beachten Sie, dass dieser Parameter beide Berechnungen beeinflusst.</trans
         <translation>Gebäude</translation>
     </message>
     <message>
-        <source>Building Floors</source>
-        <translation>Gebäudeetagen</translation>
-    </message>
-    <message>
-        <source>Building Group</source>
-        <translation>Gebäudegruppe</translation>
-    </message>
-    <message>
-        <source>Building Part</source>
-        <translation>Gebäudeteil</translation>
-    </message>
-    <message>
-        <source>Building floor shifts</source>
-        <translation>Etagenwechsel</translation>
-    </message>
-    <message>
-        <source>Building floor shifts (+ down)</source>
-        <translation>Etagenwechsel (+ abwärts)</translation>
-    </message>
-    <message>
-        <source>Building floors</source>
-        <translation>Gebäudeetagen</translation>
-    </message>
-    <message>
-        <source>Building group</source>
-        <translation>Gebäudegruppe</translation>
-    </message>
-    <message>
-        <source>Building part</source>
-        <translation>Gebäudeteil</translation>
-    </message>
-    <message>
-        <source>Building shifts</source>
-        <translation>Gebäudewechsel</translation>
-    </message>
-    <message>
-        <source>Building shifts (+ return)</source>
-        <translation>Gebäudewechsel (+ Rückweg)</translation>
-    </message>
-    <message>
-        <source>Buildings</source>
-        <translation>Gebäude</translation>
-    </message>
-    <message>
-        <source>But switched OFF on level!</source>
-        <translation>Aber auf der Ebene AUSGESCHALTET!</translation>
-    </message>
-    <message>
         <source>Button</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Buttons</source>
-        <translation>Schaltflächen</translation>
-    </message>
-    <message>
-        <source>CAD - Gridtype headers</source>
-        <translation>CAD - Überschriften der Rastertypen</translation>
     </message>
     <message>
         <source>CAD Options</source>
@@ -976,51 +670,35 @@ Bitte beachten Sie, dass dieser Parameter beide Berechnungen beeinflusst.</trans
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calc. And Draw Details</source>
-        <translation>Berechnungs- und Zeichnungsdetails</translation>
+        <source>Calculate all elements (inventory, wall etc.) as area-based elements (bigger area = more time)</source>
+        <translation>Alle Elemente (Inventar, Wand usw.) als flächenbasierte Elemente berechnen (größere Fläche = mehr Zeit)</translation>
     </message>
     <message>
-        <source>Calculate Accumulated Parameters...</source>
-        <translation>Kumulierte Parameter werden berechnet...</translation>
-    </message>
-    <message>
-        <source>Calculate Accumulated Sums... %1/%2</source>
-        <translation>Kumulierte Summen werden berechnet... %1/%2</translation>
-    </message>
-    <message>
-        <source>Calculate following plantype(s)</source>
-        <translation>Folgende Plantyp(en) berechnen</translation>
-    </message>
-    <message>
-        <source>Calculate object as area-based</source>
-        <translation>Objekt flächenbasiert berechnen</translation>
+        <source>Calculate objects as area-based time</source>
+        <translation>Objekte als flächenbasierte Zeit berechnen</translation>
     </message>
     <message>
         <source>Calculation</source>
         <translation>Berechnung</translation>
     </message>
     <message>
-        <source>Calculation - Other</source>
-        <translation>Berechnung - Sonstiges</translation>
-    </message>
-    <message>
-        <source>Calculation - Production</source>
-        <translation>Berechnung - Produktion</translation>
-    </message>
-    <message>
-        <source>Calculation factor</source>
-        <translation>Berechnungsfaktor</translation>
-    </message>
-    <message>
-        <source>Calculation of common area are ...</source>
-        <translation>Die Berechnung der Gemeinschaftsfläche erfolgt ...</translation>
+        <source>Calculation data</source>
+        <translation>Berechnungsdaten</translation>
     </message>
     <message>
         <source>Calculation options</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnungsoptionen</translation>
     </message>
     <message>
         <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Calendar days</source>
+        <translation>Kalendertage</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
         <translation>Kalender</translation>
     </message>
     <message>
@@ -1030,10 +708,6 @@ Bitte beachten Sie, dass dieser Parameter beide Berechnungen beeinflusst.</trans
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Cancelled</source>
-        <translation>Abgebrochen</translation>
     </message>
     <message>
         <source>Cancelx</source>
@@ -1048,16 +722,20 @@ Bitte beachten Sie, dass dieser Parameter beide Berechnungen beeinflusst.</trans
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot write the file. %1</source>
-        <translation>Die Datei kann nicht geschrieben werden. %1</translation>
-    </message>
-    <message>
-        <source>Cei</source>
-        <translation>Dec</translation>
+        <source>Cannot write the file.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cei.</source>
         <translation>Decke</translation>
+    </message>
+    <message>
+        <source>Cei.1</source>
+        <translation>Deck.1</translation>
+    </message>
+    <message>
+        <source>Cei.2</source>
+        <translation>Deck.2</translation>
     </message>
     <message>
         <source>Ceiling</source>
@@ -1065,7 +743,15 @@ Bitte beachten Sie, dass dieser Parameter beide Berechnungen beeinflusst.</trans
     </message>
     <message>
         <source>Ceiling Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckenset</translation>
+    </message>
+    <message>
+        <source>Ceiling method</source>
+        <translation>Deckenmethode</translation>
+    </message>
+    <message>
+        <source>Ceiling types &amp; methods, including ceiling based inventory</source>
+        <translation>Deckentypen &amp; Methoden, einschließlich deckengebundenem Inventar</translation>
     </message>
     <message>
         <source>Change</source>
@@ -1081,39 +767,19 @@ Bitte beachten Sie, dass dieser Parameter beide Berechnungen beeinflusst.</trans
     </message>
     <message>
         <source>Change Directory</source>
-        <translation>Ordner wechseln</translation>
-    </message>
-    <message>
-        <source>Change Tabsheet Position to...</source>
-        <translation>Position der Registerkarten ändern in...</translation>
-    </message>
-    <message>
-        <source>Change Tabsheet Style to...</source>
-        <translation>Stil der Registerkarten ändern in...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change Time Format</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Change Worktype (On Selected Objects)</source>
-        <translation>Arbeitsart ändern (für ausgewählte Objekte)</translation>
-    </message>
-    <message>
         <source>Change Worktype (On Slelected Methods)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsart ändern (bei ausgewählten Methoden)</translation>
     </message>
     <message>
         <source>Change background</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change customer database location</source>
-        <translation>Speicherort der Kundendatenbank ändern</translation>
-    </message>
-    <message>
-        <source>Change folder:</source>
-        <translation>Änderungsordner:</translation>
     </message>
     <message>
         <source>Change font</source>
@@ -1121,53 +787,49 @@ Bitte beachten Sie, dass dieser Parameter beide Berechnungen beeinflusst.</trans
     </message>
     <message>
         <source>Change incorrect programcodes?</source>
-        <translation>Falsche Programmcodes ändern?</translation>
+        <translation>Falsche Programmcodes berichtigen?</translation>
     </message>
     <message>
         <source>Change the User Index</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change the calendar year.</source>
+        <translation>Kalenderjahr wechseln.</translation>
+    </message>
+    <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation>Zeitformat ändern (die Einstellungen lassen sich in den Benutzereinstellungen ändern)</translation>
+        <translation>Zeitformat wechseln (in den Benutzereinstellungen änderbar)</translation>
     </message>
     <message>
         <source>Change to ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change user database location</source>
-        <translation>Speicherort der Benutzerdatenbank ändern</translation>
+        <translation>Ändern in ID</translation>
     </message>
     <message>
         <source>Change...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Changed</source>
-        <translation>Geändert</translation>
-    </message>
-    <message>
-        <source>Changes that have influence on the total calulation have been made.&#13;
-Recalculate customer ?</source>
-        <translation>Es wurden Änderungen vorgenommen, die die Gesamtberechnung beeinflussen.&#13;
-Kunde neu berechnen?</translation>
-    </message>
-    <message>
         <source>Changing drawing quality ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Character</source>
-        <translation>Zeichen</translation>
+        <source>Changing infos will affect all customer related levels!&#13;
+Is that correct?</source>
+        <translation>Das Ändern der Infos betrifft alle kundenbezogenen Ebenen!&#13;
+Ist das richtig?</translation>
+    </message>
+    <message>
+        <source>Checkmark(s)</source>
+        <translation>Häkchen</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die Annahme erforderliche Häkchen.</translation>
     </message>
     <message>
         <source>Checkmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Häkchen</translation>
     </message>
     <message>
         <source>Chose an action to handle the insertion of the element:</source>
@@ -1182,10 +844,6 @@ Kunde neu berechnen?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Circumf.</source>
-        <translation>Umf.</translation>
-    </message>
-    <message>
         <source>Circumference</source>
         <translation>Umfang</translation>
     </message>
@@ -1194,48 +852,44 @@ Kunde neu berechnen?</translation>
         <translation>Umfangbasiert</translation>
     </message>
     <message>
-        <source>Circumference based w/time</source>
-        <translation>Umfangbasiert m/Zeit</translation>
-    </message>
-    <message>
-        <source>City</source>
-        <translation>Ort</translation>
-    </message>
-    <message>
         <source>Cleaning</source>
         <translation>Reinigung</translation>
+    </message>
+    <message>
+        <source>Cleaning Areal</source>
+        <translation>Reinigungsfläche</translation>
     </message>
     <message>
         <source>Cleaning Round</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cleaning days</source>
-        <translation>Reinigungstage</translation>
-    </message>
-    <message>
-        <source>Cleaning, Technical, Machine</source>
-        <translation>Reinigung, Technik, Maschine</translation>
+        <source>Cleaning technical supplementary percentage</source>
+        <translation>Reinigungstechnischer Zuschlag in Prozent</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Leeren</translation>
-    </message>
-    <message>
-        <source>Clear all selected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Clear search results</source>
-        <translation>Suchergebnisse löschen</translation>
+        <source>Clear all selected</source>
+        <translation>Alle ausgewählten leeren</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
+        <source>Close the form</source>
+        <translation>Fenster schließen</translation>
+    </message>
+    <message>
         <source>Close the selected digitizer profile</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Geschlossen</translation>
     </message>
     <message>
         <source>Cmin.</source>
@@ -1243,7 +897,7 @@ Kunde neu berechnen?</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Color</source>
@@ -1274,136 +928,114 @@ Kunde neu berechnen?</translation>
         <translation>Kommentar</translation>
     </message>
     <message>
+        <source>Comment/Link</source>
+        <translation>Kommentar/Link</translation>
+    </message>
+    <message>
         <source>Comment/Note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Comments and notes</source>
-        <translation>Kommentare und Notizen</translation>
-    </message>
-    <message>
-        <source>Common area calculation</source>
-        <translation>Berechnung der Gemeinschaftsfläche</translation>
-    </message>
-    <message>
-        <source>Common area is calculated on:</source>
-        <translation>Gemeinschaftsfläche wird berechnet auf:</translation>
+        <translation>Kommentar/Notiz</translation>
     </message>
     <message>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Connection properties</source>
-        <translation>Verbindungseigenschaften</translation>
+        <source>Connection</source>
+        <translation>Verknüpfung</translation>
     </message>
     <message>
-        <source>Connection:</source>
-        <translation>Verbindung:</translation>
-    </message>
-    <message>
-        <source>Connections</source>
-        <translation>Zuordnungen</translation>
-    </message>
-    <message>
-        <source>Consultant</source>
-        <translation>Berater</translation>
-    </message>
-    <message>
-        <source>Contact %1</source>
-        <translation>Kontakt %1</translation>
-    </message>
-    <message>
-        <source>Contact Data</source>
-        <translation>Kontaktdaten</translation>
-    </message>
-    <message>
-        <source>Contact Types</source>
-        <translation>Kontaktarten</translation>
-    </message>
-    <message>
-        <source>Contact names</source>
-        <translation>Kontaktnamen</translation>
-    </message>
-    <message>
-        <source>Contact your product service and restart the program.</source>
-        <translation>Wenden Sie sich an Ihren Produktservice und starten Sie das Programm neu.</translation>
-    </message>
-    <message>
-        <source>Contents</source>
-        <translation>Inhalt</translation>
+        <source>Convert From File</source>
+        <translation>Aus Datei konvertieren</translation>
     </message>
     <message>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
     <message>
+        <source>Copy Object Details From Another Basismodel</source>
+        <translation>Objektdetails aus einem anderen Basismodell kopieren</translation>
+    </message>
+    <message>
         <source>Copy Object Details From This Basismodel</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektdetails aus diesem Basismodell kopieren</translation>
     </message>
     <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektdetails des ausgewählten Basismodells in alle ausgewählten Basismodelle kopieren (in dieser Ansicht).</translation>
     </message>
     <message>
         <source>Copy all</source>
-        <translation>Alles kopieren</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy following informations</source>
+        <translation>Folgende Angaben kopieren</translation>
     </message>
     <message>
         <source>Copy frequencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzen kopieren</translation>
+    </message>
+    <message>
+        <source>Copy info to the following plantype(s)</source>
+        <translation>Infos in folgende Plantyp(en) kopieren</translation>
+    </message>
+    <message>
+        <source>Copy plantype info</source>
+        <translation>Plantyp-Info kopieren</translation>
     </message>
     <message>
         <source>Copy selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl kopieren</translation>
     </message>
     <message>
         <source>Copy selected frequencies to all other frequency columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Frequenzen in alle anderen Frequenzspalten kopieren</translation>
     </message>
     <message>
         <source>Copy selected time data to all other time columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Zeitdaten in alle anderen Zeitspalten kopieren</translation>
     </message>
     <message>
         <source>Copy selected to frequency column</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl in Frequenzspalte kopieren</translation>
     </message>
     <message>
         <source>Copy selected to time column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl in Zeitspalte %1 kopieren</translation>
     </message>
     <message>
         <source>Copying</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copying database, this may take several minutes.</source>
-        <translation>Die Datenbank wird kopiert, das kann einige Minuten dauern.</translation>
+        <source>Copying plantype data will affect all customer related levels!&#13;
+Is that correct?</source>
+        <translation>Das Kopieren der Plantyp-Daten betrifft alle kundenbezogenen Ebenen!&#13;
+Ist das richtig?</translation>
     </message>
     <message>
         <source>Copying... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Correct info on following plantype(s)</source>
+        <translation>Infos in folgenden Plantyp(en) berichtigen</translation>
+    </message>
+    <message>
+        <source>Correct service info on corrention</source>
+        <translation>Serviceinfo bei Korrektur berichtigen</translation>
+    </message>
+    <message>
         <source>Correction</source>
-        <translation>Korrektur</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <source>Cost per hour for current customers "Cost Group %1"</source>
-        <translation>Kosten pro Stunde für die "Kostengruppe %1" des aktuellen Kunden</translation>
-    </message>
-    <message>
-        <source>Cost/hour</source>
-        <translation>Kosten/Stunde</translation>
-    </message>
-    <message>
         <source>Cost/round</source>
-        <translation>Kosten/Runde</translation>
+        <translation>Kosten/Durchgang</translation>
     </message>
     <message>
         <source>Cost/year</source>
@@ -1414,10 +1046,6 @@ Kunde neu berechnen?</translation>
         <translation>Kosten</translation>
     </message>
     <message>
-        <source>Costs, split on periods, object- and worktype</source>
-        <translation>Kosten, aufgeteilt nach Perioden, Objekt- und Arbeitsart</translation>
-    </message>
-    <message>
         <source>Counted at this point</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1426,32 +1054,12 @@ Kunde neu berechnen?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Country</source>
-        <translation>Land</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Anlegen</translation>
-    </message>
-    <message>
-        <source>Create a new database</source>
-        <translation>Neue Datenbank anlegen</translation>
-    </message>
-    <message>
-        <source>Create folder</source>
-        <translation>Ordner anlegen</translation>
-    </message>
-    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Creating a new folder</source>
-        <translation>Neuen Ordner anlegen</translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -1463,11 +1071,7 @@ Kunde neu berechnen?</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Curr. factor</source>
-        <translation>Akt. Faktor</translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>Current</source>
@@ -1478,28 +1082,28 @@ Kunde neu berechnen?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Current basis model set:</source>
-        <translation>Aktuelles Basismodellset:</translation>
-    </message>
-    <message>
         <source>Current object</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Current set:</source>
-        <translation type="unfinished"></translation>
+        <source>Current selected customer</source>
+        <translation>Aktuell ausgewählter Kunde</translation>
     </message>
     <message>
-        <source>Current status</source>
-        <translation>Aktueller Status</translation>
+        <source>Current selected level</source>
+        <translation>Aktuell ausgewählte Ebene</translation>
+    </message>
+    <message>
+        <source>Current set:</source>
+        <translation>Aktuelles Set:</translation>
     </message>
     <message>
         <source>Customer</source>
         <translation>Kunde</translation>
     </message>
     <message>
-        <source>Customer Group</source>
-        <translation>Kundengruppe</translation>
+        <source>Customer Correction Center</source>
+        <translation>Kunden-Korrekturzentrale</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -1510,80 +1114,16 @@ Kunde neu berechnen?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Customer Options</source>
-        <translation>Kundenoptionen</translation>
-    </message>
-    <message>
-        <source>Customer Part</source>
-        <translation>Kundenteil</translation>
-    </message>
-    <message>
-        <source>Customer Related Folder.&#13;
-&#13;
-[Left-click mouse] Open folder to view containing files.&#13;
-[Right-click mouse] Select folder for the cusomer related documents.</source>
-        <translation>Ordner des Kunden.&#13;
-&#13;
-[Linksklick] Ordner öffnen, um die enthaltenen Dateien anzuzeigen.&#13;
-[Rechtsklick] Ordner für die Dokumente des Kunden auswählen.</translation>
-    </message>
-    <message>
-        <source>Customer Search</source>
-        <translation>Kundensuche</translation>
-    </message>
-    <message>
-        <source>Customer database information file does not exist!</source>
-        <translation>Die Informationsdatei der Kundendatenbank ist nicht vorhanden!</translation>
-    </message>
-    <message>
-        <source>Customer group</source>
-        <translation>Kundengruppe</translation>
-    </message>
-    <message>
-        <source>Customer part</source>
-        <translation>Kundenteil</translation>
-    </message>
-    <message>
-        <source>Customer related ISO-code names</source>
-        <translation>Kundenbezogene ISO-Code-Namen</translation>
-    </message>
-    <message>
-        <source>Customer related contact names</source>
-        <translation>Kundenbezogene Kontaktnamen</translation>
-    </message>
-    <message>
-        <source>Customers</source>
-        <translation>Kunden</translation>
-    </message>
-    <message>
-        <source>Customers Image/Photo Related Folder.&#13;
-&#13;
-[Left-click mouse] Open folder to view containing files.&#13;
-[Right-click mouse] Select folder for the customer related images/photos.</source>
-        <translation>Ordner für Bilder/Fotos des Kunden.&#13;
-&#13;
-[Linksklick] Ordner öffnen, um die enthaltenen Dateien anzuzeigen.&#13;
-[Rechtsklick] Ordner für die Bilder/Fotos des Kunden auswählen.</translation>
-    </message>
-    <message>
-        <source>Customize</source>
-        <translation>Anpassen</translation>
-    </message>
-    <message>
-        <source>Cut not copy a file, try again.</source>
-        <translation>Eine Datei konnte nicht kopiert werden, bitte erneut versuchen.</translation>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>DEFAULT SETTINGS</source>
-        <translation>STANDARDEINSTELLUNGEN</translation>
-    </message>
-    <message>
         <source>DELETING</source>
-        <translation type="unfinished"></translation>
+        <translation>LÖSCHEN</translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
@@ -1598,86 +1138,20 @@ Kunde neu berechnen?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Data connection</source>
-        <translation>Datenverbindung</translation>
-    </message>
-    <message>
-        <source>Data connection - Select a customer database...</source>
-        <translation>Datenverbindung - Kundendatenbank auswählen...</translation>
-    </message>
-    <message>
-        <source>Data connection - Select a server...</source>
-        <translation>Datenverbindung - Server auswählen...</translation>
-    </message>
-    <message>
-        <source>Data in directory:
-&#13;#s#
-&#13;
-&#13;is from an older version of Kalvora.
-&#13;The data will be updated to the required version.
-&#13;
-&#13;To prevent any errors from occuring, be sure that you have a backup of this data.
-&#13;Do not continue before you are sure !!
-&#13;
-&#13;Kalvora will also try to create a backup,
-&#13;The backup will be placed in
-&#13;#d#
-&#13;
-&#13;BUT DO NOT USE THIS AS THE ONLY BACKUP !!
-&#13;Brinlow disclaim any responsibility for any data loss
-&#13;due to the update. You are doing these on your own responsibility!
-&#13;
-&#13;THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
-        <translation>Die Daten im Ordner:
-&#13;#s#
-&#13;
-&#13;stammen aus einer älteren Version von Kalvora.
-&#13;Die Daten werden auf die erforderliche Version aktualisiert.
-&#13;
-&#13;Um Fehler zu vermeiden, stellen Sie sicher, dass Sie eine Sicherung dieser Daten haben.
-&#13;Fahren Sie erst fort, wenn Sie sicher sind !!
-&#13;
-&#13;Kalvora versucht ebenfalls, eine Sicherung anzulegen,
-&#13;Die Sicherung wird abgelegt in
-&#13;#d#
-&#13;
-&#13;VERWENDEN SIE DIESE ABER NICHT ALS EINZIGE SICHERUNG !!
-&#13;Brinlow übernimmt keine Verantwortung für Datenverluste
-&#13;durch die Aktualisierung. Sie handeln auf eigene Verantwortung!
-&#13;
-&#13;STELLEN SIE DAHER SICHER, DASS SIE EINE EIGENE SICHERUNG HABEN, BEVOR SIE FORTFAHREN !!</translation>
-    </message>
-    <message>
-        <source>Database management</source>
-        <translation>Datenbankverwaltung</translation>
-    </message>
-    <message>
-        <source>Database:</source>
-        <translation>Datenbank:</translation>
-    </message>
-    <message>
-        <source>Databases on other servers can't be deleted.</source>
-        <translation>Datenbanken auf anderen Servern können nicht gelöscht werden.</translation>
+        <source>Data is calculated as m²-based data.</source>
+        <translation>Die Daten werden als m²-basierte Daten berechnet.</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
-        <translation>Datum: #1   Zeit: #2   /#3</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Days</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Days per. year</source>
-        <translation>Tage pro Jahr</translation>
-    </message>
-    <message>
         <source>Decimals</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Standard</translation>
+        <translation>Dezimalstellen</translation>
     </message>
     <message>
         <source>Default Font List</source>
@@ -1685,43 +1159,35 @@ Kunde neu berechnen?</translation>
     </message>
     <message>
         <source>Default Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwert</translation>
     </message>
     <message>
         <source>Default checkmark(s):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Default room texts</source>
-        <translation>Raumstandardtexte</translation>
+        <translation>Standardhäkchen:</translation>
     </message>
     <message>
         <source>Default selected value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardmäßig gewählter Wert:</translation>
     </message>
     <message>
         <source>Default:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Defaults for this page</source>
-        <translation>Standardwerte für diese Seite</translation>
-    </message>
-    <message>
-        <source>Defaults to all pages</source>
-        <translation>Standardwerte für alle Seiten</translation>
+        <translation>Standard:</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <source>Delete database(es)</source>
-        <translation>Datenbank(en) löschen</translation>
+        <source>Delete (Del)</source>
+        <translation>Löschen (Entf)</translation>
+    </message>
+    <message>
+        <source>Delete invalid connections</source>
+        <translation>Ungültige Verknüpfungen löschen</translation>
     </message>
     <message>
         <source>Deleting</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Deleting object?</source>
@@ -1729,51 +1195,15 @@ Kunde neu berechnen?</translation>
     </message>
     <message>
         <source>Deleting selected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dep. %1</source>
-        <translation>Abt. %1</translation>
+        <translation>Ausgewählte löschen</translation>
     </message>
     <message>
         <source>Department</source>
         <translation>Abteilung</translation>
     </message>
     <message>
-        <source>Department %1</source>
-        <translation>Abteilung %1</translation>
-    </message>
-    <message>
         <source>Department Selection</source>
-        <translation>Abteilungsauswahl</translation>
-    </message>
-    <message>
-        <source>Department adding</source>
-        <translation>Abteilung hinzufügen</translation>
-    </message>
-    <message>
-        <source>Department connection</source>
-        <translation>Abteilungszuordnung</translation>
-    </message>
-    <message>
-        <source>Department factor</source>
-        <translation>Abteilungsfaktor</translation>
-    </message>
-    <message>
-        <source>Department factors</source>
-        <translation>Abteilungsfaktoren</translation>
-    </message>
-    <message>
-        <source>Department procentage</source>
-        <translation>Abteilungsprozentsatz</translation>
-    </message>
-    <message>
-        <source>Department, Type %1</source>
-        <translation>Abteilung, Typ %1</translation>
-    </message>
-    <message>
-        <source>Departments</source>
-        <translation>Abteilungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Departments, Type %1</source>
@@ -1785,59 +1215,23 @@ Kunde neu berechnen?</translation>
     </message>
     <message>
         <source>Description is equal to program code</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung entspricht dem Programmcode</translation>
     </message>
     <message>
-        <source>Description:</source>
-        <translation>Beschreibung:</translation>
-    </message>
-    <message>
-        <source>Detail reg.</source>
-        <translation>Detailerf.</translation>
+        <source>Descriptions............</source>
+        <translation>Beschreibungen............</translation>
     </message>
     <message>
         <source>Details</source>
         <translation>Details</translation>
     </message>
     <message>
-        <source>Details  [%1 Marked]</source>
-        <translation>Details  [%1 markiert]</translation>
-    </message>
-    <message>
         <source>Dev. options</source>
-        <translation type="unfinished"></translation>
+        <translation>Entw.-Optionen</translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Difference attention !!
-The chosen Hygienic roomtype differs from the basismodel setting.
-
-Double-click to get the settings from the basismodel.</source>
-        <translation>Achtung Abweichung !!
-Der gewählte hygienische Raumtyp weicht von der Einstellung des Basismodells ab.
-
-Doppelklicken, um die Einstellungen aus dem Basismodell zu übernehmen.</translation>
-    </message>
-    <message>
-        <source>Difference attention !!
-The frequency differs from the serviceprofile setting.</source>
-        <translation>Achtung Abweichung !!
-Die Frequenz weicht von der Einstellung des Serviceprofils ab.</translation>
-    </message>
-    <message>
-        <source>Difference attention !!
-The program differs from the serviceprofile setting.</source>
-        <translation>Achtung Abweichung !!
-Das Programm weicht von der Einstellung des Serviceprofils ab.</translation>
-    </message>
-    <message>
-        <source>Difference attention !!
-The quality profile differs from the serviceprofile setting.</source>
-        <translation>Achtung Abweichung !!
-Das Qualitätsprofil weicht von der Einstellung des Serviceprofils ab.</translation>
+        <translation>Optionen für Entwickler</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
@@ -1852,14 +1246,6 @@ Das Qualitätsprofil weicht von der Einstellung des Serviceprofils ab.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Dimensions (Area etc.)</source>
-        <translation>Abmessungen (Fläche usw.)</translation>
-    </message>
-    <message>
-        <source>Directory or database exists!</source>
-        <translation>Ordner oder Datenbank ist bereits vorhanden!</translation>
-    </message>
-    <message>
         <source>Display</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1868,30 +1254,24 @@ Das Qualitätsprofil weicht von der Einstellung des Serviceprofils ab.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do NOT recalculate locked levels!</source>
-        <translation>Gesperrte Ebenen NICHT neu berechnen!</translation>
+        <source>Do NOT copy to locked levels!</source>
+        <translation>NICHT in gesperrte Ebenen kopieren!</translation>
+    </message>
+    <message>
+        <source>Do NOT recall on locked levels!</source>
+        <translation>NICHT auf gesperrte Ebenen übernehmen!</translation>
     </message>
     <message>
         <source>Do nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts tun</translation>
     </message>
     <message>
         <source>Do you want to change</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to load the settings for short and long frequency &#13;
-descriptions from your standard settings?</source>
-        <translation>Möchten Sie die Einstellungen für kurze und lange Frequenz-&#13;
-beschreibungen aus Ihren Standardeinstellungen laden?</translation>
-    </message>
-    <message>
         <source>Dock</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Don't include methods</source>
-        <translation>Keine Methoden einbeziehen</translation>
     </message>
     <message>
         <source>Don't run selection</source>
@@ -1899,7 +1279,7 @@ beschreibungen aus Ihren Standardeinstellungen laden?</translation>
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorieangaben nicht speichern.</translation>
     </message>
     <message>
         <source>Don't save changes.</source>
@@ -1907,27 +1287,23 @@ beschreibungen aus Ihren Standardeinstellungen laden?</translation>
     </message>
     <message>
         <source>Don't save object</source>
-        <translation>Objekt nicht speichern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Don't save supplementary time informations.</source>
-        <translation>Angaben zur Zusatzzeit nicht speichern.</translation>
+        <translation>Angaben zur Zuschlagszeit nicht speichern.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Don't use any trim calculation on customer</source>
-        <translation>Keine Trim-Berechnung beim Kunden verwenden</translation>
-    </message>
-    <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
-        <translation>Doppelte Einträge in den NIR-Risikopunktdaten der Inspektion gefunden - sie werden vor dem Import gelöscht!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation>Entwurf</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing</source>
@@ -1946,24 +1322,8 @@ beschreibungen aus Ihren Standardeinstellungen laden?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Drawing related text</source>
-        <translation>Text zur Zeichnung</translation>
-    </message>
-    <message>
-        <source>Drawing(s) present</source>
-        <translation>Zeichnung(en) vorhanden</translation>
-    </message>
-    <message>
         <source>Drawing/Legend</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Drawings</source>
-        <translation>Zeichnungen</translation>
-    </message>
-    <message>
-        <source>Drawn</source>
-        <translation>Gezeichnet</translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
@@ -1972,10 +1332,6 @@ beschreibungen aus Ihren Standardeinstellungen laden?</translation>
     <message>
         <source>Dtr input flow control</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>E-Mail</translation>
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
@@ -1990,64 +1346,44 @@ beschreibungen aus Ihren Standardeinstellungen laden?</translation>
         <translation>Bearbeiten</translation>
     </message>
     <message>
+        <source>Edit Instructions</source>
+        <translation>Anweisungen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit Period Profile </source>
+        <translation>Periodenprofil bearbeiten </translation>
+    </message>
+    <message>
         <source>Edit Sheet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Edit object method</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektmethode bearbeiten</translation>
     </message>
     <message>
         <source>Edit object method time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit der Objektmethode bearbeiten</translation>
     </message>
     <message>
         <source>Edit sheet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
         <source>Enable The Possibility To Change "Input Type"</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung der "Eingabeart" ermöglichen</translation>
     </message>
     <message>
         <source>Enable sample taking while inspecting a space, using this additional requirement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probenahme bei der Inspektion eines Raums mit dieser Zusatzanforderung aktivieren.</translation>
     </message>
     <message>
         <source>Enablility</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Endcalculation</source>
-        <translation>Endberechnung</translation>
-    </message>
-    <message>
-        <source>Endcalculation   (%1  %2)  [Active Plantype]</source>
-        <translation>Endberechnung   (%1  %2)  [aktiver Plantyp]</translation>
-    </message>
-    <message>
-        <source>Endcalculation factor</source>
-        <translation>Endberechnungsfaktor</translation>
-    </message>
-    <message>
-        <source>Endcalulation factor exists on this plantype,&#13;
-but it is deactivated.&#13;
-&#13;
-Click mouse to activate this factor again.</source>
-        <translation>Für diesen Plantyp gibt es einen Endberechnungsfaktor,&#13;
-der jedoch deaktiviert ist.&#13;
-&#13;
-Klicken, um den Faktor wieder zu aktivieren.</translation>
-    </message>
-    <message>
-        <source>Endcalulation factor exists on this plantype.&#13;
-Click mouse to deactivate this factor.</source>
-        <translation>Für diesen Plantyp gibt es einen Endberechnungsfaktor.&#13;
-Klicken, um den Faktor zu deaktivieren.</translation>
-    </message>
-    <message>
-        <source>Ended</source>
-        <translation>Beendet</translation>
+        <translation>Aktivierung</translation>
     </message>
     <message>
         <source>Enter name</source>
@@ -2055,31 +1391,19 @@ Klicken, um den Faktor zu deaktivieren.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>Error accessing data set</source>
-        <translation>Fehler beim Zugriff auf die Datenmenge</translation>
-    </message>
-    <message>
-        <source>Error creating directory!</source>
-        <translation>Fehler beim Anlegen des Ordners!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
-        <translation>Fehler beim Auflösen aller Listen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error finding Sample levels Scheme</source>
-        <translation>Fehler beim Suchen des Schemas der Stichprobenebenen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error importing.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error in ProgramInfo!!!!</source>
-        <translation>Fehler in der Programminfo!!!!</translation>
     </message>
     <message>
         <source>Error in zoom-%</source>
@@ -2090,42 +1414,12 @@ Klicken, um den Faktor zu deaktivieren.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error loading data, with message:</source>
-        <translation>Fehler beim Laden der Daten, mit der Meldung:</translation>
-    </message>
-    <message>
         <source>Error loading list!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error reading Drawing with message:</source>
-        <translation>Fehler beim Lesen der Zeichnung mit der Meldung:</translation>
-    </message>
-    <message>
-        <source>Error recalculating levels.</source>
-        <translation>Fehler bei der Neuberechnung der Ebenen.</translation>
-    </message>
-    <message>
-        <source>Error recalculating workplans.</source>
-        <translation>Fehler bei der Neuberechnung der Arbeitspläne.</translation>
-    </message>
-    <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error updating report %1
-&#13;Error message: </source>
-        <translation>Fehler beim Aktualisieren des Berichts %1
-&#13;Fehlermeldung: </translation>
-    </message>
-    <message>
-        <source>Error updating the system reports!
-&#13;
-&#13;%1</source>
-        <translation>Fehler beim Aktualisieren der Systemberichte!
-&#13;
-&#13;%1</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -2133,11 +1427,7 @@ Klicken, um den Faktor zu deaktivieren.</translation>
     </message>
     <message>
         <source>Error!!!</source>
-        <translation>Fehler!!!</translation>
-    </message>
-    <message>
-        <source>Every 14th day</source>
-        <translation>Alle 14 Tage</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Example</source>
@@ -2165,11 +1455,7 @@ Klicken, um den Faktor zu deaktivieren.</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exported Inspection Result CSV</source>
-        <translation>Inspektionsergebnis als CSV exportiert</translation>
+        <translation>Exportieren...</translation>
     </message>
     <message>
         <source>External Drawings</source>
@@ -2180,52 +1466,16 @@ Klicken, um den Faktor zu deaktivieren.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>F&amp;unction</source>
+        <translation>F&amp;unktion</translation>
+    </message>
+    <message>
         <source>F.L.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Facsimile</source>
-        <translation>Telefax</translation>
-    </message>
-    <message>
-        <source>Factor</source>
-        <translation>Faktor</translation>
-    </message>
-    <message>
-        <source>Factor for calculated ceiling objects.</source>
-        <translation>Faktor für berechnete Deckenobjekte.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated floor objects.</source>
-        <translation>Faktor für berechnete Bodenobjekte.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated inventory objects.</source>
-        <translation>Faktor für berechnete Inventarobjekte.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated outdoor objects.</source>
-        <translation>Faktor für berechnete Außenobjekte.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated supplementary time.</source>
-        <translation>Faktor für berechnete Zusatzzeit.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated wall objects.</source>
-        <translation>Faktor für berechnete Wandobjekte.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated window objects.</source>
-        <translation>Faktor für berechnete Fensterobjekte.</translation>
+        <translation>M.G.</translation>
     </message>
     <message>
         <source>Factor info</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Factor infomation</source>
-        <translation>Faktorinformationen</translation>
     </message>
     <message>
         <source>Factors</source>
@@ -2253,107 +1503,75 @@ Klicken, um den Faktor zu deaktivieren.</translation>
     </message>
     <message>
         <source>False</source>
-        <translation>Falsch</translation>
-    </message>
-    <message>
-        <source>Field '%1' not found</source>
-        <translation>Feld '%1' nicht gefunden</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Datei</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Find</source>
-        <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>Find Customer...</source>
-        <translation>Kunde suchen...</translation>
-    </message>
-    <message>
-        <source>Find Next</source>
-        <translation>Weitersuchen</translation>
-    </message>
-    <message>
-        <source>Finished</source>
-        <translation>Fertig</translation>
-    </message>
-    <message>
-        <source>First name</source>
-        <translation>Vorname</translation>
-    </message>
-    <message>
-        <source>Flat Buttons</source>
-        <translation>Flache Schaltflächen</translation>
-    </message>
-    <message>
         <source>Flip the background and foreground colors</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Flo</source>
-        <translation>Bod</translation>
+        <source>Flo.1</source>
+        <translation>Bod.1</translation>
+    </message>
+    <message>
+        <source>Flo.2</source>
+        <translation>Bod.2</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>Gleitkommadivision durch Null</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Floor</source>
         <translation>Boden</translation>
     </message>
     <message>
-        <source>Floor And Floor Method</source>
-        <translation>Boden und Bodenmethode</translation>
-    </message>
-    <message>
-        <source>Floor Group</source>
-        <translation>Bodengruppe</translation>
-    </message>
-    <message>
-        <source>Floor Part</source>
-        <translation>Bodenteil</translation>
-    </message>
-    <message>
         <source>Floor Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodenset</translation>
     </message>
     <message>
         <source>Floor bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodengebunden</translation>
     </message>
     <message>
         <source>Floor connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Boden-Verknüpfung</translation>
     </message>
     <message>
         <source>Floor factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodenfaktor</translation>
     </message>
     <message>
-        <source>Floor group</source>
-        <translation>Bodengruppe</translation>
+        <source>Floor info</source>
+        <translation>Boden-Info</translation>
     </message>
     <message>
-        <source>Floor part</source>
-        <translation>Bodenteil</translation>
+        <source>Floor method</source>
+        <translation>Bodenmethode</translation>
     </message>
     <message>
-        <source>Floor types</source>
-        <translation>Bodenarten</translation>
+        <source>Floor methods</source>
+        <translation>Bodenmethoden</translation>
+    </message>
+    <message>
+        <source>Floor type (plantype independent)</source>
+        <translation>Bodenart (plantypunabhängig)</translation>
+    </message>
+    <message>
+        <source>Floor type id</source>
+        <translation>Bodenart-ID</translation>
+    </message>
+    <message>
+        <source>Floor types &amp; methods</source>
+        <translation>Bodenarten &amp; Methoden</translation>
     </message>
     <message>
         <source>Floor_x</source>
         <translation>Boden</translation>
-    </message>
-    <message>
-        <source>Floors</source>
-        <translation>Etagen</translation>
     </message>
     <message>
         <source>Flow Control</source>
@@ -2372,20 +1590,12 @@ Klicken, um den Faktor zu deaktivieren.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Folder Link</source>
-        <translation>Ordnerverknüpfung</translation>
-    </message>
-    <message>
         <source>Folder do NOT exist !!!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Folder is existing and OK</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Folder name</source>
-        <translation>Ordnername</translation>
     </message>
     <message>
         <source>Font</source>
@@ -2396,16 +1606,8 @@ Klicken, um den Faktor zu deaktivieren.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>For period(s)</source>
-        <translation>Für Periode(n)</translation>
-    </message>
-    <message>
-        <source>For the change to take effect the program must be restarted</source>
-        <translation>Damit die Änderung wirksam wird, muss das Programm neu gestartet werden</translation>
-    </message>
-    <message>
         <source>Formula</source>
-        <translation>Formel</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Formula...</source>
@@ -2432,10 +1634,6 @@ Klicken, um den Faktor zu deaktivieren.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Free time</source>
-        <translation>Freie Zeit</translation>
-    </message>
-    <message>
         <source>Freq</source>
         <translation>Freq.</translation>
     </message>
@@ -2445,27 +1643,31 @@ Klicken, um den Faktor zu deaktivieren.</translation>
     </message>
     <message>
         <source>Freq. profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Freq.profil</translation>
     </message>
     <message>
-        <source>Freq./pgm.code factor</source>
-        <translation>Freq./Prg.code-Faktor</translation>
+        <source>Freqency profiles</source>
+        <translation>Frequenzprofile</translation>
     </message>
     <message>
-        <source>Frequency</source>
-        <translation>Frequenz</translation>
+        <source>Frequency %1 id</source>
+        <translation>Frequenz-ID %1</translation>
+    </message>
+    <message>
+        <source>Frequency Model Connection</source>
+        <translation>Frequenzmodell-Verknüpfung</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzprofil-Verknüpfungen</translation>
     </message>
     <message>
         <source>Frequency Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzprofile</translation>
     </message>
     <message>
         <source>Frequency Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenztabelle</translation>
     </message>
     <message>
         <source>Frequency parting</source>
@@ -2476,12 +1678,8 @@ Klicken, um den Faktor zu deaktivieren.</translation>
         <translation>Frequenzprofil</translation>
     </message>
     <message>
-        <source>Frequency texts</source>
-        <translation>Frequenztexte</translation>
-    </message>
-    <message>
-        <source>Frequencyprofile</source>
-        <translation>Frequenzprofil</translation>
+        <source>Frequency profiles</source>
+        <translation>Frequenzprofile</translation>
     </message>
     <message>
         <source>Frequencyprofiles</source>
@@ -2493,31 +1691,35 @@ Klicken, um den Faktor zu deaktivieren.</translation>
     </message>
     <message>
         <source>From Basismodel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Von Basismodell:</translation>
     </message>
     <message>
         <source>From frekvens:</source>
         <translation>Ab Frequenz:</translation>
     </message>
     <message>
-        <source>Ft²/hour</source>
-        <translation>Ft²/Stunde</translation>
+        <source>From plantype</source>
+        <translation>Von Plantyp</translation>
+    </message>
+    <message>
+        <source>Full - 9</source>
+        <translation>Voll - 9</translation>
     </message>
     <message>
         <source>Full furnished</source>
-        <translation>Voll möbliert</translation>
-    </message>
-    <message>
-        <source>Furnish</source>
-        <translation>Möblierung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Furnish free</source>
-        <translation>Unmöbliert</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Furnish level (plantype independent)</source>
+        <translation>Möblierungsebene (plantypunabhängig)</translation>
     </message>
     <message>
         <source>Furnish level time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit je Möblierungsebene</translation>
     </message>
     <message>
         <source>Future</source>
@@ -2525,51 +1727,23 @@ Klicken, um den Faktor zu deaktivieren.</translation>
     </message>
     <message>
         <source>G1</source>
-        <translation>G1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>G2</source>
-        <translation>G2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>G3</source>
-        <translation>G3</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>General</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>General options</source>
-        <translation>Allgemeine Optionen</translation>
-    </message>
-    <message>
         <source>Get a standard digitizer profile</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Get default texts</source>
-        <translation>Standardtexte holen</translation>
-    </message>
-    <message>
-        <source>Get the default defined texts.</source>
-        <translation>Die standardmäßig definierten Texte holen.</translation>
-    </message>
-    <message>
-        <source>Global</source>
-        <translation>Global</translation>
-    </message>
-    <message>
-        <source>Global Frequency</source>
-        <translation>Globale Frequenz</translation>
-    </message>
-    <message>
-        <source>Global change</source>
-        <translation>Globale Änderung</translation>
-    </message>
-    <message>
-        <source>Go to a folder</source>
-        <translation>Zu einem Ordner wechseln</translation>
     </message>
     <message>
         <source>Graphics properties</source>
@@ -2585,7 +1759,7 @@ Klicken, um den Faktor zu deaktivieren.</translation>
     </message>
     <message>
         <source>Group item</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenelement</translation>
     </message>
     <message>
         <source>Group/mark inspections by</source>
@@ -2612,10 +1786,7 @@ Klicken, um den Faktor zu deaktivieren.</translation>
 If this is a copy of the original database, please select "No" to keep inspection files...&#13;
 &#13;
 Should active inspection files be deleted?</source>
-        <translation>Hat eine oder mehrere aktive Inspektionen zugeordnet.&#13;
-Wenn dies eine Kopie der ursprünglichen Datenbank ist, wählen Sie bitte "Nein", um die Inspektionsdateien zu behalten...&#13;
-&#13;
-Sollen aktive Inspektionsdateien gelöscht werden?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Headline Font</source>
@@ -2628,14 +1799,6 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
     <message>
         <source>Height (mm)</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Height based</source>
-        <translation>Höhenbasiert</translation>
-    </message>
-    <message>
-        <source>Height based w/time</source>
-        <translation>Höhenbasiert m/Zeit</translation>
     </message>
     <message>
         <source>Help</source>
@@ -2654,14 +1817,6 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Hidden Inspection</source>
-        <translation>Ausgeblendete Inspektion</translation>
-    </message>
-    <message>
-        <source>Hide subtype info, when printing floorplan</source>
-        <translation>Untertyp-Info beim Drucken des Grundrisses ausblenden</translation>
-    </message>
-    <message>
         <source>Hint</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2671,39 +1826,23 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
-        <source>Hours</source>
-        <translation>Stunden</translation>
-    </message>
-    <message>
-        <source>Hygienic Level</source>
-        <translation>Hygieneniveau</translation>
-    </message>
-    <message>
-        <source>Hygienic Levels</source>
-        <translation>Hygieneniveaus</translation>
+        <source>Hygienic RT</source>
+        <translation>Hyg. RT</translation>
     </message>
     <message>
         <source>Hygienic Roomtype</source>
         <translation>Hygienischer Raumtyp</translation>
     </message>
     <message>
-        <source>Hygienic Roomtypes</source>
-        <translation>Hygienische Raumtypen</translation>
-    </message>
-    <message>
-        <source>Hygienic room type</source>
-        <translation>Hygienischer Raumtyp</translation>
+        <source>Hygienic roomtype id</source>
+        <translation>Hygienischer-Raumtyp-ID</translation>
     </message>
     <message>
         <source>I&amp;mport ...</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?</source>
-        <translation>Aus Sicherheitsgründen frage ich noch einmal. Alle Daten gehen verloren, möchten Sie wirklich löschen?</translation>
     </message>
     <message>
         <source>ID</source>
@@ -2715,47 +1854,31 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
     </message>
     <message>
         <source>INSTA-800</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTA-800</translation>
     </message>
     <message>
         <source>INSTA-800 Quality Level</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTA-800-Qualitätsebene</translation>
     </message>
     <message>
-        <source>ISO Definitions</source>
-        <translation>ISO-Definitionen</translation>
-    </message>
-    <message>
-        <source>ISO codes</source>
+        <source>ISO-Codes</source>
         <translation>ISO-Codes</translation>
-    </message>
-    <message>
-        <source>ISO-Code(s) present</source>
-        <translation>ISO-Code(s) vorhanden</translation>
     </message>
     <message>
         <source>ISO-code %1</source>
         <translation>ISO-Code %1</translation>
     </message>
     <message>
-        <source>ISO-code names</source>
-        <translation>ISO-Code-Namen</translation>
-    </message>
-    <message>
-        <source>Image Folder Link</source>
-        <translation>Ordnerverknüpfung für Bilder</translation>
-    </message>
-    <message>
-        <source>Image(s) present</source>
-        <translation>Bild(er) vorhanden</translation>
+        <source>ISO-codes</source>
+        <translation>ISO-Codes</translation>
     </message>
     <message>
         <source>Impact Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswirkungsart</translation>
     </message>
     <message>
         <source>Impact type</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswirkungsart</translation>
     </message>
     <message>
         <source>Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)</source>
@@ -2780,14 +1903,6 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
     <message>
         <source>Import CAD options</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import Paradox Reports</source>
-        <translation>Paradox-Berichte importieren</translation>
-    </message>
-    <message>
-        <source>Import Paradox data...</source>
-        <translation>Paradox-Daten importieren...</translation>
     </message>
     <message>
         <source>Import System Data</source>
@@ -2818,20 +1933,12 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Import...</source>
-        <translation>Importieren...</translation>
-    </message>
-    <message>
-        <source>Importing rows from %1</source>
-        <translation>Zeilen werden importiert aus %1</translation>
-    </message>
-    <message>
         <source>Impurities</source>
-        <translation type="unfinished"></translation>
+        <translation>Verunreinigungen</translation>
     </message>
     <message>
         <source>Impurity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verunreinigung %1</translation>
     </message>
     <message>
         <source>In front</source>
@@ -2839,27 +1946,51 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation>Inaktiv</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Inactive level</source>
-        <translation>Inaktive Ebene</translation>
+        <source>Inactive Area</source>
+        <translation>Inaktive Fläche</translation>
     </message>
     <message>
-        <source>Include 'standard' methods</source>
-        <translation>'Standard'-Methoden einbeziehen</translation>
+        <source>Inactive Rooms</source>
+        <translation>Inaktive Räume</translation>
     </message>
     <message>
-        <source>Include all the methods</source>
-        <translation>Alle Methoden einbeziehen</translation>
+        <source>Include area-based timedata</source>
+        <translation>Flächenbasierte Zeitdaten einbeziehen</translation>
     </message>
     <message>
-        <source>Include methods (on create)</source>
-        <translation>Methoden einbeziehen (beim Anlegen)</translation>
+        <source>Include area-based timedata in calculation of basismodels total time.</source>
+        <translation>Flächenbasierte Zeitdaten in die Berechnung der Gesamtzeit des Basismodells einbeziehen.</translation>
+    </message>
+    <message>
+        <source>Include object-based timedata</source>
+        <translation>Objektbasierte Zeitdaten einbeziehen</translation>
+    </message>
+    <message>
+        <source>Include object-based timedata in calculation of basismodels total time.</source>
+        <translation>Objektbasierte Zeitdaten in die Berechnung der Gesamtzeit des Basismodells einbeziehen.</translation>
     </message>
     <message>
         <source>Include only room groups, rooms and room parts in result.</source>
-        <translation>Nur Raumgruppen, Räume und Raumteile in das Ergebnis aufnehmen.</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include simple time-based data</source>
+        <translation>Einfache zeitbasierte Daten einbeziehen</translation>
+    </message>
+    <message>
+        <source>Include simple time-based data in calculation of basismodels total time.</source>
+        <translation>Einfache zeitbasierte Daten in die Berechnung der Gesamtzeit des Basismodells einbeziehen.</translation>
+    </message>
+    <message>
+        <source>Include trim-based data in calculation of basismodels total time.</source>
+        <translation>Trimbasierte Daten in die Berechnung der Gesamtzeit des Basismodells einbeziehen.</translation>
+    </message>
+    <message>
+        <source>Include trim-based timedata</source>
+        <translation>Trimbasierte Zeitdaten einbeziehen</translation>
     </message>
     <message>
         <source>Include workplan</source>
@@ -2870,16 +2001,16 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Increase/decrease with 1</source>
-        <translation>Um 1 erhöhen/verringern</translation>
-    </message>
-    <message>
-        <source>Increase/decrease with 10</source>
-        <translation>Um 10 erhöhen/verringern</translation>
+        <source>Index</source>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Index/Number</source>
-        <translation>Index/Nummer</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infolist Conversion</source>
+        <translation>Infolisten-Konvertierung</translation>
     </message>
     <message>
         <source>Information</source>
@@ -2887,11 +2018,7 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
     </message>
     <message>
         <source>Information!</source>
-        <translation>Information!</translation>
-    </message>
-    <message>
-        <source>Init.</source>
-        <translation>Init.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Initialization</source>
@@ -2903,23 +2030,19 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
     </message>
     <message>
         <source>Input Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabebereich</translation>
     </message>
     <message>
         <source>Input Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Input a destination</source>
-        <translation>Ziel eingeben</translation>
+        <translation>Eingabeart</translation>
     </message>
     <message>
         <source>Input type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabeart</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation>Einfügen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Insert own formula</source>
@@ -2928,10 +2051,6 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
     <message>
         <source>Insert result field</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Insert the server name, where the Microsoft SQL Server is located.</source>
-        <translation>Geben Sie den Namen des Servers ein, auf dem sich Microsoft SQL Server befindet.</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -2946,64 +2065,32 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Insp.Clean.</source>
-        <translation>Insp.Rein.</translation>
-    </message>
-    <message>
         <source>Inspect</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inspection</source>
-        <translation>Inspektion</translation>
+        <translation>Inspizieren</translation>
     </message>
     <message>
         <source>Inspection Result, Accepted/Rejected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Inspection Results</source>
-        <translation>Inspektionsergebnisse</translation>
-    </message>
-    <message>
-        <source>Inspection Results, Accepted/Rejected</source>
-        <translation>Inspektionsergebnisse, angenommen/abgelehnt</translation>
-    </message>
-    <message>
-        <source>Inspection cleaning</source>
-        <translation>Inspektion Reinigung</translation>
-    </message>
-    <message>
         <source>Inspection select</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inspection_Cleaning</source>
-        <translation>Inspektion (Reinigung)</translation>
-    </message>
-    <message>
-        <source>Inspectionfile Successfully Uploaded</source>
-        <translation>Inspektionsdatei erfolgreich hochgeladen</translation>
-    </message>
-    <message>
-        <source>Inspections</source>
-        <translation>Inspektionen</translation>
     </message>
     <message>
         <source>Inspector</source>
         <translation>Inspektor</translation>
     </message>
     <message>
-        <source>Inspectors</source>
-        <translation>Inspektoren</translation>
+        <source>Instruction</source>
+        <translation>Anweisung</translation>
     </message>
     <message>
-        <source>Instructions prensent</source>
-        <translation>Anweisungen vorhanden</translation>
+        <source>Instructions</source>
+        <translation>Anweisungen</translation>
     </message>
     <message>
         <source>Integer overflow</source>
-        <translation>Ganzzahlüberlauf</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Interface</source>
@@ -3014,12 +2101,16 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Inv</source>
-        <translation>Inv</translation>
-    </message>
-    <message>
         <source>Inv.</source>
         <translation>Inv.</translation>
+    </message>
+    <message>
+        <source>Inv.1</source>
+        <translation>Inv.1</translation>
+    </message>
+    <message>
+        <source>Inv.2</source>
+        <translation>Inv.2</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
@@ -3031,7 +2122,11 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
     </message>
     <message>
         <source>Invalid class typecast</source>
-        <translation>Ungültige Typumwandlung der Klasse</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid connection</source>
+        <translation>Ungültige Verknüpfung</translation>
     </message>
     <message>
         <source>Invalid data type for '%1'</source>
@@ -3042,45 +2137,33 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Invalid name for a database, try another name.</source>
-        <translation>Ungültiger Name für eine Datenbank, versuchen Sie einen anderen Namen.</translation>
-    </message>
-    <message>
         <source>Inventory</source>
         <translation>Inventar</translation>
     </message>
     <message>
         <source>Inventory Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventarset</translation>
+    </message>
+    <message>
+        <source>Inventory method</source>
+        <translation>Inventarmethode</translation>
+    </message>
+    <message>
+        <source>Inventory objects, methods, frequency models and frequencies.</source>
+        <translation>Inventarobjekte, Methoden, Frequenzmodelle und Frequenzen.</translation>
     </message>
     <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
-        <translation>Umgekehrte Suche (Gegenteil der Suchkriterien)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Investment...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Invoice Adress</source>
-        <translation>Rechnungsadresse</translation>
-    </message>
-    <message>
-        <source>In²/hour</source>
-        <translation>In²/Stunde</translation>
-    </message>
-    <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Joint pgm.</source>
-        <translation>Gemeinsames Prg.</translation>
-    </message>
-    <message>
-        <source>Kalvora - SQL Server Login</source>
-        <translation>Kalvora - SQL Server-Anmeldung</translation>
     </message>
     <message>
         <source>Key Figures</source>
@@ -3089,18 +2172,6 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Large panes</source>
         <translation>Große Scheiben</translation>
-    </message>
-    <message>
-        <source>Large size windowspanes</source>
-        <translation>Große Fensterscheiben</translation>
-    </message>
-    <message>
-        <source>Last known start</source>
-        <translation>Letzter bekannter Start</translation>
-    </message>
-    <message>
-        <source>Last name</source>
-        <translation>Nachname</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -3123,10 +2194,6 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Left</source>
-        <translation>Links</translation>
-    </message>
-    <message>
         <source>Legend</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3147,28 +2214,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Level factor</source>
-        <translation>Ebenenfaktor</translation>
+        <source>Level Type</source>
+        <translation>Ebenentyp</translation>
     </message>
     <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Level:</source>
-        <translation>Ebene:</translation>
-    </message>
-    <message>
-        <source>Levels recalculated.</source>
-        <translation>Ebenen neu berechnet.</translation>
-    </message>
-    <message>
-        <source>Light</source>
-        <translation>Leicht</translation>
+        <source>Light - 1</source>
+        <translation>Leicht - 1</translation>
     </message>
     <message>
         <source>Link References</source>
-        <translation type="unfinished"></translation>
+        <translation>Linkverweise</translation>
     </message>
     <message>
         <source>List index out of bounds (%1)</source>
@@ -3176,55 +2235,23 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Listview</source>
-        <translation>Listenansicht</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
-        <translation>Zuvor gespeichertes Schnellsuchprofil laden.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load previous saved view profile.</source>
-        <translation>Zuvor gespeichertes Ansichtsprofil laden.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load search list</source>
-        <translation>Suchliste laden</translation>
-    </message>
-    <message>
-        <source>Loading users frequency texts...</source>
-        <translation>Frequenztexte des Benutzers werden geladen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading...</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Local Defined</source>
-        <translation>Lokal definiert</translation>
-    </message>
-    <message>
-        <source>Local Frequency</source>
-        <translation>Lokale Frequenz</translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <translation>Speicherort</translation>
-    </message>
-    <message>
-        <source>Locations (Customers)</source>
-        <translation>Standorte (Kunden)</translation>
-    </message>
-    <message>
-        <source>Lock</source>
-        <translation>Sperren</translation>
-    </message>
-    <message>
-        <source>Lock / unlock change of authentication type</source>
-        <translation>Änderung der Authentifizierungsart sperren / freigeben</translation>
-    </message>
-    <message>
-        <source>Lock all costs to current value (do not update automatically)</source>
-        <translation>Alle Kosten auf den aktuellen Wert festsetzen (nicht automatisch aktualisieren)</translation>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
@@ -3232,7 +2259,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Locked</source>
-        <translation>Gesperrt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Locked graphics</source>
@@ -3241,14 +2268,6 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Log info</source>
         <translation>Protokoll</translation>
-    </message>
-    <message>
-        <source>Login:</source>
-        <translation>Anmeldung:</translation>
-    </message>
-    <message>
-        <source>Long id</source>
-        <translation>Lang-ID</translation>
     </message>
     <message>
         <source>Machine</source>
@@ -3267,24 +2286,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
-        <translation>Die Dateien in #s# werden nach #d# kopiert und die ausgewählte Datenbank wird aktualisiert...</translation>
-    </message>
-    <message>
-        <source>Manual Input</source>
-        <translation>Manuelle Eingabe</translation>
-    </message>
-    <message>
         <source>Manually entered time data for one or more furnish levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell eingegebene Zeitdaten für eine oder mehrere Möblierungsebenen.</translation>
     </message>
     <message>
         <source>Mask</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Match Case</source>
-        <translation>Groß-/Kleinschreibung beachten</translation>
     </message>
     <message>
         <source>Material...</source>
@@ -3292,19 +2299,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>Maximum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum:</translation>
     </message>
     <message>
         <source>Measure unit:</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Meldung</translation>
     </message>
     <message>
         <source>Method</source>
@@ -3312,7 +2315,35 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Methoden</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 1</source>
+        <translation>Methoden, periodisch 1</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 1 (A)</source>
+        <translation>Methoden, periodisch 1 (A)</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 2</source>
+        <translation>Methoden, periodisch 2</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 2 (B)</source>
+        <translation>Methoden, periodisch 2 (B)</translation>
+    </message>
+    <message>
+        <source>Methods, Spring Cleaning</source>
+        <translation>Methoden, Grundreinigung</translation>
+    </message>
+    <message>
+        <source>Methods, Spring cleaning</source>
+        <translation>Methoden, Grundreinigung</translation>
+    </message>
+    <message>
+        <source>Methods, period %1</source>
+        <translation>Methoden, Periode %1</translation>
     </message>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
@@ -3323,20 +2354,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Min.</translation>
     </message>
     <message>
+        <source>Min/Max</source>
+        <translation>Min./Max.</translation>
+    </message>
+    <message>
         <source>Minimum to Maximum (Letters or numbers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum bis Maximum (Buchstaben oder Zahlen)</translation>
     </message>
     <message>
         <source>Minimum to Maximum (Percentage or Values)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum bis Maximum (Prozent oder Werte)</translation>
     </message>
     <message>
         <source>Minimum:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mobilephone</source>
-        <translation>Mobiltelefon</translation>
+        <translation>Minimum:</translation>
     </message>
     <message>
         <source>Model</source>
@@ -3347,24 +2378,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Montag</translation>
     </message>
     <message>
-        <source>Monthly</source>
-        <translation>Monatlich</translation>
-    </message>
-    <message>
         <source>Months/year</source>
         <translation>Monate/Jahr</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr als ein Basismodell ist als Empfänger des ausgewählten hygienischen Raumtyps ausgewählt.</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected nir profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr als ein Basismodell ist als Empfänger des ausgewählten NIR-Profils ausgewählt.</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected room group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr als ein Basismodell ist als Empfänger der ausgewählten Raumgruppe ausgewählt.</translation>
     </message>
     <message>
         <source>More...</source>
@@ -3388,7 +2415,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move down</source>
-        <translation>Nach unten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move in front of drawing</source>
@@ -3396,23 +2423,35 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move up</source>
-        <translation>Nach oben</translation>
-    </message>
-    <message>
-        <source>Moving Object(s)</source>
-        <translation>Objekt(e) verschieben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Multiselect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR (1)</source>
+        <translation>NIR (1)</translation>
+    </message>
+    <message>
+        <source>NIR (2)</source>
+        <translation>NIR (2)</translation>
+    </message>
+    <message>
+        <source>NIR (3)</source>
+        <translation>NIR (3)</translation>
+    </message>
+    <message>
+        <source>NIR / Calc.</source>
+        <translation>NIR / Berechn.</translation>
+    </message>
+    <message>
         <source>NIR Hygiene Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-Hygieneprofil</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-Hygieneprofile</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
@@ -3420,51 +2459,43 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>NIR Impurities</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-Verunreinigungen</translation>
     </message>
     <message>
         <source>NIR Impurity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>NIR Primary Profile</source>
-        <translation>NIR-Primärprofil</translation>
+        <translation>NIR-Verunreinigung</translation>
     </message>
     <message>
         <source>NIR Profile</source>
-        <translation>NIR-Profil</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIR Profile (Primary)</source>
+        <translation>NIR-Profil (primär)</translation>
+    </message>
+    <message>
+        <source>NIR Profile (Secondary)</source>
+        <translation>NIR-Profil (sekundär)</translation>
+    </message>
+    <message>
+        <source>NIR Profile (Tertiary)</source>
+        <translation>NIR-Profil (tertiär)</translation>
     </message>
     <message>
         <source>NIR Risc Point</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-Risikopunkt</translation>
     </message>
     <message>
         <source>NIR Risc Points</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-Risikopunkte</translation>
     </message>
     <message>
         <source>NIR Room Status Information</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-Raumstatusinformationen</translation>
     </message>
     <message>
-        <source>NIR Secondary Profile</source>
-        <translation>NIR-Sekundärprofil</translation>
-    </message>
-    <message>
-        <source>NIR Tertiary Profile</source>
-        <translation>NIR-Tertiärprofil</translation>
-    </message>
-    <message>
-        <source>NO</source>
-        <translation>NEIN</translation>
-    </message>
-    <message>
-        <source>NOT %1</source>
-        <translation>NICHT %1</translation>
-    </message>
-    <message>
-        <source>NOT %1 - %2</source>
-        <translation>NICHT %1 - %2</translation>
+        <source>NOT OK</source>
+        <translation>NICHT OK</translation>
     </message>
     <message>
         <source>Name</source>
@@ -3475,16 +2506,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Name/Short</source>
+        <translation>Name/Kurz</translation>
+    </message>
+    <message>
         <source>Name:</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Names</source>
-        <translation>Namen</translation>
-    </message>
-    <message>
-        <source>Navn</source>
-        <translation>Name</translation>
     </message>
     <message>
         <source>New</source>
@@ -3492,71 +2519,39 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>New Data Imported</source>
-        <translation>Neue Daten importiert</translation>
-    </message>
-    <message>
-        <source>New Database</source>
-        <translation>Neue Datenbank</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>New Font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>New Sub</source>
-        <translation>Neu unter</translation>
+        <source>New Period profile</source>
+        <translation>Neues Periodenprofil</translation>
     </message>
     <message>
         <source>New area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>New start</source>
-        <translation>Neuer Start</translation>
+        <source>New...</source>
+        <translation>Neu...</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation>Weiter</translation>
-    </message>
-    <message>
-        <source>Next %1</source>
-        <translation>Nächste(r) %1</translation>
-    </message>
-    <message>
-        <source>Next level</source>
-        <translation>Nächste Ebene</translation>
-    </message>
-    <message>
-        <source>Next level    [SHIFT+] Previous selected next level item  (%1)</source>
-        <translation>Nächste Ebene    [UMSCHALT+] Zuvor gewähltes Element der nächsten Ebene  (%1)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No</source>
-        <translation>Nein</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No Group</source>
-        <translation>Keine Gruppe</translation>
-    </message>
-    <message>
-        <source>No ISO-Code(s)</source>
-        <translation>Keine ISO-Codes</translation>
-    </message>
-    <message>
-        <source>No Image(s)</source>
-        <translation>Keine Bilder</translation>
-    </message>
-    <message>
-        <source>No drawing(s)</source>
-        <translation>Keine Zeichnung(en)</translation>
+        <source>No impact</source>
+        <translation>Keine Auswirkung</translation>
     </message>
     <message>
         <source>No inspection</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No plantype</source>
-        <translation>Kein Plantyp</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
@@ -3568,47 +2563,43 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>None</source>
-        <translation>Keine</translation>
-    </message>
-    <message>
-        <source>Norm time</source>
-        <translation>Normzeit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Normal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Normal 1</source>
+        <translation>Normal 1</translation>
+    </message>
+    <message>
+        <source>Normal 2</source>
+        <translation>Normal 2</translation>
+    </message>
+    <message>
+        <source>Normal Method</source>
+        <translation>Normale Methode</translation>
+    </message>
+    <message>
         <source>Normal furnished</source>
-        <translation>Normal möbliert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Normal met.</source>
         <translation>Normale Meth.</translation>
     </message>
     <message>
+        <source>Normal method 1</source>
+        <translation>Normale Methode 1</translation>
+    </message>
+    <message>
+        <source>Normal method 2</source>
+        <translation>Normale Methode 2</translation>
+    </message>
+    <message>
         <source>Normal panes</source>
         <translation>Normale Scheiben</translation>
-    </message>
-    <message>
-        <source>Normal size windowspanes</source>
-        <translation>Normale Fensterscheiben</translation>
-    </message>
-    <message>
-        <source>Not Available</source>
-        <translation>Nicht vorhanden</translation>
-    </message>
-    <message>
-        <source>Not Inspected</source>
-        <translation>Nicht inspiziert</translation>
-    </message>
-    <message>
-        <source>Not Started</source>
-        <translation>Nicht begonnen</translation>
-    </message>
-    <message>
-        <source>Not Started, Canceled</source>
-        <translation>Nicht begonnen, abgebrochen</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -3619,32 +2610,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Not drawn</source>
-        <translation>Nicht gezeichnet</translation>
-    </message>
-    <message>
-        <source>Not present</source>
-        <translation>Nicht vorhanden</translation>
-    </message>
-    <message>
-        <source>Not rounded</source>
-        <translation>Nicht gerundet</translation>
-    </message>
-    <message>
-        <source>Not shown</source>
-        <translation>Nicht angezeigt</translation>
-    </message>
-    <message>
         <source>Note</source>
         <translation>Notiz</translation>
     </message>
     <message>
-        <source>Nothing</source>
-        <translation>Nichts</translation>
-    </message>
-    <message>
         <source>OFF</source>
-        <translation>AUS</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
@@ -3652,15 +2623,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>ON</source>
-        <translation>EIN</translation>
-    </message>
-    <message>
-        <source>Obj.</source>
-        <translation>Obj.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Object</source>
         <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Object / Method</source>
+        <translation>Objekt / Methode</translation>
     </message>
     <message>
         <source>Object / method</source>
@@ -3684,11 +2655,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object set</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektset</translation>
     </message>
     <message>
         <source>Object sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektsets</translation>
     </message>
     <message>
         <source>Object type</source>
@@ -3703,6 +2674,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Objekte</translation>
     </message>
     <message>
+        <source>Objectsets</source>
+        <translation>Objektsets</translation>
+    </message>
+    <message>
         <source>Off</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3711,26 +2686,8 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>One at a time</source>
-        <translation>Einer zur Zeit</translation>
-    </message>
-    <message>
-        <source>One or more plantypes have endcalc corrections factors added.&#13;
-Therefore, this calculation will not result in any useful time and cost data.&#13;
-You can still start this recalculation by pressing the [START]-button again,&#13;
-but please be aware of the variation of the result.&#13;
-&#13;
-Press the [START]-button again to start the recalculation.</source>
-        <translation>Für einen oder mehrere Plantypen wurden Korrekturfaktoren der Endberechnung hinzugefügt.&#13;
-Daher liefert diese Berechnung keine brauchbaren Zeit- und Kostendaten.&#13;
-Sie können die Neuberechnung trotzdem starten, indem Sie erneut auf [START] klicken,&#13;
-beachten Sie aber die Abweichung des Ergebnisses.&#13;
-&#13;
-Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
-    </message>
-    <message>
         <source>Open</source>
-        <translation>Öffnen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open Graphics File</source>
@@ -3741,32 +2698,20 @@ Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open selected database</source>
-        <translation>Ausgewählte Datenbank öffnen</translation>
-    </message>
-    <message>
         <source>Operation not allowed on sorted list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Operations with daily frequencies, will be executed in these periods</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Oprettet</source>
-        <translation>Angelegt</translation>
+        <translation>Arbeitsgänge mit täglichen Frequenzen werden in diesen Perioden ausgeführt</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
-        <source>Orig.</source>
-        <translation>Urspr.</translation>
-    </message>
-    <message>
-        <source>Originally based on time</source>
-        <translation>Ursprünglich auf Zeit basierend</translation>
+        <source>Ordinary</source>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Other</source>
@@ -3774,70 +2719,22 @@ Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
     </message>
     <message>
         <source>Other Methods</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Other Parameters</source>
-        <translation>Weitere Parameter</translation>
-    </message>
-    <message>
-        <source>Other Wk.1</source>
-        <translation>Sonst. Arb.1</translation>
-    </message>
-    <message>
-        <source>Other Wk.2</source>
-        <translation>Sonst. Arb.2</translation>
-    </message>
-    <message>
-        <source>Other Wk.3</source>
-        <translation>Sonst. Arb.3</translation>
-    </message>
-    <message>
-        <source>Other connection factors</source>
-        <translation>Weitere Zuordnungsfaktoren</translation>
-    </message>
-    <message>
-        <source>Other customers settings</source>
-        <translation>Einstellungen anderer Kunden</translation>
-    </message>
-    <message>
-        <source>Other functions</source>
-        <translation>Weitere Funktionen</translation>
-    </message>
-    <message>
-        <source>Other met.</source>
-        <translation>Weitere Meth.</translation>
-    </message>
-    <message>
-        <source>Other work, t.1</source>
-        <translation>Sonstige Arbeit, T.1</translation>
-    </message>
-    <message>
-        <source>Other work, t.2</source>
-        <translation>Sonstige Arbeit, T.2</translation>
-    </message>
-    <message>
-        <source>Other work, t.3</source>
-        <translation>Sonstige Arbeit, T.3</translation>
+        <translation>Andere Methoden</translation>
     </message>
     <message>
         <source>Other work, type 1</source>
-        <translation>Sonstige Arbeit, Typ 1</translation>
+        <translation>Sonstige Arbeiten, Typ 1</translation>
     </message>
     <message>
         <source>Other work, type 2</source>
-        <translation>Sonstige Arbeit, Typ 2</translation>
+        <translation>Sonstige Arbeiten, Typ 2</translation>
     </message>
     <message>
         <source>Other work, type 3</source>
-        <translation>Sonstige Arbeit, Typ 3</translation>
+        <translation>Sonstige Arbeiten, Typ 3</translation>
     </message>
     <message>
-        <source>Out</source>
-        <translation>Auß</translation>
-    </message>
-    <message>
-        <source>Out.</source>
+        <source>Outd.</source>
         <translation>Außen</translation>
     </message>
     <message>
@@ -3846,11 +2743,23 @@ Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
     </message>
     <message>
         <source>Outdoor Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Außenset</translation>
+    </message>
+    <message>
+        <source>Outdoor Work</source>
+        <translation>Außenarbeit</translation>
+    </message>
+    <message>
+        <source>Outdoor element types &amp; methods</source>
+        <translation>Außenelementtypen &amp; Methoden</translation>
+    </message>
+    <message>
+        <source>Outdoor method</source>
+        <translation>Außenmethode</translation>
     </message>
     <message>
         <source>Outdoor work</source>
-        <translation>Außenarbeiten</translation>
+        <translation>Außenarbeit</translation>
     </message>
     <message>
         <source>Outdoor_x</source>
@@ -3858,39 +2767,27 @@ Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
     </message>
     <message>
         <source>Outside (not between)</source>
-        <translation>Außerhalb (nicht zwischen)</translation>
-    </message>
-    <message>
-        <source>Over %1</source>
-        <translation>Über %1</translation>
-    </message>
-    <message>
-        <source>Over:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Own</source>
-        <translation>Eigen</translation>
-    </message>
-    <message>
-        <source>Own [%1]</source>
-        <translation>Eigen [%1]</translation>
+        <source>Over:</source>
+        <translation>Über:</translation>
     </message>
     <message>
         <source>PDF Files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>PT</source>
-        <translation>PT</translation>
+        <source>PERIOD 1 - Assign Selected Freqs. to "Period 1"</source>
+        <translation>PERIODE 1 - Ausgewählte Freq. "Periode 1" zuweisen</translation>
     </message>
     <message>
-        <source>Pack</source>
-        <translation>Komprimieren</translation>
+        <source>PERIOD 2 - Assign Selected Freqs. to "Period 2"</source>
+        <translation>PERIODE 2 - Ausgewählte Freq. "Periode 2" zuweisen</translation>
     </message>
     <message>
-        <source>Pack the marked database</source>
-        <translation>Markierte Datenbank komprimieren</translation>
+        <source>PERIOD 3 - Assign Selected Freqs. to "Period 3"</source>
+        <translation>PERIODE 3 - Ausgewählte Freq. "Periode 3" zuweisen</translation>
     </message>
     <message>
         <source>Pane(L)</source>
@@ -3905,36 +2802,16 @@ Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Parameter %1</source>
-        <translation>Parameter %1</translation>
-    </message>
-    <message>
-        <source>Parameter 1</source>
-        <translation>Parameter 1</translation>
-    </message>
-    <message>
-        <source>Parameter 2</source>
-        <translation>Parameter 2</translation>
-    </message>
-    <message>
         <source>Parameter texts and standard values</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametertexte und Standardwerte</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Partly assigned to workplans.</source>
-        <translation>Teilweise Arbeitsplänen zugewiesen.</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Kennwort:</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -3970,7 +2847,7 @@ Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
     </message>
     <message>
         <source>Perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Umfang</translation>
     </message>
     <message>
         <source>Period</source>
@@ -3981,72 +2858,56 @@ Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
         <translation>Periode %1</translation>
     </message>
     <message>
+        <source>Period %1 alternative program id</source>
+        <translation>Periode %1 alternative Programm-ID</translation>
+    </message>
+    <message>
+        <source>Period %1 name</source>
+        <translation>Name der Periode %1</translation>
+    </message>
+    <message>
+        <source>Period %1 program Code</source>
+        <translation>Periode %1 Programmcode</translation>
+    </message>
+    <message>
+        <source>Period %1 program id</source>
+        <translation>Periode %1 Programm-ID</translation>
+    </message>
+    <message>
+        <source>Period - days</source>
+        <translation>Periode - Tage</translation>
+    </message>
+    <message>
         <source>Period 1</source>
         <translation>Periode 1</translation>
     </message>
     <message>
-        <source>Period 1 + trim</source>
-        <translation>Periode 1 + Trim</translation>
-    </message>
-    <message>
         <source>Period 1 Programs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Period 1 Trim</source>
-        <translation>Periode 1 Trim</translation>
-    </message>
-    <message>
-        <source>Period 1, trim</source>
-        <translation>Periode 1, Trim</translation>
+        <translation>Programme Periode 1</translation>
     </message>
     <message>
         <source>Period 2</source>
         <translation>Periode 2</translation>
     </message>
     <message>
-        <source>Period 2 + trim</source>
-        <translation>Periode 2 + Trim</translation>
-    </message>
-    <message>
         <source>Period 2 Programs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Period 2 Trim</source>
-        <translation>Periode 2 Trim</translation>
-    </message>
-    <message>
-        <source>Period 2, trim</source>
-        <translation>Periode 2, Trim</translation>
+        <translation>Programme Periode 2</translation>
     </message>
     <message>
         <source>Period 3</source>
         <translation>Periode 3</translation>
     </message>
     <message>
-        <source>Period 3 + trim</source>
-        <translation>Periode 3 + Trim</translation>
-    </message>
-    <message>
         <source>Period 3 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme Periode 3</translation>
     </message>
     <message>
-        <source>Period 3 Trim</source>
-        <translation>Periode 3 Trim</translation>
-    </message>
-    <message>
-        <source>Period 3, trim</source>
-        <translation>Periode 3, Trim</translation>
+        <source>Period Profile</source>
+        <translation>Periodenprofil</translation>
     </message>
     <message>
         <source>Period Type</source>
-        <translation>Periodentyp</translation>
-    </message>
-    <message>
-        <source>Period connected factors</source>
-        <translation>Periodenbezogene Faktoren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Period definition</source>
@@ -4057,36 +2918,36 @@ Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period length</source>
+        <translation>Periodenlänge</translation>
+    </message>
+    <message>
+        <source>Period profiles</source>
+        <translation>Periodenprofile</translation>
+    </message>
+    <message>
         <source>Periode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Periodic
-1</source>
-        <translation>Periodisch
-1</translation>
-    </message>
-    <message>
-        <source>Periodic
-2</source>
-        <translation>Periodisch
-2</translation>
+        <source>Periodic</source>
+        <translation>Periodisch</translation>
     </message>
     <message>
         <source>Periodic 1</source>
         <translation>Periodisch 1</translation>
     </message>
     <message>
-        <source>Periodic 1 met.</source>
-        <translation>Periodisch 1 Meth.</translation>
+        <source>Periodic 1, Method %1</source>
+        <translation>Periodisch 1, Methode %1</translation>
     </message>
     <message>
         <source>Periodic 2</source>
         <translation>Periodisch 2</translation>
     </message>
     <message>
-        <source>Periodic 2 met.</source>
-        <translation>Periodisch 2 Meth.</translation>
+        <source>Periodic 2, Method %1</source>
+        <translation>Periodisch 2, Methode %1</translation>
     </message>
     <message>
         <source>Periodic Cleaning 1</source>
@@ -4097,28 +2958,40 @@ Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
         <translation>Periodische Reinigung 2</translation>
     </message>
     <message>
+        <source>Periodic Method %1</source>
+        <translation>Periodische Methode %1</translation>
+    </message>
+    <message>
         <source>Periodic and spring cleaning rounds per year</source>
-        <translation>Runden pro Jahr für periodische Reinigung und Grundreinigung</translation>
+        <translation>Periodische und Grundreinigungsdurchgänge pro Jahr</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning work</source>
+        <translation>Periodische Arbeiten und Grundreinigung</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Periodic/Spring Cleaning</source>
+        <translation>Periodisch/Grundreinigung</translation>
+    </message>
+    <message>
         <source>Periodic/Spring cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisch/Grundreinigung</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>Perioden</translation>
     </message>
     <message>
         <source>Periodtype</source>
-        <translation>Periodentyp</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Permissions</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pers. %-supp.</source>
-        <translation>Pers. %-Zuschl.</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -4126,31 +2999,47 @@ Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
     </message>
     <message>
         <source>Persons (ex. students, workplaces)</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen (z. B. Schüler, Arbeitsplätze)</translation>
+    </message>
+    <message>
+        <source>Pgm P1</source>
+        <translation>Pgm P1</translation>
+    </message>
+    <message>
+        <source>Pgm P2</source>
+        <translation>Pgm P2</translation>
+    </message>
+    <message>
+        <source>Pgm P3</source>
+        <translation>Pgm P3</translation>
     </message>
     <message>
         <source>Pgm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pgm.</translation>
+    </message>
+    <message>
+        <source>Pgm. &amp;&amp; Freq.</source>
+        <translation>Pgm. &amp;&amp; Freq.</translation>
+    </message>
+    <message>
+        <source>Pgm. 1</source>
+        <translation>Pgm. 1</translation>
+    </message>
+    <message>
+        <source>Pgm. 2</source>
+        <translation>Pgm. 2</translation>
+    </message>
+    <message>
+        <source>Pgm. 3</source>
+        <translation>Pgm. 3</translation>
     </message>
     <message>
         <source>Pgm. codes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Physical Memory Available to Windows:</source>
-        <translation>Für Windows verfügbarer physischer Speicher:</translation>
-    </message>
-    <message>
-        <source>Physical Memory:</source>
-        <translation>Physischer Speicher:</translation>
-    </message>
-    <message>
         <source>Physicals characteristics</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pictogram</source>
-        <translation>Piktogramm</translation>
+        <translation>Physikalische Eigenschaften</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -4161,36 +3050,8 @@ Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pl.</source>
-        <translation>Pl.</translation>
-    </message>
-    <message>
-        <source>Plan type names</source>
-        <translation>Plantypnamen</translation>
-    </message>
-    <message>
-        <source>Plan types</source>
-        <translation>Plantypen</translation>
-    </message>
-    <message>
-        <source>Plantype</source>
-        <translation>Plantyp</translation>
-    </message>
-    <message>
         <source>Plantype %1</source>
         <translation>Plantyp %1</translation>
-    </message>
-    <message>
-        <source>Plantype Assignment</source>
-        <translation>Plantyp-Zuweisung</translation>
-    </message>
-    <message>
-        <source>Plantypes: 	%1</source>
-        <translation>Plantypen: 	%1</translation>
-    </message>
-    <message>
-        <source>Please be aware that you have selected customers that uses different basissets and because most search items (basismodels, serviceprofiles etc.) uses id as a criteria, these may conflict with each other!</source>
-        <translation>Bitte beachten Sie, dass Sie Kunden mit unterschiedlichen Basissets ausgewählt haben; da die meisten Suchelemente (Basismodelle, Serviceprofile usw.) die ID als Kriterium verwenden, können sie sich widersprechen!</translation>
     </message>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
@@ -4198,82 +3059,64 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please note that one or more of the selected customers has one or more active endcalculation factors.</source>
-        <translation>Bitte beachten Sie, dass einer oder mehrere der ausgewählten Kunden einen oder mehrere aktive Endberechnungsfaktoren haben.</translation>
-    </message>
-    <message>
-        <source>Please note that the selected customer has one or more active endcalculation factors.   Click here to enter "End Calculation".</source>
-        <translation>Bitte beachten Sie, dass der ausgewählte Kunde einen oder mehrere aktive Endberechnungsfaktoren hat.   Klicken Sie hier, um die "Endberechnung" zu öffnen.</translation>
-    </message>
-    <message>
-        <source>Please note that these changes are global and will affect other Workplans, Rooms, Basis Models and the data that uses these...</source>
-        <translation>Bitte beachten Sie, dass diese Änderungen global sind und sich auf andere Arbeitspläne, Räume, Basismodelle und die Daten auswirken, die sie verwenden...</translation>
-    </message>
-    <message>
         <source>Please reduce the amount to be able to select additional information.</source>
-        <translation>Bitte verringern Sie die Anzahl, um weitere Angaben auswählen zu können.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please select a valid database path.</source>
-        <translation>Bitte wählen Sie einen gültigen Datenbankpfad.</translation>
+        <source>Please wait, while loading</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please wait, while loading
-and expanding data.</source>
-        <translation>Bitte warten, die Daten werden
-geladen und erweitert.</translation>
-    </message>
-    <message>
-        <source>Please wait... counting...</source>
-        <translation>Bitte warten... Zählung läuft...</translation>
+        <source>Please wait...</source>
+        <translation>Bitte warten...</translation>
     </message>
     <message>
         <source>Position:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Post Adress</source>
-        <translation>Postanschrift</translation>
-    </message>
-    <message>
         <source>Preparing data...    Please wait....</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Present</source>
-        <translation>Vorhanden</translation>
-    </message>
-    <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+%1 drücken, um das Objekt zu aktivieren oder zu deaktivieren</translation>
     </message>
     <message>
         <source>Preview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Previous</source>
-        <translation>Zurück</translation>
+        <source>Preview Basis set</source>
+        <translation>Seitenansicht Basisset</translation>
     </message>
     <message>
-        <source>Previous %1</source>
-        <translation>Vorherige(r) %1</translation>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primary</source>
+        <translation>Primär</translation>
     </message>
     <message>
         <source>Print</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Print ...</source>
+        <translation>Drucken ...</translation>
+    </message>
+    <message>
+        <source>Print Basis set</source>
+        <translation>Basisset drucken</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view ...</source>
+        <translation>&amp;Seitenansicht ...</translation>
+    </message>
+    <message>
         <source>Print Section (to PDF)</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Printed Before Inspection</source>
-        <translation>Vor der Inspektion gedruckt</translation>
-    </message>
-    <message>
-        <source>Printed Inspection Result</source>
-        <translation>Inspektionsergebnis gedruckt</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
@@ -4288,36 +3131,16 @@ geladen und erweitert.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Problems with the current selected database path.</source>
-        <translation>Probleme mit dem aktuell gewählten Datenbankpfad.</translation>
-    </message>
-    <message>
         <source>Procentage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Prod.Avg.</source>
-        <translation>Prod.Mittel</translation>
+        <source>Production, area/hour</source>
+        <translation>Leistung, Fläche/Stunde</translation>
     </message>
     <message>
-        <source>Product.</source>
-        <translation>Produkt.</translation>
-    </message>
-    <message>
-        <source>Production</source>
-        <translation>Produktion</translation>
-    </message>
-    <message>
-        <source>Production, m²/hour</source>
-        <translation>Produktion, m²/Stunde</translation>
-    </message>
-    <message>
-        <source>Production, m²/hour (average daily)</source>
-        <translation>Produktion, m²/Stunde (Tagesmittel)</translation>
-    </message>
-    <message>
-        <source>Prof.</source>
-        <translation>Prof.</translation>
+        <source>Production, area/hour (average daily)</source>
+        <translation>Leistung, Fläche/Stunde (Tagesdurchschnitt)</translation>
     </message>
     <message>
         <source>Professional</source>
@@ -4328,56 +3151,16 @@ geladen und erweitert.</translation>
         <translation>Programm</translation>
     </message>
     <message>
-        <source>Program 1</source>
-        <translation>Programm 1</translation>
+        <source>Program Info</source>
+        <translation>Programm-Info</translation>
     </message>
     <message>
-        <source>Program 1, alt.</source>
-        <translation>Programm 1, alt.</translation>
+        <source>Program code, period %1</source>
+        <translation>Programmcode, Periode %1</translation>
     </message>
     <message>
-        <source>Program 1, prioritized</source>
-        <translation>Programm 1, priorisiert</translation>
-    </message>
-    <message>
-        <source>Program 1, text</source>
-        <translation>Programm 1, Text</translation>
-    </message>
-    <message>
-        <source>Program 2</source>
-        <translation>Programm 2</translation>
-    </message>
-    <message>
-        <source>Program 2, alt.</source>
-        <translation>Programm 2, alt.</translation>
-    </message>
-    <message>
-        <source>Program 2, prioritized</source>
-        <translation>Programm 2, priorisiert</translation>
-    </message>
-    <message>
-        <source>Program 2, text</source>
-        <translation>Programm 2, Text</translation>
-    </message>
-    <message>
-        <source>Program 3</source>
-        <translation>Programm 3</translation>
-    </message>
-    <message>
-        <source>Program 3, alt.</source>
-        <translation>Programm 3, alt.</translation>
-    </message>
-    <message>
-        <source>Program 3, prioritized</source>
-        <translation>Programm 3, priorisiert</translation>
-    </message>
-    <message>
-        <source>Program 3, text</source>
-        <translation>Programm 3, Text</translation>
-    </message>
-    <message>
-        <source>Program code</source>
-        <translation>Programmcode</translation>
+        <source>Program text, period %1</source>
+        <translation>Programmtext, Periode %1</translation>
     </message>
     <message>
         <source>Program type</source>
@@ -4385,67 +3168,67 @@ geladen und erweitert.</translation>
     </message>
     <message>
         <source>Programcode Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmcode-Beschreibung</translation>
     </message>
     <message>
         <source>Programcode Descriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmcode-Beschreibungen</translation>
     </message>
     <message>
-        <source>Programcodes</source>
-        <translation>Programmcodes</translation>
+        <source>Programcode info</source>
+        <translation>Programmcode-Info</translation>
+    </message>
+    <message>
+        <source>Programcode texts, Period %1</source>
+        <translation>Programmcode-Texte, Periode %1</translation>
+    </message>
+    <message>
+        <source>Programcodes, Period %1</source>
+        <translation>Programmcodes, Periode %1</translation>
+    </message>
+    <message>
+        <source>Programs, Period %1</source>
+        <translation>Programme, Periode %1</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation>Eigenschaften</translation>
-    </message>
-    <message>
-        <source>Properties...</source>
-        <translation>Eigenschaften...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Property layout</source>
-        <translation>Eigenschaftslayout</translation>
-    </message>
-    <message>
-        <source>Property layout too large</source>
-        <translation>Das Eigenschaftslayout ist zu groß</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Property list</source>
-        <translation>Eigenschaftsliste</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Protocol</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Qual.Insp.</source>
-        <translation>Qual.Insp.</translation>
+        <source>Qual.</source>
+        <translation>Qual.</translation>
+    </message>
+    <message>
+        <source>Qual.profile</source>
+        <translation>Qual.profil</translation>
     </message>
     <message>
         <source>Quality</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quality Level</source>
-        <translation>Qualitätsebene</translation>
-    </message>
-    <message>
         <source>Quality Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualitätsprofil</translation>
     </message>
     <message>
         <source>Quality Profile Connection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quality inspec.</source>
-        <translation>Qualitätsinsp.</translation>
+        <translation>Qualitätsprofil-Verknüpfung</translation>
     </message>
     <message>
         <source>Quality inspection</source>
@@ -4454,6 +3237,14 @@ geladen und erweitert.</translation>
     <message>
         <source>Quality profile</source>
         <translation>Qualitätsprofil</translation>
+    </message>
+    <message>
+        <source>Quality profile connection</source>
+        <translation>Qualitätsprofil-Verknüpfung</translation>
+    </message>
+    <message>
+        <source>Quality profile id</source>
+        <translation>Qualitätsprofil-ID</translation>
     </message>
     <message>
         <source>Qualityprofiles</source>
@@ -4465,119 +3256,117 @@ geladen und erweitert.</translation>
     </message>
     <message>
         <source>REVERT - Acceptance is outside selected range</source>
-        <translation type="unfinished"></translation>
+        <translation>UMKEHREN - Annahme liegt außerhalb des gewählten Bereichs</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Read To File</source>
+        <translation>In Datei schreiben</translation>
     </message>
     <message>
         <source>Reading ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Recalc/calibrate several times to make a precise calculation, keeping current values on locked levels.</source>
-        <translation>Mehrfach neu berechnen/kalibrieren für eine genaue Berechnung, aktuelle Werte auf gesperrten Ebenen bleiben erhalten.</translation>
-    </message>
-    <message>
         <source>Recalculate</source>
         <translation>Neu berechnen</translation>
     </message>
     <message>
-        <source>Recalculate   (%1  %2)</source>
-        <translation>Neu berechnen   (%1  %2)</translation>
+        <source>Recalculate all basismodels in all basissets.</source>
+        <translation>Alle Basismodelle in allen Basissets neu berechnen.</translation>
     </message>
     <message>
-        <source>Recalculate (%1 Customers)</source>
-        <translation>Neu berechnen (%1 Kunden)</translation>
+        <source>Recalculate all basismodels in basisset.</source>
+        <translation>Alle Basismodelle im Basisset neu berechnen.</translation>
     </message>
     <message>
-        <source>Recalculate customer %1/%2</source>
-        <translation>Kunde %1/%2 neu berechnen</translation>
+        <source>Recalculate the selected basismodels.</source>
+        <translation>Ausgewählte Basismodelle neu berechnen.</translation>
     </message>
     <message>
-        <source>Recalculate customer %1/%2 - SKIPPED (Due to non selected plantype)</source>
-        <translation>Kunde %1/%2 neu berechnen - ÜBERSPRUNGEN (kein Plantyp ausgewählt)</translation>
-    </message>
-    <message>
-        <source>Recalculating 	%1: %2</source>
-        <translation>Neuberechnung 	%1: %2</translation>
-    </message>
-    <message>
-        <source>Recalculating %1: %2</source>
-        <translation>Neuberechnung %1: %2</translation>
-    </message>
-    <message>
-        <source>Recalculation loop finished (%1)</source>
-        <translation>Neuberechnungsdurchlauf beendet (%1)</translation>
+        <source>Recalculating</source>
+        <translation>Neuberechnung</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
         <translation>Fortschritt der Neuberechnung</translation>
     </message>
     <message>
+        <source>Recall Basis Model Info</source>
+        <translation>Basismodell-Info übernehmen</translation>
+    </message>
+    <message>
+        <source>Recall Floor Methods</source>
+        <translation>Bodenmethoden übernehmen</translation>
+    </message>
+    <message>
+        <source>Recall Service Profile Info</source>
+        <translation>Serviceprofil-Info übernehmen</translation>
+    </message>
+    <message>
         <source>Recall default</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reduced</source>
-        <translation>Reduziert</translation>
+        <source>Recall following informations</source>
+        <translation>Folgende Angaben übernehmen</translation>
+    </message>
+    <message>
+        <source>Recall will affect all customer related levels!&#13;
+Is that correct?</source>
+        <translation>Die Übernahme betrifft alle kundenbezogenen Ebenen!&#13;
+Ist das richtig?</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Verweis</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Refresh the drawing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Region</source>
-        <translation>Region</translation>
+        <source>Regarding</source>
+        <translation>Betrifft</translation>
     </message>
     <message>
-        <source>Reintroduce originally endcalculated time for new recalculation.</source>
-        <translation>Ursprünglich endberechnete Zeit für eine neue Neuberechnung wieder einsetzen.</translation>
+        <source>Reject</source>
+        <translation>Ablehnen</translation>
     </message>
     <message>
         <source>Reject room</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rejected</source>
-        <translation>Abgelehnt</translation>
+        <translation>Raum ablehnen</translation>
     </message>
     <message>
         <source>Rejection Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablehnungsbereich</translation>
     </message>
     <message>
         <source>Rejection conditions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablehnungsbedingungen:</translation>
     </message>
     <message>
         <source>Reload</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reload default values for this option-sheet.</source>
-        <translation>Standardwerte für diese Optionsseite neu laden.</translation>
-    </message>
-    <message>
-        <source>Reload salery related costs on unlocked cost values.</source>
-        <translation>Lohnbezogene Kosten bei nicht gesperrten Kostenwerten neu laden.</translation>
-    </message>
-    <message>
-        <source>Remember Password</source>
-        <translation>Kennwort merken</translation>
-    </message>
-    <message>
-        <source>Reopened for input</source>
-        <translation>Zur Eingabe wieder geöffnet</translation>
+        <source>Remove Object Duplicates From Selected BasisModel(s)</source>
+        <translation>Objektduplikate aus ausgewählten Basismodellen entfernen</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace Object(s) Type Relation(s)</source>
+        <translation>Typbeziehungen von Objekten ersetzen</translation>
     </message>
     <message>
         <source>Replace all elements</source>
@@ -4592,12 +3381,8 @@ geladen und erweitert.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Represent.</source>
-        <translation>Darst.</translation>
-    </message>
-    <message>
         <source>Requirement Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Anforderungsdefinition</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -4606,6 +3391,10 @@ geladen und erweitert.</translation>
     <message>
         <source>Reset colors to DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resetting</source>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -4624,56 +3413,24 @@ geladen und erweitert.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reviewed</source>
-        <translation>Geprüft</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Rechts</translation>
-    </message>
-    <message>
         <source>Risc Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Risikopunkte</translation>
     </message>
     <message>
         <source>Room</source>
         <translation>Raum</translation>
     </message>
     <message>
-        <source>Room Categories (Basis Models)</source>
-        <translation>Raumkategorien (Basismodelle)</translation>
-    </message>
-    <message>
         <source>Room Group</source>
         <translation>Raumgruppe</translation>
     </message>
     <message>
-        <source>Room Part</source>
-        <translation>Raumteil</translation>
-    </message>
-    <message>
-        <source>Room amount</source>
-        <translation>Raumanzahl</translation>
-    </message>
-    <message>
-        <source>Room amount w/time</source>
-        <translation>Raumanzahl m/Zeit</translation>
+        <source>Room Grp.</source>
+        <translation>Raumgr.</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Room group</source>
-        <translation>Raumgruppe</translation>
-    </message>
-    <message>
-        <source>Room group factor</source>
-        <translation>Raumgruppenfaktor</translation>
-    </message>
-    <message>
-        <source>Room groups</source>
-        <translation>Raumgruppen</translation>
     </message>
     <message>
         <source>Room info</source>
@@ -4682,10 +3439,6 @@ geladen und erweitert.</translation>
     <message>
         <source>Room information</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Room part</source>
-        <translation>Raumteil</translation>
     </message>
     <message>
         <source>Room texts</source>
@@ -4708,22 +3461,6 @@ geladen und erweitert.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Round no. and name for period %1 (%2)</source>
-        <translation>Runden-Nr. und Name für Periode %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Round no. and name for period %1 ()</source>
-        <translation>Runden-Nr. und Name für Periode %1 ()</translation>
-    </message>
-    <message>
-        <source>Round no. and name for period %1 (UNKNOWN)</source>
-        <translation>Runden-Nr. und Name für Periode %1 (UNBEKANNT)</translation>
-    </message>
-    <message>
-        <source>Rounding</source>
-        <translation>Rundung</translation>
-    </message>
-    <message>
         <source>Rts input flow control</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4732,24 +3469,24 @@ geladen und erweitert.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>S&amp;elect "all"</source>
+        <translation>"&amp;Alle" auswählen</translation>
+    </message>
+    <message>
         <source>S&amp;elect All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;elect all</source>
         <translation>&amp;Alle auswählen</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;toppen</translation>
     </message>
     <message>
         <source>S/C</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SQL Database exchange (*.sde);;All files(*.*) (*)</source>
-        <translation>SQL-Datenbankaustausch (*.sde);;Alle Dateien(*.*) (*)</translation>
-    </message>
-    <message>
-        <source>SQL Server Authentication</source>
-        <translation>SQL Server-Authentifizierung</translation>
-    </message>
-    <message>
-        <source>SUM</source>
-        <translation>SUMME</translation>
     </message>
     <message>
         <source>Salary...</source>
@@ -4757,7 +3494,7 @@ geladen und erweitert.</translation>
     </message>
     <message>
         <source>Sample Taking</source>
-        <translation type="unfinished"></translation>
+        <translation>Probenahme</translation>
     </message>
     <message>
         <source>Saturday</source>
@@ -4765,11 +3502,11 @@ geladen und erweitert.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Speichern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
-        <translation>In Schnellref. speichern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save all changes to option values.</source>
@@ -4781,7 +3518,7 @@ geladen und erweitert.</translation>
     </message>
     <message>
         <source>Save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorieangaben speichern.</translation>
     </message>
     <message>
         <source>Save object</source>
@@ -4789,31 +3526,27 @@ geladen und erweitert.</translation>
     </message>
     <message>
         <source>Save search list</source>
-        <translation>Suchliste speichern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save search profile,
-to either disc or
-the quick search profile buttons.</source>
-        <translation>Suchprofil speichern,
-auf Datenträger oder
-auf den Schnellsuchprofil-Schaltflächen.</translation>
+        <source>Save search profile,</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation>Angaben zur Zusatzzeit speichern.</translation>
+        <translation>Angaben zur Zuschlagszeit speichern.</translation>
     </message>
     <message>
         <source>Save to disc</source>
-        <translation>Auf Datenträger speichern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save to quick ref. %1</source>
-        <translation>In Schnellref. %1 speichern</translation>
+        <source>Save to quick ref.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save to view ref. %1</source>
-        <translation>In Ansichtsref. %1 speichern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale</source>
@@ -4837,43 +3570,19 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>Search files (*.seh);;All files (*.*)</source>
-        <translation>Suchdateien (*.seh);;Alle Dateien (*.*)</translation>
-    </message>
-    <message>
-        <source>Search from</source>
-        <translation>Suchen ab</translation>
-    </message>
-    <message>
-        <source>Search information</source>
-        <translation>Suchinformation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Search list</source>
-        <translation>Suchliste</translation>
-    </message>
-    <message>
-        <source>Search profile nested too deep</source>
-        <translation>Das Suchprofil ist zu tief verschachtelt</translation>
-    </message>
-    <message>
-        <source>Search profile too large</source>
-        <translation>Das Suchprofil ist zu groß</translation>
-    </message>
-    <message>
-        <source>Search result</source>
-        <translation>Suchergebnis</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Search value is not a number</source>
-        <translation>Der Suchwert ist keine Zahl</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sec.</source>
-        <translation>Sek.</translation>
+        <source>Secondary</source>
+        <translation>Sekundär</translation>
     </message>
     <message>
         <source>Section layout list</source>
@@ -4897,10 +3606,14 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles &amp;markieren</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &amp;none</source>
         <translation>&amp;Keine auswählen</translation>
     </message>
     <message>
@@ -4909,27 +3622,15 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     </message>
     <message>
         <source>Select Basis Model(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismodell(e) auswählen</translation>
     </message>
     <message>
         <source>Select Individual</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select a Paradox Database</source>
-        <translation>Paradox-Datenbank auswählen</translation>
+        <translation>Einzeln auswählen</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select a directory for customers documents</source>
-        <translation>Ordner für die Dokumente des Kunden auswählen</translation>
-    </message>
-    <message>
-        <source>Select a directory for customers images/pictures</source>
-        <translation>Ordner für die Bilder des Kunden auswählen</translation>
     </message>
     <message>
         <source>Select a filename format</source>
@@ -4944,24 +3645,20 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select database connection</source>
-        <translation>Datenbankverbindung auswählen</translation>
-    </message>
-    <message>
         <source>Select search</source>
-        <translation>Suche auswählen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die Annahme erforderliche Häkchen auswählen:</translation>
     </message>
     <message>
         <source>Select the rejection point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablehnungspunkt auswählen:</translation>
     </message>
     <message>
         <source>Select the rejection values on checkmark(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablehnungswerte der Häkchen auswählen:</translation>
     </message>
     <message>
         <source>Selected Worktype and Cleaning Round</source>
@@ -4969,75 +3666,63 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     </message>
     <message>
         <source>Selected and above in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählter und darüber in der Liste</translation>
     </message>
     <message>
         <source>Selected and below in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählter und darunter in der Liste</translation>
+    </message>
+    <message>
+        <source>Selected conversion points</source>
+        <translation>Ausgewählte Konvertierungspunkte</translation>
     </message>
     <message>
         <source>Selected room(s) (on drawing)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Selection</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
         <source>Selection Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahlpunkte</translation>
     </message>
     <message>
         <source>Send to Back</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Send to Device Server</source>
-        <translation>An Geräteserver gesendet</translation>
-    </message>
-    <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Separated alt. pgm.</source>
-        <translation>Getrenntes alt. Prg.</translation>
-    </message>
-    <message>
-        <source>Separated pgm.</source>
-        <translation>Getrenntes Prg.</translation>
-    </message>
-    <message>
-        <source>Server name</source>
-        <translation>Servername</translation>
-    </message>
-    <message>
-        <source>Server name:</source>
-        <translation>Servername:</translation>
-    </message>
-    <message>
-        <source>Servers</source>
-        <translation>Server</translation>
+        <source>Serv.profile</source>
+        <translation>Serv.profil</translation>
     </message>
     <message>
         <source>Service</source>
         <translation>Service</translation>
     </message>
     <message>
-        <source>Service Info</source>
-        <translation>Service-Info</translation>
-    </message>
-    <message>
         <source>Service Profile</source>
         <translation>Serviceprofil</translation>
     </message>
     <message>
-        <source>Service Profile Connection</source>
-        <translation>Serviceprofil-Zuordnung</translation>
+        <source>Service Profile Selection</source>
+        <translation>Serviceprofil-Auswahl</translation>
     </message>
     <message>
-        <source>Service Profile Selection</source>
-        <translation type="unfinished"></translation>
+        <source>Service level</source>
+        <translation>Serviceebene</translation>
     </message>
     <message>
         <source>Service profile</source>
         <translation>Serviceprofil</translation>
+    </message>
+    <message>
+        <source>Service profile id</source>
+        <translation>Serviceprofil-ID</translation>
     </message>
     <message>
         <source>Serviceprofiles</source>
@@ -5045,15 +3730,43 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Set</translation>
     </message>
     <message>
-        <source>Set All Factors To</source>
-        <translation>Alle Faktoren setzen auf</translation>
+        <source>Set Additional Requirements Connection For Selected Basismodel(s)</source>
+        <translation>Zusatzanforderungs-Verknüpfung für ausgewählte Basismodelle festlegen</translation>
     </message>
     <message>
-        <source>Set Factor To</source>
-        <translation>Faktor setzen auf</translation>
+        <source>Set Holidays To Zero</source>
+        <translation>Feiertage auf null setzen</translation>
+    </message>
+    <message>
+        <source>Set Hygienic Room Type For Selected Basismodel(s)</source>
+        <translation>Hygienischer Raumtyp für ausgewählte Basismodelle</translation>
+    </message>
+    <message>
+        <source>Set NIR (Primary) Profile For Selected Basismodel(s)</source>
+        <translation>NIR-Profil (primär) für ausgewählte Basismodelle festlegen</translation>
+    </message>
+    <message>
+        <source>Set NIR (Secondary) Profile For Selected Basismodel(s)</source>
+        <translation>NIR-Profil (sekundär) für ausgewählte Basismodelle festlegen</translation>
+    </message>
+    <message>
+        <source>Set NIR (Tertiary) Profile For Selected Basismodel(s)</source>
+        <translation>NIR-Profil (tertiär) für ausgewählte Basismodelle festlegen</translation>
+    </message>
+    <message>
+        <source>Set Room Group For Selected Basismodel(s)</source>
+        <translation>Raumgruppe für ausgewählte Basismodelle festlegen</translation>
+    </message>
+    <message>
+        <source>Set info to the following plantype(s)</source>
+        <translation>Infos für folgende Plantyp(en) setzen</translation>
+    </message>
+    <message>
+        <source>Set name</source>
+        <translation>Name festlegen</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
@@ -5077,19 +3790,15 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation>Runden wechseln</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Short id</source>
-        <translation>Kurz-ID</translation>
-    </message>
-    <message>
-        <source>Short name</source>
+        <source>Short Name</source>
         <translation>Kurzname</translation>
     </message>
     <message>
         <source>Short/Column Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurz-/Spaltenname</translation>
     </message>
     <message>
         <source>Show</source>
@@ -5104,10 +3813,6 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show Related Images</source>
-        <translation>Zugehörige Bilder anzeigen</translation>
-    </message>
-    <message>
         <source>Show Time/Costs As</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5117,15 +3822,7 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     </message>
     <message>
         <source>Show as</source>
-        <translation>Anzeigen als</translation>
-    </message>
-    <message>
-        <source>Show fixed/paid time</source>
-        <translation>Feste/bezahlte Zeit anzeigen</translation>
-    </message>
-    <message>
-        <source>Show free/available time</source>
-        <translation>Freie/verfügbare Zeit anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show grid</source>
@@ -5144,28 +3841,12 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show text as</source>
-        <translation>Text anzeigen als</translation>
-    </message>
-    <message>
         <source>Show title</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show trim round ID</source>
-        <translation>Trimrunden-ID anzeigen</translation>
-    </message>
-    <message>
-        <source>Show trim text  (taken from customer settings)</source>
-        <translation>Trimtext anzeigen  (aus den Kundeneinstellungen)</translation>
-    </message>
-    <message>
-        <source>Show used/planned time</source>
-        <translation>Verbrauchte/geplante Zeit anzeigen</translation>
-    </message>
-    <message>
-        <source>Shown as text</source>
-        <translation>Als Text angezeigt</translation>
+        <source>Show...</source>
+        <translation>Anzeigen...</translation>
     </message>
     <message>
         <source>Shown data:</source>
@@ -5176,26 +3857,13 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shown time period</source>
-        <translation>Angezeigte Zeitperiode</translation>
-    </message>
-    <message>
-        <source>Shown trim round</source>
-        <translation>Angezeigte Trimrunde</translation>
-    </message>
-    <message>
         <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
-        <translation>Angezeigte Trimrunde&#13;
-([Umschalt]+Schaltfläche für Mehrfachauswahl)</translation>
-    </message>
-    <message>
-        <source>Simple</source>
-        <translation>Einfach</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Simple calculation data, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfache Berechnungsdaten, Minuten</translation>
     </message>
     <message>
         <source>Simple-based data representation.</source>
@@ -5214,39 +3882,31 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation>Kleine Scheiben</translation>
     </message>
     <message>
-        <source>Small size windowspanes</source>
-        <translation>Kleine Fensterscheiben</translation>
-    </message>
-    <message>
         <source>Snap to grid</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Raum</translation>
-    </message>
-    <message>
-        <source>Space Group</source>
-        <translation>Raumgruppe</translation>
-    </message>
-    <message>
-        <source>Space Part</source>
-        <translation>Raumteil</translation>
-    </message>
-    <message>
         <source>Special Sampling Plan (Joint)</source>
-        <translation>Besonderer Stichprobenplan (gemeinsam)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Special trim rounds</source>
-        <translation>Besondere Trimrunden</translation>
+        <source>Special options?</source>
+        <translation>Spezielle Optionen?</translation>
     </message>
     <message>
-        <source>Spr.Clean</source>
-        <translation>Grundreinig.</translation>
+        <source>Specials</source>
+        <translation>Spezielles</translation>
+    </message>
+    <message>
+        <source>Splitting</source>
+        <translation>Aufteilung</translation>
     </message>
     <message>
         <source>Spring</source>
+        <translation>Grundreinigung</translation>
+    </message>
+    <message>
+        <source>Spring Clean</source>
         <translation>Grundreinigung</translation>
     </message>
     <message>
@@ -5254,72 +3914,40 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation>Grundreinigung</translation>
     </message>
     <message>
-        <source>Spring clean m.</source>
-        <translation>Grundreinigung M.</translation>
+        <source>Spring Cleaning Method %1</source>
+        <translation>Grundreinigungsmethode %1</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning, Method %1</source>
+        <translation>Grundreinigung, Methode %1</translation>
     </message>
     <message>
         <source>Spring cleaning</source>
         <translation>Grundreinigung</translation>
     </message>
     <message>
+        <source>Standard - 5</source>
+        <translation>Standard - 5</translation>
+    </message>
+    <message>
         <source>Standard Method</source>
-        <translation>Standardmethode</translation>
-    </message>
-    <message>
-        <source>Standard informations</source>
-        <translation>Standardangaben</translation>
-    </message>
-    <message>
-        <source>Standard rounded</source>
-        <translation>Standardmäßig gerundet</translation>
-    </message>
-    <message>
-        <source>Standard rounded (min.1)</source>
-        <translation>Standardmäßig gerundet (min. 1)</translation>
-    </message>
-    <message>
-        <source>Standard work on trim rounds</source>
-        <translation>Standardarbeit auf Trimrunden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Starten</translation>
     </message>
     <message>
-        <source>Start calculation</source>
-        <translation>Berechnung starten</translation>
-    </message>
-    <message>
-        <source>Start recalculating</source>
+        <source>Start recalculation</source>
         <translation>Neuberechnung starten</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Starting levels recalc.</source>
-        <translation>Neuberechnung der Ebenen wird gestartet.</translation>
-    </message>
-    <message>
-        <source>Starting workplan recalc.</source>
-        <translation>Neuberechnung der Arbeitspläne wird gestartet.</translation>
+        <translation>Neuberechnung der Basismodelle wird gestartet.</translation>
     </message>
     <message>
         <source>State</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>State/Country</source>
-        <translation>Bundesland/Land</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Statistik</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Std.Font</source>
@@ -5327,87 +3955,75 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stopp</translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <source>Stop Bits</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Stop calculation</source>
-        <translation>Berechnung anhalten</translation>
-    </message>
-    <message>
-        <source>Stop recalculating</source>
-        <translation>Neuberechnung anhalten</translation>
+        <source>Stop recalculation</source>
+        <translation>Neuberechnung stoppen</translation>
     </message>
     <message>
         <source>Stratification Plan</source>
-        <translation>Schichtungsplan</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>String list does not allow duplicates</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Subname</source>
-        <translation>Namenszusatz</translation>
-    </message>
-    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sum details, own</source>
-        <translation>Summendetails, eigen</translation>
-    </message>
-    <message>
-        <source>Sum details, total</source>
-        <translation>Summendetails, gesamt</translation>
+        <translation>Bei der Berechnung der Bodenzeit von der Raumfläche abziehen.</translation>
     </message>
     <message>
         <source>Sunday</source>
         <translation>Sonntag</translation>
     </message>
     <message>
-        <source>Sup</source>
-        <translation>Zus</translation>
-    </message>
-    <message>
         <source>Supervisor</source>
         <translation>Vorarbeiter</translation>
     </message>
     <message>
-        <source>Supervisors</source>
-        <translation>Vorarbeiter</translation>
+        <source>Supp. Time</source>
+        <translation>Zuschlagszeit</translation>
     </message>
     <message>
-        <source>Supp.</source>
-        <translation>Zus.</translation>
+        <source>Supp. time</source>
+        <translation>Zuschlagszeit</translation>
+    </message>
+    <message>
+        <source>SuppTime</source>
+        <translation>Zuschlagszeit</translation>
+    </message>
+    <message>
+        <source>Suppl.</source>
+        <translation>Zuschl.</translation>
     </message>
     <message>
         <source>Suppl. time</source>
-        <translation>Zusatzzeit</translation>
+        <translation>Zuschlagszeit</translation>
+    </message>
+    <message>
+        <source>Supplementary Time</source>
+        <translation>Zuschlagszeit</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschlagszeitset</translation>
+    </message>
+    <message>
+        <source>Supplementary time</source>
+        <translation>Zuschlagszeit</translation>
+    </message>
+    <message>
+        <source>Supplementary time method</source>
+        <translation>Zuschlagszeitmethode</translation>
     </message>
     <message>
         <source>Surface Soil</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Switch between periods and time/cost.</source>
-        <translation>Zwischen Perioden und Zeit/Kosten wechseln.</translation>
-    </message>
-    <message>
-        <source>Switch between periods.</source>
-        <translation>Zwischen Perioden wechseln.</translation>
-    </message>
-    <message>
-        <source>Symbols</source>
-        <translation>Symbole</translation>
+        <translation>Oberflächenschmutz</translation>
     </message>
     <message>
         <source>System</source>
@@ -5426,16 +4042,28 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tabs</source>
-        <translation>Registerkarten</translation>
+        <source>T.P1</source>
+        <translation>Z.P1</translation>
     </message>
     <message>
-        <source>Taken from the calendar</source>
-        <translation>Aus dem Kalender übernommen</translation>
+        <source>T.P1t</source>
+        <translation>Z.P1t</translation>
     </message>
     <message>
-        <source>Taken from the customers settings (worktype).</source>
-        <translation>Aus den Einstellungen des Kunden übernommen (Arbeitsart).</translation>
+        <source>T.P2</source>
+        <translation>Z.P2</translation>
+    </message>
+    <message>
+        <source>T.P2t</source>
+        <translation>Z.P2t</translation>
+    </message>
+    <message>
+        <source>T.P3</source>
+        <translation>Z.P3</translation>
+    </message>
+    <message>
+        <source>T.P3t</source>
+        <translation>Z.P3t</translation>
     </message>
     <message>
         <source>Team</source>
@@ -5446,16 +4074,20 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation>Technik</translation>
     </message>
     <message>
-        <source>Telephone</source>
-        <translation>Telefon</translation>
+        <source>Temp basismodel</source>
+        <translation>Temporäres Basismodell</translation>
     </message>
     <message>
         <source>Temporary named as specific selection?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Tertiary</source>
+        <translation>Tertiär</translation>
+    </message>
+    <message>
         <source>Test</source>
-        <translation>Test</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
@@ -5474,60 +4106,12 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Text after ID:</source>
-        <translation>Text nach ID:</translation>
-    </message>
-    <message>
-        <source>Text before ID:</source>
-        <translation>Text vor ID:</translation>
-    </message>
-    <message>
-        <source>Text color</source>
-        <translation>Textfarbe</translation>
-    </message>
-    <message>
         <source>Text layouts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Texts, long</source>
-        <translation>Texte, lang</translation>
-    </message>
-    <message>
-        <source>Texts, partly short</source>
-        <translation>Texte, teilweise kurz</translation>
-    </message>
-    <message>
-        <source>Texts, short</source>
-        <translation>Texte, kurz</translation>
-    </message>
-    <message>
-        <source>The Buildings</source>
-        <translation>Die Gebäude</translation>
-    </message>
-    <message>
-        <source>The Customer</source>
-        <translation>Der Kunde</translation>
-    </message>
-    <message>
-        <source>The Floors</source>
-        <translation>Die Etagen</translation>
-    </message>
-    <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The amount of used plan types.</source>
-        <translation>Die Anzahl der verwendeten Plantypen.</translation>
-    </message>
-    <message>
-        <source>The application will shut down!
-&#13;
-&#13;Please contact your local system administrator.</source>
-        <translation>Das Programm wird beendet!
-&#13;
-&#13;Bitte wenden Sie sich an Ihren Systemadministrator.</translation>
     </message>
     <message>
         <source>The change cannot be undone while data are being stored.&#13;
@@ -5535,24 +4119,16 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The connection to the server is not open</source>
-        <translation>Die Verbindung zum Server ist nicht geöffnet</translation>
+        <source>The conversion file "%1" cannot be read.</source>
+        <translation>Die Konvertierungsdatei "%1" kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>The database version is to high. Update the program.</source>
-        <translation>Die Datenbankversion ist zu hoch. Aktualisieren Sie das Programm.</translation>
+        <source>The conversion file "%1" converts nothing.</source>
+        <translation>Die Konvertierungsdatei "%1" konvertiert nichts.</translation>
     </message>
     <message>
-        <source>The destination names no database.</source>
-        <translation>Das Ziel nennt keine Datenbank.</translation>
-    </message>
-    <message>
-        <source>The directory #s# containing the database have been copied and can be selected now.</source>
-        <translation>Der Ordner #s# mit der Datenbank wurde kopiert und kann jetzt ausgewählt werden.</translation>
-    </message>
-    <message>
-        <source>The directory %1 do not exist, the update cannot continue.</source>
-        <translation>Der Ordner %1 ist nicht vorhanden, die Aktualisierung kann nicht fortgesetzt werden.</translation>
+        <source>The conversion file renames the %1 "%2" to "%3", which does not exist.</source>
+        <translation>Die Konvertierungsdatei benennt "%2" (%1) in "%3" um, das nicht existiert.</translation>
     </message>
     <message>
         <source>The element already exists.</source>
@@ -5563,60 +4139,18 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The exchange file %1 does not exist.</source>
-        <translation>Die Austauschdatei %1 ist nicht vorhanden.</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be made</source>
-        <translation>Die Austauschdatei konnte nicht angelegt werden</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be opened</source>
-        <translation>Die Austauschdatei konnte nicht geöffnet werden</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be read</source>
-        <translation>Die Austauschdatei konnte nicht gelesen werden</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be read (its list of columns)</source>
-        <translation>Die Austauschdatei konnte nicht gelesen werden (ihre Spaltenliste)</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be read (table %1)</source>
-        <translation>Die Austauschdatei konnte nicht gelesen werden (Tabelle %1)</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be written</source>
-        <translation>Die Austauschdatei konnte nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be written: %1</source>
-        <translation>Die Austauschdatei konnte nicht geschrieben werden: %1</translation>
-    </message>
-    <message>
-        <source>The file %1 is not a database exchange file.</source>
-        <translation>Die Datei %1 ist keine Datenbank-Austauschdatei.</translation>
-    </message>
-    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
-        <translation>Die Frequenz ist ungültig. Bitte geben Sie eine gültige Frequenz ein.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The job ended with an unknown error.</source>
-        <translation>Der Auftrag endete mit einem unbekannten Fehler.</translation>
-    </message>
-    <message>
-        <source>The level has no owner</source>
-        <translation>Die Ebene hat keinen Besitzer</translation>
-    </message>
-    <message>
-        <source>The level property %1 has no caption</source>
-        <translation>Die Ebeneneigenschaft %1 hat keine Beschriftung</translation>
+        <source>The level "%1 %2" refers to the %3 "%4", which does not exist.&#13;
+Delete the connection?</source>
+        <translation>Die Ebene "%1 %2" verweist auf einen nicht vorhandenen Eintrag (%3 "%4").&#13;
+Verknüpfung löschen?</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -5636,124 +4170,12 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The process has been cancelled!</source>
-        <translation>Der Vorgang wurde abgebrochen!</translation>
-    </message>
-    <message>
-        <source>The program could not connect to the server.
-&#13;Solution: Make sure that the computer is
-&#13;connected to the server and then restart the program.</source>
-        <translation>Das Programm konnte keine Verbindung zum Server herstellen.
-&#13;Lösung: Stellen Sie sicher, dass der Computer
-&#13;mit dem Server verbunden ist, und starten Sie dann das Programm neu.</translation>
-    </message>
-    <message>
-        <source>The report item tables have no fields FolderID and Name</source>
-        <translation>Den Tabellen der Berichtselemente fehlen die Felder FolderID und Name</translation>
-    </message>
-    <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The search ended with no result; try to narrow the search criteria.
-&#13;One way is to leave one of the criteria empty.</source>
-        <translation>Die Suche ergab kein Ergebnis; versuchen Sie, die Suchkriterien einzugrenzen.
-&#13;Eine Möglichkeit ist, eines der Kriterien leer zu lassen.</translation>
-    </message>
-    <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The selected database can not be renamed!
-&#13;Select another database and try again.</source>
-        <translation>Die ausgewählte Datenbank kann nicht umbenannt werden!
-&#13;Wählen Sie eine andere Datenbank und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>The selected server / database does not exist,
-&#13;or you do not have permission to access it.
-&#13;
-&#13;Path: %1
-&#13;
-&#13;Press OK to connect to another, or Cancel to exit!</source>
-        <translation>Der ausgewählte Server / die ausgewählte Datenbank ist nicht vorhanden,
-&#13;oder Sie haben keine Zugriffsberechtigung.
-&#13;
-&#13;Pfad: %1
-&#13;
-&#13;Klicken Sie auf OK, um eine andere zu verbinden, oder auf Abbrechen, um das Programm zu beenden!</translation>
-    </message>
-    <message>
-        <source>The selected user database does not exist,
-&#13;or you do not have permission to access it.
-&#13;
-&#13;Path: %1
-&#13;
-&#13;Press OK to connect to another, or Cancel to exit!</source>
-        <translation>Die ausgewählte Benutzerdatenbank ist nicht vorhanden,
-&#13;oder Sie haben keine Zugriffsberechtigung.
-&#13;
-&#13;Pfad: %1
-&#13;
-&#13;Klicken Sie auf OK, um eine andere zu verbinden, oder auf Abbrechen, um das Programm zu beenden!</translation>
-    </message>
-    <message>
-        <source>The server cannot be changed when logged on.
-&#13;Log off and click on the change button to chage the server</source>
-        <translation>Der Server kann während der Anmeldung nicht gewechselt werden.
-&#13;Melden Sie sich ab und klicken Sie auf die Änderungsschaltfläche, um den Server zu wechseln</translation>
-    </message>
-    <message>
-        <source>The source names no database.</source>
-        <translation>Die Quelle nennt keine Datenbank.</translation>
-    </message>
-    <message>
-        <source>The source server could not be found.
-&#13;Try to copy a new database</source>
-        <translation>Der Quellserver wurde nicht gefunden.
-&#13;Versuchen Sie, eine neue Datenbank zu kopieren</translation>
-    </message>
-    <message>
-        <source>The stored drawing of %1 bytes is too large</source>
-        <translation>Die gespeicherte Zeichnung mit %1 Byte ist zu groß</translation>
-    </message>
-    <message>
-        <source>The sum belongs to no level</source>
-        <translation>Die Summe gehört zu keiner Ebene</translation>
-    </message>
-    <message>
-        <source>The synchronization faild.
-&#13;The changes will not be synchronized with other users and data may be lost
-&#13;Solution: Make sure that the computer is connected to the server and then
-&#13;restart the program.
-&#13;Error message: %1</source>
-        <translation>Die Synchronisation ist fehlgeschlagen.
-&#13;Die Änderungen werden nicht mit anderen Benutzern synchronisiert, Daten können verloren gehen
-&#13;Lösung: Stellen Sie sicher, dass der Computer mit dem Server verbunden ist, und
-&#13;starten Sie dann das Programm neu.
-&#13;Fehlermeldung: %1</translation>
-    </message>
-    <message>
-        <source>The synchronization service is not active!
-&#13;It will not be possible to synchronize with other users.
-&#13;
-&#13;The error can occur if the server is not active or the service is not installed on the server.
-&#13;Contact your IT administrator.
-&#13;
-&#13;Error message: %1</source>
-        <translation>Der Synchronisationsdienst ist nicht aktiv!
-&#13;Eine Synchronisation mit anderen Benutzern ist nicht möglich.
-&#13;
-&#13;Der Fehler kann auftreten, wenn der Server nicht aktiv oder der Dienst auf dem Server nicht installiert ist.
-&#13;Wenden Sie sich an Ihren IT-Administrator.
-&#13;
-&#13;Fehlermeldung: %1</translation>
-    </message>
-    <message>
-        <source>The update/backup of #s# have failed!</source>
-        <translation>Die Aktualisierung/Sicherung von #s# ist fehlgeschlagen!</translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -5765,19 +4187,15 @@ and entering the additional requirements list and&#13;
 even thou this requirement isn't entered, when leaving the room,&#13;
 and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird ein Raum mit der Tulm Qualitätsinspektion inspiziert&#13;
+und die Liste der Zusatzanforderungen geöffnet,&#13;
+wird diese Zusatzanforderung beim Verlassen des Raums&#13;
+und der Rückkehr zur Raumliste in Tulm&#13;
+mit dem Standardwert ausgefüllt, auch wenn sie nicht eingegeben wurde.</translation>
     </message>
     <message>
         <source>There are no default font defined!</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There are no user logged on!</source>
-        <translation>Es ist kein Benutzer angemeldet!</translation>
-    </message>
-    <message>
-        <source>There is no user list.</source>
-        <translation>Es gibt keine Benutzerliste.</translation>
     </message>
     <message>
         <source>There is no valid link between this basismodels set and the objects set!&#13;
@@ -5788,26 +4206,14 @@ Change settings in the Basisset.</source>
         <source>There seams to be some trouble with the "Calendar Profile File".&#13;
 &#13;
 Please check settings in System &amp; Database Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit der "Kalenderprofildatei" scheint es ein Problem zu geben.&#13;
+&#13;
+Bitte prüfen Sie die Einstellungen unter System- &amp; Datenbankoptionen.</translation>
     </message>
     <message>
         <source>There seems to be some problems&#13;
 with deleting current level!</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These tables were not imported completely:
-&#13;%1</source>
-        <translation>Diese Tabellen wurden nicht vollständig importiert:
-&#13;%1</translation>
-    </message>
-    <message>
-        <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
-        <translation>Dies ist KEINE Kundendatenbank, sondern eine Benutzerdatenbank.  Bitte wählen Sie stattdessen eine Kundendatenbank.</translation>
-    </message>
-    <message>
-        <source>This is NOT a User database, but a customer db.  Please locate a User database instead.</source>
-        <translation>Dies ist KEINE Benutzerdatenbank, sondern eine Kundendatenbank.  Bitte wählen Sie stattdessen eine Benutzerdatenbank.</translation>
     </message>
     <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
@@ -5816,56 +4222,32 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This will close the program, continue?</source>
-        <translation>Das Programm wird geschlossen, fortfahren?</translation>
+        <source>Thorough</source>
+        <translation>Gründlich</translation>
     </message>
     <message>
-        <source>Thorough floor</source>
-        <translation>Boden gründlich</translation>
+        <source>Thorough 1</source>
+        <translation>Gründlich 1</translation>
     </message>
     <message>
-        <source>Thorough floor and inventory</source>
-        <translation>Boden und Inventar gründlich</translation>
+        <source>Thorough 2</source>
+        <translation>Gründlich 2</translation>
     </message>
     <message>
-        <source>Thorough floor or inv.</source>
-        <translation>Boden oder Inv. gründlich</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inv., divided</source>
-        <translation>Boden oder Inv. gründlich, getrennt</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory</source>
-        <translation>Boden oder Inventar gründlich</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory, devided</source>
-        <translation>Boden oder Inventar gründlich, getrennt</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory, divided</source>
-        <translation>Boden oder Inventar gründlich, getrennt</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory, divided, symbols</source>
-        <translation>Boden oder Inventar gründlich, getrennt, Symbole</translation>
-    </message>
-    <message>
-        <source>Thorough floor+inv.</source>
-        <translation>Boden+Inv. gründlich</translation>
-    </message>
-    <message>
-        <source>Thorough inv.</source>
-        <translation>Inv. gründlich</translation>
-    </message>
-    <message>
-        <source>Thorough inventory</source>
-        <translation>Inventar gründlich</translation>
+        <source>Thorough Method</source>
+        <translation>Gründliche Methode</translation>
     </message>
     <message>
         <source>Thorough met.</source>
-        <translation>Gründliche Meth.</translation>
+        <translation>Gründl. Meth.</translation>
+    </message>
+    <message>
+        <source>Thorough method 1</source>
+        <translation>Gründliche Methode 1</translation>
+    </message>
+    <message>
+        <source>Thorough method 2</source>
+        <translation>Gründliche Methode 2</translation>
     </message>
     <message>
         <source>Thorough_x</source>
@@ -5876,10 +4258,6 @@ Please contact Brinlow.</source>
         <translation>Donnerstag</translation>
     </message>
     <message>
-        <source>Tightened</source>
-        <translation>Verschärft</translation>
-    </message>
-    <message>
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
@@ -5888,80 +4266,48 @@ Please contact Brinlow.</source>
         <translation>Zeit %1</translation>
     </message>
     <message>
-        <source>Time &amp; Cost Details</source>
-        <translation>Details zu Zeit &amp; Kosten</translation>
-    </message>
-    <message>
         <source>Time 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit 1</translation>
     </message>
     <message>
         <source>Time 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit 2</translation>
     </message>
     <message>
         <source>Time 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit 3</translation>
     </message>
     <message>
         <source>Time 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit 4</translation>
     </message>
     <message>
         <source>Time 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit 5</translation>
     </message>
     <message>
         <source>Time Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeittabelle</translation>
     </message>
     <message>
         <source>Time details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Time representation</source>
-        <translation>Zeitdarstellung</translation>
-    </message>
-    <message>
-        <source>Time represented.</source>
-        <translation>Zeit dargestellt.</translation>
-    </message>
-    <message>
-        <source>Time used: %1</source>
-        <translation>Benötigte Zeit: %1</translation>
-    </message>
-    <message>
-        <source>Time/Cost</source>
-        <translation>Zeit/Kosten</translation>
-    </message>
-    <message>
-        <source>Time/Cost details</source>
-        <translation>Details Zeit/Kosten</translation>
-    </message>
-    <message>
-        <source>Time/day</source>
-        <translation>Zeit/Tag</translation>
-    </message>
-    <message>
         <source>Time/round</source>
-        <translation>Zeit/Runde</translation>
-    </message>
-    <message>
-        <source>Time/week</source>
-        <translation>Zeit/Woche</translation>
+        <translation>Zeit/Durchgang</translation>
     </message>
     <message>
         <source>Time/year</source>
         <translation>Zeit/Jahr</translation>
     </message>
     <message>
-        <source>Title</source>
-        <translation>Titel</translation>
+        <source>Timeset</source>
+        <translation>Zeitset</translation>
     </message>
     <message>
         <source>To Basismodel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Basismodell:</translation>
     </message>
     <message>
         <source>To Fit</source>
@@ -5980,6 +4326,10 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>To plantype(s)</source>
+        <translation>In Plantyp(en)</translation>
+    </message>
+    <message>
         <source>To prevent overwriting data you may have changed,&#13;
 this import adds the system data to your current data.&#13;
 Therefor you may experince that one or more data will&#13;
@@ -5990,31 +4340,31 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
-        <translation>Zu wenige geeignete Räume für die Stichprobe, es fehlen:</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Extras</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Top</source>
-        <translation>Oben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Total</source>
         <translation>Gesamt</translation>
     </message>
     <message>
-        <source>Total [%1%2]</source>
-        <translation>Gesamt [%1%2]</translation>
+        <source>Total Area</source>
+        <translation>Gesamtfläche</translation>
     </message>
     <message>
-        <source>Total time used: %1</source>
-        <translation>Gesamte benötigte Zeit: %1</translation>
+        <source>Total Rooms</source>
+        <translation>Räume gesamt</translation>
     </message>
     <message>
-        <source>Totals</source>
-        <translation>Summen</translation>
+        <source>Total days per year</source>
+        <translation>Tage pro Jahr gesamt</translation>
+    </message>
+    <message>
+        <source>Total weeks per year</source>
+        <translation>Wochen pro Jahr gesamt</translation>
     </message>
     <message>
         <source>Transparent background color</source>
@@ -6025,8 +4375,16 @@ Do you want to continue importing the system data?</source>
         <translation>Trim</translation>
     </message>
     <message>
-        <source>Trim - CAD graphics</source>
-        <translation>Trim - CAD-Grafik</translation>
+        <source>Trim 1</source>
+        <translation>Trim 1</translation>
+    </message>
+    <message>
+        <source>Trim 2</source>
+        <translation>Trim 2</translation>
+    </message>
+    <message>
+        <source>Trim Method</source>
+        <translation>Trimmethode</translation>
     </message>
     <message>
         <source>Trim Round</source>
@@ -6034,15 +4392,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Trim met.</source>
-        <translation>Trim-Meth.</translation>
+        <translation>Trimmeth.</translation>
     </message>
     <message>
-        <source>Trim not used ?</source>
-        <translation>Trim nicht verwendet?</translation>
+        <source>Trim method 1</source>
+        <translation>Trimmethode 1</translation>
+    </message>
+    <message>
+        <source>Trim method 2</source>
+        <translation>Trimmethode 2</translation>
     </message>
     <message>
         <source>Trim rounds</source>
-        <translation>Trimrunden</translation>
+        <translation>Trimdurchgänge</translation>
     </message>
     <message>
         <source>Trim work</source>
@@ -6054,7 +4416,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>True</source>
-        <translation>Wahr</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tuesday</source>
@@ -6066,7 +4428,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Type of scaling</source>
@@ -6078,15 +4440,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unassigned</source>
-        <translation>Nicht zugewiesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unassigned work!</source>
-        <translation>Nicht zugewiesene Arbeit!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Under:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter:</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -6114,167 +4476,31 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
-        <translation>Unbekannte Ref., konnte nicht hinzugefügt werden</translation>
-    </message>
-    <message>
-        <source>Unlock all costs</source>
-        <translation>Alle Kosten freigeben</translation>
-    </message>
-    <message>
-        <source>Unlocked</source>
-        <translation>Entsperrt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unselect all</source>
         <translation>Alle abwählen</translation>
     </message>
     <message>
-        <source>Untouched</source>
-        <translation>Unberührt</translation>
-    </message>
-    <message>
-        <source>Unused</source>
-        <translation>Unbenutzt</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Aktualisieren</translation>
-    </message>
-    <message>
-        <source>Update States</source>
-        <translation>Status aktualisieren</translation>
-    </message>
-    <message>
-        <source>Updated From File</source>
-        <translation>Aus Datei aktualisiert</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Aktualisierungen</translation>
-    </message>
-    <message>
         <source>Updating data is necessary</source>
-        <translation>Die Daten müssen aktualisiert werden</translation>
-    </message>
-    <message>
-        <source>Upddate database</source>
-        <translation>Datenbank aktualisieren</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>Aktualisieren</translation>
-    </message>
-    <message>
-        <source>Upgrade the marked database - including a backup of the original data in a sub-directory.</source>
-        <translation>Markierte Datenbank aktualisieren - einschließlich einer Sicherung der Originaldaten in einem Unterordner.</translation>
-    </message>
-    <message>
-        <source>Use local</source>
-        <translation>Lokal verwenden</translation>
-    </message>
-    <message>
-        <source>Use local defined freq.</source>
-        <translation>Lokal definierte Freq. verwenden</translation>
-    </message>
-    <message>
-        <source>Use number (door no.) as primary identification (printing).</source>
-        <translation>Nummer (Türnr.) als primäre Kennung verwenden (Druck).</translation>
-    </message>
-    <message>
-        <source>Use the alternative level names</source>
-        <translation>Alternative Ebenennamen verwenden</translation>
-    </message>
-    <message>
-        <source>Use the customer related ISO-code names</source>
-        <translation>Kundenbezogene ISO-Code-Namen verwenden</translation>
-    </message>
-    <message>
-        <source>Use the customer related contact names</source>
-        <translation>Kundenbezogene Kontaktnamen verwenden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese als Standardmethode für das Objekt verwenden.</translation>
     </message>
     <message>
         <source>Used</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Used time</source>
-        <translation>Verplante Zeit</translation>
-    </message>
-    <message>
-        <source>Used trim round</source>
-        <translation>Verwendete Trimrunde</translation>
-    </message>
-    <message>
-        <source>Used trim rounds</source>
-        <translation>Verwendete Trimrunden</translation>
-    </message>
-    <message>
-        <source>User Definition 1</source>
-        <translation>Benutzerdefiniert 1</translation>
-    </message>
-    <message>
-        <source>User Definition 10</source>
-        <translation>Benutzerdefiniert 10</translation>
-    </message>
-    <message>
-        <source>User Definition 2</source>
-        <translation>Benutzerdefiniert 2</translation>
-    </message>
-    <message>
-        <source>User Definition 3</source>
-        <translation>Benutzerdefiniert 3</translation>
-    </message>
-    <message>
-        <source>User Definition 4</source>
-        <translation>Benutzerdefiniert 4</translation>
-    </message>
-    <message>
-        <source>User Definition 5</source>
-        <translation>Benutzerdefiniert 5</translation>
-    </message>
-    <message>
-        <source>User Definition 6</source>
-        <translation>Benutzerdefiniert 6</translation>
-    </message>
-    <message>
-        <source>User Definition 7</source>
-        <translation>Benutzerdefiniert 7</translation>
-    </message>
-    <message>
-        <source>User Definition 8</source>
-        <translation>Benutzerdefiniert 8</translation>
-    </message>
-    <message>
-        <source>User Definition 9</source>
-        <translation>Benutzerdefiniert 9</translation>
-    </message>
-    <message>
-        <source>User ID</source>
-        <translation>Benutzer-ID</translation>
-    </message>
-    <message>
-        <source>User break</source>
-        <translation>Abbruch durch Benutzer</translation>
-    </message>
-    <message>
-        <source>User database information file does not exist!</source>
-        <translation>Die Informationsdatei der Benutzerdatenbank ist nicht vorhanden!</translation>
-    </message>
-    <message>
-        <source>User database management</source>
-        <translation>Verwaltung der Benutzerdatenbank</translation>
-    </message>
-    <message>
-        <source>User index</source>
-        <translation>Benutzerindex</translation>
+        <source>Used Objectsets</source>
+        <translation>Verwendete Objektsets</translation>
     </message>
     <message>
         <source>User index exists!</source>
-        <translation>Der Benutzerindex ist bereits vorhanden!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>User index:</source>
@@ -6285,16 +4511,12 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Users (Department A+B)</source>
-        <translation>Benutzer (Abteilung A+B)</translation>
-    </message>
-    <message>
         <source>Validate and correct programcodes.</source>
-        <translation>Programmcodes prüfen und korrigieren.</translation>
+        <translation>Programmcodes prüfen und berichtigen.</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Valuta</source>
@@ -6333,10 +4555,6 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Visiting Adress</source>
-        <translation>Besuchsadresse</translation>
-    </message>
-    <message>
         <source>Vol</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6345,24 +4563,12 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Volume based</source>
-        <translation>Volumenbasiert</translation>
-    </message>
-    <message>
-        <source>Volume based w/time</source>
-        <translation>Volumenbasiert m/Zeit</translation>
-    </message>
-    <message>
-        <source>WP</source>
-        <translation>FR</translation>
-    </message>
-    <message>
         <source>WP Frequencies</source>
-        <translation type="unfinished"></translation>
+        <translation>FP-Frequenzen</translation>
     </message>
     <message>
-        <source>WP model</source>
-        <translation>FR-Modell</translation>
+        <source>WP Parameters</source>
+        <translation>FP-Parameter</translation>
     </message>
     <message>
         <source>WS</source>
@@ -6373,8 +4579,12 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wal</source>
-        <translation>Wan</translation>
+        <source>Wal.1</source>
+        <translation>Wand.1</translation>
+    </message>
+    <message>
+        <source>Wal.2</source>
+        <translation>Wand.2</translation>
     </message>
     <message>
         <source>Wall</source>
@@ -6382,39 +4592,35 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Wall Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandset</translation>
     </message>
     <message>
-        <source>Wall space based</source>
-        <translation>Wandflächenbasiert</translation>
+        <source>Wall method</source>
+        <translation>Wandmethode</translation>
     </message>
     <message>
-        <source>Wall space based w/time</source>
-        <translation>Wandflächenbasiert m/Zeit</translation>
+        <source>Wall types &amp; methods, including wall based inventory</source>
+        <translation>Wandtypen &amp; Methoden, einschließlich wandgebundenem Inventar</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Warning status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warning!</source>
-        <translation>Warnung!</translation>
+        <translation>Warnstatus</translation>
     </message>
     <message>
         <source>Waste/Dust/Stains</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Web adress</source>
-        <translation>Webadresse</translation>
+        <translation>Abfall/Staub/Flecken</translation>
     </message>
     <message>
         <source>Wednesday</source>
         <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Woche</translation>
     </message>
     <message>
         <source>Weekly</source>
@@ -6430,23 +4636,23 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Weekplanning display mode</source>
-        <translation>Anzeigemodus der Wochenplanung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Weeks/year</source>
         <translation>Wochen/Jahr</translation>
     </message>
     <message>
-        <source>Which text will appear as header on drawing w/patterns</source>
-        <translation>Welcher Text erscheint als Überschrift auf der Zeichnung m/Mustern</translation>
+        <source>Which period(s) the instruction relates to:</source>
+        <translation>Perioden, auf die sich die Anweisung bezieht:</translation>
     </message>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Zeitdaten in die berechnete Zeit des Basismodells einfließen sollen</translation>
     </message>
     <message>
-        <source>Whole Word</source>
-        <translation>Ganzes Wort</translation>
+        <source>Which worktype(s) the instruction relates to:</source>
+        <translation>Arbeitsart(en), auf die sich die Anweisung bezieht:</translation>
     </message>
     <message>
         <source>Width</source>
@@ -6458,7 +4664,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Win</source>
-        <translation>Fen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Win.</source>
@@ -6477,12 +4683,8 @@ Do you want to continue importing the system data?</source>
         <translation>Fenster</translation>
     </message>
     <message>
-        <source>Window Polish</source>
-        <translation>Fensterreinigung</translation>
-    </message>
-    <message>
         <source>Window Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterset</translation>
     </message>
     <message>
         <source>Window cleaning</source>
@@ -6490,99 +4692,59 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Window cleaning related data and parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten und Parameter zur Fensterreinigung</translation>
     </message>
     <message>
-        <source>Windows Authentication</source>
-        <translation>Windows-Authentifizierung</translation>
+        <source>Window element types &amp; methods</source>
+        <translation>Fenstertypen &amp; Methoden</translation>
     </message>
     <message>
-        <source>Windows amount</source>
-        <translation>Anzahl Fenster</translation>
+        <source>Window method</source>
+        <translation>Fenstermethode</translation>
     </message>
     <message>
-        <source>Windows area</source>
-        <translation>Fensterfläche</translation>
+        <source>Windows</source>
+        <translation>Fenster</translation>
     </message>
     <message>
-        <source>Windows circumference</source>
-        <translation>Fensterumfang</translation>
-    </message>
-    <message>
-        <source>Windows frequency work</source>
-        <translation>Frequenzarbeit an Fenstern</translation>
-    </message>
-    <message>
-        <source>Work Plans</source>
-        <translation>Arbeitspläne</translation>
-    </message>
-    <message>
-        <source>Work Type</source>
-        <translation>Arbeitsart</translation>
-    </message>
-    <message>
-        <source>Work speed</source>
-        <translation>Arbeitstempo</translation>
+        <source>Windows Related Data</source>
+        <translation>Fensterbezogene Daten</translation>
     </message>
     <message>
         <source>Work type</source>
         <translation>Arbeitsart</translation>
     </message>
     <message>
-        <source>Work.Avg.</source>
-        <translation>Arb.Mittel</translation>
-    </message>
-    <message>
         <source>WorkType</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Working</source>
-        <translation>Arbeits</translation>
+        <source>Workdays</source>
+        <translation>Arbeitstage</translation>
     </message>
     <message>
-        <source>Working Time</source>
-        <translation>Arbeitszeit</translation>
+        <source>Working area</source>
+        <translation>Arbeitsfläche</translation>
     </message>
     <message>
-        <source>Working area, m²</source>
-        <translation>Arbeitsfläche, m²</translation>
+        <source>Working months per year</source>
+        <translation>Arbeitsmonate pro Jahr</translation>
     </message>
     <message>
-        <source>Workplan</source>
-        <translation>Arbeitsplan</translation>
+        <source>Working weeks per year</source>
+        <translation>Arbeitswochen pro Jahr</translation>
     </message>
     <message>
         <source>Workplan X</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Workplan connections</source>
-        <translation>Arbeitsplan-Zuordnungen</translation>
-    </message>
-    <message>
-        <source>Workplans recalculated.</source>
-        <translation>Arbeitspläne neu berechnet.</translation>
-    </message>
-    <message>
-        <source>Workspeed</source>
-        <translation>Arbeitstempo</translation>
-    </message>
-    <message>
-        <source>Workspeed </source>
-        <translation>Arbeitstempo </translation>
-    </message>
-    <message>
-        <source>Workspeed and Pers. %-supp.</source>
-        <translation>Arbeitstempo und Pers. %-Zuschl.</translation>
-    </message>
-    <message>
         <source>Workstate</source>
-        <translation>Arbeitsstatus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Worktype</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsart</translation>
     </message>
     <message>
         <source>Worktype Filter Selection</source>
@@ -6598,7 +4760,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>XXX</source>
-        <translation>XXX</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Xon/Xoff input flow control</source>
@@ -6609,10 +4771,6 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Xxx</source>
-        <translation>Xxx</translation>
-    </message>
-    <message>
         <source>Y coordinates</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6621,38 +4779,22 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>YES</source>
-        <translation>JA</translation>
-    </message>
-    <message>
-        <source>Yd²/hour</source>
-        <translation>Yd²/Stunde</translation>
-    </message>
-    <message>
         <source>Year</source>
         <translation>Jahr</translation>
     </message>
     <message>
-        <source>Yearly</source>
-        <translation>Jährlich</translation>
-    </message>
-    <message>
         <source>Yes</source>
-        <translation>Ja</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You can only see data, not save any changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You don't have access permissions to change database.
-&#13;Please contact your local database administrator.
-&#13;
-&#13;The application will shut down!</source>
-        <translation>Sie haben keine Berechtigung, die Datenbank zu wechseln.
-&#13;Bitte wenden Sie sich an Ihren Datenbankadministrator.
-&#13;
-&#13;Das Programm wird beendet!</translation>
+        <source>You have selected some special options !&#13;
+Are you sure that you want these drawing related units (area or circumference) to be taken from the basismodel ?</source>
+        <translation>Sie haben spezielle Optionen gewählt!&#13;
+Sollen diese zeichnungsbezogenen Einheiten (Fläche oder Umfang) wirklich aus dem Basismodell übernommen werden?</translation>
     </message>
     <message>
         <source>You have selected to validate and correct programcodes.&#13;
@@ -6660,27 +4802,15 @@ This means that all basismodels with a "wrong" (to high) programcode,&#13;
 will be changed to a valid one, and can NOT be set back to the original.&#13;
 &#13;
 Do you still want to continue?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You have selected to validate and correct programcodes.&#13;
-This means that all rooms with a "wrong" (to high) programcode,&#13;
-will be changed to a valid one, and can NOT be set back to the original.&#13;
-&#13;
-Do you still want to continue?</source>
-        <translation>Sie haben gewählt, Programmcodes zu prüfen und zu korrigieren.&#13;
-Das bedeutet, dass alle Räume mit einem "falschen" (zu hohen) Programmcode&#13;
+        <translation>Sie haben gewählt, Programmcodes zu prüfen und zu berichtigen.&#13;
+Das bedeutet, dass alle Basismodelle mit einem "falschen" (zu hohen) Programmcode&#13;
 auf einen gültigen geändert werden und NICHT auf den ursprünglichen zurückgesetzt werden können.&#13;
 &#13;
 Möchten Sie trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>You have selected too many properties.</source>
-        <translation>Sie haben zu viele Eigenschaften ausgewählt.</translation>
-    </message>
-    <message>
-        <source>You have to restart the program to get effect of the update.</source>
-        <translation>Sie müssen das Programm neu starten, damit die Aktualisierung wirksam wird.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You must select ''Show All'' tasks, before&#13;
@@ -6688,44 +4818,16 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ZIP code</source>
-        <translation>Postleitzahl</translation>
-    </message>
-    <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zz</source>
-        <translation>Zz</translation>
-    </message>
-    <message>
-        <source>[Active Plantype]</source>
-        <translation>[Aktiver Plantyp]</translation>
     </message>
     <message>
         <source>[Active]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Any Value]</source>
-        <translation>[Beliebiger Wert]</translation>
-    </message>
-    <message>
         <source>[B]</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[Changed]</source>
-        <translation>[Geändert]</translation>
-    </message>
-    <message>
-        <source>[Deleted]</source>
-        <translation>[Gelöscht]</translation>
-    </message>
-    <message>
-        <source>[DrawingChanged]</source>
-        <translation>[Zeichnung geändert]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
@@ -6741,20 +4843,17 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>[Linksklick] zeigt die Datei im Datei-Explorer.</translation>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</source>
-        <translation type="unfinished"></translation>
+        <translation>[Linksklick] zeigt die Datei im Datei-Explorer.&#13;
+[Rechtsklick] öffnet die Datei.</translation>
     </message>
     <message>
         <source>[Locked]</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[New]</source>
-        <translation>[Neu]</translation>
     </message>
     <message>
         <source>[None]</source>
@@ -6762,15 +4861,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Not Available]</source>
-        <translation>[Nicht verfügbar]</translation>
-    </message>
-    <message>
-        <source>[Not used]</source>
-        <translation>[Nicht verwendet]</translation>
-    </message>
-    <message>
-        <source>[Objects own data]</source>
-        <translation>[Eigene Daten des Objekts]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Per1: method-1]</source>
@@ -6790,15 +4881,11 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Read]</source>
-        <translation>[Lesen]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Recent used]</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[Reviewed]</source>
-        <translation>[Geprüft]</translation>
     </message>
     <message>
         <source>[Spring: method-1]</source>
@@ -6809,64 +4896,24 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Standard method]</source>
-        <translation>[Standardmethode]</translation>
-    </message>
-    <message>
         <source>[Standard]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Unassigned]</source>
-        <translation>[Nicht zugewiesen]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Unknown]</source>
-        <translation>[Unbekannt]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Unlocked]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Unused1]</source>
-        <translation>[Unbenutzt1]</translation>
-    </message>
-    <message>
-        <source>[Unused2]</source>
-        <translation>[Unbenutzt2]</translation>
-    </message>
-    <message>
-        <source>[Unused3]</source>
-        <translation>[Unbenutzt3]</translation>
-    </message>
-    <message>
-        <source>[Unused4]</source>
-        <translation>[Unbenutzt4]</translation>
-    </message>
-    <message>
-        <source>[Unused5]</source>
-        <translation>[Unbenutzt5]</translation>
-    </message>
-    <message>
-        <source>[Unused6]</source>
-        <translation>[Unbenutzt6]</translation>
-    </message>
-    <message>
-        <source>[Unused7]</source>
-        <translation>[Unbenutzt7]</translation>
-    </message>
-    <message>
-        <source>[Unused8]</source>
-        <translation>[Unbenutzt8]</translation>
-    </message>
-    <message>
         <source>[W]</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[X] Use customer related header texts</source>
-        <translation>[X] Kundenbezogene Überschriften verwenden</translation>
     </message>
     <message>
         <source>_CalName_AUT</source>
@@ -7246,7 +5293,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>_STD</source>
-        <translation>_STD</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>_ShortID_14thday</source>
@@ -9045,32 +7092,68 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>and expanding data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>calculated during ...</source>
-        <translation>berechnet während ...</translation>
+        <source>basis model</source>
+        <translation>Basismodell</translation>
     </message>
     <message>
-        <source>cmin.</source>
-        <translation>cmin.</translation>
+        <source>ceiling</source>
+        <translation>Decke</translation>
     </message>
     <message>
         <source>costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
     </message>
     <message>
         <source>costs per m²</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten pro m²</translation>
+    </message>
+    <message>
+        <source>days/period</source>
+        <translation>Tage/Periode</translation>
+    </message>
+    <message>
+        <source>days/year</source>
+        <translation>Tage/Jahr</translation>
+    </message>
+    <message>
+        <source>floor</source>
+        <translation>Boden</translation>
+    </message>
+    <message>
+        <source>floor type</source>
+        <translation>Bodenart</translation>
+    </message>
+    <message>
+        <source>frequency profile</source>
+        <translation>Frequenzprofil</translation>
     </message>
     <message>
         <source>hour</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>hygienic room type</source>
+        <translation>hygienischer Raumtyp</translation>
+    </message>
+    <message>
+        <source>inventory</source>
+        <translation>Inventar</translation>
+    </message>
+    <message>
         <source>is not a valid integer value</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
     </message>
     <message>
         <source>marked object(s) to:</source>
@@ -9078,27 +7161,31 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>min/m²</source>
-        <translation type="unfinished"></translation>
+        <translation>Min./m²</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
-        <source>m²/hour</source>
-        <translation>m²/Stunde</translation>
+        <source>month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>m²</source>
+        <translation>m²</translation>
     </message>
     <message>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>not calculated</source>
-        <translation>nicht berechnet</translation>
-    </message>
-    <message>
         <source>of this</source>
         <translation>davon</translation>
+    </message>
+    <message>
+        <source>outdoor</source>
+        <translation>Außen</translation>
     </message>
     <message>
         <source>page(s)</source>
@@ -9109,24 +7196,52 @@ you change change/modify tasks or methods</source>
         <translation>Stk.</translation>
     </message>
     <message>
+        <source>per %1</source>
+        <translation>pro %1</translation>
+    </message>
+    <message>
         <source>per year</source>
         <translation>pro Jahr</translation>
+    </message>
+    <message>
+        <source>periods/year</source>
+        <translation>Perioden/Jahr</translation>
     </message>
     <message>
         <source>prioritized</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>quality profile</source>
+        <translation>Qualitätsprofil</translation>
+    </message>
+    <message>
+        <source>service profile</source>
+        <translation>Serviceprofil</translation>
+    </message>
+    <message>
+        <source>suppl.time</source>
+        <translation>Zuschlagszeit</translation>
+    </message>
+    <message>
         <source>text</source>
         <translation>Text</translation>
     </message>
     <message>
-        <source>w/o factor</source>
-        <translation>o. Faktor</translation>
+        <source>the quick search profile buttons.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>with factor</source>
-        <translation>m. Faktor</translation>
+        <source>to either disc or</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>walls</source>
+        <translation>Wände</translation>
+    </message>
+    <message>
+        <source>windows</source>
+        <translation>Fenster</translation>
     </message>
 </context>
 </TS>

@@ -4,12 +4,12 @@
 <context>
     <name>Kalvora</name>
     <message>
-        <source>  Deleting:   %1</source>
-        <translation>  Deleting:   %1</translation>
+        <source>  [PT Dependency(*)]</source>
+        <translation>  [PT Dependency(*)]</translation>
     </message>
     <message>
-        <source>  Recalculating:   %1</source>
-        <translation>  Recalculating:   %1</translation>
+        <source> (plantype independent)</source>
+        <translation> (plantype independent)</translation>
     </message>
     <message>
         <source> No TabCon Driver found ...</source>
@@ -24,48 +24,28 @@
         <translation> No WinTab32 Driver found ...</translation>
     </message>
     <message>
-        <source>"%1" [Included]</source>
-        <translation>"%1" [Included]</translation>
+        <source> [%1 items selected]</source>
+        <translation> [%1 items selected]</translation>
     </message>
     <message>
-        <source>"%1" [Not Incl.]</source>
-        <translation>"%1" [Not Incl.]</translation>
+        <source>"No work" days</source>
+        <translation>"No work" days</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
         <translation>% time-difference between furnish levels.</translation>
     </message>
     <message>
-        <source>%1
-&#13;
-&#13;To continue updating reports press Yes, to ignore all errors press Yes To All</source>
-        <translation>%1
-&#13;
-&#13;To continue updating reports press Yes, to ignore all errors press Yes To All</translation>
+        <source>%1 %2  (%3/sek.)</source>
+        <translation>%1 %2  (%3/sek.)</translation>
     </message>
     <message>
-        <source>%1 	 (No Time)</source>
-        <translation>%1 	 (No Time)</translation>
+        <source>%1, Period %2</source>
+        <translation>%1, Period %2</translation>
     </message>
     <message>
-        <source>%1   (%2/sec.)</source>
-        <translation>%1   (%2/sec.)</translation>
-    </message>
-    <message>
-        <source>%1   (%2/sec.)      Estimated total time:  %3</source>
-        <translation>%1   (%2/sec.)      Estimated total time:  %3</translation>
-    </message>
-    <message>
-        <source>%1  -  Departments</source>
-        <translation>%1  -  Departments</translation>
-    </message>
-    <message>
-        <source>%1  -  Work Plans</source>
-        <translation>%1  -  Work Plans</translation>
-    </message>
-    <message>
-        <source>%1 (Amount: %2 Time: %3)</source>
-        <translation>%1 (Amount: %2 Time: %3)</translation>
+        <source>%1: %2 sums %3 %4</source>
+        <translation>%1: %2 sums %3 %4</translation>
     </message>
     <message>
         <source>%1: '%2' is not a valid number</source>
@@ -128,6 +108,18 @@
         <translation>&amp;Paste</translation>
     </message>
     <message>
+        <source>&amp;Print ...</source>
+        <translation>&amp;Print ...</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
         <source>&amp;View</source>
         <translation>&amp;View</translation>
     </message>
@@ -158,62 +150,6 @@
     <message>
         <source>'Period 3'</source>
         <translation>'Period 3'</translation>
-    </message>
-    <message>
-        <source>( Cleaning Time /</source>
-        <translation>( Cleaning Time /</translation>
-    </message>
-    <message>
-        <source>( Inspection /</source>
-        <translation>( Inspection /</translation>
-    </message>
-    <message>
-        <source>( Machine /</source>
-        <translation>( Machine /</translation>
-    </message>
-    <message>
-        <source>( Other work, t.1 /</source>
-        <translation>( Other work, t.1 /</translation>
-    </message>
-    <message>
-        <source>( Other work, t.2 /</source>
-        <translation>( Other work, t.2 /</translation>
-    </message>
-    <message>
-        <source>( Other work, t.3 /</source>
-        <translation>( Other work, t.3 /</translation>
-    </message>
-    <message>
-        <source>( Outdoor work /</source>
-        <translation>( Outdoor work /</translation>
-    </message>
-    <message>
-        <source>( Quality inspec. /</source>
-        <translation>( Quality inspec. /</translation>
-    </message>
-    <message>
-        <source>( Service Time /</source>
-        <translation>( Service Time /</translation>
-    </message>
-    <message>
-        <source>( Technical Time /</source>
-        <translation>( Technical Time /</translation>
-    </message>
-    <message>
-        <source>( Window clean. /</source>
-        <translation>( Window clean. /</translation>
-    </message>
-    <message>
-        <source>(No Time)</source>
-        <translation>(No Time)</translation>
-    </message>
-    <message>
-        <source>(Originally based on time)</source>
-        <translation>(Originally based on time)</translation>
-    </message>
-    <message>
-        <source>(Some)</source>
-        <translation>(Some)</translation>
     </message>
     <message>
         <source>1 month</source>
@@ -248,16 +184,12 @@
         <translation>600 dpi</translation>
     </message>
     <message>
-        <source>&lt; Browse for more ...&gt;</source>
-        <translation>&lt; Browse for more ...&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;&lt; ? &gt;&gt;</source>
-        <translation>&lt;&lt; ? &gt;&gt;</translation>
-    </message>
-    <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
         <translation>&lt;&lt; Default user &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; No basisset assigned &gt;&gt;</source>
+        <translation>&lt;&lt; No basisset assigned &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
@@ -272,16 +204,8 @@
         <translation>&lt;&lt; The object do not exists! &gt;&gt;</translation>
     </message>
     <message>
-        <source>&lt;Browse for more ...&gt;</source>
-        <translation>&lt;Browse for more ...&gt;</translation>
-    </message>
-    <message>
-        <source>= Working Area  /  Working Time</source>
-        <translation>= Working Area  /  Working Time</translation>
-    </message>
-    <message>
-        <source>A database with the same name already exists, try another name.</source>
-        <translation>A database with the same name already exists, try another name.</translation>
+        <source>ALL PERIODS (1-3) - Assign Selected Freqs. to "All Periods"</source>
+        <translation>ALL PERIODS (1-3) - Assign Selected Freqs. to "All Periods"</translation>
     </message>
     <message>
         <source>AQL</source>
@@ -292,44 +216,24 @@
         <translation>About</translation>
     </message>
     <message>
-        <source>About Kalvora</source>
-        <translation>About Kalvora</translation>
+        <source>About...</source>
+        <translation>About...</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
         <translation>Acceptance Range</translation>
     </message>
     <message>
-        <source>Accepted</source>
-        <translation>Accepted</translation>
-    </message>
-    <message>
-        <source>Accepted Without Inspection</source>
-        <translation>Accepted Without Inspection</translation>
-    </message>
-    <message>
-        <source>According to the DSF 2451 standard description, the quality profile
-is to low for the current selected hygenic roomtypes hygenic level.</source>
-        <translation>According to the DSF 2451 standard description, the quality profile
-is to low for the current selected hygenic roomtypes hygenic level.</translation>
-    </message>
-    <message>
-        <source>According to the DSF 2451 standard description, the selected hygenic roomtype
-are better merged with another quality profile.</source>
-        <translation>According to the DSF 2451 standard description, the selected hygenic roomtype
-are better merged with another quality profile.</translation>
-    </message>
-    <message>
         <source>Active</source>
         <translation>Active</translation>
     </message>
     <message>
-        <source>Active level</source>
-        <translation>Active level</translation>
+        <source>Active Area</source>
+        <translation>Active Area</translation>
     </message>
     <message>
-        <source>Active period</source>
-        <translation>Active period</translation>
+        <source>Active Rooms</source>
+        <translation>Active Rooms</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
@@ -346,10 +250,6 @@ are better merged with another quality profile.</translation>
     <message>
         <source>Add Risc Points</source>
         <translation>Add Risc Points</translation>
-    </message>
-    <message>
-        <source>Add changes to the database.</source>
-        <translation>Add changes to the database.</translation>
     </message>
     <message>
         <source>Add method</source>
@@ -372,10 +272,6 @@ are better merged with another quality profile.</translation>
         <translation>Additional Requirement</translation>
     </message>
     <message>
-        <source>Adress</source>
-        <translation>Adress</translation>
-    </message>
-    <message>
         <source>Advanced</source>
         <translation>Advanced</translation>
     </message>
@@ -392,10 +288,6 @@ are better merged with another quality profile.</translation>
         <translation>All</translation>
     </message>
     <message>
-        <source>All </source>
-        <translation>All </translation>
-    </message>
-    <message>
         <source>All (*.*)</source>
         <translation>All (*.*)</translation>
     </message>
@@ -404,48 +296,36 @@ are better merged with another quality profile.</translation>
         <translation>All Available</translation>
     </message>
     <message>
-        <source>All Periods</source>
-        <translation>All Periods</translation>
-    </message>
-    <message>
-        <source>All Plantypes</source>
-        <translation>All Plantypes</translation>
-    </message>
-    <message>
-        <source>All assigned to workplans.</source>
-        <translation>All assigned to workplans.</translation>
-    </message>
-    <message>
-        <source>All data will be lost, are you sure you want to delete?</source>
-        <translation>All data will be lost, are you sure you want to delete?</translation>
-    </message>
-    <message>
         <source>All files (*.*)</source>
         <translation>All files (*.*)</translation>
     </message>
     <message>
-        <source>All periods</source>
-        <translation>All periods</translation>
+        <source>All levels?</source>
+        <translation>All levels?</translation>
     </message>
     <message>
-        <source>All plantypes</source>
-        <translation>All plantypes</translation>
+        <source>All selected customers</source>
+        <translation>All selected customers</translation>
     </message>
     <message>
-        <source>All worktypes</source>
-        <translation>All worktypes</translation>
+        <source>All selected levels</source>
+        <translation>All selected levels</translation>
     </message>
     <message>
-        <source>Alt. %1</source>
-        <translation>Alt. %1</translation>
+        <source>Alt P3</source>
+        <translation>Alt P3</translation>
     </message>
     <message>
-        <source>Alt. Pgm.</source>
-        <translation>Alt. Pgm.</translation>
+        <source>Alt. P1</source>
+        <translation>Alt. P1</translation>
     </message>
     <message>
-        <source>Alt. program</source>
-        <translation>Alt. program</translation>
+        <source>Alt. P2</source>
+        <translation>Alt. P2</translation>
+    </message>
+    <message>
+        <source>Alt. programcodes, Period %1</source>
+        <translation>Alt. programcodes, Period %1</translation>
     </message>
     <message>
         <source>Alt.:</source>
@@ -464,60 +344,20 @@ are better merged with another quality profile.</translation>
         <translation>Alternate Period 3 Programs</translation>
     </message>
     <message>
-        <source>Alternative level names</source>
-        <translation>Alternative level names</translation>
-    </message>
-    <message>
-        <source>Always round down</source>
-        <translation>Always round down</translation>
-    </message>
-    <message>
-        <source>Always round down (min.1)</source>
-        <translation>Always round down (min.1)</translation>
-    </message>
-    <message>
-        <source>Always round up</source>
-        <translation>Always round up</translation>
+        <source>Alternate program code, period %1</source>
+        <translation>Alternate program code, period %1</translation>
     </message>
     <message>
         <source>Amount</source>
         <translation>Amount</translation>
     </message>
     <message>
-        <source>Amount used</source>
-        <translation>Amount used</translation>
+        <source>Amount of days</source>
+        <translation>Amount of days</translation>
     </message>
     <message>
-        <source>An error occurred while connecting to the data source with the message:
-&#13;%1
-&#13;Press OK to connect to another, or Cancel to exit!</source>
-        <translation>An error occurred while connecting to the data source with the message:
-&#13;%1
-&#13;Press OK to connect to another, or Cancel to exit!</translation>
-    </message>
-    <message>
-        <source>An error occurred while connecting to the data source with the message:
-&#13;There is no data interface for this connection type.
-&#13;Press OK to connect to another, or Cancel to exit!</source>
-        <translation>An error occurred while connecting to the data source with the message:
-&#13;There is no data interface for this connection type.
-&#13;Press OK to connect to another, or Cancel to exit!</translation>
-    </message>
-    <message>
-        <source>An error occurred while trying to open database:
-&#13;
-&#13;%1
-&#13;
-&#13;Press OK to connect to another, or Cancel to exit!</source>
-        <translation>An error occurred while trying to open database:
-&#13;
-&#13;%1
-&#13;
-&#13;Press OK to connect to another, or Cancel to exit!</translation>
-    </message>
-    <message>
-        <source>And one more time. All data will be lost, are you sure you want to delete?</source>
-        <translation>And one more time. All data will be lost, are you sure you want to delete?</translation>
+        <source>Apply correction to following informations</source>
+        <translation>Apply correction to following informations</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
@@ -542,6 +382,14 @@ frequencies and reset them to the value 0?</translation>
 time and/or cost fields, and reset them to the value 0?</source>
         <translation>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this Period Profile?</source>
+        <translation>Are you sure that you want to delete this Period Profile?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this calendar?</source>
+        <translation>Are you sure that you want to delete this calendar?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
@@ -594,10 +442,8 @@ and its connected elements?</translation>
         <translation>Are you sure that you want to delete this window element?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to move this object&#13;
-and its connected elements?</source>
-        <translation>Are you sure that you want to move this object&#13;
-and its connected elements?</translation>
+        <source>Are you sure that you want to reset the displayed years workday values to calendar day values?</source>
+        <translation>Are you sure that you want to reset the displayed years workday values to calendar day values?</translation>
     </message>
     <message>
         <source>Are you sure you want to create room drawings &#13;
@@ -634,16 +480,16 @@ from DXF layer:</translation>
         <translation>Area based calculation data, min/m²</translation>
     </message>
     <message>
-        <source>Area based w/time</source>
-        <translation>Area based w/time</translation>
-    </message>
-    <message>
         <source>Area view</source>
         <translation>Area view</translation>
     </message>
     <message>
         <source>Area+</source>
         <translation>Area+</translation>
+    </message>
+    <message>
+        <source>Area-/Simple Calc.</source>
+        <translation>Area-/Simple Calc.</translation>
     </message>
     <message>
         <source>Area-based data representation.</source>
@@ -654,40 +500,8 @@ from DXF layer:</translation>
         <translation>Area/Circumf.</translation>
     </message>
     <message>
-        <source>Area/Prod.</source>
-        <translation>Area/Prod.</translation>
-    </message>
-    <message>
-        <source>Area/Prod./Avg.</source>
-        <translation>Area/Prod./Avg.</translation>
-    </message>
-    <message>
-        <source>Area/Product.</source>
-        <translation>Area/Product.</translation>
-    </message>
-    <message>
-        <source>Area/Product.(Avg.Daily)</source>
-        <translation>Area/Product.(Avg.Daily)</translation>
-    </message>
-    <message>
-        <source>Area/Work.</source>
-        <translation>Area/Work.</translation>
-    </message>
-    <message>
-        <source>Area/Work./Avg.</source>
-        <translation>Area/Work./Avg.</translation>
-    </message>
-    <message>
-        <source>Area/Working</source>
-        <translation>Area/Working</translation>
-    </message>
-    <message>
-        <source>Area/Working(Avg.Daily)</source>
-        <translation>Area/Working(Avg.Daily)</translation>
-    </message>
-    <message>
-        <source>Areabased factor</source>
-        <translation>Areabased factor</translation>
+        <source>Ask on invalid connection</source>
+        <translation>Ask on invalid connection</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -706,18 +520,8 @@ from DXF layer:</translation>
         <translation>Assign selected symbol to a room</translation>
     </message>
     <message>
-        <source>Assign to all object-/worktypes</source>
-        <translation>Assign to all object-/worktypes</translation>
-    </message>
-    <message>
         <source>Assigned workplans</source>
         <translation>Assigned workplans</translation>
-    </message>
-    <message>
-        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
-Left-click to assign and right-click to remove assingment.</source>
-        <translation>Assigning "Cost Group %1" to specific types of work (object-/worktype).
-Left-click to assign and right-click to remove assingment.</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
@@ -728,16 +532,8 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Assistant</translation>
     </message>
     <message>
-        <source>Assistants</source>
-        <translation>Assistants</translation>
-    </message>
-    <message>
         <source>At most %1 items can be marked.</source>
         <translation>At most %1 items can be marked.</translation>
-    </message>
-    <message>
-        <source>Authentication:</source>
-        <translation>Authentication:</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -760,36 +556,24 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Automatic fill our requirement default value, when inspection of room is done.</translation>
     </message>
     <message>
-        <source>Available</source>
-        <translation>Available</translation>
+        <source>Automatic generate a name for selected period profile.</source>
+        <translation>Automatic generate a name for selected period profile.</translation>
     </message>
     <message>
-        <source>Average daily costs</source>
-        <translation>Average daily costs</translation>
+        <source>Average Daily Costs</source>
+        <translation>Average Daily Costs</translation>
     </message>
     <message>
         <source>Average daily time</source>
         <translation>Average daily time</translation>
     </message>
     <message>
-        <source>Average daily working area, m²</source>
-        <translation>Average daily working area, m²</translation>
-    </message>
-    <message>
-        <source>Avg. production</source>
-        <translation>Avg. production</translation>
-    </message>
-    <message>
-        <source>Awaiting results</source>
-        <translation>Awaiting results</translation>
+        <source>Average daily working area</source>
+        <translation>Average daily working area</translation>
     </message>
     <message>
         <source>Background color</source>
         <translation>Background color</translation>
-    </message>
-    <message>
-        <source>Basic round</source>
-        <translation>Basic round</translation>
     </message>
     <message>
         <source>Basis</source>
@@ -800,16 +584,12 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Basis Model</translation>
     </message>
     <message>
-        <source>Basis Models</source>
-        <translation>Basis Models</translation>
+        <source>Basis Set</source>
+        <translation>Basis Set</translation>
     </message>
     <message>
-        <source>Basis Set conn.</source>
-        <translation>Basis Set conn.</translation>
-    </message>
-    <message>
-        <source>Basis model</source>
-        <translation>Basis model</translation>
+        <source>Basis Sets</source>
+        <translation>Basis Sets</translation>
     </message>
     <message>
         <source>Basis models</source>
@@ -824,16 +604,8 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Basis/Trim</translation>
     </message>
     <message>
-        <source>Basismodel area-based data representation.</source>
-        <translation>Basismodel area-based data representation.</translation>
-    </message>
-    <message>
-        <source>Basismodel object-based data representation.</source>
-        <translation>Basismodel object-based data representation.</translation>
-    </message>
-    <message>
-        <source>Basismodel simple-based data representation.</source>
-        <translation>Basismodel simple-based data representation.</translation>
+        <source>Basismodel conversion file:</source>
+        <translation>Basismodel conversion file:</translation>
     </message>
     <message>
         <source>Basismodels</source>
@@ -848,20 +620,12 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Baud Rate</translation>
     </message>
     <message>
-        <source>Because the customer have one or more locked levels, the endcalculation will run several times to get the result precise.</source>
-        <translation>Because the customer have one or more locked levels, the endcalculation will run several times to get the result precise.</translation>
-    </message>
-    <message>
         <source>Behind</source>
         <translation>Behind</translation>
     </message>
     <message>
         <source>Bitmap</source>
         <translation>Bitmap</translation>
-    </message>
-    <message>
-        <source>Bitmap image is not valid</source>
-        <translation>Bitmap image is not valid</translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
@@ -884,24 +648,6 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Both basis and trim work</translation>
     </message>
     <message>
-        <source>Both window related parameters used in basismodel&#13;
-and window polish related basismodel.&#13;
-&#13;
-Please be aware that setting this parameter can will influence both calculations.</source>
-        <translation>Both window related parameters used in basismodel&#13;
-and window polish related basismodel.&#13;
-&#13;
-Please be aware that setting this parameter can will influence both calculations.</translation>
-    </message>
-    <message>
-        <source>Bottom</source>
-        <translation>Bottom</translation>
-    </message>
-    <message>
-        <source>Branch</source>
-        <translation>Branch</translation>
-    </message>
-    <message>
         <source>Bring to Front</source>
         <translation>Bring to Front</translation>
     </message>
@@ -914,64 +660,8 @@ Please be aware that setting this parameter can will influence both calculations
         <translation>Building</translation>
     </message>
     <message>
-        <source>Building Floors</source>
-        <translation>Building Floors</translation>
-    </message>
-    <message>
-        <source>Building Group</source>
-        <translation>Building Group</translation>
-    </message>
-    <message>
-        <source>Building Part</source>
-        <translation>Building Part</translation>
-    </message>
-    <message>
-        <source>Building floor shifts</source>
-        <translation>Building floor shifts</translation>
-    </message>
-    <message>
-        <source>Building floor shifts (+ down)</source>
-        <translation>Building floor shifts (+ down)</translation>
-    </message>
-    <message>
-        <source>Building floors</source>
-        <translation>Building floors</translation>
-    </message>
-    <message>
-        <source>Building group</source>
-        <translation>Building group</translation>
-    </message>
-    <message>
-        <source>Building part</source>
-        <translation>Building part</translation>
-    </message>
-    <message>
-        <source>Building shifts</source>
-        <translation>Building shifts</translation>
-    </message>
-    <message>
-        <source>Building shifts (+ return)</source>
-        <translation>Building shifts (+ return)</translation>
-    </message>
-    <message>
-        <source>Buildings</source>
-        <translation>Buildings</translation>
-    </message>
-    <message>
-        <source>But switched OFF on level!</source>
-        <translation>But switched OFF on level!</translation>
-    </message>
-    <message>
         <source>Button</source>
         <translation>Button</translation>
-    </message>
-    <message>
-        <source>Buttons</source>
-        <translation>Buttons</translation>
-    </message>
-    <message>
-        <source>CAD - Gridtype headers</source>
-        <translation>CAD - Gridtype headers</translation>
     </message>
     <message>
         <source>CAD Options</source>
@@ -982,44 +672,20 @@ Please be aware that setting this parameter can will influence both calculations
         <translation>CAD options (Kalvora) (*.opt)</translation>
     </message>
     <message>
-        <source>Calc. And Draw Details</source>
-        <translation>Calc. And Draw Details</translation>
+        <source>Calculate all elements (inventory, wall etc.) as area-based elements (bigger area = more time)</source>
+        <translation>Calculate all elements (inventory, wall etc.) as area-based elements (bigger area = more time)</translation>
     </message>
     <message>
-        <source>Calculate Accumulated Parameters...</source>
-        <translation>Calculate Accumulated Parameters...</translation>
-    </message>
-    <message>
-        <source>Calculate Accumulated Sums... %1/%2</source>
-        <translation>Calculate Accumulated Sums... %1/%2</translation>
-    </message>
-    <message>
-        <source>Calculate following plantype(s)</source>
-        <translation>Calculate following plantype(s)</translation>
-    </message>
-    <message>
-        <source>Calculate object as area-based</source>
-        <translation>Calculate object as area-based</translation>
+        <source>Calculate objects as area-based time</source>
+        <translation>Calculate objects as area-based time</translation>
     </message>
     <message>
         <source>Calculation</source>
         <translation>Calculation</translation>
     </message>
     <message>
-        <source>Calculation - Other</source>
-        <translation>Calculation - Other</translation>
-    </message>
-    <message>
-        <source>Calculation - Production</source>
-        <translation>Calculation - Production</translation>
-    </message>
-    <message>
-        <source>Calculation factor</source>
-        <translation>Calculation factor</translation>
-    </message>
-    <message>
-        <source>Calculation of common area are ...</source>
-        <translation>Calculation of common area are ...</translation>
+        <source>Calculation data</source>
+        <translation>Calculation data</translation>
     </message>
     <message>
         <source>Calculation options</source>
@@ -1030,16 +696,20 @@ Please be aware that setting this parameter can will influence both calculations
         <translation>Calendar</translation>
     </message>
     <message>
+        <source>Calendar days</source>
+        <translation>Calendar days</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Calendars</translation>
+    </message>
+    <message>
         <source>Can't insert sheet reference!</source>
         <translation>Can't insert sheet reference!</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Cancelled</source>
-        <translation>Cancelled</translation>
     </message>
     <message>
         <source>Cancelx</source>
@@ -1054,16 +724,20 @@ Please be aware that setting this parameter can will influence both calculations
         <translation>Cannot open file "%1". %2</translation>
     </message>
     <message>
-        <source>Cannot write the file. %1</source>
-        <translation>Cannot write the file. %1</translation>
-    </message>
-    <message>
-        <source>Cei</source>
-        <translation>Cei</translation>
+        <source>Cannot write the file.</source>
+        <translation>Cannot write the file.</translation>
     </message>
     <message>
         <source>Cei.</source>
         <translation>Cei.</translation>
+    </message>
+    <message>
+        <source>Cei.1</source>
+        <translation>Cei.1</translation>
+    </message>
+    <message>
+        <source>Cei.2</source>
+        <translation>Cei.2</translation>
     </message>
     <message>
         <source>Ceiling</source>
@@ -1072,6 +746,14 @@ Please be aware that setting this parameter can will influence both calculations
     <message>
         <source>Ceiling Set</source>
         <translation>Ceiling Set</translation>
+    </message>
+    <message>
+        <source>Ceiling method</source>
+        <translation>Ceiling method</translation>
+    </message>
+    <message>
+        <source>Ceiling types &amp; methods, including ceiling based inventory</source>
+        <translation>Ceiling types &amp; methods, including ceiling based inventory</translation>
     </message>
     <message>
         <source>Change</source>
@@ -1090,20 +772,8 @@ Please be aware that setting this parameter can will influence both calculations
         <translation>Change Directory</translation>
     </message>
     <message>
-        <source>Change Tabsheet Position to...</source>
-        <translation>Change Tabsheet Position to...</translation>
-    </message>
-    <message>
-        <source>Change Tabsheet Style to...</source>
-        <translation>Change Tabsheet Style to...</translation>
-    </message>
-    <message>
         <source>Change Time Format</source>
         <translation>Change Time Format</translation>
-    </message>
-    <message>
-        <source>Change Worktype (On Selected Objects)</source>
-        <translation>Change Worktype (On Selected Objects)</translation>
     </message>
     <message>
         <source>Change Worktype (On Slelected Methods)</source>
@@ -1112,14 +782,6 @@ Please be aware that setting this parameter can will influence both calculations
     <message>
         <source>Change background</source>
         <translation>Change background</translation>
-    </message>
-    <message>
-        <source>Change customer database location</source>
-        <translation>Change customer database location</translation>
-    </message>
-    <message>
-        <source>Change folder:</source>
-        <translation>Change folder:</translation>
     </message>
     <message>
         <source>Change font</source>
@@ -1134,6 +796,10 @@ Please be aware that setting this parameter can will influence both calculations
         <translation>Change the User Index</translation>
     </message>
     <message>
+        <source>Change the calendar year.</source>
+        <translation>Change the calendar year.</translation>
+    </message>
+    <message>
         <source>Change time format (settings can be changed in usersettings)</source>
         <translation>Change time format (settings can be changed in usersettings)</translation>
     </message>
@@ -1142,30 +808,22 @@ Please be aware that setting this parameter can will influence both calculations
         <translation>Change to ID</translation>
     </message>
     <message>
-        <source>Change user database location</source>
-        <translation>Change user database location</translation>
-    </message>
-    <message>
         <source>Change...</source>
         <translation>Change...</translation>
-    </message>
-    <message>
-        <source>Changed</source>
-        <translation>Changed</translation>
-    </message>
-    <message>
-        <source>Changes that have influence on the total calulation have been made.&#13;
-Recalculate customer ?</source>
-        <translation>Changes that have influence on the total calulation have been made.&#13;
-Recalculate customer ?</translation>
     </message>
     <message>
         <source>Changing drawing quality ...</source>
         <translation>Changing drawing quality ...</translation>
     </message>
     <message>
-        <source>Character</source>
-        <translation>Character</translation>
+        <source>Changing infos will affect all customer related levels!&#13;
+Is that correct?</source>
+        <translation>Changing infos will affect all customer related levels!&#13;
+Is that correct?</translation>
+    </message>
+    <message>
+        <source>Checkmark(s)</source>
+        <translation>Checkmark(s)</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -1188,10 +846,6 @@ Recalculate customer ?</translation>
         <translation>Circ.+</translation>
     </message>
     <message>
-        <source>Circumf.</source>
-        <translation>Circumf.</translation>
-    </message>
-    <message>
         <source>Circumference</source>
         <translation>Circumference</translation>
     </message>
@@ -1200,28 +854,20 @@ Recalculate customer ?</translation>
         <translation>Circumference based</translation>
     </message>
     <message>
-        <source>Circumference based w/time</source>
-        <translation>Circumference based w/time</translation>
-    </message>
-    <message>
-        <source>City</source>
-        <translation>City</translation>
-    </message>
-    <message>
         <source>Cleaning</source>
         <translation>Cleaning</translation>
+    </message>
+    <message>
+        <source>Cleaning Areal</source>
+        <translation>Cleaning Areal</translation>
     </message>
     <message>
         <source>Cleaning Round</source>
         <translation>Cleaning Round</translation>
     </message>
     <message>
-        <source>Cleaning days</source>
-        <translation>Cleaning days</translation>
-    </message>
-    <message>
-        <source>Cleaning, Technical, Machine</source>
-        <translation>Cleaning, Technical, Machine</translation>
+        <source>Cleaning technical supplementary percentage</source>
+        <translation>Cleaning technical supplementary percentage</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -1232,16 +878,20 @@ Recalculate customer ?</translation>
         <translation>Clear all selected</translation>
     </message>
     <message>
-        <source>Clear search results</source>
-        <translation>Clear search results</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Close</translation>
     </message>
     <message>
+        <source>Close the form</source>
+        <translation>Close the form</translation>
+    </message>
+    <message>
         <source>Close the selected digitizer profile</source>
         <translation>Close the selected digitizer profile</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Closed</translation>
     </message>
     <message>
         <source>Cmin.</source>
@@ -1280,68 +930,32 @@ Recalculate customer ?</translation>
         <translation>Comment</translation>
     </message>
     <message>
+        <source>Comment/Link</source>
+        <translation>Comment/Link</translation>
+    </message>
+    <message>
         <source>Comment/Note</source>
         <translation>Comment/Note</translation>
-    </message>
-    <message>
-        <source>Comments and notes</source>
-        <translation>Comments and notes</translation>
-    </message>
-    <message>
-        <source>Common area calculation</source>
-        <translation>Common area calculation</translation>
-    </message>
-    <message>
-        <source>Common area is calculated on:</source>
-        <translation>Common area is calculated on:</translation>
     </message>
     <message>
         <source>Confirm</source>
         <translation>Confirm</translation>
     </message>
     <message>
-        <source>Connection properties</source>
-        <translation>Connection properties</translation>
+        <source>Connection</source>
+        <translation>Connection</translation>
     </message>
     <message>
-        <source>Connection:</source>
-        <translation>Connection:</translation>
-    </message>
-    <message>
-        <source>Connections</source>
-        <translation>Connections</translation>
-    </message>
-    <message>
-        <source>Consultant</source>
-        <translation>Consultant</translation>
-    </message>
-    <message>
-        <source>Contact %1</source>
-        <translation>Contact %1</translation>
-    </message>
-    <message>
-        <source>Contact Data</source>
-        <translation>Contact Data</translation>
-    </message>
-    <message>
-        <source>Contact Types</source>
-        <translation>Contact Types</translation>
-    </message>
-    <message>
-        <source>Contact names</source>
-        <translation>Contact names</translation>
-    </message>
-    <message>
-        <source>Contact your product service and restart the program.</source>
-        <translation>Contact your product service and restart the program.</translation>
-    </message>
-    <message>
-        <source>Contents</source>
-        <translation>Contents</translation>
+        <source>Convert From File</source>
+        <translation>Convert From File</translation>
     </message>
     <message>
         <source>Copy</source>
         <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copy Object Details From Another Basismodel</source>
+        <translation>Copy Object Details From Another Basismodel</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
@@ -1356,8 +970,20 @@ Recalculate customer ?</translation>
         <translation>Copy all</translation>
     </message>
     <message>
+        <source>Copy following informations</source>
+        <translation>Copy following informations</translation>
+    </message>
+    <message>
         <source>Copy frequencies</source>
         <translation>Copy frequencies</translation>
+    </message>
+    <message>
+        <source>Copy info to the following plantype(s)</source>
+        <translation>Copy info to the following plantype(s)</translation>
+    </message>
+    <message>
+        <source>Copy plantype info</source>
+        <translation>Copy plantype info</translation>
     </message>
     <message>
         <source>Copy selected</source>
@@ -1384,12 +1010,22 @@ Recalculate customer ?</translation>
         <translation>Copying</translation>
     </message>
     <message>
-        <source>Copying database, this may take several minutes.</source>
-        <translation>Copying database, this may take several minutes.</translation>
+        <source>Copying plantype data will affect all customer related levels!&#13;
+Is that correct?</source>
+        <translation>Copying plantype data will affect all customer related levels!&#13;
+Is that correct?</translation>
     </message>
     <message>
         <source>Copying... (Press Esc to cancel)</source>
         <translation>Copying... (Press Esc to cancel)</translation>
+    </message>
+    <message>
+        <source>Correct info on following plantype(s)</source>
+        <translation>Correct info on following plantype(s)</translation>
+    </message>
+    <message>
+        <source>Correct service info on corrention</source>
+        <translation>Correct service info on corrention</translation>
     </message>
     <message>
         <source>Correction</source>
@@ -1398,14 +1034,6 @@ Recalculate customer ?</translation>
     <message>
         <source>Cost</source>
         <translation>Cost</translation>
-    </message>
-    <message>
-        <source>Cost per hour for current customers "Cost Group %1"</source>
-        <translation>Cost per hour for current customers "Cost Group %1"</translation>
-    </message>
-    <message>
-        <source>Cost/hour</source>
-        <translation>Cost/hour</translation>
     </message>
     <message>
         <source>Cost/round</source>
@@ -1420,10 +1048,6 @@ Recalculate customer ?</translation>
         <translation>Costs</translation>
     </message>
     <message>
-        <source>Costs, split on periods, object- and worktype</source>
-        <translation>Costs, split on periods, object- and worktype</translation>
-    </message>
-    <message>
         <source>Counted at this point</source>
         <translation>Counted at this point</translation>
     </message>
@@ -1432,32 +1056,12 @@ Recalculate customer ?</translation>
         <translation>Counter:</translation>
     </message>
     <message>
-        <source>Country</source>
-        <translation>Country</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Create</translation>
-    </message>
-    <message>
-        <source>Create a new database</source>
-        <translation>Create a new database</translation>
-    </message>
-    <message>
-        <source>Create folder</source>
-        <translation>Create folder</translation>
-    </message>
-    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
         <translation>Create rooms with drawing from active DXF layer with "closed polylines"</translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
         <translation>Creating Rooms from DXF</translation>
-    </message>
-    <message>
-        <source>Creating a new folder</source>
-        <translation>Creating a new folder</translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -1472,10 +1076,6 @@ Recalculate customer ?</translation>
         <translation>Cu&amp;t</translation>
     </message>
     <message>
-        <source>Curr. factor</source>
-        <translation>Curr. factor</translation>
-    </message>
-    <message>
         <source>Current</source>
         <translation>Current</translation>
     </message>
@@ -1484,28 +1084,28 @@ Recalculate customer ?</translation>
         <translation>Current area</translation>
     </message>
     <message>
-        <source>Current basis model set:</source>
-        <translation>Current basis model set:</translation>
-    </message>
-    <message>
         <source>Current object</source>
         <translation>Current object</translation>
+    </message>
+    <message>
+        <source>Current selected customer</source>
+        <translation>Current selected customer</translation>
+    </message>
+    <message>
+        <source>Current selected level</source>
+        <translation>Current selected level</translation>
     </message>
     <message>
         <source>Current set:</source>
         <translation>Current set:</translation>
     </message>
     <message>
-        <source>Current status</source>
-        <translation>Current status</translation>
-    </message>
-    <message>
         <source>Customer</source>
         <translation>Customer</translation>
     </message>
     <message>
-        <source>Customer Group</source>
-        <translation>Customer Group</translation>
+        <source>Customer Correction Center</source>
+        <translation>Customer Correction Center</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -1516,76 +1116,12 @@ Recalculate customer ?</translation>
         <translation>Customer Name</translation>
     </message>
     <message>
-        <source>Customer Options</source>
-        <translation>Customer Options</translation>
-    </message>
-    <message>
-        <source>Customer Part</source>
-        <translation>Customer Part</translation>
-    </message>
-    <message>
-        <source>Customer Related Folder.&#13;
-&#13;
-[Left-click mouse] Open folder to view containing files.&#13;
-[Right-click mouse] Select folder for the cusomer related documents.</source>
-        <translation>Customer Related Folder.&#13;
-&#13;
-[Left-click mouse] Open folder to view containing files.&#13;
-[Right-click mouse] Select folder for the cusomer related documents.</translation>
-    </message>
-    <message>
-        <source>Customer Search</source>
-        <translation>Customer Search</translation>
-    </message>
-    <message>
-        <source>Customer database information file does not exist!</source>
-        <translation>Customer database information file does not exist!</translation>
-    </message>
-    <message>
-        <source>Customer group</source>
-        <translation>Customer group</translation>
-    </message>
-    <message>
-        <source>Customer part</source>
-        <translation>Customer part</translation>
-    </message>
-    <message>
-        <source>Customer related ISO-code names</source>
-        <translation>Customer related ISO-code names</translation>
-    </message>
-    <message>
-        <source>Customer related contact names</source>
-        <translation>Customer related contact names</translation>
-    </message>
-    <message>
-        <source>Customers</source>
-        <translation>Customers</translation>
-    </message>
-    <message>
-        <source>Customers Image/Photo Related Folder.&#13;
-&#13;
-[Left-click mouse] Open folder to view containing files.&#13;
-[Right-click mouse] Select folder for the customer related images/photos.</source>
-        <translation>Customers Image/Photo Related Folder.&#13;
-&#13;
-[Left-click mouse] Open folder to view containing files.&#13;
-[Right-click mouse] Select folder for the customer related images/photos.</translation>
-    </message>
-    <message>
-        <source>Customize</source>
-        <translation>Customize</translation>
-    </message>
-    <message>
-        <source>Cut not copy a file, try again.</source>
-        <translation>Cut not copy a file, try again.</translation>
+        <source>Cut</source>
+        <translation>Cut</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
         <translation>Cutting... (Press Esc to cancel)</translation>
-    </message>
-    <message>
-        <source>DEFAULT SETTINGS</source>
-        <translation>DEFAULT SETTINGS</translation>
     </message>
     <message>
         <source>DELETING</source>
@@ -1604,66 +1140,8 @@ Recalculate customer ?</translation>
         <translation>Data Bits</translation>
     </message>
     <message>
-        <source>Data connection</source>
-        <translation>Data connection</translation>
-    </message>
-    <message>
-        <source>Data connection - Select a customer database...</source>
-        <translation>Data connection - Select a customer database...</translation>
-    </message>
-    <message>
-        <source>Data connection - Select a server...</source>
-        <translation>Data connection - Select a server...</translation>
-    </message>
-    <message>
-        <source>Data in directory:
-&#13;#s#
-&#13;
-&#13;is from an older version of Kalvora.
-&#13;The data will be updated to the required version.
-&#13;
-&#13;To prevent any errors from occuring, be sure that you have a backup of this data.
-&#13;Do not continue before you are sure !!
-&#13;
-&#13;Kalvora will also try to create a backup,
-&#13;The backup will be placed in
-&#13;#d#
-&#13;
-&#13;BUT DO NOT USE THIS AS THE ONLY BACKUP !!
-&#13;Brinlow disclaim any responsibility for any data loss
-&#13;due to the update. You are doing these on your own responsibility!
-&#13;
-&#13;THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
-        <translation>Data in directory:
-&#13;#s#
-&#13;
-&#13;is from an older version of Kalvora.
-&#13;The data will be updated to the required version.
-&#13;
-&#13;To prevent any errors from occuring, be sure that you have a backup of this data.
-&#13;Do not continue before you are sure !!
-&#13;
-&#13;Kalvora will also try to create a backup,
-&#13;The backup will be placed in
-&#13;#d#
-&#13;
-&#13;BUT DO NOT USE THIS AS THE ONLY BACKUP !!
-&#13;Brinlow disclaim any responsibility for any data loss
-&#13;due to the update. You are doing these on your own responsibility!
-&#13;
-&#13;THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</translation>
-    </message>
-    <message>
-        <source>Database management</source>
-        <translation>Database management</translation>
-    </message>
-    <message>
-        <source>Database:</source>
-        <translation>Database:</translation>
-    </message>
-    <message>
-        <source>Databases on other servers can't be deleted.</source>
-        <translation>Databases on other servers can't be deleted.</translation>
+        <source>Data is calculated as m²-based data.</source>
+        <translation>Data is calculated as m²-based data.</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
@@ -1674,16 +1152,8 @@ Recalculate customer ?</translation>
         <translation>Days</translation>
     </message>
     <message>
-        <source>Days per. year</source>
-        <translation>Days per. year</translation>
-    </message>
-    <message>
         <source>Decimals</source>
         <translation>Decimals</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Default</translation>
     </message>
     <message>
         <source>Default Font List</source>
@@ -1698,10 +1168,6 @@ Recalculate customer ?</translation>
         <translation>Default checkmark(s):</translation>
     </message>
     <message>
-        <source>Default room texts</source>
-        <translation>Default room texts</translation>
-    </message>
-    <message>
         <source>Default selected value:</source>
         <translation>Default selected value:</translation>
     </message>
@@ -1710,20 +1176,16 @@ Recalculate customer ?</translation>
         <translation>Default:</translation>
     </message>
     <message>
-        <source>Defaults for this page</source>
-        <translation>Defaults for this page</translation>
-    </message>
-    <message>
-        <source>Defaults to all pages</source>
-        <translation>Defaults to all pages</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <source>Delete database(es)</source>
-        <translation>Delete database(es)</translation>
+        <source>Delete (Del)</source>
+        <translation>Delete (Del)</translation>
+    </message>
+    <message>
+        <source>Delete invalid connections</source>
+        <translation>Delete invalid connections</translation>
     </message>
     <message>
         <source>Deleting</source>
@@ -1738,48 +1200,12 @@ Recalculate customer ?</translation>
         <translation>Deleting selected</translation>
     </message>
     <message>
-        <source>Dep. %1</source>
-        <translation>Dep. %1</translation>
-    </message>
-    <message>
         <source>Department</source>
         <translation>Department</translation>
     </message>
     <message>
-        <source>Department %1</source>
-        <translation>Department %1</translation>
-    </message>
-    <message>
         <source>Department Selection</source>
         <translation>Department Selection</translation>
-    </message>
-    <message>
-        <source>Department adding</source>
-        <translation>Department adding</translation>
-    </message>
-    <message>
-        <source>Department connection</source>
-        <translation>Department connection</translation>
-    </message>
-    <message>
-        <source>Department factor</source>
-        <translation>Department factor</translation>
-    </message>
-    <message>
-        <source>Department factors</source>
-        <translation>Department factors</translation>
-    </message>
-    <message>
-        <source>Department procentage</source>
-        <translation>Department procentage</translation>
-    </message>
-    <message>
-        <source>Department, Type %1</source>
-        <translation>Department, Type %1</translation>
-    </message>
-    <message>
-        <source>Departments</source>
-        <translation>Departments</translation>
     </message>
     <message>
         <source>Departments, Type %1</source>
@@ -1794,20 +1220,12 @@ Recalculate customer ?</translation>
         <translation>Description is equal to program code</translation>
     </message>
     <message>
-        <source>Description:</source>
-        <translation>Description:</translation>
-    </message>
-    <message>
-        <source>Detail reg.</source>
-        <translation>Detail reg.</translation>
+        <source>Descriptions............</source>
+        <translation>Descriptions............</translation>
     </message>
     <message>
         <source>Details</source>
         <translation>Details</translation>
-    </message>
-    <message>
-        <source>Details  [%1 Marked]</source>
-        <translation>Details  [%1 Marked]</translation>
     </message>
     <message>
         <source>Dev. options</source>
@@ -1816,34 +1234,6 @@ Recalculate customer ?</translation>
     <message>
         <source>Developer related options</source>
         <translation>Developer related options</translation>
-    </message>
-    <message>
-        <source>Difference attention !!
-The chosen Hygienic roomtype differs from the basismodel setting.
-
-Double-click to get the settings from the basismodel.</source>
-        <translation>Difference attention !!
-The chosen Hygienic roomtype differs from the basismodel setting.
-
-Double-click to get the settings from the basismodel.</translation>
-    </message>
-    <message>
-        <source>Difference attention !!
-The frequency differs from the serviceprofile setting.</source>
-        <translation>Difference attention !!
-The frequency differs from the serviceprofile setting.</translation>
-    </message>
-    <message>
-        <source>Difference attention !!
-The program differs from the serviceprofile setting.</source>
-        <translation>Difference attention !!
-The program differs from the serviceprofile setting.</translation>
-    </message>
-    <message>
-        <source>Difference attention !!
-The quality profile differs from the serviceprofile setting.</source>
-        <translation>Difference attention !!
-The quality profile differs from the serviceprofile setting.</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
@@ -1858,14 +1248,6 @@ The quality profile differs from the serviceprofile setting.</translation>
         <translation>Digitizer settings</translation>
     </message>
     <message>
-        <source>Dimensions (Area etc.)</source>
-        <translation>Dimensions (Area etc.)</translation>
-    </message>
-    <message>
-        <source>Directory or database exists!</source>
-        <translation>Directory or database exists!</translation>
-    </message>
-    <message>
         <source>Display</source>
         <translation>Display</translation>
     </message>
@@ -1874,8 +1256,12 @@ The quality profile differs from the serviceprofile setting.</translation>
         <translation>Division by zero</translation>
     </message>
     <message>
-        <source>Do NOT recalculate locked levels!</source>
-        <translation>Do NOT recalculate locked levels!</translation>
+        <source>Do NOT copy to locked levels!</source>
+        <translation>Do NOT copy to locked levels!</translation>
+    </message>
+    <message>
+        <source>Do NOT recall on locked levels!</source>
+        <translation>Do NOT recall on locked levels!</translation>
     </message>
     <message>
         <source>Do nothing</source>
@@ -1886,18 +1272,8 @@ The quality profile differs from the serviceprofile setting.</translation>
         <translation>Do you want to change</translation>
     </message>
     <message>
-        <source>Do you want to load the settings for short and long frequency &#13;
-descriptions from your standard settings?</source>
-        <translation>Do you want to load the settings for short and long frequency &#13;
-descriptions from your standard settings?</translation>
-    </message>
-    <message>
         <source>Dock</source>
         <translation>Dock</translation>
-    </message>
-    <message>
-        <source>Don't include methods</source>
-        <translation>Don't include methods</translation>
     </message>
     <message>
         <source>Don't run selection</source>
@@ -1924,10 +1300,6 @@ descriptions from your standard settings?</translation>
         <translation>Don't show this message again.</translation>
     </message>
     <message>
-        <source>Don't use any trim calculation on customer</source>
-        <translation>Don't use any trim calculation on customer</translation>
-    </message>
-    <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
         <translation>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</translation>
     </message>
@@ -1952,24 +1324,8 @@ descriptions from your standard settings?</translation>
         <translation>Drawing properties</translation>
     </message>
     <message>
-        <source>Drawing related text</source>
-        <translation>Drawing related text</translation>
-    </message>
-    <message>
-        <source>Drawing(s) present</source>
-        <translation>Drawing(s) present</translation>
-    </message>
-    <message>
         <source>Drawing/Legend</source>
         <translation>Drawing/Legend</translation>
-    </message>
-    <message>
-        <source>Drawings</source>
-        <translation>Drawings</translation>
-    </message>
-    <message>
-        <source>Drawn</source>
-        <translation>Drawn</translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
@@ -1978,10 +1334,6 @@ descriptions from your standard settings?</translation>
     <message>
         <source>Dtr input flow control</source>
         <translation>Dtr input flow control</translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>E-mail</translation>
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
@@ -1994,6 +1346,14 @@ descriptions from your standard settings?</translation>
     <message>
         <source>Edit</source>
         <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Edit Instructions</source>
+        <translation>Edit Instructions</translation>
+    </message>
+    <message>
+        <source>Edit Period Profile </source>
+        <translation>Edit Period Profile </translation>
     </message>
     <message>
         <source>Edit Sheet</source>
@@ -2012,6 +1372,10 @@ descriptions from your standard settings?</translation>
         <translation>Edit sheet</translation>
     </message>
     <message>
+        <source>Edit...</source>
+        <translation>Edit...</translation>
+    </message>
+    <message>
         <source>Enable The Possibility To Change "Input Type"</source>
         <translation>Enable The Possibility To Change "Input Type"</translation>
     </message>
@@ -2024,52 +1388,12 @@ descriptions from your standard settings?</translation>
         <translation>Enablility</translation>
     </message>
     <message>
-        <source>Endcalculation</source>
-        <translation>Endcalculation</translation>
-    </message>
-    <message>
-        <source>Endcalculation   (%1  %2)  [Active Plantype]</source>
-        <translation>Endcalculation   (%1  %2)  [Active Plantype]</translation>
-    </message>
-    <message>
-        <source>Endcalculation factor</source>
-        <translation>Endcalculation factor</translation>
-    </message>
-    <message>
-        <source>Endcalulation factor exists on this plantype,&#13;
-but it is deactivated.&#13;
-&#13;
-Click mouse to activate this factor again.</source>
-        <translation>Endcalulation factor exists on this plantype,&#13;
-but it is deactivated.&#13;
-&#13;
-Click mouse to activate this factor again.</translation>
-    </message>
-    <message>
-        <source>Endcalulation factor exists on this plantype.&#13;
-Click mouse to deactivate this factor.</source>
-        <translation>Endcalulation factor exists on this plantype.&#13;
-Click mouse to deactivate this factor.</translation>
-    </message>
-    <message>
-        <source>Ended</source>
-        <translation>Ended</translation>
-    </message>
-    <message>
         <source>Enter name</source>
         <translation>Enter name</translation>
     </message>
     <message>
         <source>Error</source>
         <translation>Error</translation>
-    </message>
-    <message>
-        <source>Error accessing data set</source>
-        <translation>Error accessing data set</translation>
-    </message>
-    <message>
-        <source>Error creating directory!</source>
-        <translation>Error creating directory!</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
@@ -2084,10 +1408,6 @@ Click mouse to deactivate this factor.</translation>
         <translation>Error importing.</translation>
     </message>
     <message>
-        <source>Error in ProgramInfo!!!!</source>
-        <translation>Error in ProgramInfo!!!!</translation>
-    </message>
-    <message>
         <source>Error in zoom-%</source>
         <translation>Error in zoom-%</translation>
     </message>
@@ -2096,42 +1416,12 @@ Click mouse to deactivate this factor.</translation>
         <translation>Error info...</translation>
     </message>
     <message>
-        <source>Error loading data, with message:</source>
-        <translation>Error loading data, with message:</translation>
-    </message>
-    <message>
         <source>Error loading list!</source>
         <translation>Error loading list!</translation>
     </message>
     <message>
-        <source>Error reading Drawing with message:</source>
-        <translation>Error reading Drawing with message:</translation>
-    </message>
-    <message>
-        <source>Error recalculating levels.</source>
-        <translation>Error recalculating levels.</translation>
-    </message>
-    <message>
-        <source>Error recalculating workplans.</source>
-        <translation>Error recalculating workplans.</translation>
-    </message>
-    <message>
         <source>Error undoing!</source>
         <translation>Error undoing!</translation>
-    </message>
-    <message>
-        <source>Error updating report %1
-&#13;Error message: </source>
-        <translation>Error updating report %1
-&#13;Error message: </translation>
-    </message>
-    <message>
-        <source>Error updating the system reports!
-&#13;
-&#13;%1</source>
-        <translation>Error updating the system reports!
-&#13;
-&#13;%1</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -2140,10 +1430,6 @@ Click mouse to deactivate this factor.</translation>
     <message>
         <source>Error!!!</source>
         <translation>Error!!!</translation>
-    </message>
-    <message>
-        <source>Every 14th day</source>
-        <translation>Every 14th day</translation>
     </message>
     <message>
         <source>Example</source>
@@ -2174,10 +1460,6 @@ Click mouse to deactivate this factor.</translation>
         <translation>Export...</translation>
     </message>
     <message>
-        <source>Exported Inspection Result CSV</source>
-        <translation>Exported Inspection Result CSV</translation>
-    </message>
-    <message>
         <source>External Drawings</source>
         <translation>External Drawings</translation>
     </message>
@@ -2186,52 +1468,16 @@ Click mouse to deactivate this factor.</translation>
         <translation>F&amp;ormats</translation>
     </message>
     <message>
+        <source>F&amp;unction</source>
+        <translation>F&amp;unction</translation>
+    </message>
+    <message>
         <source>F.L.</source>
         <translation>F.L.</translation>
     </message>
     <message>
-        <source>Facsimile</source>
-        <translation>Facsimile</translation>
-    </message>
-    <message>
-        <source>Factor</source>
-        <translation>Factor</translation>
-    </message>
-    <message>
-        <source>Factor for calculated ceiling objects.</source>
-        <translation>Factor for calculated ceiling objects.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated floor objects.</source>
-        <translation>Factor for calculated floor objects.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated inventory objects.</source>
-        <translation>Factor for calculated inventory objects.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated outdoor objects.</source>
-        <translation>Factor for calculated outdoor objects.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated supplementary time.</source>
-        <translation>Factor for calculated supplementary time.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated wall objects.</source>
-        <translation>Factor for calculated wall objects.</translation>
-    </message>
-    <message>
-        <source>Factor for calculated window objects.</source>
-        <translation>Factor for calculated window objects.</translation>
-    </message>
-    <message>
         <source>Factor info</source>
         <translation>Factor info</translation>
-    </message>
-    <message>
-        <source>Factor infomation</source>
-        <translation>Factor infomation</translation>
     </message>
     <message>
         <source>Factors</source>
@@ -2262,48 +1508,20 @@ Click mouse to deactivate this factor.</translation>
         <translation>False</translation>
     </message>
     <message>
-        <source>Field '%1' not found</source>
-        <translation>Field '%1' not found</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>File</translation>
-    </message>
-    <message>
         <source>File Name</source>
         <translation>File Name</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Find</translation>
-    </message>
-    <message>
-        <source>Find Customer...</source>
-        <translation>Find Customer...</translation>
-    </message>
-    <message>
-        <source>Find Next</source>
-        <translation>Find Next</translation>
-    </message>
-    <message>
-        <source>Finished</source>
-        <translation>Finished</translation>
-    </message>
-    <message>
-        <source>First name</source>
-        <translation>First name</translation>
-    </message>
-    <message>
-        <source>Flat Buttons</source>
-        <translation>Flat Buttons</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
         <translation>Flip the background and foreground colors</translation>
     </message>
     <message>
-        <source>Flo</source>
-        <translation>Flo</translation>
+        <source>Flo.1</source>
+        <translation>Flo.1</translation>
+    </message>
+    <message>
+        <source>Flo.2</source>
+        <translation>Flo.2</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
@@ -2312,18 +1530,6 @@ Click mouse to deactivate this factor.</translation>
     <message>
         <source>Floor</source>
         <translation>Floor</translation>
-    </message>
-    <message>
-        <source>Floor And Floor Method</source>
-        <translation>Floor And Floor Method</translation>
-    </message>
-    <message>
-        <source>Floor Group</source>
-        <translation>Floor Group</translation>
-    </message>
-    <message>
-        <source>Floor Part</source>
-        <translation>Floor Part</translation>
     </message>
     <message>
         <source>Floor Set</source>
@@ -2342,24 +1548,32 @@ Click mouse to deactivate this factor.</translation>
         <translation>Floor factor</translation>
     </message>
     <message>
-        <source>Floor group</source>
-        <translation>Floor group</translation>
+        <source>Floor info</source>
+        <translation>Floor info</translation>
     </message>
     <message>
-        <source>Floor part</source>
-        <translation>Floor part</translation>
+        <source>Floor method</source>
+        <translation>Floor method</translation>
     </message>
     <message>
-        <source>Floor types</source>
-        <translation>Floor types</translation>
+        <source>Floor methods</source>
+        <translation>Floor methods</translation>
+    </message>
+    <message>
+        <source>Floor type (plantype independent)</source>
+        <translation>Floor type (plantype independent)</translation>
+    </message>
+    <message>
+        <source>Floor type id</source>
+        <translation>Floor type id</translation>
+    </message>
+    <message>
+        <source>Floor types &amp; methods</source>
+        <translation>Floor types &amp; methods</translation>
     </message>
     <message>
         <source>Floor_x</source>
         <translation>Floor</translation>
-    </message>
-    <message>
-        <source>Floors</source>
-        <translation>Floors</translation>
     </message>
     <message>
         <source>Flow Control</source>
@@ -2378,10 +1592,6 @@ Click mouse to deactivate this factor.</translation>
         <translation>Folder</translation>
     </message>
     <message>
-        <source>Folder Link</source>
-        <translation>Folder Link</translation>
-    </message>
-    <message>
         <source>Folder do NOT exist !!!</source>
         <translation>Folder do NOT exist !!!</translation>
     </message>
@@ -2390,24 +1600,12 @@ Click mouse to deactivate this factor.</translation>
         <translation>Folder is existing and OK</translation>
     </message>
     <message>
-        <source>Folder name</source>
-        <translation>Folder name</translation>
-    </message>
-    <message>
         <source>Font</source>
         <translation>Font</translation>
     </message>
     <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
         <translation>For example if a drawing is deleted and the room is deleted afterwards.</translation>
-    </message>
-    <message>
-        <source>For period(s)</source>
-        <translation>For period(s)</translation>
-    </message>
-    <message>
-        <source>For the change to take effect the program must be restarted</source>
-        <translation>For the change to take effect the program must be restarted</translation>
     </message>
     <message>
         <source>Formula</source>
@@ -2438,10 +1636,6 @@ Click mouse to deactivate this factor.</translation>
         <translation>Frame width</translation>
     </message>
     <message>
-        <source>Free time</source>
-        <translation>Free time</translation>
-    </message>
-    <message>
         <source>Freq</source>
         <translation>Freq</translation>
     </message>
@@ -2454,12 +1648,16 @@ Click mouse to deactivate this factor.</translation>
         <translation>Freq. profile</translation>
     </message>
     <message>
-        <source>Freq./pgm.code factor</source>
-        <translation>Freq./pgm.code factor</translation>
+        <source>Freqency profiles</source>
+        <translation>Freqency profiles</translation>
     </message>
     <message>
-        <source>Frequency</source>
-        <translation>Frequency</translation>
+        <source>Frequency %1 id</source>
+        <translation>Frequency %1 id</translation>
+    </message>
+    <message>
+        <source>Frequency Model Connection</source>
+        <translation>Frequency Model Connection</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
@@ -2482,12 +1680,8 @@ Click mouse to deactivate this factor.</translation>
         <translation>Frequency profile</translation>
     </message>
     <message>
-        <source>Frequency texts</source>
-        <translation>Frequency texts</translation>
-    </message>
-    <message>
-        <source>Frequencyprofile</source>
-        <translation>Frequencyprofile</translation>
+        <source>Frequency profiles</source>
+        <translation>Frequency profiles</translation>
     </message>
     <message>
         <source>Frequencyprofiles</source>
@@ -2506,20 +1700,24 @@ Click mouse to deactivate this factor.</translation>
         <translation>From frekvens:</translation>
     </message>
     <message>
-        <source>Ft²/hour</source>
-        <translation>Ft²/hour</translation>
+        <source>From plantype</source>
+        <translation>From plantype</translation>
+    </message>
+    <message>
+        <source>Full - 9</source>
+        <translation>Full - 9</translation>
     </message>
     <message>
         <source>Full furnished</source>
         <translation>Full furnished</translation>
     </message>
     <message>
-        <source>Furnish</source>
-        <translation>Furnish</translation>
-    </message>
-    <message>
         <source>Furnish free</source>
         <translation>Furnish free</translation>
+    </message>
+    <message>
+        <source>Furnish level (plantype independent)</source>
+        <translation>Furnish level (plantype independent)</translation>
     </message>
     <message>
         <source>Furnish level time</source>
@@ -2546,36 +1744,8 @@ Click mouse to deactivate this factor.</translation>
         <translation>General</translation>
     </message>
     <message>
-        <source>General options</source>
-        <translation>General options</translation>
-    </message>
-    <message>
         <source>Get a standard digitizer profile</source>
         <translation>Get a standard digitizer profile</translation>
-    </message>
-    <message>
-        <source>Get default texts</source>
-        <translation>Get default texts</translation>
-    </message>
-    <message>
-        <source>Get the default defined texts.</source>
-        <translation>Get the default defined texts.</translation>
-    </message>
-    <message>
-        <source>Global</source>
-        <translation>Global</translation>
-    </message>
-    <message>
-        <source>Global Frequency</source>
-        <translation>Global Frequency</translation>
-    </message>
-    <message>
-        <source>Global change</source>
-        <translation>Global change</translation>
-    </message>
-    <message>
-        <source>Go to a folder</source>
-        <translation>Go to a folder</translation>
     </message>
     <message>
         <source>Graphics properties</source>
@@ -2636,14 +1806,6 @@ Should active inspection files be deleted?</translation>
         <translation>Height (mm)</translation>
     </message>
     <message>
-        <source>Height based</source>
-        <translation>Height based</translation>
-    </message>
-    <message>
-        <source>Height based w/time</source>
-        <translation>Height based w/time</translation>
-    </message>
-    <message>
         <source>Help</source>
         <translation>Help</translation>
     </message>
@@ -2660,14 +1822,6 @@ Should active inspection files be deleted?</translation>
         <translation>Help Index</translation>
     </message>
     <message>
-        <source>Hidden Inspection</source>
-        <translation>Hidden Inspection</translation>
-    </message>
-    <message>
-        <source>Hide subtype info, when printing floorplan</source>
-        <translation>Hide subtype info, when printing floorplan</translation>
-    </message>
-    <message>
         <source>Hint</source>
         <translation>Hint</translation>
     </message>
@@ -2680,36 +1834,20 @@ Should active inspection files be deleted?</translation>
         <translation>Horizontal</translation>
     </message>
     <message>
-        <source>Hours</source>
-        <translation>Hours</translation>
-    </message>
-    <message>
-        <source>Hygienic Level</source>
-        <translation>Hygienic Level</translation>
-    </message>
-    <message>
-        <source>Hygienic Levels</source>
-        <translation>Hygienic Levels</translation>
+        <source>Hygienic RT</source>
+        <translation>Hygienic RT</translation>
     </message>
     <message>
         <source>Hygienic Roomtype</source>
         <translation>Hygienic Roomtype</translation>
     </message>
     <message>
-        <source>Hygienic Roomtypes</source>
-        <translation>Hygienic Roomtypes</translation>
-    </message>
-    <message>
-        <source>Hygienic room type</source>
-        <translation>Hygienic room type</translation>
+        <source>Hygienic roomtype id</source>
+        <translation>Hygienic roomtype id</translation>
     </message>
     <message>
         <source>I&amp;mport ...</source>
         <translation>I&amp;mport ...</translation>
-    </message>
-    <message>
-        <source>I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?</source>
-        <translation>I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?</translation>
     </message>
     <message>
         <source>ID</source>
@@ -2728,32 +1866,16 @@ Should active inspection files be deleted?</translation>
         <translation>INSTA-800 Quality Level</translation>
     </message>
     <message>
-        <source>ISO Definitions</source>
-        <translation>ISO Definitions</translation>
-    </message>
-    <message>
-        <source>ISO codes</source>
-        <translation>ISO codes</translation>
-    </message>
-    <message>
-        <source>ISO-Code(s) present</source>
-        <translation>ISO-Code(s) present</translation>
+        <source>ISO-Codes</source>
+        <translation>ISO-Codes</translation>
     </message>
     <message>
         <source>ISO-code %1</source>
         <translation>ISO-code %1</translation>
     </message>
     <message>
-        <source>ISO-code names</source>
-        <translation>ISO-code names</translation>
-    </message>
-    <message>
-        <source>Image Folder Link</source>
-        <translation>Image Folder Link</translation>
-    </message>
-    <message>
-        <source>Image(s) present</source>
-        <translation>Image(s) present</translation>
+        <source>ISO-codes</source>
+        <translation>ISO-codes</translation>
     </message>
     <message>
         <source>Impact Type</source>
@@ -2788,14 +1910,6 @@ Should active inspection files be deleted?</translation>
         <translation>Import CAD options</translation>
     </message>
     <message>
-        <source>Import Paradox Reports</source>
-        <translation>Import Paradox Reports</translation>
-    </message>
-    <message>
-        <source>Import Paradox data...</source>
-        <translation>Import Paradox data...</translation>
-    </message>
-    <message>
         <source>Import System Data</source>
         <translation>Import System Data</translation>
     </message>
@@ -2824,14 +1938,6 @@ Should active inspection files be deleted?</translation>
         <translation>Import system data ?</translation>
     </message>
     <message>
-        <source>Import...</source>
-        <translation>Import...</translation>
-    </message>
-    <message>
-        <source>Importing rows from %1</source>
-        <translation>Importing rows from %1</translation>
-    </message>
-    <message>
         <source>Impurities</source>
         <translation>Impurities</translation>
     </message>
@@ -2848,24 +1954,48 @@ Should active inspection files be deleted?</translation>
         <translation>Inactive</translation>
     </message>
     <message>
-        <source>Inactive level</source>
-        <translation>Inactive level</translation>
+        <source>Inactive Area</source>
+        <translation>Inactive Area</translation>
     </message>
     <message>
-        <source>Include 'standard' methods</source>
-        <translation>Include 'standard' methods</translation>
+        <source>Inactive Rooms</source>
+        <translation>Inactive Rooms</translation>
     </message>
     <message>
-        <source>Include all the methods</source>
-        <translation>Include all the methods</translation>
+        <source>Include area-based timedata</source>
+        <translation>Include area-based timedata</translation>
     </message>
     <message>
-        <source>Include methods (on create)</source>
-        <translation>Include methods (on create)</translation>
+        <source>Include area-based timedata in calculation of basismodels total time.</source>
+        <translation>Include area-based timedata in calculation of basismodels total time.</translation>
+    </message>
+    <message>
+        <source>Include object-based timedata</source>
+        <translation>Include object-based timedata</translation>
+    </message>
+    <message>
+        <source>Include object-based timedata in calculation of basismodels total time.</source>
+        <translation>Include object-based timedata in calculation of basismodels total time.</translation>
     </message>
     <message>
         <source>Include only room groups, rooms and room parts in result.</source>
         <translation>Include only room groups, rooms and room parts in result.</translation>
+    </message>
+    <message>
+        <source>Include simple time-based data</source>
+        <translation>Include simple time-based data</translation>
+    </message>
+    <message>
+        <source>Include simple time-based data in calculation of basismodels total time.</source>
+        <translation>Include simple time-based data in calculation of basismodels total time.</translation>
+    </message>
+    <message>
+        <source>Include trim-based data in calculation of basismodels total time.</source>
+        <translation>Include trim-based data in calculation of basismodels total time.</translation>
+    </message>
+    <message>
+        <source>Include trim-based timedata</source>
+        <translation>Include trim-based timedata</translation>
     </message>
     <message>
         <source>Include workplan</source>
@@ -2876,16 +2006,16 @@ Should active inspection files be deleted?</translation>
         <translation>Incorrect object header.</translation>
     </message>
     <message>
-        <source>Increase/decrease with 1</source>
-        <translation>Increase/decrease with 1</translation>
-    </message>
-    <message>
-        <source>Increase/decrease with 10</source>
-        <translation>Increase/decrease with 10</translation>
+        <source>Index</source>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Index/Number</source>
         <translation>Index/Number</translation>
+    </message>
+    <message>
+        <source>Infolist Conversion</source>
+        <translation>Infolist Conversion</translation>
     </message>
     <message>
         <source>Information</source>
@@ -2894,10 +2024,6 @@ Should active inspection files be deleted?</translation>
     <message>
         <source>Information!</source>
         <translation>Information!</translation>
-    </message>
-    <message>
-        <source>Init.</source>
-        <translation>Init.</translation>
     </message>
     <message>
         <source>Initialization</source>
@@ -2916,10 +2042,6 @@ Should active inspection files be deleted?</translation>
         <translation>Input Type</translation>
     </message>
     <message>
-        <source>Input a destination</source>
-        <translation>Input a destination</translation>
-    </message>
-    <message>
         <source>Input type</source>
         <translation>Input type</translation>
     </message>
@@ -2936,10 +2058,6 @@ Should active inspection files be deleted?</translation>
         <translation>Insert result field</translation>
     </message>
     <message>
-        <source>Insert the server name, where the Microsoft SQL Server is located.</source>
-        <translation>Insert the server name, where the Microsoft SQL Server is located.</translation>
-    </message>
-    <message>
         <source>Inserting</source>
         <translation>Inserting</translation>
     </message>
@@ -2952,60 +2070,28 @@ Should active inspection files be deleted?</translation>
         <translation>Inserting... (Press Esc to cancel)</translation>
     </message>
     <message>
-        <source>Insp.Clean.</source>
-        <translation>Insp.Clean.</translation>
-    </message>
-    <message>
         <source>Inspect</source>
         <translation>Inspect</translation>
-    </message>
-    <message>
-        <source>Inspection</source>
-        <translation>Inspection</translation>
     </message>
     <message>
         <source>Inspection Result, Accepted/Rejected</source>
         <translation>Inspection Result, Accepted/Rejected</translation>
     </message>
     <message>
-        <source>Inspection Results</source>
-        <translation>Inspection Results</translation>
-    </message>
-    <message>
-        <source>Inspection Results, Accepted/Rejected</source>
-        <translation>Inspection Results, Accepted/Rejected</translation>
-    </message>
-    <message>
-        <source>Inspection cleaning</source>
-        <translation>Inspection cleaning</translation>
-    </message>
-    <message>
         <source>Inspection select</source>
         <translation>Inspection select</translation>
-    </message>
-    <message>
-        <source>Inspection_Cleaning</source>
-        <translation>Inspection_Cleaning</translation>
-    </message>
-    <message>
-        <source>Inspectionfile Successfully Uploaded</source>
-        <translation>Inspectionfile Successfully Uploaded</translation>
-    </message>
-    <message>
-        <source>Inspections</source>
-        <translation>Inspections</translation>
     </message>
     <message>
         <source>Inspector</source>
         <translation>Inspector</translation>
     </message>
     <message>
-        <source>Inspectors</source>
-        <translation>Inspectors</translation>
+        <source>Instruction</source>
+        <translation>Instruction</translation>
     </message>
     <message>
-        <source>Instructions prensent</source>
-        <translation>Instructions prensent</translation>
+        <source>Instructions</source>
+        <translation>Instructions</translation>
     </message>
     <message>
         <source>Integer overflow</source>
@@ -3020,12 +2106,16 @@ Should active inspection files be deleted?</translation>
         <translation>Internal id =</translation>
     </message>
     <message>
-        <source>Inv</source>
-        <translation>Inv</translation>
-    </message>
-    <message>
         <source>Inv.</source>
         <translation>Inv.</translation>
+    </message>
+    <message>
+        <source>Inv.1</source>
+        <translation>Inv.1</translation>
+    </message>
+    <message>
+        <source>Inv.2</source>
+        <translation>Inv.2</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
@@ -3040,16 +2130,16 @@ Should active inspection files be deleted?</translation>
         <translation>Invalid class typecast</translation>
     </message>
     <message>
+        <source>Invalid connection</source>
+        <translation>Invalid connection</translation>
+    </message>
+    <message>
         <source>Invalid data type for '%1'</source>
         <translation>Invalid data type for '%1'</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
         <translation>Invalid floating point operation</translation>
-    </message>
-    <message>
-        <source>Invalid name for a database, try another name.</source>
-        <translation>Invalid name for a database, try another name.</translation>
     </message>
     <message>
         <source>Inventory</source>
@@ -3060,6 +2150,14 @@ Should active inspection files be deleted?</translation>
         <translation>Inventory Set</translation>
     </message>
     <message>
+        <source>Inventory method</source>
+        <translation>Inventory method</translation>
+    </message>
+    <message>
+        <source>Inventory objects, methods, frequency models and frequencies.</source>
+        <translation>Inventory objects, methods, frequency models and frequencies.</translation>
+    </message>
+    <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
         <translation>Inverted Search (Opposite Of Search Criteria)</translation>
     </message>
@@ -3068,26 +2166,10 @@ Should active inspection files be deleted?</translation>
         <translation>Investment...</translation>
     </message>
     <message>
-        <source>Invoice Adress</source>
-        <translation>Invoice Adress</translation>
-    </message>
-    <message>
-        <source>In²/hour</source>
-        <translation>In²/hour</translation>
-    </message>
-    <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
         <translation>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</translation>
-    </message>
-    <message>
-        <source>Joint pgm.</source>
-        <translation>Joint pgm.</translation>
-    </message>
-    <message>
-        <source>Kalvora - SQL Server Login</source>
-        <translation>Kalvora - SQL Server Login</translation>
     </message>
     <message>
         <source>Key Figures</source>
@@ -3096,18 +2178,6 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Large panes</source>
         <translation>Large panes</translation>
-    </message>
-    <message>
-        <source>Large size windowspanes</source>
-        <translation>Large size windowspanes</translation>
-    </message>
-    <message>
-        <source>Last known start</source>
-        <translation>Last known start</translation>
-    </message>
-    <message>
-        <source>Last name</source>
-        <translation>Last name</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -3130,10 +2200,6 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Layout</translation>
     </message>
     <message>
-        <source>Left</source>
-        <translation>Left</translation>
-    </message>
-    <message>
         <source>Legend</source>
         <translation>Legend</translation>
     </message>
@@ -3154,24 +2220,16 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Level Names</translation>
     </message>
     <message>
-        <source>Level factor</source>
-        <translation>Level factor</translation>
+        <source>Level Type</source>
+        <translation>Level Type</translation>
     </message>
     <message>
         <source>Level information</source>
         <translation>Level information</translation>
     </message>
     <message>
-        <source>Level:</source>
-        <translation>Level:</translation>
-    </message>
-    <message>
-        <source>Levels recalculated.</source>
-        <translation>Levels recalculated.</translation>
-    </message>
-    <message>
-        <source>Light</source>
-        <translation>Light</translation>
+        <source>Light - 1</source>
+        <translation>Light - 1</translation>
     </message>
     <message>
         <source>Link References</source>
@@ -3198,40 +2256,8 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Load search list</translation>
     </message>
     <message>
-        <source>Loading users frequency texts...</source>
-        <translation>Loading users frequency texts...</translation>
-    </message>
-    <message>
         <source>Loading...</source>
         <translation>Loading...</translation>
-    </message>
-    <message>
-        <source>Local Defined</source>
-        <translation>Local Defined</translation>
-    </message>
-    <message>
-        <source>Local Frequency</source>
-        <translation>Local Frequency</translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <translation>Location</translation>
-    </message>
-    <message>
-        <source>Locations (Customers)</source>
-        <translation>Locations (Customers)</translation>
-    </message>
-    <message>
-        <source>Lock</source>
-        <translation>Lock</translation>
-    </message>
-    <message>
-        <source>Lock / unlock change of authentication type</source>
-        <translation>Lock / unlock change of authentication type</translation>
-    </message>
-    <message>
-        <source>Lock all costs to current value (do not update automatically)</source>
-        <translation>Lock all costs to current value (do not update automatically)</translation>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
@@ -3250,14 +2276,6 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Log info</translation>
     </message>
     <message>
-        <source>Login:</source>
-        <translation>Login:</translation>
-    </message>
-    <message>
-        <source>Long id</source>
-        <translation>Long id</translation>
-    </message>
-    <message>
         <source>Machine</source>
         <translation>Machine</translation>
     </message>
@@ -3274,24 +2292,12 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Make rooms from DXF</translation>
     </message>
     <message>
-        <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
-        <translation>Making a copy of the files in #s# to #d# and updating the selected database...</translation>
-    </message>
-    <message>
-        <source>Manual Input</source>
-        <translation>Manual Input</translation>
-    </message>
-    <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation>Manually entered time data for one or more furnish levels.</translation>
     </message>
     <message>
         <source>Mask</source>
         <translation>Mask</translation>
-    </message>
-    <message>
-        <source>Match Case</source>
-        <translation>Match Case</translation>
     </message>
     <message>
         <source>Material...</source>
@@ -3310,10 +2316,6 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Measure unit:</translation>
     </message>
     <message>
-        <source>Message</source>
-        <translation>Message</translation>
-    </message>
-    <message>
         <source>Method</source>
         <translation>Method</translation>
     </message>
@@ -3322,12 +2324,44 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Methods</translation>
     </message>
     <message>
+        <source>Methods, Periodic 1</source>
+        <translation>Methods, Periodic 1</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 1 (A)</source>
+        <translation>Methods, Periodic 1 (A)</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 2</source>
+        <translation>Methods, Periodic 2</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 2 (B)</source>
+        <translation>Methods, Periodic 2 (B)</translation>
+    </message>
+    <message>
+        <source>Methods, Spring Cleaning</source>
+        <translation>Methods, Spring Cleaning</translation>
+    </message>
+    <message>
+        <source>Methods, Spring cleaning</source>
+        <translation>Methods, Spring cleaning</translation>
+    </message>
+    <message>
+        <source>Methods, period %1</source>
+        <translation>Methods, period %1</translation>
+    </message>
+    <message>
         <source>Metric Unit System (cm/m/m2)</source>
         <translation>Metric Unit System (cm/m/m2)</translation>
     </message>
     <message>
         <source>Min.</source>
         <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Min/Max</source>
+        <translation>Min/Max</translation>
     </message>
     <message>
         <source>Minimum to Maximum (Letters or numbers)</source>
@@ -3342,20 +2376,12 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Minimum:</translation>
     </message>
     <message>
-        <source>Mobilephone</source>
-        <translation>Mobilephone</translation>
-    </message>
-    <message>
         <source>Model</source>
         <translation>Model</translation>
     </message>
     <message>
         <source>Monday</source>
         <translation>Monday</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Monthly</translation>
     </message>
     <message>
         <source>Months/year</source>
@@ -3406,12 +2432,24 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Move up</translation>
     </message>
     <message>
-        <source>Moving Object(s)</source>
-        <translation>Moving Object(s)</translation>
-    </message>
-    <message>
         <source>Multiselect</source>
         <translation>Multiselect</translation>
+    </message>
+    <message>
+        <source>NIR (1)</source>
+        <translation>NIR (1)</translation>
+    </message>
+    <message>
+        <source>NIR (2)</source>
+        <translation>NIR (2)</translation>
+    </message>
+    <message>
+        <source>NIR (3)</source>
+        <translation>NIR (3)</translation>
+    </message>
+    <message>
+        <source>NIR / Calc.</source>
+        <translation>NIR / Calc.</translation>
     </message>
     <message>
         <source>NIR Hygiene Profile</source>
@@ -3434,12 +2472,20 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>NIR Impurity</translation>
     </message>
     <message>
-        <source>NIR Primary Profile</source>
-        <translation>NIR Primary Profile</translation>
-    </message>
-    <message>
         <source>NIR Profile</source>
         <translation>NIR Profile</translation>
+    </message>
+    <message>
+        <source>NIR Profile (Primary)</source>
+        <translation>NIR Profile (Primary)</translation>
+    </message>
+    <message>
+        <source>NIR Profile (Secondary)</source>
+        <translation>NIR Profile (Secondary)</translation>
+    </message>
+    <message>
+        <source>NIR Profile (Tertiary)</source>
+        <translation>NIR Profile (Tertiary)</translation>
     </message>
     <message>
         <source>NIR Risc Point</source>
@@ -3454,24 +2500,8 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>NIR Room Status Information</translation>
     </message>
     <message>
-        <source>NIR Secondary Profile</source>
-        <translation>NIR Secondary Profile</translation>
-    </message>
-    <message>
-        <source>NIR Tertiary Profile</source>
-        <translation>NIR Tertiary Profile</translation>
-    </message>
-    <message>
-        <source>NO</source>
-        <translation>NO</translation>
-    </message>
-    <message>
-        <source>NOT %1</source>
-        <translation>NOT %1</translation>
-    </message>
-    <message>
-        <source>NOT %1 - %2</source>
-        <translation>NOT %1 - %2</translation>
+        <source>NOT OK</source>
+        <translation>NOT OK</translation>
     </message>
     <message>
         <source>Name</source>
@@ -3482,16 +2512,12 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Name on report</translation>
     </message>
     <message>
+        <source>Name/Short</source>
+        <translation>Name/Short</translation>
+    </message>
+    <message>
         <source>Name:</source>
         <translation>Name:</translation>
-    </message>
-    <message>
-        <source>Names</source>
-        <translation>Names</translation>
-    </message>
-    <message>
-        <source>Navn</source>
-        <translation>Navn</translation>
     </message>
     <message>
         <source>New</source>
@@ -3502,68 +2528,36 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>New Data Imported</translation>
     </message>
     <message>
-        <source>New Database</source>
-        <translation>New Database</translation>
-    </message>
-    <message>
         <source>New Font</source>
         <translation>New Font</translation>
     </message>
     <message>
-        <source>New Sub</source>
-        <translation>New Sub</translation>
+        <source>New Period profile</source>
+        <translation>New Period profile</translation>
     </message>
     <message>
         <source>New area</source>
         <translation>New area</translation>
     </message>
     <message>
-        <source>New start</source>
-        <translation>New start</translation>
+        <source>New...</source>
+        <translation>New...</translation>
     </message>
     <message>
         <source>Next</source>
         <translation>Next</translation>
     </message>
     <message>
-        <source>Next %1</source>
-        <translation>Next %1</translation>
-    </message>
-    <message>
-        <source>Next level</source>
-        <translation>Next level</translation>
-    </message>
-    <message>
-        <source>Next level    [SHIFT+] Previous selected next level item  (%1)</source>
-        <translation>Next level    [SHIFT+] Previous selected next level item  (%1)</translation>
-    </message>
-    <message>
         <source>No</source>
         <translation>No</translation>
     </message>
     <message>
-        <source>No Group</source>
-        <translation>No Group</translation>
-    </message>
-    <message>
-        <source>No ISO-Code(s)</source>
-        <translation>No ISO-Code(s)</translation>
-    </message>
-    <message>
-        <source>No Image(s)</source>
-        <translation>No Image(s)</translation>
-    </message>
-    <message>
-        <source>No drawing(s)</source>
-        <translation>No drawing(s)</translation>
+        <source>No impact</source>
+        <translation>No impact</translation>
     </message>
     <message>
         <source>No inspection</source>
         <translation>No inspection</translation>
-    </message>
-    <message>
-        <source>No plantype</source>
-        <translation>No plantype</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
@@ -3578,12 +2572,20 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>None</translation>
     </message>
     <message>
-        <source>Norm time</source>
-        <translation>Norm time</translation>
-    </message>
-    <message>
         <source>Normal</source>
         <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Normal 1</source>
+        <translation>Normal 1</translation>
+    </message>
+    <message>
+        <source>Normal 2</source>
+        <translation>Normal 2</translation>
+    </message>
+    <message>
+        <source>Normal Method</source>
+        <translation>Normal Method</translation>
     </message>
     <message>
         <source>Normal furnished</source>
@@ -3594,28 +2596,16 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Normal met.</translation>
     </message>
     <message>
+        <source>Normal method 1</source>
+        <translation>Normal method 1</translation>
+    </message>
+    <message>
+        <source>Normal method 2</source>
+        <translation>Normal method 2</translation>
+    </message>
+    <message>
         <source>Normal panes</source>
         <translation>Normal panes</translation>
-    </message>
-    <message>
-        <source>Normal size windowspanes</source>
-        <translation>Normal size windowspanes</translation>
-    </message>
-    <message>
-        <source>Not Available</source>
-        <translation>Not Available</translation>
-    </message>
-    <message>
-        <source>Not Inspected</source>
-        <translation>Not Inspected</translation>
-    </message>
-    <message>
-        <source>Not Started</source>
-        <translation>Not Started</translation>
-    </message>
-    <message>
-        <source>Not Started, Canceled</source>
-        <translation>Not Started, Canceled</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -3626,28 +2616,8 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Not default font!</translation>
     </message>
     <message>
-        <source>Not drawn</source>
-        <translation>Not drawn</translation>
-    </message>
-    <message>
-        <source>Not present</source>
-        <translation>Not present</translation>
-    </message>
-    <message>
-        <source>Not rounded</source>
-        <translation>Not rounded</translation>
-    </message>
-    <message>
-        <source>Not shown</source>
-        <translation>Not shown</translation>
-    </message>
-    <message>
         <source>Note</source>
         <translation>Note</translation>
-    </message>
-    <message>
-        <source>Nothing</source>
-        <translation>Nothing</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -3662,12 +2632,12 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>ON</translation>
     </message>
     <message>
-        <source>Obj.</source>
-        <translation>Obj.</translation>
-    </message>
-    <message>
         <source>Object</source>
         <translation>Object</translation>
+    </message>
+    <message>
+        <source>Object / Method</source>
+        <translation>Object / Method</translation>
     </message>
     <message>
         <source>Object / method</source>
@@ -3710,30 +2680,16 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Objects</translation>
     </message>
     <message>
+        <source>Objectsets</source>
+        <translation>Objectsets</translation>
+    </message>
+    <message>
         <source>Off</source>
         <translation>Off</translation>
     </message>
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
-    </message>
-    <message>
-        <source>One at a time</source>
-        <translation>One at a time</translation>
-    </message>
-    <message>
-        <source>One or more plantypes have endcalc corrections factors added.&#13;
-Therefore, this calculation will not result in any useful time and cost data.&#13;
-You can still start this recalculation by pressing the [START]-button again,&#13;
-but please be aware of the variation of the result.&#13;
-&#13;
-Press the [START]-button again to start the recalculation.</source>
-        <translation>One or more plantypes have endcalc corrections factors added.&#13;
-Therefore, this calculation will not result in any useful time and cost data.&#13;
-You can still start this recalculation by pressing the [START]-button again,&#13;
-but please be aware of the variation of the result.&#13;
-&#13;
-Press the [START]-button again to start the recalculation.</translation>
     </message>
     <message>
         <source>Open</source>
@@ -3748,10 +2704,6 @@ Press the [START]-button again to start the recalculation.</translation>
         <translation>Open file</translation>
     </message>
     <message>
-        <source>Open selected database</source>
-        <translation>Open selected database</translation>
-    </message>
-    <message>
         <source>Operation not allowed on sorted list</source>
         <translation>Operation not allowed on sorted list</translation>
     </message>
@@ -3760,20 +2712,12 @@ Press the [START]-button again to start the recalculation.</translation>
         <translation>Operations with daily frequencies, will be executed in these periods</translation>
     </message>
     <message>
-        <source>Oprettet</source>
-        <translation>Oprettet</translation>
-    </message>
-    <message>
         <source>Options</source>
         <translation>Options</translation>
     </message>
     <message>
-        <source>Orig.</source>
-        <translation>Orig.</translation>
-    </message>
-    <message>
-        <source>Originally based on time</source>
-        <translation>Originally based on time</translation>
+        <source>Ordinary</source>
+        <translation>Ordinary</translation>
     </message>
     <message>
         <source>Other</source>
@@ -3782,50 +2726,6 @@ Press the [START]-button again to start the recalculation.</translation>
     <message>
         <source>Other Methods</source>
         <translation>Other Methods</translation>
-    </message>
-    <message>
-        <source>Other Parameters</source>
-        <translation>Other Parameters</translation>
-    </message>
-    <message>
-        <source>Other Wk.1</source>
-        <translation>Other Wk.1</translation>
-    </message>
-    <message>
-        <source>Other Wk.2</source>
-        <translation>Other Wk.2</translation>
-    </message>
-    <message>
-        <source>Other Wk.3</source>
-        <translation>Other Wk.3</translation>
-    </message>
-    <message>
-        <source>Other connection factors</source>
-        <translation>Other connection factors</translation>
-    </message>
-    <message>
-        <source>Other customers settings</source>
-        <translation>Other customers settings</translation>
-    </message>
-    <message>
-        <source>Other functions</source>
-        <translation>Other functions</translation>
-    </message>
-    <message>
-        <source>Other met.</source>
-        <translation>Other met.</translation>
-    </message>
-    <message>
-        <source>Other work, t.1</source>
-        <translation>Other work, t.1</translation>
-    </message>
-    <message>
-        <source>Other work, t.2</source>
-        <translation>Other work, t.2</translation>
-    </message>
-    <message>
-        <source>Other work, t.3</source>
-        <translation>Other work, t.3</translation>
     </message>
     <message>
         <source>Other work, type 1</source>
@@ -3840,12 +2740,8 @@ Press the [START]-button again to start the recalculation.</translation>
         <translation>Other work, type 3</translation>
     </message>
     <message>
-        <source>Out</source>
-        <translation>Out</translation>
-    </message>
-    <message>
-        <source>Out.</source>
-        <translation>Out.</translation>
+        <source>Outd.</source>
+        <translation>Outd.</translation>
     </message>
     <message>
         <source>Outdoor</source>
@@ -3854,6 +2750,18 @@ Press the [START]-button again to start the recalculation.</translation>
     <message>
         <source>Outdoor Set</source>
         <translation>Outdoor Set</translation>
+    </message>
+    <message>
+        <source>Outdoor Work</source>
+        <translation>Outdoor Work</translation>
+    </message>
+    <message>
+        <source>Outdoor element types &amp; methods</source>
+        <translation>Outdoor element types &amp; methods</translation>
+    </message>
+    <message>
+        <source>Outdoor method</source>
+        <translation>Outdoor method</translation>
     </message>
     <message>
         <source>Outdoor work</source>
@@ -3868,36 +2776,24 @@ Press the [START]-button again to start the recalculation.</translation>
         <translation>Outside (not between)</translation>
     </message>
     <message>
-        <source>Over %1</source>
-        <translation>Over %1</translation>
-    </message>
-    <message>
         <source>Over:</source>
         <translation>Over:</translation>
-    </message>
-    <message>
-        <source>Own</source>
-        <translation>Own</translation>
-    </message>
-    <message>
-        <source>Own [%1]</source>
-        <translation>Own [%1]</translation>
     </message>
     <message>
         <source>PDF Files</source>
         <translation>PDF Files</translation>
     </message>
     <message>
-        <source>PT</source>
-        <translation>PT</translation>
+        <source>PERIOD 1 - Assign Selected Freqs. to "Period 1"</source>
+        <translation>PERIOD 1 - Assign Selected Freqs. to "Period 1"</translation>
     </message>
     <message>
-        <source>Pack</source>
-        <translation>Pack</translation>
+        <source>PERIOD 2 - Assign Selected Freqs. to "Period 2"</source>
+        <translation>PERIOD 2 - Assign Selected Freqs. to "Period 2"</translation>
     </message>
     <message>
-        <source>Pack the marked database</source>
-        <translation>Pack the marked database</translation>
+        <source>PERIOD 3 - Assign Selected Freqs. to "Period 3"</source>
+        <translation>PERIOD 3 - Assign Selected Freqs. to "Period 3"</translation>
     </message>
     <message>
         <source>Pane(L)</source>
@@ -3912,18 +2808,6 @@ Press the [START]-button again to start the recalculation.</translation>
         <translation>Pane(S)</translation>
     </message>
     <message>
-        <source>Parameter %1</source>
-        <translation>Parameter %1</translation>
-    </message>
-    <message>
-        <source>Parameter 1</source>
-        <translation>Parameter 1</translation>
-    </message>
-    <message>
-        <source>Parameter 2</source>
-        <translation>Parameter 2</translation>
-    </message>
-    <message>
         <source>Parameter texts and standard values</source>
         <translation>Parameter texts and standard values</translation>
     </message>
@@ -3934,14 +2818,6 @@ Press the [START]-button again to start the recalculation.</translation>
     <message>
         <source>Parity</source>
         <translation>Parity</translation>
-    </message>
-    <message>
-        <source>Partly assigned to workplans.</source>
-        <translation>Partly assigned to workplans.</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Password:</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -3988,72 +2864,56 @@ Press the [START]-button again to start the recalculation.</translation>
         <translation>Period %1</translation>
     </message>
     <message>
-        <source>Period 1</source>
-        <translation>Period 1</translation>
+        <source>Period %1 alternative program id</source>
+        <translation>Period %1 alternative program id</translation>
     </message>
     <message>
-        <source>Period 1 + trim</source>
-        <translation>Period 1 + trim</translation>
+        <source>Period %1 name</source>
+        <translation>Period %1 name</translation>
+    </message>
+    <message>
+        <source>Period %1 program Code</source>
+        <translation>Period %1 program Code</translation>
+    </message>
+    <message>
+        <source>Period %1 program id</source>
+        <translation>Period %1 program id</translation>
+    </message>
+    <message>
+        <source>Period - days</source>
+        <translation>Period - days</translation>
+    </message>
+    <message>
+        <source>Period 1</source>
+        <translation>Period 1</translation>
     </message>
     <message>
         <source>Period 1 Programs</source>
         <translation>Period 1 Programs</translation>
     </message>
     <message>
-        <source>Period 1 Trim</source>
-        <translation>Period 1 Trim</translation>
-    </message>
-    <message>
-        <source>Period 1, trim</source>
-        <translation>Period 1, trim</translation>
-    </message>
-    <message>
         <source>Period 2</source>
         <translation>Period 2</translation>
-    </message>
-    <message>
-        <source>Period 2 + trim</source>
-        <translation>Period 2 + trim</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
         <translation>Period 2 Programs</translation>
     </message>
     <message>
-        <source>Period 2 Trim</source>
-        <translation>Period 2 Trim</translation>
-    </message>
-    <message>
-        <source>Period 2, trim</source>
-        <translation>Period 2, trim</translation>
-    </message>
-    <message>
         <source>Period 3</source>
         <translation>Period 3</translation>
-    </message>
-    <message>
-        <source>Period 3 + trim</source>
-        <translation>Period 3 + trim</translation>
     </message>
     <message>
         <source>Period 3 Programs</source>
         <translation>Period 3 Programs</translation>
     </message>
     <message>
-        <source>Period 3 Trim</source>
-        <translation>Period 3 Trim</translation>
-    </message>
-    <message>
-        <source>Period 3, trim</source>
-        <translation>Period 3, trim</translation>
+        <source>Period Profile</source>
+        <translation>Period Profile</translation>
     </message>
     <message>
         <source>Period Type</source>
         <translation>Period Type</translation>
-    </message>
-    <message>
-        <source>Period connected factors</source>
-        <translation>Period connected factors</translation>
     </message>
     <message>
         <source>Period definition</source>
@@ -4064,36 +2924,36 @@ Press the [START]-button again to start the recalculation.</translation>
         <translation>Period factor</translation>
     </message>
     <message>
+        <source>Period length</source>
+        <translation>Period length</translation>
+    </message>
+    <message>
+        <source>Period profiles</source>
+        <translation>Period profiles</translation>
+    </message>
+    <message>
         <source>Periode</source>
         <translation>Periode</translation>
     </message>
     <message>
-        <source>Periodic
-1</source>
-        <translation>Periodic
-1</translation>
-    </message>
-    <message>
-        <source>Periodic
-2</source>
-        <translation>Periodic
-2</translation>
+        <source>Periodic</source>
+        <translation>Periodic</translation>
     </message>
     <message>
         <source>Periodic 1</source>
         <translation>Periodic 1</translation>
     </message>
     <message>
-        <source>Periodic 1 met.</source>
-        <translation>Periodic 1 met.</translation>
+        <source>Periodic 1, Method %1</source>
+        <translation>Periodic 1, Method %1</translation>
     </message>
     <message>
         <source>Periodic 2</source>
         <translation>Periodic 2</translation>
     </message>
     <message>
-        <source>Periodic 2 met.</source>
-        <translation>Periodic 2 met.</translation>
+        <source>Periodic 2, Method %1</source>
+        <translation>Periodic 2, Method %1</translation>
     </message>
     <message>
         <source>Periodic Cleaning 1</source>
@@ -4104,16 +2964,32 @@ Press the [START]-button again to start the recalculation.</translation>
         <translation>Periodic Cleaning 2</translation>
     </message>
     <message>
+        <source>Periodic Method %1</source>
+        <translation>Periodic Method %1</translation>
+    </message>
+    <message>
         <source>Periodic and spring cleaning rounds per year</source>
         <translation>Periodic and spring cleaning rounds per year</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning work</source>
+        <translation>Periodic and spring cleaning work</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
         <translation>Periodic/Spring</translation>
     </message>
     <message>
+        <source>Periodic/Spring Cleaning</source>
+        <translation>Periodic/Spring Cleaning</translation>
+    </message>
+    <message>
         <source>Periodic/Spring cleaning</source>
         <translation>Periodic/Spring cleaning</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>Periods</translation>
     </message>
     <message>
         <source>Periodtype</source>
@@ -4124,10 +3000,6 @@ Press the [START]-button again to start the recalculation.</translation>
         <translation>Permissions</translation>
     </message>
     <message>
-        <source>Pers. %-supp.</source>
-        <translation>Pers. %-supp.</translation>
-    </message>
-    <message>
         <source>Persons</source>
         <translation>Persons</translation>
     </message>
@@ -4136,28 +3008,44 @@ Press the [START]-button again to start the recalculation.</translation>
         <translation>Persons (ex. students, workplaces)</translation>
     </message>
     <message>
+        <source>Pgm P1</source>
+        <translation>Pgm P1</translation>
+    </message>
+    <message>
+        <source>Pgm P2</source>
+        <translation>Pgm P2</translation>
+    </message>
+    <message>
+        <source>Pgm P3</source>
+        <translation>Pgm P3</translation>
+    </message>
+    <message>
         <source>Pgm.</source>
         <translation>Pgm.</translation>
+    </message>
+    <message>
+        <source>Pgm. &amp;&amp; Freq.</source>
+        <translation>Pgm. &amp;&amp; Freq.</translation>
+    </message>
+    <message>
+        <source>Pgm. 1</source>
+        <translation>Pgm. 1</translation>
+    </message>
+    <message>
+        <source>Pgm. 2</source>
+        <translation>Pgm. 2</translation>
+    </message>
+    <message>
+        <source>Pgm. 3</source>
+        <translation>Pgm. 3</translation>
     </message>
     <message>
         <source>Pgm. codes</source>
         <translation>Pgm. codes</translation>
     </message>
     <message>
-        <source>Physical Memory Available to Windows:</source>
-        <translation>Physical Memory Available to Windows:</translation>
-    </message>
-    <message>
-        <source>Physical Memory:</source>
-        <translation>Physical Memory:</translation>
-    </message>
-    <message>
         <source>Physicals characteristics</source>
         <translation>Physicals characteristics</translation>
-    </message>
-    <message>
-        <source>Pictogram</source>
-        <translation>Pictogram</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -4168,36 +3056,8 @@ Press the [START]-button again to start the recalculation.</translation>
         <translation>Pictures</translation>
     </message>
     <message>
-        <source>Pl.</source>
-        <translation>Pl.</translation>
-    </message>
-    <message>
-        <source>Plan type names</source>
-        <translation>Plan type names</translation>
-    </message>
-    <message>
-        <source>Plan types</source>
-        <translation>Plan types</translation>
-    </message>
-    <message>
-        <source>Plantype</source>
-        <translation>Plantype</translation>
-    </message>
-    <message>
         <source>Plantype %1</source>
         <translation>Plantype %1</translation>
-    </message>
-    <message>
-        <source>Plantype Assignment</source>
-        <translation>Plantype Assignment</translation>
-    </message>
-    <message>
-        <source>Plantypes: 	%1</source>
-        <translation>Plantypes: 	%1</translation>
-    </message>
-    <message>
-        <source>Please be aware that you have selected customers that uses different basissets and because most search items (basismodels, serviceprofiles etc.) uses id as a criteria, these may conflict with each other!</source>
-        <translation>Please be aware that you have selected customers that uses different basissets and because most search items (basismodels, serviceprofiles etc.) uses id as a criteria, these may conflict with each other!</translation>
     </message>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
@@ -4206,50 +3066,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
 and afterwards pointing it out on the screen (left/right or top/buttom)</translation>
     </message>
     <message>
-        <source>Please note that one or more of the selected customers has one or more active endcalculation factors.</source>
-        <translation>Please note that one or more of the selected customers has one or more active endcalculation factors.</translation>
-    </message>
-    <message>
-        <source>Please note that the selected customer has one or more active endcalculation factors.   Click here to enter "End Calculation".</source>
-        <translation>Please note that the selected customer has one or more active endcalculation factors.   Click here to enter "End Calculation".</translation>
-    </message>
-    <message>
-        <source>Please note that these changes are global and will affect other Workplans, Rooms, Basis Models and the data that uses these...</source>
-        <translation>Please note that these changes are global and will affect other Workplans, Rooms, Basis Models and the data that uses these...</translation>
-    </message>
-    <message>
         <source>Please reduce the amount to be able to select additional information.</source>
         <translation>Please reduce the amount to be able to select additional information.</translation>
     </message>
     <message>
-        <source>Please select a valid database path.</source>
-        <translation>Please select a valid database path.</translation>
+        <source>Please wait, while loading</source>
+        <translation>Please wait, while loading</translation>
     </message>
     <message>
-        <source>Please wait, while loading
-and expanding data.</source>
-        <translation>Please wait, while loading
-and expanding data.</translation>
-    </message>
-    <message>
-        <source>Please wait... counting...</source>
-        <translation>Please wait... counting...</translation>
+        <source>Please wait...</source>
+        <translation>Please wait...</translation>
     </message>
     <message>
         <source>Position:</source>
         <translation>Position:</translation>
     </message>
     <message>
-        <source>Post Adress</source>
-        <translation>Post Adress</translation>
-    </message>
-    <message>
         <source>Preparing data...    Please wait....</source>
         <translation>Preparing data...    Please wait....</translation>
-    </message>
-    <message>
-        <source>Present</source>
-        <translation>Present</translation>
     </message>
     <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
@@ -4260,28 +3094,36 @@ and expanding data.</translation>
         <translation>Preview</translation>
     </message>
     <message>
+        <source>Preview Basis set</source>
+        <translation>Preview Basis set</translation>
+    </message>
+    <message>
         <source>Previous</source>
         <translation>Previous</translation>
     </message>
     <message>
-        <source>Previous %1</source>
-        <translation>Previous %1</translation>
+        <source>Primary</source>
+        <translation>Primary</translation>
     </message>
     <message>
         <source>Print</source>
         <translation>Print</translation>
     </message>
     <message>
+        <source>Print ...</source>
+        <translation>Print ...</translation>
+    </message>
+    <message>
+        <source>Print Basis set</source>
+        <translation>Print Basis set</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view ...</source>
+        <translation>Print Pre&amp;view ...</translation>
+    </message>
+    <message>
         <source>Print Section (to PDF)</source>
         <translation>Print Section (to PDF)</translation>
-    </message>
-    <message>
-        <source>Printed Before Inspection</source>
-        <translation>Printed Before Inspection</translation>
-    </message>
-    <message>
-        <source>Printed Inspection Result</source>
-        <translation>Printed Inspection Result</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
@@ -4296,36 +3138,16 @@ and expanding data.</translation>
         <translation>Prioritizing Task(s)</translation>
     </message>
     <message>
-        <source>Problems with the current selected database path.</source>
-        <translation>Problems with the current selected database path.</translation>
-    </message>
-    <message>
         <source>Procentage</source>
         <translation>Procentage</translation>
     </message>
     <message>
-        <source>Prod.Avg.</source>
-        <translation>Prod.Avg.</translation>
+        <source>Production, area/hour</source>
+        <translation>Production, area/hour</translation>
     </message>
     <message>
-        <source>Product.</source>
-        <translation>Product.</translation>
-    </message>
-    <message>
-        <source>Production</source>
-        <translation>Production</translation>
-    </message>
-    <message>
-        <source>Production, m²/hour</source>
-        <translation>Production, m²/hour</translation>
-    </message>
-    <message>
-        <source>Production, m²/hour (average daily)</source>
-        <translation>Production, m²/hour (average daily)</translation>
-    </message>
-    <message>
-        <source>Prof.</source>
-        <translation>Prof.</translation>
+        <source>Production, area/hour (average daily)</source>
+        <translation>Production, area/hour (average daily)</translation>
     </message>
     <message>
         <source>Professional</source>
@@ -4336,56 +3158,16 @@ and expanding data.</translation>
         <translation>Program</translation>
     </message>
     <message>
-        <source>Program 1</source>
-        <translation>Program 1</translation>
+        <source>Program Info</source>
+        <translation>Program Info</translation>
     </message>
     <message>
-        <source>Program 1, alt.</source>
-        <translation>Program 1, alt.</translation>
+        <source>Program code, period %1</source>
+        <translation>Program code, period %1</translation>
     </message>
     <message>
-        <source>Program 1, prioritized</source>
-        <translation>Program 1, prioritized</translation>
-    </message>
-    <message>
-        <source>Program 1, text</source>
-        <translation>Program 1, text</translation>
-    </message>
-    <message>
-        <source>Program 2</source>
-        <translation>Program 2</translation>
-    </message>
-    <message>
-        <source>Program 2, alt.</source>
-        <translation>Program 2, alt.</translation>
-    </message>
-    <message>
-        <source>Program 2, prioritized</source>
-        <translation>Program 2, prioritized</translation>
-    </message>
-    <message>
-        <source>Program 2, text</source>
-        <translation>Program 2, text</translation>
-    </message>
-    <message>
-        <source>Program 3</source>
-        <translation>Program 3</translation>
-    </message>
-    <message>
-        <source>Program 3, alt.</source>
-        <translation>Program 3, alt.</translation>
-    </message>
-    <message>
-        <source>Program 3, prioritized</source>
-        <translation>Program 3, prioritized</translation>
-    </message>
-    <message>
-        <source>Program 3, text</source>
-        <translation>Program 3, text</translation>
-    </message>
-    <message>
-        <source>Program code</source>
-        <translation>Program code</translation>
+        <source>Program text, period %1</source>
+        <translation>Program text, period %1</translation>
     </message>
     <message>
         <source>Program type</source>
@@ -4400,8 +3182,20 @@ and expanding data.</translation>
         <translation>Programcode Descriptions</translation>
     </message>
     <message>
-        <source>Programcodes</source>
-        <translation>Programcodes</translation>
+        <source>Programcode info</source>
+        <translation>Programcode info</translation>
+    </message>
+    <message>
+        <source>Programcode texts, Period %1</source>
+        <translation>Programcode texts, Period %1</translation>
+    </message>
+    <message>
+        <source>Programcodes, Period %1</source>
+        <translation>Programcodes, Period %1</translation>
+    </message>
+    <message>
+        <source>Programs, Period %1</source>
+        <translation>Programs, Period %1</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -4412,16 +3206,8 @@ and expanding data.</translation>
         <translation>Properties</translation>
     </message>
     <message>
-        <source>Properties...</source>
-        <translation>Properties...</translation>
-    </message>
-    <message>
         <source>Property layout</source>
         <translation>Property layout</translation>
-    </message>
-    <message>
-        <source>Property layout too large</source>
-        <translation>Property layout too large</translation>
     </message>
     <message>
         <source>Property list</source>
@@ -4432,16 +3218,16 @@ and expanding data.</translation>
         <translation>Protocol</translation>
     </message>
     <message>
-        <source>Qual.Insp.</source>
-        <translation>Qual.Insp.</translation>
+        <source>Qual.</source>
+        <translation>Qual.</translation>
+    </message>
+    <message>
+        <source>Qual.profile</source>
+        <translation>Qual.profile</translation>
     </message>
     <message>
         <source>Quality</source>
         <translation>Quality</translation>
-    </message>
-    <message>
-        <source>Quality Level</source>
-        <translation>Quality Level</translation>
     </message>
     <message>
         <source>Quality Profile</source>
@@ -4452,16 +3238,20 @@ and expanding data.</translation>
         <translation>Quality Profile Connection</translation>
     </message>
     <message>
-        <source>Quality inspec.</source>
-        <translation>Quality inspec.</translation>
-    </message>
-    <message>
         <source>Quality inspection</source>
         <translation>Quality inspection</translation>
     </message>
     <message>
         <source>Quality profile</source>
         <translation>Quality profile</translation>
+    </message>
+    <message>
+        <source>Quality profile connection</source>
+        <translation>Quality profile connection</translation>
+    </message>
+    <message>
+        <source>Quality profile id</source>
+        <translation>Quality profile id</translation>
     </message>
     <message>
         <source>Qualityprofiles</source>
@@ -4480,56 +3270,66 @@ and expanding data.</translation>
         <translation>Range</translation>
     </message>
     <message>
-        <source>Reading ...</source>
-        <translation>Reading ...</translation>
+        <source>Read To File</source>
+        <translation>Read To File</translation>
     </message>
     <message>
-        <source>Recalc/calibrate several times to make a precise calculation, keeping current values on locked levels.</source>
-        <translation>Recalc/calibrate several times to make a precise calculation, keeping current values on locked levels.</translation>
+        <source>Reading ...</source>
+        <translation>Reading ...</translation>
     </message>
     <message>
         <source>Recalculate</source>
         <translation>Recalculate</translation>
     </message>
     <message>
-        <source>Recalculate   (%1  %2)</source>
-        <translation>Recalculate   (%1  %2)</translation>
+        <source>Recalculate all basismodels in all basissets.</source>
+        <translation>Recalculate all basismodels in all basissets.</translation>
     </message>
     <message>
-        <source>Recalculate (%1 Customers)</source>
-        <translation>Recalculate (%1 Customers)</translation>
+        <source>Recalculate all basismodels in basisset.</source>
+        <translation>Recalculate all basismodels in basisset.</translation>
     </message>
     <message>
-        <source>Recalculate customer %1/%2</source>
-        <translation>Recalculate customer %1/%2</translation>
+        <source>Recalculate the selected basismodels.</source>
+        <translation>Recalculate the selected basismodels.</translation>
     </message>
     <message>
-        <source>Recalculate customer %1/%2 - SKIPPED (Due to non selected plantype)</source>
-        <translation>Recalculate customer %1/%2 - SKIPPED (Due to non selected plantype)</translation>
-    </message>
-    <message>
-        <source>Recalculating 	%1: %2</source>
-        <translation>Recalculating 	%1: %2</translation>
-    </message>
-    <message>
-        <source>Recalculating %1: %2</source>
-        <translation>Recalculating %1: %2</translation>
-    </message>
-    <message>
-        <source>Recalculation loop finished (%1)</source>
-        <translation>Recalculation loop finished (%1)</translation>
+        <source>Recalculating</source>
+        <translation>Recalculating</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
         <translation>Recalculation progress info</translation>
     </message>
     <message>
+        <source>Recall Basis Model Info</source>
+        <translation>Recall Basis Model Info</translation>
+    </message>
+    <message>
+        <source>Recall Floor Methods</source>
+        <translation>Recall Floor Methods</translation>
+    </message>
+    <message>
+        <source>Recall Service Profile Info</source>
+        <translation>Recall Service Profile Info</translation>
+    </message>
+    <message>
         <source>Recall default</source>
         <translation>Recall default</translation>
     </message>
     <message>
-        <source>Reduced</source>
-        <translation>Reduced</translation>
+        <source>Recall following informations</source>
+        <translation>Recall following informations</translation>
+    </message>
+    <message>
+        <source>Recall will affect all customer related levels!&#13;
+Is that correct?</source>
+        <translation>Recall will affect all customer related levels!&#13;
+Is that correct?</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Reference</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -4540,20 +3340,16 @@ and expanding data.</translation>
         <translation>Refresh the drawing</translation>
     </message>
     <message>
-        <source>Region</source>
-        <translation>Region</translation>
+        <source>Regarding</source>
+        <translation>Regarding</translation>
     </message>
     <message>
-        <source>Reintroduce originally endcalculated time for new recalculation.</source>
-        <translation>Reintroduce originally endcalculated time for new recalculation.</translation>
+        <source>Reject</source>
+        <translation>Reject</translation>
     </message>
     <message>
         <source>Reject room</source>
         <translation>Reject room</translation>
-    </message>
-    <message>
-        <source>Rejected</source>
-        <translation>Rejected</translation>
     </message>
     <message>
         <source>Rejection Range</source>
@@ -4568,24 +3364,16 @@ and expanding data.</translation>
         <translation>Reload</translation>
     </message>
     <message>
-        <source>Reload default values for this option-sheet.</source>
-        <translation>Reload default values for this option-sheet.</translation>
-    </message>
-    <message>
-        <source>Reload salery related costs on unlocked cost values.</source>
-        <translation>Reload salery related costs on unlocked cost values.</translation>
-    </message>
-    <message>
-        <source>Remember Password</source>
-        <translation>Remember Password</translation>
-    </message>
-    <message>
-        <source>Reopened for input</source>
-        <translation>Reopened for input</translation>
+        <source>Remove Object Duplicates From Selected BasisModel(s)</source>
+        <translation>Remove Object Duplicates From Selected BasisModel(s)</translation>
     </message>
     <message>
         <source>Replace</source>
         <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Replace Object(s) Type Relation(s)</source>
+        <translation>Replace Object(s) Type Relation(s)</translation>
     </message>
     <message>
         <source>Replace all elements</source>
@@ -4600,10 +3388,6 @@ and expanding data.</translation>
         <translation>Report Name</translation>
     </message>
     <message>
-        <source>Represent.</source>
-        <translation>Represent.</translation>
-    </message>
-    <message>
         <source>Requirement Definition</source>
         <translation>Requirement Definition</translation>
     </message>
@@ -4614,6 +3398,10 @@ and expanding data.</translation>
     <message>
         <source>Reset colors to DXF</source>
         <translation>Reset colors to DXF</translation>
+    </message>
+    <message>
+        <source>Resetting</source>
+        <translation>Resetting</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -4632,14 +3420,6 @@ and expanding data.</translation>
         <translation>Result field</translation>
     </message>
     <message>
-        <source>Reviewed</source>
-        <translation>Reviewed</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Right</translation>
-    </message>
-    <message>
         <source>Risc Points</source>
         <translation>Risc Points</translation>
     </message>
@@ -4648,40 +3428,16 @@ and expanding data.</translation>
         <translation>Room</translation>
     </message>
     <message>
-        <source>Room Categories (Basis Models)</source>
-        <translation>Room Categories (Basis Models)</translation>
-    </message>
-    <message>
         <source>Room Group</source>
         <translation>Room Group</translation>
     </message>
     <message>
-        <source>Room Part</source>
-        <translation>Room Part</translation>
-    </message>
-    <message>
-        <source>Room amount</source>
-        <translation>Room amount</translation>
-    </message>
-    <message>
-        <source>Room amount w/time</source>
-        <translation>Room amount w/time</translation>
+        <source>Room Grp.</source>
+        <translation>Room Grp.</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
         <translation>Room drawing texts</translation>
-    </message>
-    <message>
-        <source>Room group</source>
-        <translation>Room group</translation>
-    </message>
-    <message>
-        <source>Room group factor</source>
-        <translation>Room group factor</translation>
-    </message>
-    <message>
-        <source>Room groups</source>
-        <translation>Room groups</translation>
     </message>
     <message>
         <source>Room info</source>
@@ -4690,10 +3446,6 @@ and expanding data.</translation>
     <message>
         <source>Room information</source>
         <translation>Room information</translation>
-    </message>
-    <message>
-        <source>Room part</source>
-        <translation>Room part</translation>
     </message>
     <message>
         <source>Room texts</source>
@@ -4716,22 +3468,6 @@ and expanding data.</translation>
         <translation>Rooms+</translation>
     </message>
     <message>
-        <source>Round no. and name for period %1 (%2)</source>
-        <translation>Round no. and name for period %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Round no. and name for period %1 ()</source>
-        <translation>Round no. and name for period %1 ()</translation>
-    </message>
-    <message>
-        <source>Round no. and name for period %1 (UNKNOWN)</source>
-        <translation>Round no. and name for period %1 (UNKNOWN)</translation>
-    </message>
-    <message>
-        <source>Rounding</source>
-        <translation>Rounding</translation>
-    </message>
-    <message>
         <source>Rts input flow control</source>
         <translation>Rts input flow control</translation>
     </message>
@@ -4740,24 +3476,24 @@ and expanding data.</translation>
         <translation>Run selection</translation>
     </message>
     <message>
+        <source>S&amp;elect "all"</source>
+        <translation>S&amp;elect "all"</translation>
+    </message>
+    <message>
         <source>S&amp;elect All</source>
         <translation>S&amp;elect All</translation>
     </message>
     <message>
+        <source>S&amp;elect all</source>
+        <translation>S&amp;elect all</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;top</translation>
+    </message>
+    <message>
         <source>S/C</source>
         <translation>S/C</translation>
-    </message>
-    <message>
-        <source>SQL Database exchange (*.sde);;All files(*.*) (*)</source>
-        <translation>SQL Database exchange (*.sde);;All files(*.*) (*)</translation>
-    </message>
-    <message>
-        <source>SQL Server Authentication</source>
-        <translation>SQL Server Authentication</translation>
-    </message>
-    <message>
-        <source>SUM</source>
-        <translation>SUM</translation>
     </message>
     <message>
         <source>Salary...</source>
@@ -4800,12 +3536,8 @@ and expanding data.</translation>
         <translation>Save search list</translation>
     </message>
     <message>
-        <source>Save search profile,
-to either disc or
-the quick search profile buttons.</source>
-        <translation>Save search profile,
-to either disc or
-the quick search profile buttons.</translation>
+        <source>Save search profile,</source>
+        <translation>Save search profile,</translation>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
@@ -4816,8 +3548,8 @@ the quick search profile buttons.</translation>
         <translation>Save to disc</translation>
     </message>
     <message>
-        <source>Save to quick ref. %1</source>
-        <translation>Save to quick ref. %1</translation>
+        <source>Save to quick ref.</source>
+        <translation>Save to quick ref.</translation>
     </message>
     <message>
         <source>Save to view ref. %1</source>
@@ -4848,40 +3580,16 @@ the quick search profile buttons.</translation>
         <translation>Search</translation>
     </message>
     <message>
-        <source>Search files (*.seh);;All files (*.*)</source>
-        <translation>Search files (*.seh);;All files (*.*)</translation>
-    </message>
-    <message>
-        <source>Search from</source>
-        <translation>Search from</translation>
-    </message>
-    <message>
-        <source>Search information</source>
-        <translation>Search information</translation>
-    </message>
-    <message>
         <source>Search list</source>
         <translation>Search list</translation>
-    </message>
-    <message>
-        <source>Search profile nested too deep</source>
-        <translation>Search profile nested too deep</translation>
-    </message>
-    <message>
-        <source>Search profile too large</source>
-        <translation>Search profile too large</translation>
-    </message>
-    <message>
-        <source>Search result</source>
-        <translation>Search result</translation>
     </message>
     <message>
         <source>Search value is not a number</source>
         <translation>Search value is not a number</translation>
     </message>
     <message>
-        <source>Sec.</source>
-        <translation>Sec.</translation>
+        <source>Secondary</source>
+        <translation>Secondary</translation>
     </message>
     <message>
         <source>Section layout list</source>
@@ -4912,6 +3620,10 @@ the quick search profile buttons.</translation>
         <translation>Select &amp;None</translation>
     </message>
     <message>
+        <source>Select &amp;none</source>
+        <translation>Select &amp;none</translation>
+    </message>
+    <message>
         <source>Select All</source>
         <translation>Select All</translation>
     </message>
@@ -4924,20 +3636,8 @@ the quick search profile buttons.</translation>
         <translation>Select Individual</translation>
     </message>
     <message>
-        <source>Select a Paradox Database</source>
-        <translation>Select a Paradox Database</translation>
-    </message>
-    <message>
         <source>Select a destination directory</source>
         <translation>Select a destination directory</translation>
-    </message>
-    <message>
-        <source>Select a directory for customers documents</source>
-        <translation>Select a directory for customers documents</translation>
-    </message>
-    <message>
-        <source>Select a directory for customers images/pictures</source>
-        <translation>Select a directory for customers images/pictures</translation>
     </message>
     <message>
         <source>Select a filename format</source>
@@ -4950,10 +3650,6 @@ the quick search profile buttons.</translation>
     <message>
         <source>Select an object type:</source>
         <translation>Select an object type:</translation>
-    </message>
-    <message>
-        <source>Select database connection</source>
-        <translation>Select database connection</translation>
     </message>
     <message>
         <source>Select search</source>
@@ -4984,8 +3680,16 @@ the quick search profile buttons.</translation>
         <translation>Selected and below in list</translation>
     </message>
     <message>
+        <source>Selected conversion points</source>
+        <translation>Selected conversion points</translation>
+    </message>
+    <message>
         <source>Selected room(s) (on drawing)</source>
         <translation>Selected room(s) (on drawing)</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selection</translation>
     </message>
     <message>
         <source>Selection Points</source>
@@ -4996,56 +3700,36 @@ the quick search profile buttons.</translation>
         <translation>Send to Back</translation>
     </message>
     <message>
-        <source>Send to Device Server</source>
-        <translation>Send to Device Server</translation>
-    </message>
-    <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation>Sends information from general and advanced tab-sheet to the selected com-port.</translation>
     </message>
     <message>
-        <source>Separated alt. pgm.</source>
-        <translation>Separated alt. pgm.</translation>
-    </message>
-    <message>
-        <source>Separated pgm.</source>
-        <translation>Separated pgm.</translation>
-    </message>
-    <message>
-        <source>Server name</source>
-        <translation>Server name</translation>
-    </message>
-    <message>
-        <source>Server name:</source>
-        <translation>Server name:</translation>
-    </message>
-    <message>
-        <source>Servers</source>
-        <translation>Servers</translation>
+        <source>Serv.profile</source>
+        <translation>Serv.profile</translation>
     </message>
     <message>
         <source>Service</source>
         <translation>Service</translation>
     </message>
     <message>
-        <source>Service Info</source>
-        <translation>Service Info</translation>
-    </message>
-    <message>
         <source>Service Profile</source>
         <translation>Service Profile</translation>
-    </message>
-    <message>
-        <source>Service Profile Connection</source>
-        <translation>Service Profile Connection</translation>
     </message>
     <message>
         <source>Service Profile Selection</source>
         <translation>Service Profile Selection</translation>
     </message>
     <message>
+        <source>Service level</source>
+        <translation>Service level</translation>
+    </message>
+    <message>
         <source>Service profile</source>
         <translation>Service profile</translation>
+    </message>
+    <message>
+        <source>Service profile id</source>
+        <translation>Service profile id</translation>
     </message>
     <message>
         <source>Serviceprofiles</source>
@@ -5056,12 +3740,40 @@ the quick search profile buttons.</translation>
         <translation>Set</translation>
     </message>
     <message>
-        <source>Set All Factors To</source>
-        <translation>Set All Factors To</translation>
+        <source>Set Additional Requirements Connection For Selected Basismodel(s)</source>
+        <translation>Set Additional Requirements Connection For Selected Basismodel(s)</translation>
     </message>
     <message>
-        <source>Set Factor To</source>
-        <translation>Set Factor To</translation>
+        <source>Set Holidays To Zero</source>
+        <translation>Set Holidays To Zero</translation>
+    </message>
+    <message>
+        <source>Set Hygienic Room Type For Selected Basismodel(s)</source>
+        <translation>Set Hygienic Room Type For Selected Basismodel(s)</translation>
+    </message>
+    <message>
+        <source>Set NIR (Primary) Profile For Selected Basismodel(s)</source>
+        <translation>Set NIR (Primary) Profile For Selected Basismodel(s)</translation>
+    </message>
+    <message>
+        <source>Set NIR (Secondary) Profile For Selected Basismodel(s)</source>
+        <translation>Set NIR (Secondary) Profile For Selected Basismodel(s)</translation>
+    </message>
+    <message>
+        <source>Set NIR (Tertiary) Profile For Selected Basismodel(s)</source>
+        <translation>Set NIR (Tertiary) Profile For Selected Basismodel(s)</translation>
+    </message>
+    <message>
+        <source>Set Room Group For Selected Basismodel(s)</source>
+        <translation>Set Room Group For Selected Basismodel(s)</translation>
+    </message>
+    <message>
+        <source>Set info to the following plantype(s)</source>
+        <translation>Set info to the following plantype(s)</translation>
+    </message>
+    <message>
+        <source>Set name</source>
+        <translation>Set name</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
@@ -5088,12 +3800,8 @@ the quick search profile buttons.</translation>
         <translation>Shift Rounds</translation>
     </message>
     <message>
-        <source>Short id</source>
-        <translation>Short id</translation>
-    </message>
-    <message>
-        <source>Short name</source>
-        <translation>Short name</translation>
+        <source>Short Name</source>
+        <translation>Short Name</translation>
     </message>
     <message>
         <source>Short/Column Name</source>
@@ -5112,10 +3820,6 @@ the quick search profile buttons.</translation>
         <translation>Show Name</translation>
     </message>
     <message>
-        <source>Show Related Images</source>
-        <translation>Show Related Images</translation>
-    </message>
-    <message>
         <source>Show Time/Costs As</source>
         <translation>Show Time/Costs As</translation>
     </message>
@@ -5126,14 +3830,6 @@ the quick search profile buttons.</translation>
     <message>
         <source>Show as</source>
         <translation>Show as</translation>
-    </message>
-    <message>
-        <source>Show fixed/paid time</source>
-        <translation>Show fixed/paid time</translation>
-    </message>
-    <message>
-        <source>Show free/available time</source>
-        <translation>Show free/available time</translation>
     </message>
     <message>
         <source>Show grid</source>
@@ -5152,28 +3848,12 @@ the quick search profile buttons.</translation>
         <translation>Show syncronization folder</translation>
     </message>
     <message>
-        <source>Show text as</source>
-        <translation>Show text as</translation>
-    </message>
-    <message>
         <source>Show title</source>
         <translation>Show title</translation>
     </message>
     <message>
-        <source>Show trim round ID</source>
-        <translation>Show trim round ID</translation>
-    </message>
-    <message>
-        <source>Show trim text  (taken from customer settings)</source>
-        <translation>Show trim text  (taken from customer settings)</translation>
-    </message>
-    <message>
-        <source>Show used/planned time</source>
-        <translation>Show used/planned time</translation>
-    </message>
-    <message>
-        <source>Shown as text</source>
-        <translation>Shown as text</translation>
+        <source>Show...</source>
+        <translation>Show...</translation>
     </message>
     <message>
         <source>Shown data:</source>
@@ -5184,22 +3864,10 @@ the quick search profile buttons.</translation>
         <translation>Shown tasks</translation>
     </message>
     <message>
-        <source>Shown time period</source>
-        <translation>Shown time period</translation>
-    </message>
-    <message>
-        <source>Shown trim round</source>
-        <translation>Shown trim round</translation>
-    </message>
-    <message>
         <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
         <translation>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</translation>
-    </message>
-    <message>
-        <source>Simple</source>
-        <translation>Simple</translation>
     </message>
     <message>
         <source>Simple calculation data, minutes</source>
@@ -5222,112 +3890,72 @@ the quick search profile buttons.</translation>
         <translation>Small panes</translation>
     </message>
     <message>
-        <source>Small size windowspanes</source>
-        <translation>Small size windowspanes</translation>
-    </message>
-    <message>
         <source>Snap to grid</source>
         <translation>Snap to grid</translation>
-    </message>
-    <message>
-        <source>Space</source>
-        <translation>Space</translation>
-    </message>
-    <message>
-        <source>Space Group</source>
-        <translation>Space Group</translation>
-    </message>
-    <message>
-        <source>Space Part</source>
-        <translation>Space Part</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation>Special Sampling Plan (Joint)</translation>
     </message>
     <message>
-        <source>Special trim rounds</source>
-        <translation>Special trim rounds</translation>
+        <source>Special options?</source>
+        <translation>Special options?</translation>
     </message>
     <message>
-        <source>Spr.Clean</source>
-        <translation>Spr.Clean</translation>
+        <source>Specials</source>
+        <translation>Specials</translation>
+    </message>
+    <message>
+        <source>Splitting</source>
+        <translation>Splitting</translation>
     </message>
     <message>
         <source>Spring</source>
         <translation>Spring</translation>
     </message>
     <message>
+        <source>Spring Clean</source>
+        <translation>Spring Clean</translation>
+    </message>
+    <message>
         <source>Spring Cleaning</source>
         <translation>Spring Cleaning</translation>
     </message>
     <message>
-        <source>Spring clean m.</source>
-        <translation>Spring clean m.</translation>
+        <source>Spring Cleaning Method %1</source>
+        <translation>Spring Cleaning Method %1</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning, Method %1</source>
+        <translation>Spring Cleaning, Method %1</translation>
     </message>
     <message>
         <source>Spring cleaning</source>
         <translation>Spring cleaning</translation>
     </message>
     <message>
+        <source>Standard - 5</source>
+        <translation>Standard - 5</translation>
+    </message>
+    <message>
         <source>Standard Method</source>
         <translation>Standard Method</translation>
-    </message>
-    <message>
-        <source>Standard informations</source>
-        <translation>Standard informations</translation>
-    </message>
-    <message>
-        <source>Standard rounded</source>
-        <translation>Standard rounded</translation>
-    </message>
-    <message>
-        <source>Standard rounded (min.1)</source>
-        <translation>Standard rounded (min.1)</translation>
-    </message>
-    <message>
-        <source>Standard work on trim rounds</source>
-        <translation>Standard work on trim rounds</translation>
     </message>
     <message>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
-        <source>Start calculation</source>
-        <translation>Start calculation</translation>
-    </message>
-    <message>
-        <source>Start recalculating</source>
-        <translation>Start recalculating</translation>
+        <source>Start recalculation</source>
+        <translation>Start recalculation</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
         <translation>Starting basismodel recalc.</translation>
     </message>
     <message>
-        <source>Starting levels recalc.</source>
-        <translation>Starting levels recalc.</translation>
-    </message>
-    <message>
-        <source>Starting workplan recalc.</source>
-        <translation>Starting workplan recalc.</translation>
-    </message>
-    <message>
         <source>State</source>
         <translation>State</translation>
-    </message>
-    <message>
-        <source>State/Country</source>
-        <translation>State/Country</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Statistics</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
     </message>
     <message>
         <source>Std.Font</source>
@@ -5342,12 +3970,8 @@ the quick search profile buttons.</translation>
         <translation>Stop Bits</translation>
     </message>
     <message>
-        <source>Stop calculation</source>
-        <translation>Stop calculation</translation>
-    </message>
-    <message>
-        <source>Stop recalculating</source>
-        <translation>Stop recalculating</translation>
+        <source>Stop recalculation</source>
+        <translation>Stop recalculation</translation>
     </message>
     <message>
         <source>Stratification Plan</source>
@@ -5358,64 +3982,56 @@ the quick search profile buttons.</translation>
         <translation>String list does not allow duplicates</translation>
     </message>
     <message>
-        <source>Subname</source>
-        <translation>Subname</translation>
-    </message>
-    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
         <translation>Subtract from rooms area, when calculating floor time.</translation>
-    </message>
-    <message>
-        <source>Sum details, own</source>
-        <translation>Sum details, own</translation>
-    </message>
-    <message>
-        <source>Sum details, total</source>
-        <translation>Sum details, total</translation>
     </message>
     <message>
         <source>Sunday</source>
         <translation>Sunday</translation>
     </message>
     <message>
-        <source>Sup</source>
-        <translation>Sup</translation>
-    </message>
-    <message>
         <source>Supervisor</source>
         <translation>Supervisor</translation>
     </message>
     <message>
-        <source>Supervisors</source>
-        <translation>Supervisors</translation>
+        <source>Supp. Time</source>
+        <translation>Supp. Time</translation>
     </message>
     <message>
-        <source>Supp.</source>
-        <translation>Supp.</translation>
+        <source>Supp. time</source>
+        <translation>Supp. time</translation>
+    </message>
+    <message>
+        <source>SuppTime</source>
+        <translation>SuppTime</translation>
+    </message>
+    <message>
+        <source>Suppl.</source>
+        <translation>Suppl.</translation>
     </message>
     <message>
         <source>Suppl. time</source>
         <translation>Suppl. time</translation>
     </message>
     <message>
+        <source>Supplementary Time</source>
+        <translation>Supplementary Time</translation>
+    </message>
+    <message>
         <source>Supplementary Time Set</source>
         <translation>Supplementary Time Set</translation>
     </message>
     <message>
+        <source>Supplementary time</source>
+        <translation>Supplementary time</translation>
+    </message>
+    <message>
+        <source>Supplementary time method</source>
+        <translation>Supplementary time method</translation>
+    </message>
+    <message>
         <source>Surface Soil</source>
         <translation>Surface Soil</translation>
-    </message>
-    <message>
-        <source>Switch between periods and time/cost.</source>
-        <translation>Switch between periods and time/cost.</translation>
-    </message>
-    <message>
-        <source>Switch between periods.</source>
-        <translation>Switch between periods.</translation>
-    </message>
-    <message>
-        <source>Symbols</source>
-        <translation>Symbols</translation>
     </message>
     <message>
         <source>System</source>
@@ -5434,16 +4050,28 @@ the quick search profile buttons.</translation>
         <translation>System sheet</translation>
     </message>
     <message>
-        <source>Tabs</source>
-        <translation>Tabs</translation>
+        <source>T.P1</source>
+        <translation>T.P1</translation>
     </message>
     <message>
-        <source>Taken from the calendar</source>
-        <translation>Taken from the calendar</translation>
+        <source>T.P1t</source>
+        <translation>T.P1t</translation>
     </message>
     <message>
-        <source>Taken from the customers settings (worktype).</source>
-        <translation>Taken from the customers settings (worktype).</translation>
+        <source>T.P2</source>
+        <translation>T.P2</translation>
+    </message>
+    <message>
+        <source>T.P2t</source>
+        <translation>T.P2t</translation>
+    </message>
+    <message>
+        <source>T.P3</source>
+        <translation>T.P3</translation>
+    </message>
+    <message>
+        <source>T.P3t</source>
+        <translation>T.P3t</translation>
     </message>
     <message>
         <source>Team</source>
@@ -5454,12 +4082,16 @@ the quick search profile buttons.</translation>
         <translation>Technical</translation>
     </message>
     <message>
-        <source>Telephone</source>
-        <translation>Telephone</translation>
+        <source>Temp basismodel</source>
+        <translation>Temp basismodel</translation>
     </message>
     <message>
         <source>Temporary named as specific selection?</source>
         <translation>Temporary named as specific selection?</translation>
+    </message>
+    <message>
+        <source>Tertiary</source>
+        <translation>Tertiary</translation>
     </message>
     <message>
         <source>Test</source>
@@ -5482,60 +4114,12 @@ the quick search profile buttons.</translation>
         <translation>Text Layout</translation>
     </message>
     <message>
-        <source>Text after ID:</source>
-        <translation>Text after ID:</translation>
-    </message>
-    <message>
-        <source>Text before ID:</source>
-        <translation>Text before ID:</translation>
-    </message>
-    <message>
-        <source>Text color</source>
-        <translation>Text color</translation>
-    </message>
-    <message>
         <source>Text layouts</source>
         <translation>Text layouts</translation>
     </message>
     <message>
-        <source>Texts, long</source>
-        <translation>Texts, long</translation>
-    </message>
-    <message>
-        <source>Texts, partly short</source>
-        <translation>Texts, partly short</translation>
-    </message>
-    <message>
-        <source>Texts, short</source>
-        <translation>Texts, short</translation>
-    </message>
-    <message>
-        <source>The Buildings</source>
-        <translation>The Buildings</translation>
-    </message>
-    <message>
-        <source>The Customer</source>
-        <translation>The Customer</translation>
-    </message>
-    <message>
-        <source>The Floors</source>
-        <translation>The Floors</translation>
-    </message>
-    <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
         <translation>The Result Field exists on this sheet or on one of the sub sheets!</translation>
-    </message>
-    <message>
-        <source>The amount of used plan types.</source>
-        <translation>The amount of used plan types.</translation>
-    </message>
-    <message>
-        <source>The application will shut down!
-&#13;
-&#13;Please contact your local system administrator.</source>
-        <translation>The application will shut down!
-&#13;
-&#13;Please contact your local system administrator.</translation>
     </message>
     <message>
         <source>The change cannot be undone while data are being stored.&#13;
@@ -5544,24 +4128,16 @@ Please try again.</source>
 Please try again.</translation>
     </message>
     <message>
-        <source>The connection to the server is not open</source>
-        <translation>The connection to the server is not open</translation>
+        <source>The conversion file "%1" cannot be read.</source>
+        <translation>The conversion file "%1" cannot be read.</translation>
     </message>
     <message>
-        <source>The database version is to high. Update the program.</source>
-        <translation>The database version is to high. Update the program.</translation>
+        <source>The conversion file "%1" converts nothing.</source>
+        <translation>The conversion file "%1" converts nothing.</translation>
     </message>
     <message>
-        <source>The destination names no database.</source>
-        <translation>The destination names no database.</translation>
-    </message>
-    <message>
-        <source>The directory #s# containing the database have been copied and can be selected now.</source>
-        <translation>The directory #s# containing the database have been copied and can be selected now.</translation>
-    </message>
-    <message>
-        <source>The directory %1 do not exist, the update cannot continue.</source>
-        <translation>The directory %1 do not exist, the update cannot continue.</translation>
+        <source>The conversion file renames the %1 "%2" to "%3", which does not exist.</source>
+        <translation>The conversion file renames the %1 "%2" to "%3", which does not exist.</translation>
     </message>
     <message>
         <source>The element already exists.</source>
@@ -5572,42 +4148,6 @@ Please try again.</translation>
         <translation>The error can occur when an owner of an object is deleted.</translation>
     </message>
     <message>
-        <source>The exchange file %1 does not exist.</source>
-        <translation>The exchange file %1 does not exist.</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be made</source>
-        <translation>The exchange file could not be made</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be opened</source>
-        <translation>The exchange file could not be opened</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be read</source>
-        <translation>The exchange file could not be read</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be read (its list of columns)</source>
-        <translation>The exchange file could not be read (its list of columns)</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be read (table %1)</source>
-        <translation>The exchange file could not be read (table %1)</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be written</source>
-        <translation>The exchange file could not be written</translation>
-    </message>
-    <message>
-        <source>The exchange file could not be written: %1</source>
-        <translation>The exchange file could not be written: %1</translation>
-    </message>
-    <message>
-        <source>The file %1 is not a database exchange file.</source>
-        <translation>The file %1 is not a database exchange file.</translation>
-    </message>
-    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
         <translation>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</translation>
     </message>
@@ -5616,16 +4156,10 @@ Please try again.</translation>
         <translation>The frequency is not valid. Please enter a valid frequency.</translation>
     </message>
     <message>
-        <source>The job ended with an unknown error.</source>
-        <translation>The job ended with an unknown error.</translation>
-    </message>
-    <message>
-        <source>The level has no owner</source>
-        <translation>The level has no owner</translation>
-    </message>
-    <message>
-        <source>The level property %1 has no caption</source>
-        <translation>The level property %1 has no caption</translation>
+        <source>The level "%1 %2" refers to the %3 "%4", which does not exist.&#13;
+Delete the connection?</source>
+        <translation>The level "%1 %2" refers to the %3 "%4", which does not exist.&#13;
+Delete the connection?</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -5646,124 +4180,12 @@ Please try again.</translation>
 ( # )</translation>
     </message>
     <message>
-        <source>The process has been cancelled!</source>
-        <translation>The process has been cancelled!</translation>
-    </message>
-    <message>
-        <source>The program could not connect to the server.
-&#13;Solution: Make sure that the computer is
-&#13;connected to the server and then restart the program.</source>
-        <translation>The program could not connect to the server.
-&#13;Solution: Make sure that the computer is
-&#13;connected to the server and then restart the program.</translation>
-    </message>
-    <message>
-        <source>The report item tables have no fields FolderID and Name</source>
-        <translation>The report item tables have no fields FolderID and Name</translation>
-    </message>
-    <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
         <translation>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</translation>
     </message>
     <message>
-        <source>The search ended with no result; try to narrow the search criteria.
-&#13;One way is to leave one of the criteria empty.</source>
-        <translation>The search ended with no result; try to narrow the search criteria.
-&#13;One way is to leave one of the criteria empty.</translation>
-    </message>
-    <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
         <translation>The section layout "%1" cannot be deleted: the section "%2" uses it.</translation>
-    </message>
-    <message>
-        <source>The selected database can not be renamed!
-&#13;Select another database and try again.</source>
-        <translation>The selected database can not be renamed!
-&#13;Select another database and try again.</translation>
-    </message>
-    <message>
-        <source>The selected server / database does not exist,
-&#13;or you do not have permission to access it.
-&#13;
-&#13;Path: %1
-&#13;
-&#13;Press OK to connect to another, or Cancel to exit!</source>
-        <translation>The selected server / database does not exist,
-&#13;or you do not have permission to access it.
-&#13;
-&#13;Path: %1
-&#13;
-&#13;Press OK to connect to another, or Cancel to exit!</translation>
-    </message>
-    <message>
-        <source>The selected user database does not exist,
-&#13;or you do not have permission to access it.
-&#13;
-&#13;Path: %1
-&#13;
-&#13;Press OK to connect to another, or Cancel to exit!</source>
-        <translation>The selected user database does not exist,
-&#13;or you do not have permission to access it.
-&#13;
-&#13;Path: %1
-&#13;
-&#13;Press OK to connect to another, or Cancel to exit!</translation>
-    </message>
-    <message>
-        <source>The server cannot be changed when logged on.
-&#13;Log off and click on the change button to chage the server</source>
-        <translation>The server cannot be changed when logged on.
-&#13;Log off and click on the change button to chage the server</translation>
-    </message>
-    <message>
-        <source>The source names no database.</source>
-        <translation>The source names no database.</translation>
-    </message>
-    <message>
-        <source>The source server could not be found.
-&#13;Try to copy a new database</source>
-        <translation>The source server could not be found.
-&#13;Try to copy a new database</translation>
-    </message>
-    <message>
-        <source>The stored drawing of %1 bytes is too large</source>
-        <translation>The stored drawing of %1 bytes is too large</translation>
-    </message>
-    <message>
-        <source>The sum belongs to no level</source>
-        <translation>The sum belongs to no level</translation>
-    </message>
-    <message>
-        <source>The synchronization faild.
-&#13;The changes will not be synchronized with other users and data may be lost
-&#13;Solution: Make sure that the computer is connected to the server and then
-&#13;restart the program.
-&#13;Error message: %1</source>
-        <translation>The synchronization faild.
-&#13;The changes will not be synchronized with other users and data may be lost
-&#13;Solution: Make sure that the computer is connected to the server and then
-&#13;restart the program.
-&#13;Error message: %1</translation>
-    </message>
-    <message>
-        <source>The synchronization service is not active!
-&#13;It will not be possible to synchronize with other users.
-&#13;
-&#13;The error can occur if the server is not active or the service is not installed on the server.
-&#13;Contact your IT administrator.
-&#13;
-&#13;Error message: %1</source>
-        <translation>The synchronization service is not active!
-&#13;It will not be possible to synchronize with other users.
-&#13;
-&#13;The error can occur if the server is not active or the service is not installed on the server.
-&#13;Contact your IT administrator.
-&#13;
-&#13;Error message: %1</translation>
-    </message>
-    <message>
-        <source>The update/backup of #s# have failed!</source>
-        <translation>The update/backup of #s# have failed!</translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -5786,14 +4208,6 @@ this additional requirement is filled out with the default value.</translation>
         <translation>There are no default font defined!</translation>
     </message>
     <message>
-        <source>There are no user logged on!</source>
-        <translation>There are no user logged on!</translation>
-    </message>
-    <message>
-        <source>There is no user list.</source>
-        <translation>There is no user list.</translation>
-    </message>
-    <message>
         <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
         <translation>There is no valid link between this basismodels set and the objects set!&#13;
@@ -5814,20 +4228,6 @@ with deleting current level!</source>
 with deleting current level!</translation>
     </message>
     <message>
-        <source>These tables were not imported completely:
-&#13;%1</source>
-        <translation>These tables were not imported completely:
-&#13;%1</translation>
-    </message>
-    <message>
-        <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
-        <translation>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</translation>
-    </message>
-    <message>
-        <source>This is NOT a User database, but a customer db.  Please locate a User database instead.</source>
-        <translation>This is NOT a User database, but a customer db.  Please locate a User database instead.</translation>
-    </message>
-    <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
 &#13;
 Please contact Brinlow.</source>
@@ -5836,56 +4236,32 @@ Please contact Brinlow.</source>
 Please contact Brinlow.</translation>
     </message>
     <message>
-        <source>This will close the program, continue?</source>
-        <translation>This will close the program, continue?</translation>
+        <source>Thorough</source>
+        <translation>Thorough</translation>
     </message>
     <message>
-        <source>Thorough floor</source>
-        <translation>Thorough floor</translation>
+        <source>Thorough 1</source>
+        <translation>Thorough 1</translation>
     </message>
     <message>
-        <source>Thorough floor and inventory</source>
-        <translation>Thorough floor and inventory</translation>
+        <source>Thorough 2</source>
+        <translation>Thorough 2</translation>
     </message>
     <message>
-        <source>Thorough floor or inv.</source>
-        <translation>Thorough floor or inv.</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inv., divided</source>
-        <translation>Thorough floor or inv., divided</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory</source>
-        <translation>Thorough floor or inventory</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory, devided</source>
-        <translation>Thorough floor or inventory, devided</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory, divided</source>
-        <translation>Thorough floor or inventory, divided</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory, divided, symbols</source>
-        <translation>Thorough floor or inventory, divided, symbols</translation>
-    </message>
-    <message>
-        <source>Thorough floor+inv.</source>
-        <translation>Thorough floor+inv.</translation>
-    </message>
-    <message>
-        <source>Thorough inv.</source>
-        <translation>Thorough inv.</translation>
-    </message>
-    <message>
-        <source>Thorough inventory</source>
-        <translation>Thorough inventory</translation>
+        <source>Thorough Method</source>
+        <translation>Thorough Method</translation>
     </message>
     <message>
         <source>Thorough met.</source>
         <translation>Thorough met.</translation>
+    </message>
+    <message>
+        <source>Thorough method 1</source>
+        <translation>Thorough method 1</translation>
+    </message>
+    <message>
+        <source>Thorough method 2</source>
+        <translation>Thorough method 2</translation>
     </message>
     <message>
         <source>Thorough_x</source>
@@ -5896,20 +4272,12 @@ Please contact Brinlow.</translation>
         <translation>Thursday</translation>
     </message>
     <message>
-        <source>Tightened</source>
-        <translation>Tightened</translation>
-    </message>
-    <message>
         <source>Time</source>
         <translation>Time</translation>
     </message>
     <message>
         <source>Time %1</source>
         <translation>Time %1</translation>
-    </message>
-    <message>
-        <source>Time &amp; Cost Details</source>
-        <translation>Time &amp; Cost Details</translation>
     </message>
     <message>
         <source>Time 1</source>
@@ -5940,44 +4308,16 @@ Please contact Brinlow.</translation>
         <translation>Time details</translation>
     </message>
     <message>
-        <source>Time representation</source>
-        <translation>Time representation</translation>
-    </message>
-    <message>
-        <source>Time represented.</source>
-        <translation>Time represented.</translation>
-    </message>
-    <message>
-        <source>Time used: %1</source>
-        <translation>Time used: %1</translation>
-    </message>
-    <message>
-        <source>Time/Cost</source>
-        <translation>Time/Cost</translation>
-    </message>
-    <message>
-        <source>Time/Cost details</source>
-        <translation>Time/Cost details</translation>
-    </message>
-    <message>
-        <source>Time/day</source>
-        <translation>Time/day</translation>
-    </message>
-    <message>
         <source>Time/round</source>
         <translation>Time/round</translation>
-    </message>
-    <message>
-        <source>Time/week</source>
-        <translation>Time/week</translation>
     </message>
     <message>
         <source>Time/year</source>
         <translation>Time/year</translation>
     </message>
     <message>
-        <source>Title</source>
-        <translation>Title</translation>
+        <source>Timeset</source>
+        <translation>Timeset</translation>
     </message>
     <message>
         <source>To Basismodel:</source>
@@ -6000,6 +4340,10 @@ Please contact Brinlow.</translation>
         <translation>To back</translation>
     </message>
     <message>
+        <source>To plantype(s)</source>
+        <translation>To plantype(s)</translation>
+    </message>
+    <message>
         <source>To prevent overwriting data you may have changed,&#13;
 this import adds the system data to your current data.&#13;
 Therefor you may experince that one or more data will&#13;
@@ -6018,10 +4362,6 @@ Do you want to continue importing the system data?</translation>
         <translation>Too few eligible rooms for the sample, missing:</translation>
     </message>
     <message>
-        <source>Tools</source>
-        <translation>Tools</translation>
-    </message>
-    <message>
         <source>Top</source>
         <translation>Top</translation>
     </message>
@@ -6030,16 +4370,20 @@ Do you want to continue importing the system data?</translation>
         <translation>Total</translation>
     </message>
     <message>
-        <source>Total [%1%2]</source>
-        <translation>Total [%1%2]</translation>
+        <source>Total Area</source>
+        <translation>Total Area</translation>
     </message>
     <message>
-        <source>Total time used: %1</source>
-        <translation>Total time used: %1</translation>
+        <source>Total Rooms</source>
+        <translation>Total Rooms</translation>
     </message>
     <message>
-        <source>Totals</source>
-        <translation>Totals</translation>
+        <source>Total days per year</source>
+        <translation>Total days per year</translation>
+    </message>
+    <message>
+        <source>Total weeks per year</source>
+        <translation>Total weeks per year</translation>
     </message>
     <message>
         <source>Transparent background color</source>
@@ -6050,8 +4394,16 @@ Do you want to continue importing the system data?</translation>
         <translation>Trim</translation>
     </message>
     <message>
-        <source>Trim - CAD graphics</source>
-        <translation>Trim - CAD graphics</translation>
+        <source>Trim 1</source>
+        <translation>Trim 1</translation>
+    </message>
+    <message>
+        <source>Trim 2</source>
+        <translation>Trim 2</translation>
+    </message>
+    <message>
+        <source>Trim Method</source>
+        <translation>Trim Method</translation>
     </message>
     <message>
         <source>Trim Round</source>
@@ -6062,8 +4414,12 @@ Do you want to continue importing the system data?</translation>
         <translation>Trim met.</translation>
     </message>
     <message>
-        <source>Trim not used ?</source>
-        <translation>Trim not used ?</translation>
+        <source>Trim method 1</source>
+        <translation>Trim method 1</translation>
+    </message>
+    <message>
+        <source>Trim method 2</source>
+        <translation>Trim method 2</translation>
     </message>
     <message>
         <source>Trim rounds</source>
@@ -6142,80 +4498,12 @@ Do you want to continue importing the system data?</translation>
         <translation>Unknown ref., could not add</translation>
     </message>
     <message>
-        <source>Unlock all costs</source>
-        <translation>Unlock all costs</translation>
-    </message>
-    <message>
-        <source>Unlocked</source>
-        <translation>Unlocked</translation>
-    </message>
-    <message>
         <source>Unselect all</source>
         <translation>Unselect all</translation>
     </message>
     <message>
-        <source>Untouched</source>
-        <translation>Untouched</translation>
-    </message>
-    <message>
-        <source>Unused</source>
-        <translation>Unused</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Update</translation>
-    </message>
-    <message>
-        <source>Update States</source>
-        <translation>Update States</translation>
-    </message>
-    <message>
-        <source>Updated From File</source>
-        <translation>Updated From File</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Updates</translation>
-    </message>
-    <message>
         <source>Updating data is necessary</source>
         <translation>Updating data is necessary</translation>
-    </message>
-    <message>
-        <source>Upddate database</source>
-        <translation>Upddate database</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>Upgrade</translation>
-    </message>
-    <message>
-        <source>Upgrade the marked database - including a backup of the original data in a sub-directory.</source>
-        <translation>Upgrade the marked database - including a backup of the original data in a sub-directory.</translation>
-    </message>
-    <message>
-        <source>Use local</source>
-        <translation>Use local</translation>
-    </message>
-    <message>
-        <source>Use local defined freq.</source>
-        <translation>Use local defined freq.</translation>
-    </message>
-    <message>
-        <source>Use number (door no.) as primary identification (printing).</source>
-        <translation>Use number (door no.) as primary identification (printing).</translation>
-    </message>
-    <message>
-        <source>Use the alternative level names</source>
-        <translation>Use the alternative level names</translation>
-    </message>
-    <message>
-        <source>Use the customer related ISO-code names</source>
-        <translation>Use the customer related ISO-code names</translation>
-    </message>
-    <message>
-        <source>Use the customer related contact names</source>
-        <translation>Use the customer related contact names</translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
@@ -6226,76 +4514,8 @@ Do you want to continue importing the system data?</translation>
         <translation>Used</translation>
     </message>
     <message>
-        <source>Used time</source>
-        <translation>Used time</translation>
-    </message>
-    <message>
-        <source>Used trim round</source>
-        <translation>Used trim round</translation>
-    </message>
-    <message>
-        <source>Used trim rounds</source>
-        <translation>Used trim rounds</translation>
-    </message>
-    <message>
-        <source>User Definition 1</source>
-        <translation>User Definition 1</translation>
-    </message>
-    <message>
-        <source>User Definition 10</source>
-        <translation>User Definition 10</translation>
-    </message>
-    <message>
-        <source>User Definition 2</source>
-        <translation>User Definition 2</translation>
-    </message>
-    <message>
-        <source>User Definition 3</source>
-        <translation>User Definition 3</translation>
-    </message>
-    <message>
-        <source>User Definition 4</source>
-        <translation>User Definition 4</translation>
-    </message>
-    <message>
-        <source>User Definition 5</source>
-        <translation>User Definition 5</translation>
-    </message>
-    <message>
-        <source>User Definition 6</source>
-        <translation>User Definition 6</translation>
-    </message>
-    <message>
-        <source>User Definition 7</source>
-        <translation>User Definition 7</translation>
-    </message>
-    <message>
-        <source>User Definition 8</source>
-        <translation>User Definition 8</translation>
-    </message>
-    <message>
-        <source>User Definition 9</source>
-        <translation>User Definition 9</translation>
-    </message>
-    <message>
-        <source>User ID</source>
-        <translation>User ID</translation>
-    </message>
-    <message>
-        <source>User break</source>
-        <translation>User break</translation>
-    </message>
-    <message>
-        <source>User database information file does not exist!</source>
-        <translation>User database information file does not exist!</translation>
-    </message>
-    <message>
-        <source>User database management</source>
-        <translation>User database management</translation>
-    </message>
-    <message>
-        <source>User index</source>
-        <translation>User index</translation>
+        <source>Used Objectsets</source>
+        <translation>Used Objectsets</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -6308,10 +4528,6 @@ Do you want to continue importing the system data?</translation>
     <message>
         <source>User is NOT ALLOWED to make changes to data</source>
         <translation>User is NOT ALLOWED to make changes to data</translation>
-    </message>
-    <message>
-        <source>Users (Department A+B)</source>
-        <translation>Users (Department A+B)</translation>
     </message>
     <message>
         <source>Validate and correct programcodes.</source>
@@ -6358,10 +4574,6 @@ Do you want to continue importing the system data?</translation>
         <translation>Visible layers</translation>
     </message>
     <message>
-        <source>Visiting Adress</source>
-        <translation>Visiting Adress</translation>
-    </message>
-    <message>
         <source>Vol</source>
         <translation>Vol</translation>
     </message>
@@ -6370,24 +4582,12 @@ Do you want to continue importing the system data?</translation>
         <translation>Vol+</translation>
     </message>
     <message>
-        <source>Volume based</source>
-        <translation>Volume based</translation>
-    </message>
-    <message>
-        <source>Volume based w/time</source>
-        <translation>Volume based w/time</translation>
-    </message>
-    <message>
-        <source>WP</source>
-        <translation>WP</translation>
-    </message>
-    <message>
         <source>WP Frequencies</source>
         <translation>WP Frequencies</translation>
     </message>
     <message>
-        <source>WP model</source>
-        <translation>WP model</translation>
+        <source>WP Parameters</source>
+        <translation>WP Parameters</translation>
     </message>
     <message>
         <source>WS</source>
@@ -6398,8 +4598,12 @@ Do you want to continue importing the system data?</translation>
         <translation>WS+</translation>
     </message>
     <message>
-        <source>Wal</source>
-        <translation>Wal</translation>
+        <source>Wal.1</source>
+        <translation>Wal.1</translation>
+    </message>
+    <message>
+        <source>Wal.2</source>
+        <translation>Wal.2</translation>
     </message>
     <message>
         <source>Wall</source>
@@ -6410,12 +4614,12 @@ Do you want to continue importing the system data?</translation>
         <translation>Wall Set</translation>
     </message>
     <message>
-        <source>Wall space based</source>
-        <translation>Wall space based</translation>
+        <source>Wall method</source>
+        <translation>Wall method</translation>
     </message>
     <message>
-        <source>Wall space based w/time</source>
-        <translation>Wall space based w/time</translation>
+        <source>Wall types &amp; methods, including wall based inventory</source>
+        <translation>Wall types &amp; methods, including wall based inventory</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -6426,20 +4630,16 @@ Do you want to continue importing the system data?</translation>
         <translation>Warning status</translation>
     </message>
     <message>
-        <source>Warning!</source>
-        <translation>Warning!</translation>
-    </message>
-    <message>
         <source>Waste/Dust/Stains</source>
         <translation>Waste/Dust/Stains</translation>
     </message>
     <message>
-        <source>Web adress</source>
-        <translation>Web adress</translation>
-    </message>
-    <message>
         <source>Wednesday</source>
         <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Week</translation>
     </message>
     <message>
         <source>Weekly</source>
@@ -6462,16 +4662,16 @@ Do you want to continue importing the system data?</translation>
         <translation>Weeks/year</translation>
     </message>
     <message>
-        <source>Which text will appear as header on drawing w/patterns</source>
-        <translation>Which text will appear as header on drawing w/patterns</translation>
+        <source>Which period(s) the instruction relates to:</source>
+        <translation>Which period(s) the instruction relates to:</translation>
     </message>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation>Which timedata should be included in the calculated time for the basismodel</translation>
     </message>
     <message>
-        <source>Whole Word</source>
-        <translation>Whole Word</translation>
+        <source>Which worktype(s) the instruction relates to:</source>
+        <translation>Which worktype(s) the instruction relates to:</translation>
     </message>
     <message>
         <source>Width</source>
@@ -6502,10 +4702,6 @@ Do you want to continue importing the system data?</translation>
         <translation>Window</translation>
     </message>
     <message>
-        <source>Window Polish</source>
-        <translation>Window Polish</translation>
-    </message>
-    <message>
         <source>Window Set</source>
         <translation>Window Set</translation>
     </message>
@@ -6518,88 +4714,48 @@ Do you want to continue importing the system data?</translation>
         <translation>Window cleaning related data and parameters</translation>
     </message>
     <message>
-        <source>Windows Authentication</source>
-        <translation>Windows Authentication</translation>
+        <source>Window element types &amp; methods</source>
+        <translation>Window element types &amp; methods</translation>
     </message>
     <message>
-        <source>Windows amount</source>
-        <translation>Windows amount</translation>
+        <source>Window method</source>
+        <translation>Window method</translation>
     </message>
     <message>
-        <source>Windows area</source>
-        <translation>Windows area</translation>
+        <source>Windows</source>
+        <translation>Windows</translation>
     </message>
     <message>
-        <source>Windows circumference</source>
-        <translation>Windows circumference</translation>
-    </message>
-    <message>
-        <source>Windows frequency work</source>
-        <translation>Windows frequency work</translation>
-    </message>
-    <message>
-        <source>Work Plans</source>
-        <translation>Work Plans</translation>
-    </message>
-    <message>
-        <source>Work Type</source>
-        <translation>Work Type</translation>
-    </message>
-    <message>
-        <source>Work speed</source>
-        <translation>Work speed</translation>
+        <source>Windows Related Data</source>
+        <translation>Windows Related Data</translation>
     </message>
     <message>
         <source>Work type</source>
         <translation>Work type</translation>
     </message>
     <message>
-        <source>Work.Avg.</source>
-        <translation>Work.Avg.</translation>
-    </message>
-    <message>
         <source>WorkType</source>
         <translation>WorkType</translation>
     </message>
     <message>
-        <source>Working</source>
-        <translation>Working</translation>
+        <source>Workdays</source>
+        <translation>Workdays</translation>
     </message>
     <message>
-        <source>Working Time</source>
-        <translation>Working Time</translation>
+        <source>Working area</source>
+        <translation>Working area</translation>
     </message>
     <message>
-        <source>Working area, m²</source>
-        <translation>Working area, m²</translation>
+        <source>Working months per year</source>
+        <translation>Working months per year</translation>
     </message>
     <message>
-        <source>Workplan</source>
-        <translation>Workplan</translation>
+        <source>Working weeks per year</source>
+        <translation>Working weeks per year</translation>
     </message>
     <message>
         <source>Workplan X</source>
         <translation>Workplan X</translation>
-    </message>
-    <message>
-        <source>Workplan connections</source>
-        <translation>Workplan connections</translation>
-    </message>
-    <message>
-        <source>Workplans recalculated.</source>
-        <translation>Workplans recalculated.</translation>
-    </message>
-    <message>
-        <source>Workspeed</source>
-        <translation>Workspeed</translation>
-    </message>
-    <message>
-        <source>Workspeed </source>
-        <translation>Workspeed </translation>
-    </message>
-    <message>
-        <source>Workspeed and Pers. %-supp.</source>
-        <translation>Workspeed and Pers. %-supp.</translation>
     </message>
     <message>
         <source>Workstate</source>
@@ -6634,10 +4790,6 @@ Do you want to continue importing the system data?</translation>
         <translation>Xon/Xoff output flow control</translation>
     </message>
     <message>
-        <source>Xxx</source>
-        <translation>Xxx</translation>
-    </message>
-    <message>
         <source>Y coordinates</source>
         <translation>Y coordinates</translation>
     </message>
@@ -6646,20 +4798,8 @@ Do you want to continue importing the system data?</translation>
         <translation>Y-value (cm)</translation>
     </message>
     <message>
-        <source>YES</source>
-        <translation>YES</translation>
-    </message>
-    <message>
-        <source>Yd²/hour</source>
-        <translation>Yd²/hour</translation>
-    </message>
-    <message>
         <source>Year</source>
         <translation>Year</translation>
-    </message>
-    <message>
-        <source>Yearly</source>
-        <translation>Yearly</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -6670,14 +4810,10 @@ Do you want to continue importing the system data?</translation>
         <translation>You can only see data, not save any changed.</translation>
     </message>
     <message>
-        <source>You don't have access permissions to change database.
-&#13;Please contact your local database administrator.
-&#13;
-&#13;The application will shut down!</source>
-        <translation>You don't have access permissions to change database.
-&#13;Please contact your local database administrator.
-&#13;
-&#13;The application will shut down!</translation>
+        <source>You have selected some special options !&#13;
+Are you sure that you want these drawing related units (area or circumference) to be taken from the basismodel ?</source>
+        <translation>You have selected some special options !&#13;
+Are you sure that you want these drawing related units (area or circumference) to be taken from the basismodel ?</translation>
     </message>
     <message>
         <source>You have selected to validate and correct programcodes.&#13;
@@ -6687,18 +4823,6 @@ will be changed to a valid one, and can NOT be set back to the original.&#13;
 Do you still want to continue?</source>
         <translation>You have selected to validate and correct programcodes.&#13;
 This means that all basismodels with a "wrong" (to high) programcode,&#13;
-will be changed to a valid one, and can NOT be set back to the original.&#13;
-&#13;
-Do you still want to continue?</translation>
-    </message>
-    <message>
-        <source>You have selected to validate and correct programcodes.&#13;
-This means that all rooms with a "wrong" (to high) programcode,&#13;
-will be changed to a valid one, and can NOT be set back to the original.&#13;
-&#13;
-Do you still want to continue?</source>
-        <translation>You have selected to validate and correct programcodes.&#13;
-This means that all rooms with a "wrong" (to high) programcode,&#13;
 will be changed to a valid one, and can NOT be set back to the original.&#13;
 &#13;
 Do you still want to continue?</translation>
@@ -6708,54 +4832,22 @@ Do you still want to continue?</translation>
         <translation>You have selected too many properties.</translation>
     </message>
     <message>
-        <source>You have to restart the program to get effect of the update.</source>
-        <translation>You have to restart the program to get effect of the update.</translation>
-    </message>
-    <message>
         <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
         <translation>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</translation>
     </message>
     <message>
-        <source>ZIP code</source>
-        <translation>ZIP code</translation>
-    </message>
-    <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
         <translation>Zoom-% must be between 1 and 5000 %</translation>
-    </message>
-    <message>
-        <source>Zz</source>
-        <translation>Zz</translation>
-    </message>
-    <message>
-        <source>[Active Plantype]</source>
-        <translation>[Active Plantype]</translation>
     </message>
     <message>
         <source>[Active]</source>
         <translation>[Active]</translation>
     </message>
     <message>
-        <source>[Any Value]</source>
-        <translation>[Any Value]</translation>
-    </message>
-    <message>
         <source>[B]</source>
         <translation>[B]</translation>
-    </message>
-    <message>
-        <source>[Changed]</source>
-        <translation>[Changed]</translation>
-    </message>
-    <message>
-        <source>[Deleted]</source>
-        <translation>[Deleted]</translation>
-    </message>
-    <message>
-        <source>[DrawingChanged]</source>
-        <translation>[DrawingChanged]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
@@ -6784,24 +4876,12 @@ you change change/modify tasks or methods</translation>
         <translation>[Locked]</translation>
     </message>
     <message>
-        <source>[New]</source>
-        <translation>[New]</translation>
-    </message>
-    <message>
         <source>[None]</source>
         <translation>[None]</translation>
     </message>
     <message>
         <source>[Not Available]</source>
         <translation>[Not Available]</translation>
-    </message>
-    <message>
-        <source>[Not used]</source>
-        <translation>[Not used]</translation>
-    </message>
-    <message>
-        <source>[Objects own data]</source>
-        <translation>[Objects own data]</translation>
     </message>
     <message>
         <source>[Per1: method-1]</source>
@@ -6828,20 +4908,12 @@ you change change/modify tasks or methods</translation>
         <translation>[Recent used]</translation>
     </message>
     <message>
-        <source>[Reviewed]</source>
-        <translation>[Reviewed]</translation>
-    </message>
-    <message>
         <source>[Spring: method-1]</source>
         <translation>[Spring: method-1]</translation>
     </message>
     <message>
         <source>[Spring: method-2]</source>
         <translation>[Spring: method-2]</translation>
-    </message>
-    <message>
-        <source>[Standard method]</source>
-        <translation>[Standard method]</translation>
     </message>
     <message>
         <source>[Standard]</source>
@@ -6860,44 +4932,8 @@ you change change/modify tasks or methods</translation>
         <translation>[Unlocked]</translation>
     </message>
     <message>
-        <source>[Unused1]</source>
-        <translation>[Unused1]</translation>
-    </message>
-    <message>
-        <source>[Unused2]</source>
-        <translation>[Unused2]</translation>
-    </message>
-    <message>
-        <source>[Unused3]</source>
-        <translation>[Unused3]</translation>
-    </message>
-    <message>
-        <source>[Unused4]</source>
-        <translation>[Unused4]</translation>
-    </message>
-    <message>
-        <source>[Unused5]</source>
-        <translation>[Unused5]</translation>
-    </message>
-    <message>
-        <source>[Unused6]</source>
-        <translation>[Unused6]</translation>
-    </message>
-    <message>
-        <source>[Unused7]</source>
-        <translation>[Unused7]</translation>
-    </message>
-    <message>
-        <source>[Unused8]</source>
-        <translation>[Unused8]</translation>
-    </message>
-    <message>
         <source>[W]</source>
         <translation>[W]</translation>
-    </message>
-    <message>
-        <source>[X] Use customer related header texts</source>
-        <translation>[X] Use customer related header texts</translation>
     </message>
     <message>
         <source>_CalName_AUT</source>
@@ -9076,16 +7112,20 @@ you change change/modify tasks or methods</translation>
         <translation>and Show</translation>
     </message>
     <message>
+        <source>and expanding data.</source>
+        <translation>and expanding data.</translation>
+    </message>
+    <message>
         <source>and its connected elements?</source>
         <translation>and its connected elements?</translation>
     </message>
     <message>
-        <source>calculated during ...</source>
-        <translation>calculated during ...</translation>
+        <source>basis model</source>
+        <translation>basis model</translation>
     </message>
     <message>
-        <source>cmin.</source>
-        <translation>cmin.</translation>
+        <source>ceiling</source>
+        <translation>ceiling</translation>
     </message>
     <message>
         <source>costs</source>
@@ -9096,12 +7136,44 @@ you change change/modify tasks or methods</translation>
         <translation>costs per m²</translation>
     </message>
     <message>
+        <source>days/period</source>
+        <translation>days/period</translation>
+    </message>
+    <message>
+        <source>days/year</source>
+        <translation>days/year</translation>
+    </message>
+    <message>
+        <source>floor</source>
+        <translation>floor</translation>
+    </message>
+    <message>
+        <source>floor type</source>
+        <translation>floor type</translation>
+    </message>
+    <message>
+        <source>frequency profile</source>
+        <translation>frequency profile</translation>
+    </message>
+    <message>
         <source>hour</source>
         <translation>hour</translation>
     </message>
     <message>
+        <source>hygienic room type</source>
+        <translation>hygienic room type</translation>
+    </message>
+    <message>
+        <source>inventory</source>
+        <translation>inventory</translation>
+    </message>
+    <message>
         <source>is not a valid integer value</source>
         <translation>is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
     </message>
     <message>
         <source>marked object(s) to:</source>
@@ -9116,20 +7188,24 @@ you change change/modify tasks or methods</translation>
         <translation>minutes</translation>
     </message>
     <message>
-        <source>m²/hour</source>
-        <translation>m²/hour</translation>
+        <source>month</source>
+        <translation>month</translation>
+    </message>
+    <message>
+        <source>m²</source>
+        <translation>m²</translation>
     </message>
     <message>
         <source>none</source>
         <translation>none</translation>
     </message>
     <message>
-        <source>not calculated</source>
-        <translation>not calculated</translation>
-    </message>
-    <message>
         <source>of this</source>
         <translation>of this</translation>
+    </message>
+    <message>
+        <source>outdoor</source>
+        <translation>outdoor</translation>
     </message>
     <message>
         <source>page(s)</source>
@@ -9140,24 +7216,52 @@ you change change/modify tasks or methods</translation>
         <translation>pcs.</translation>
     </message>
     <message>
+        <source>per %1</source>
+        <translation>per %1</translation>
+    </message>
+    <message>
         <source>per year</source>
         <translation>per year</translation>
+    </message>
+    <message>
+        <source>periods/year</source>
+        <translation>periods/year</translation>
     </message>
     <message>
         <source>prioritized</source>
         <translation>prioritized</translation>
     </message>
     <message>
+        <source>quality profile</source>
+        <translation>quality profile</translation>
+    </message>
+    <message>
+        <source>service profile</source>
+        <translation>service profile</translation>
+    </message>
+    <message>
+        <source>suppl.time</source>
+        <translation>suppl.time</translation>
+    </message>
+    <message>
         <source>text</source>
         <translation>text</translation>
     </message>
     <message>
-        <source>w/o factor</source>
-        <translation>w/o factor</translation>
+        <source>the quick search profile buttons.</source>
+        <translation>the quick search profile buttons.</translation>
     </message>
     <message>
-        <source>with factor</source>
-        <translation>with factor</translation>
+        <source>to either disc or</source>
+        <translation>to either disc or</translation>
+    </message>
+    <message>
+        <source>walls</source>
+        <translation>walls</translation>
+    </message>
+    <message>
+        <source>windows</source>
+        <translation>windows</translation>
     </message>
 </context>
 </TS>
