@@ -324,7 +324,7 @@ def check_language(keys, english, entries, name):
 
 
 def read_glossary(path):
-    """(English forms, translated forms) per term, the longest term first."""
+    """(English forms, translated forms, note) per term, the longest term first."""
     terms = []
     for line in path.read_text(encoding="utf-8").splitlines():
         if not line.strip() or line.startswith("#"):
@@ -332,25 +332,26 @@ def read_glossary(path):
         cells = [c.strip() for c in line.split("|")]
         english = [f.strip() for f in cells[0].split(" / ") if f.strip()]
         words = [f.strip() for f in cells[1].split(" / ") if f.strip()]
-        terms.append((english, words))
+        terms.append((english, words, cells[2] if len(cells) > 2 else ""))
     return sorted(terms, key=lambda t: -max(len(f) for f in t[0]))
 
 
 def glossary_misses(english, entries, terms, name):
     """Entries whose English holds a term (a whole word; a longer term hides the shorter ones it
-    holds) and whose translation holds none of the term's words."""
+    holds) and whose translation holds none of the term's words, unless the term's note names the
+    entry's English text in double quotes as one that must differ."""
     misses = []
     for key, source in sorted(english.items()):
         text = entries.get(key)
         if not source or not text:
             continue
         rest, lowered = source.lower(), text.lower()
-        for forms, words in terms:
+        for forms, words, note in terms:
             pattern = r"\b(" + "|".join(re.escape(f.lower()) for f in sorted(forms, key=len, reverse=True)) + r")\b"
             if not re.search(pattern, rest):
                 continue
             rest = re.sub(pattern, " ", rest)
-            if not any(w.lower() in lowered for w in words):
+            if not any(w.lower() in lowered for w in words) and f'"{source}"' not in note:
                 misses.append(f"{name}: \"{key}\": \"{source}\" is \"{text}\" without \"{' / '.join(words)}\"")
     return misses
 

@@ -91,10 +91,12 @@ class CheckCatalogue(unittest.TestCase):
             ("the storey without its word", changed("_list_Building Floor ID", "Geschoss-ID"), 'without "Etage"'),
             ("a plural form", changed("_list_Workplans", "Arbeitspläne"), None),
             ("a term in another word", changed("_SpecialFreqPhrase_Triannually", "Dreimal jährlich"), None),
+            ("an exception the note names", changed("_list_Area, brutto", "Areal, brutto"), None,
+             GLOSSARY.replace("area | Fläche |", 'area | Fläche | except "Area, gross", a field of another kind')),
         ]
-        for name, german, message in cases:
+        for name, german, message, *glossary in cases:
             with self.subTest(name):
-                code, out = run(german, "--glossary")
+                code, out = run(german, "--glossary", glossary=glossary[0] if glossary else GLOSSARY)
                 self.assertEqual(code, 0 if message is None else 1, out)
                 if message:
                     self.assertIn(message, out)
