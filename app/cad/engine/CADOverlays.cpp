@@ -738,6 +738,20 @@ void paintCentreMark(TCAD_OverlayFigure &F, QPoint At, MP Mode)
 
 } // namespace
 
+void CAD_UpdateFrameHandles()
+{
+    TCAD_SelectionRec &s = CAD_Engine().Selection;
+    // The marks stand a margin outside the frame so that they do not cover the marked outline.
+    const int size = CAD_Overlays().MarkSize;
+    const int g = size < 4 ? 7 : int(roundEven(1.67 * size));
+    const QPoint a = CAD_WorldToScreen(s.MarkedMin), b = CAD_WorldToScreen(s.MarkedMax);
+    const int left = std::min(a.x(), b.x()) - g, top = std::min(a.y(), b.y()) - g;
+    const int right = std::max(a.x(), b.x()) + g, bottom = std::max(a.y(), b.y()) + g;
+    const int mx = (left + right) / 2, my = (top + bottom) / 2;
+    s.Handles = {QPoint(left, top), QPoint(left, bottom), QPoint(right, bottom), QPoint(right, top), QPoint(mx, top),
+                 QPoint(mx, bottom), QPoint(left, my), QPoint(right, my), QPoint(mx, my)};
+}
+
 void CAD_PaintSelectedObjectAreaMarks(bool Draw)
 {
     EngineState &e = CAD_Engine();
@@ -751,14 +765,7 @@ void CAD_PaintSelectedObjectAreaMarks(bool Draw)
     TCAD_SelectionRec &s = e.Selection;
     if (!(s.MarkedMin.X < 2147483647.0 && s.MarkedMax.X > -2147483647.0))
         return;
-    const int size = o.MarkSize;
-    const int g = size < 4 ? 7 : int(roundEven(1.67 * size));
-    const QPoint a = CAD_WorldToScreen(s.MarkedMin), b = CAD_WorldToScreen(s.MarkedMax);
-    const int left = std::min(a.x(), b.x()) - g, top = std::min(a.y(), b.y()) - g;
-    const int right = std::max(a.x(), b.x()) + g, bottom = std::max(a.y(), b.y()) + g;
-    const int mx = (left + right) / 2, my = (top + bottom) / 2;
-    s.Handles = {QPoint(left, top), QPoint(left, bottom), QPoint(right, bottom), QPoint(right, top), QPoint(mx, top),
-                 QPoint(mx, bottom), QPoint(left, my), QPoint(right, my), QPoint(mx, my)};
+    CAD_UpdateFrameHandles();
     o.AreaMarkPoints = s.MarkPoints;
     const bool singleSection = e.SingleMarkedSection;
     for (int i = 0; i < 8; ++i)

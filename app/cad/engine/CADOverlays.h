@@ -104,6 +104,9 @@ void CAD_PaintSections(bool Draw);
 // Fills the overlay slots of CAD_Painters() with the painters above.
 void CAD_InstallOverlayPainters();
 
+// The pixel positions of the marked frame's nine handles, where the area marks are painted and
+// where a press finds them: the frame's corners, edge middles and centre, a margin outside the frame.
+void CAD_UpdateFrameHandles();
 // The corner-mark size in pixels from the zoom: 3 below 50 %, ... 13 from 3200 %.
 int CAD_MarkSizeOfZoom(int ZoomPercent);
 void CAD_UpdateMarkSize();

@@ -3,6 +3,7 @@
 #include "app/cad/engine/CADCommands.h"
 #include "app/cad/engine/CADDrawing.h"
 #include "app/cad/engine/CADGeneral.h"
+#include "app/cad/engine/CADOverlays.h"
 #include "app/cad/engine/CADRepaint.h"
 #include "app/cad/engine/CADSaveTransform.h"
 #include "app/cad/engine/CADSelection.h"
@@ -739,18 +740,6 @@ void CAD_HoverTest()
     } else {
         e.ActLevel = level;
     }
-}
-
-void CAD_UpdateFrameHandles()
-{
-    TCAD_SelectionRec &s = CAD_Engine().Selection;
-    const double left = std::min(s.MarkedMin.X, s.MarkedMax.X), right = std::max(s.MarkedMin.X, s.MarkedMax.X);
-    const double bottom = std::min(s.MarkedMin.Y, s.MarkedMax.Y), top = std::max(s.MarkedMin.Y, s.MarkedMax.Y);
-    const double mx = (left + right) / 2, my = (bottom + top) / 2;
-    const TCAD_XYRec at[9] = {{left, top}, {left, bottom}, {right, bottom}, {right, top}, {mx, top},
-                              {mx, bottom}, {left, my},    {right, my},     {mx, my}};
-    for (int i = 0; i < 9; ++i)
-        s.Handles[std::size_t(i)] = CAD_WorldToScreen(at[i]);
 }
 
 void CAD_HoverHandleTest()

@@ -47,8 +47,6 @@ void CAD_CancelCurrentAction();
 // The hover tests: corner and edge of the single marked room, then the marked frame's handles.
 void CAD_HoverTest();
 void CAD_HoverHandleTest();
-// The pixel positions of the marked frame's nine handles from its two corners.
-void CAD_UpdateFrameHandles();
 // Marks the item under the mouse: 0 replace, 1 add, 2 toggle off.
 void CAD_MarkItemUnderMouse(int Mode);
 // The mouse is inside the marked frame and the first candidate is marked.

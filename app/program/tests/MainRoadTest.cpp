@@ -15,6 +15,7 @@
 #include "app/cad/engine/EngineState.h"
 #include "app/cad/patterns/GridManagers.h"
 #include "app/cad/engine/FrmEditSection.h"
+#include "app/cad/engine/tests/PaintedMarks.h"
 #include "app/cad/tools/DrawingToolsDoor.h"
 #include "app/cad/tools/FraCategoryButtons.h"
 #include "app/cad/tools/FraDrawingTools.h"
@@ -1830,13 +1831,16 @@ TEST_F(MainRoad, ARoomIsMovedAndStretchedByDragsOnTheDrawingPage)
                   EXPECT_DOUBLE_EQ(walls.Points[0].Pt.Y, 0);
                   EXPECT_DOUBLE_EQ(room1->GetDrawing()->Objects[0].AreaNetto, 100.0) << "a move keeps the area";
 
-                  // With both rooms marked the frame's corner is a stretch handle, not a room's corner.
+                  // With both rooms marked, the square painted beside the frame's top-right corner.
                   QTest::mouseMove(viewport, at(2000, 500));
                   QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, at(2000, 500));
                   ASSERT_EQ(CAD_Engine().MarkedList.size(), 2u);
+                  settle();
                   const TCAD_SelectionRec &s = CAD_Engine().Selection;
                   const QPoint corner = at(std::max(s.MarkedMin.X, s.MarkedMax.X), std::max(s.MarkedMin.Y, s.MarkedMax.Y));
-                  drag(corner, corner + QPoint(50, -50));
+                  const QPoint handle = PaintedMarkBeside(viewport, corner, {1, -1});
+                  ASSERT_FALSE(handle.isNull()) << "the stretch mark is painted";
+                  drag(handle, handle + QPoint(50, -50));
                   stretched = room1->GetDrawing()->Objects[0].AreaNetto;
                   EXPECT_GT(stretched, 100.0) << "the stretch enlarged the room";
                   EXPECT_DOUBLE_EQ(walls.Points[1].Pt.Y, 0) << "the frame's bottom stays";

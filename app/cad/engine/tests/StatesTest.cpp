@@ -2,8 +2,10 @@
 // measuring states, cursors and timer, the drag threshold, marking and mark-point modes by click,
 // Shift marking, the right button, and the rounding of stretch and rotate drags.
 #include "app/cad/engine/tests/PageFixture.h"
+#include "app/cad/engine/tests/PaintedMarks.h"
 
 #include "app/cad/engine/CADObjectPainters.h"
+#include "app/cad/engine/CADOverlays.h"
 #include "app/cad/engine/CADStates.h"
 #include "app/cad/engine/DMCAD.h"
 #include "app/cad/engine/DrawingPage.h"
@@ -13,12 +15,23 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace kv::test {
 namespace {
 
-using States = TPageFixture;
+// The page paints its overlays, so that a test presses the marks where they are seen.
+class States : public TPageFixture {
+protected:
+    void SetUp() override
+    {
+        TPageFixture::SetUp();
+        CAD_InstallOverlayPainters();
+    }
+};
 
 TEST_F(States, MeasuringStatesSwitchOffAndReturnToTheStateBefore)
 {
@@ -193,8 +206,9 @@ TEST_F(States, StretchingByAFrameHandle)
     CAD_SetCADStateVars(int(GS::gsDraw), int(DS::dsNone));
     click(100, 100);
     ASSERT_EQ(mode(), MP::mpStretch);
-    // 200 world units are 50 pixels to the right.
-    const QPoint handle = at(400, 400);
+    // The square painted up and right of the frame's top-right corner; 200 world units are 50 pixels.
+    const QPoint handle = PaintedMarkBeside(viewport(), at(400, 400), {1, -1});
+    ASSERT_FALSE(handle.isNull()) << "the stretch mark is painted";
     QTest::mouseMove(viewport(), handle);
     QTest::mousePress(viewport(), Qt::LeftButton, {}, handle);
     EXPECT_EQ(CAD_Engine().HitHandle, 3);
@@ -207,6 +221,39 @@ TEST_F(States, StretchingByAFrameHandle)
     QTest::mouseRelease(viewport(), Qt::LeftButton, {}, handle + QPoint(50, 0));
 }
 
+TEST_F(States, TheHandlesOfASingleMarkedRectangleStretchItWhereTheyArePainted)
+{
+    TLevel *r1 = addRoom("R1", {room(0, 0, 400, 400)});
+    show();
+    CAD_SetCADStateVars(int(GS::gsDraw), int(DS::dsNone));
+    click(150, 250);
+    ASSERT_EQ(mode(), MP::mpStretch);
+    const QPoint topRight = PaintedMarkBeside(viewport(), at(400, 400), {1, -1});
+    const QPoint right = PaintedMarkBeside(viewport(), at(400, 200), {1, 0});
+    ASSERT_FALSE(topRight.isNull() || right.isNull()) << "the stretch marks are painted";
+    EXPECT_GT(topRight.x(), at(400, 400).x() + 4) << "the mark stands off the room's corner";
+    QTest::mouseMove(viewport(), right);
+    EXPECT_EQ(CAD_Engine().HitHandle, 7) << "the right middle mark, not the room's edge";
+    EXPECT_EQ(CAD_BitmapCursor(), crSizeWE);
+
+    // 400 world units are 100 pixels: dragging the top-right mark 100 pixels right doubles the width.
+    QTest::mouseMove(viewport(), topRight);
+    QTest::mousePress(viewport(), Qt::LeftButton, {}, topRight);
+    EXPECT_EQ(CAD_Engine().HitHandle, 3) << "the frame's handle, not the room's corner";
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(viewport(), topRight + QPoint(25 * step, 0));
+    EXPECT_EQ(CAD_Engine().MovingObjects.Kind, TCAD_msrActionType::msrStretch);
+    QTest::mouseRelease(viewport(), Qt::LeftButton, {}, topRight + QPoint(100, 0));
+    const TCAD_BasePtInfoTblRec &walls = r1->GetDrawing()->Objects[0].Walls;
+    ASSERT_EQ(walls.Count, 4) << "no corner was moved or inserted";
+    std::vector<std::pair<double, double>> corners;
+    for (int i = 0; i < walls.Count; ++i)
+        corners.emplace_back(walls.Points[std::size_t(i)].Pt.X, walls.Points[std::size_t(i)].Pt.Y);
+    std::sort(corners.begin(), corners.end());
+    EXPECT_EQ(corners, (std::vector<std::pair<double, double>>{{0, 0}, {0, 400}, {800, 0}, {800, 400}}))
+        << "twice as wide, the left edge kept";
+}
+
 TEST_F(States, CornersAndEdgesOfTheMarkedRoomAreHitUnlessItsLevelIsLocked)
 {
     TLevel *r1 = addRoom("R1", {room(0, 0, 400, 400)});
@@ -214,13 +261,18 @@ TEST_F(States, CornersAndEdgesOfTheMarkedRoomAreHitUnlessItsLevelIsLocked)
     CAD_SetCADStateVars(int(GS::gsDraw), int(DS::dsNone));
     click(150, 250);
     ASSERT_EQ(mode(), MP::mpStretch);
+    const QPoint handle = PaintedMarkBeside(viewport(), at(400, 400), {1, -1});
+    ASSERT_FALSE(handle.isNull()) << "the stretch mark is painted";
     const struct {
-        TCAD_XYRec At;
+        QPoint At;
         int Hit, Cursor;
-    } cases[] = {{{400, 400}, 9, crCADSelectPtCursor}, {{400, 150}, 11, crCADSelectWallCursor}, {{150, 250}, -1, crArrow}};
+    } cases[] = {{at(400, 400), 9, crCADSelectPtCursor},
+                 {at(400, 150), 11, crCADSelectWallCursor},
+                 {at(150, 250), -1, crArrow},
+                 {handle, 3, crSizeNESW}};
     for (const auto &c : cases) {
-        QTest::mouseMove(viewport(), at(c.At.X, c.At.Y));
-        EXPECT_EQ(CAD_Engine().HitHandle, c.Hit) << c.At.X << "," << c.At.Y;
+        QTest::mouseMove(viewport(), c.At);
+        EXPECT_EQ(CAD_Engine().HitHandle, c.Hit) << c.At.x() << "," << c.At.y();
         EXPECT_EQ(CAD_BitmapCursor(), c.Cursor);
     }
     r1->SetLockState(true);
@@ -228,7 +280,9 @@ TEST_F(States, CornersAndEdgesOfTheMarkedRoomAreHitUnlessItsLevelIsLocked)
     EXPECT_EQ(CAD_Engine().HitHandle, -1) << "a locked room's edge is not hit";
     EXPECT_EQ(CAD_BitmapCursor(), crArrow);
     QTest::mouseMove(viewport(), at(400, 400));
-    EXPECT_EQ(CAD_Engine().HitHandle, 3) << "its corner is not hit: the frame's handle there is";
+    EXPECT_EQ(CAD_Engine().HitHandle, -1) << "nor its corner";
+    QTest::mouseMove(viewport(), handle);
+    EXPECT_EQ(CAD_Engine().HitHandle, 3) << "the frame's handle still is";
     click(150, 250);
     EXPECT_EQ(mode(), MP::mpMarked) << "a locked room falls back from stretching";
     click(150, 250);
