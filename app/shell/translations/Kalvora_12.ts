@@ -4,6 +4,10 @@
 <context>
     <name>Kalvora</name>
     <message>
+        <source>	Amount: %1	Shifts: %2	Shifts+: %3</source>
+        <translation>	Quantité : %1	Postes : %2	Postes+ : %3</translation>
+    </message>
+    <message>
         <source>  Deleting:   %1</source>
         <translation>  Suppression :   %1</translation>
     </message>
@@ -12,16 +16,40 @@
         <translation>  Recalcul :   %1</translation>
     </message>
     <message>
+        <source>  Total: %1</source>
+        <translation>  Total : %1</translation>
+    </message>
+    <message>
+        <source> %1 marked object(s)</source>
+        <translation> %1 objet(s) marqué(s)</translation>
+    </message>
+    <message>
         <source> No TabCon Driver found ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Aucun pilote TabCon trouvé ...</translation>
     </message>
     <message>
         <source> No Tablet connected ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Aucune tablette connectée ...</translation>
     </message>
     <message>
         <source> No WinTab32 Driver found ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Aucun pilote WinTab32 trouvé ...</translation>
+    </message>
+    <message>
+        <source> ver.</source>
+        <translation> ver.</translation>
+    </message>
+    <message>
+        <source>!! OBS OBS OBS !!&#13;
+&#13;
+You have marked a background graphics file. &#13;
+&#13;
+Are you sure that you want to delete this graphics file from your background?</source>
+        <translation>!! ATTENTION ATTENTION ATTENTION !!&#13;
+&#13;
+Vous avez marqué un fichier graphique d'arrière-plan. &#13;
+&#13;
+Voulez-vous vraiment supprimer ce fichier graphique de l'arrière-plan ?</translation>
     </message>
     <message>
         <source>"%1" [Included]</source>
@@ -30,6 +58,10 @@
     <message>
         <source>"%1" [Not Incl.]</source>
         <translation>« %1 » [non incl.]</translation>
+    </message>
+    <message>
+        <source>"%1" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.</source>
+        <translation>"%1" n'est pas un type de plan de ce client : saisissez un type de plan de 0 à 4 utilisé par le client.</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
@@ -68,6 +100,34 @@
         <translation>%1 (Nombre : %2 Temps : %3)</translation>
     </message>
     <message>
+        <source>%1 Lazy user(s) were found and executed.</source>
+        <translation>%1 utilisateur(s) inactif(s) trouvé(s) et traité(s).</translation>
+    </message>
+    <message>
+        <source>%1 department(s) corrected</source>
+        <translation>%1 département(s) corrigé(s)</translation>
+    </message>
+    <message>
+        <source>%1 m² per hour</source>
+        <translation>%1 m² par heure</translation>
+    </message>
+    <message>
+        <source>%1 m²/hour</source>
+        <translation>%1 m²/heure</translation>
+    </message>
+    <message>
+        <source>%1/hour</source>
+        <translation>%1/heure</translation>
+    </message>
+    <message>
+        <source>%1/norm.</source>
+        <translation>%1/norme</translation>
+    </message>
+    <message>
+        <source>%1:  (unchanged)</source>
+        <translation>%1 :  (inchangé)</translation>
+    </message>
+    <message>
         <source>%1: '%2' is not a valid number</source>
         <translation>%1 : « %2 » n'est pas un nombre valide</translation>
     </message>
@@ -81,7 +141,7 @@
     </message>
     <message>
         <source>&amp;Add  ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter  ...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -93,43 +153,91 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <source>&amp;Enable/disable selected layer(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ctiver/désactiver le ou les calques sélectionnés</translation>
     </message>
     <message>
         <source>&amp;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichiers</translation>
     </message>
     <message>
         <source>&amp;Frame On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cadre activé/désactivé</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>In&amp;dex</translation>
+    </message>
+    <message>
+        <source>&amp;Next Room</source>
+        <translation>Pièce &amp;suivante</translation>
+    </message>
+    <message>
+        <source>&amp;Pan Mode</source>
+        <translation>&amp;Mode panoramique</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Room</source>
+        <translation>Pièce &amp;précédente</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>&amp;Imprimer ...</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Calibration</source>
+        <translation>Ré&amp;initialiser l'étalonnage</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Fixpoint</source>
+        <translation>Ré&amp;initialiser le point fixe</translation>
+    </message>
+    <message>
+        <source>&amp;Room Info</source>
+        <translation>&amp;Infos pièce</translation>
+    </message>
+    <message>
+        <source>&amp;Set Calibration</source>
+        <translation>Placer l'étalo&amp;nnage</translation>
+    </message>
+    <message>
+        <source>&amp;Set Fixpoint</source>
+        <translation>Placer le poi&amp;nt fixe</translation>
+    </message>
+    <message>
+        <source>&amp;Subtract Area</source>
+        <translation>Soustraire u&amp;ne surface</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>Affic&amp;hage</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Mode</source>
+        <translation>Mode &amp;zoom</translation>
     </message>
     <message>
         <source>'%1' is not a valid date and time</source>
@@ -141,7 +249,7 @@
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' n'est pas un nombre entier valide</translation>
     </message>
     <message>
         <source>'Period %1'</source>
@@ -204,6 +312,30 @@
         <translation>( Lavage fenêtres /</translation>
     </message>
     <message>
+        <source>(%1) Selected elements</source>
+        <translation>(%1) éléments sélectionnés</translation>
+    </message>
+    <message>
+        <source>(0) Selected elements</source>
+        <translation>(0) éléments sélectionnés</translation>
+    </message>
+    <message>
+        <source>(Check ID)</source>
+        <translation>(Check ID)</translation>
+    </message>
+    <message>
+        <source>(If any)  Specific workplan(s)/department(s)</source>
+        <translation>(Le cas échéant)  Plan(s) de travail/département(s) spécifique(s)</translation>
+    </message>
+    <message>
+        <source>(If any) Specific selection, type 1 - Change report name on report?</source>
+        <translation>(Le cas échéant) Sélection spécifique, type 1 - Changer le nom du rapport ?</translation>
+    </message>
+    <message>
+        <source>(If any) Specific selection, type 2 - Change report name on report?</source>
+        <translation>(Le cas échéant) Sélection spécifique, type 2 - Changer le nom du rapport ?</translation>
+    </message>
+    <message>
         <source>(No Time)</source>
         <translation>(Aucun temps)</translation>
     </message>
@@ -216,36 +348,40 @@
         <translation>(Certains)</translation>
     </message>
     <message>
+        <source>(Write down, search, check &amp; correct)</source>
+        <translation>(Noter, rechercher, vérifier &amp; corriger)</translation>
+    </message>
+    <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 mois</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 semaine</translation>
     </message>
     <message>
         <source>2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 semaines</translation>
     </message>
     <message>
         <source>3 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>3 semaines</translation>
     </message>
     <message>
         <source>300 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>300 ppp</translation>
     </message>
     <message>
         <source>4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 semaines</translation>
     </message>
     <message>
         <source>400 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>400 ppp</translation>
     </message>
     <message>
         <source>600 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>600 ppp</translation>
     </message>
     <message>
         <source>&lt; Browse for more ...&gt;</source>
@@ -284,16 +420,30 @@
         <translation>Une base de données du même nom existe déjà, essayez un autre nom.</translation>
     </message>
     <message>
+        <source>A specific %1 is selected as a filter on the show griddata.&#13;
+Do you want the drawing temporarily named after the selected %2?</source>
+        <translation>Une sélection spécifique (%1) est choisie comme filtre des données de grille affichées.&#13;
+Voulez-vous nommer temporairement le dessin d'après la sélection (%2) ?</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>TOUTES</translation>
+    </message>
+    <message>
         <source>AQL</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>About Kalvora</source>
         <translation>À propos de Kalvora</translation>
+    </message>
+    <message>
+        <source>Acc. Levels</source>
+        <translation>Niv. d'accès</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
@@ -308,6 +458,30 @@
         <translation>Acceptée sans inspection</translation>
     </message>
     <message>
+        <source>Access Level</source>
+        <translation>Niveau d'accès</translation>
+    </message>
+    <message>
+        <source>Access Level Definitions</source>
+        <translation>Définition des niveaux d'accès</translation>
+    </message>
+    <message>
+        <source>Access info:</source>
+        <translation>Infos d'accès :</translation>
+    </message>
+    <message>
+        <source>Access to online update:	Level 9</source>
+        <translation>Accès à la mise à jour en ligne :	Niveau 9</translation>
+    </message>
+    <message>
+        <source>Accomplished</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Accomplished - No colliding id's were found.</source>
+        <translation>Terminé - aucun identifiant en conflit trouvé.</translation>
+    </message>
+    <message>
         <source>According to the DSF 2451 standard description, the quality profile
 is to low for the current selected hygenic roomtypes hygenic level.</source>
         <translation>Selon la description de la norme DSF 2451, le profil de qualité
@@ -320,8 +494,20 @@ are better merged with another quality profile.</source>
 convient mieux à un autre profil de qualité.</translation>
     </message>
     <message>
+        <source>Action......</source>
+        <translation>Action......</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>Actif</translation>
+    </message>
+    <message>
+        <source>Active %1</source>
+        <translation>Active %1</translation>
+    </message>
+    <message>
+        <source>Active end date</source>
+        <translation>Date de fin active</translation>
     </message>
     <message>
         <source>Active level</source>
@@ -336,8 +522,104 @@ convient mieux à un autre profil de qualité.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Actual period</source>
+        <translation>Période actuelle</translation>
+    </message>
+    <message>
+        <source>Actual period alternative program id</source>
+        <translation>Période actuelle, programme alternatif, ID</translation>
+    </message>
+    <message>
+        <source>Actual period alternative program name</source>
+        <translation>Période actuelle, programme alternatif, nom</translation>
+    </message>
+    <message>
+        <source>Actual period average daily cost basis</source>
+        <translation>Période actuelle, coût moyen journalier, base</translation>
+    </message>
+    <message>
+        <source>Actual period average daily cost total</source>
+        <translation>Période actuelle, coût moyen journalier, total</translation>
+    </message>
+    <message>
+        <source>Actual period average daily cost trim</source>
+        <translation>Période actuelle, coût moyen journalier, retouche</translation>
+    </message>
+    <message>
+        <source>Actual period average daily time basis</source>
+        <translation>Période actuelle, temps moyen journalier, base</translation>
+    </message>
+    <message>
+        <source>Actual period average daily time total</source>
+        <translation>Période actuelle, temps moyen journalier, total</translation>
+    </message>
+    <message>
+        <source>Actual period average daily time trim</source>
+        <translation>Période actuelle, temps moyen journalier, retouche</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 1 Name</source>
+        <translation>Période actuelle, méthode normale 1, nom</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 1 id</source>
+        <translation>Période actuelle, méthode normale 1, ID</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 2 id</source>
+        <translation>Période actuelle, méthode normale 2, ID</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 2 name</source>
+        <translation>Période actuelle, méthode normale 2, nom</translation>
+    </message>
+    <message>
+        <source>Actual period program Code</source>
+        <translation>Période actuelle, code de programme</translation>
+    </message>
+    <message>
+        <source>Actual period program id</source>
+        <translation>Période actuelle, programme, ID</translation>
+    </message>
+    <message>
+        <source>Actual period program name</source>
+        <translation>Période actuelle, programme, nom</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 1 id</source>
+        <translation>Période actuelle, méthode approfondie 1, ID</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 1 name</source>
+        <translation>Période actuelle, méthode approfondie 1, nom</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 2 id</source>
+        <translation>Période actuelle, méthode approfondie 2, ID</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 2 name</source>
+        <translation>Période actuelle, méthode approfondie 2, nom</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 1 Name</source>
+        <translation>Période actuelle, méthode de retouche 1, nom</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 1 id</source>
+        <translation>Période actuelle, méthode de retouche 1, ID</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 2 id</source>
+        <translation>Période actuelle, méthode de retouche 2, ID</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 2 name</source>
+        <translation>Période actuelle, méthode de retouche 2, nom</translation>
+    </message>
+    <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
@@ -353,7 +635,7 @@ convient mieux à un autre profil de qualité.</translation>
     </message>
     <message>
         <source>Add method</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une méthode</translation>
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
@@ -361,11 +643,15 @@ convient mieux à un autre profil de qualité.</translation>
     </message>
     <message>
         <source>Add object</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un objet</translation>
     </message>
     <message>
         <source>Adding Room</source>
         <translation>Ajout de pièce</translation>
+    </message>
+    <message>
+        <source>Additional Info</source>
+        <translation>Infos supplémentaires</translation>
     </message>
     <message>
         <source>Additional Requirement</source>
@@ -377,15 +663,15 @@ convient mieux à un autre profil de qualité.</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancé</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner à gauche</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner à droite</translation>
     </message>
     <message>
         <source>All</source>
@@ -397,7 +683,11 @@ convient mieux à un autre profil de qualité.</translation>
     </message>
     <message>
         <source>All (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous (*.*)</translation>
+    </message>
+    <message>
+        <source>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</source>
+        <translation>Tous (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;Fichier image JPEG (*.jpg);;Fichier image JPEG (*.jpeg);;Bitmaps (*.bmp);;Icônes (*.ico);;Métafichiers améliorés (*.emf);;Métafichiers (*.wmf)</translation>
     </message>
     <message>
         <source>All Available</source>
@@ -416,12 +706,20 @@ convient mieux à un autre profil de qualité.</translation>
         <translation>Entièrement attribué aux plans de travail.</translation>
     </message>
     <message>
+        <source>All available work</source>
+        <translation>Tout le travail disponible</translation>
+    </message>
+    <message>
+        <source>All avg.</source>
+        <translation>Toutes moy.</translation>
+    </message>
+    <message>
         <source>All data will be lost, are you sure you want to delete?</source>
         <translation>Toutes les données seront perdues, voulez-vous vraiment supprimer ?</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>All periods</source>
@@ -444,6 +742,10 @@ convient mieux à un autre profil de qualité.</translation>
         <translation>Prog. alt.</translation>
     </message>
     <message>
+        <source>Alt. or pgm.</source>
+        <translation>Alt. ou pgm.</translation>
+    </message>
+    <message>
         <source>Alt. program</source>
         <translation>Programme alt.</translation>
     </message>
@@ -464,6 +766,14 @@ convient mieux à un autre profil de qualité.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Alternativ Id</source>
+        <translation>ID alternatif</translation>
+    </message>
+    <message>
+        <source>Alternativ name</source>
+        <translation>Nom alternatif</translation>
+    </message>
+    <message>
         <source>Alternative level names</source>
         <translation>Noms de niveau alternatifs</translation>
     </message>
@@ -481,7 +791,7 @@ convient mieux à un autre profil de qualité.</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation>Quantité</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Amount used</source>
@@ -520,6 +830,32 @@ convient mieux à un autre profil de qualité.</translation>
         <translation>Il est temps de confirmer une dernière fois. Toutes les données seront perdues, voulez-vous vraiment supprimer ?</translation>
     </message>
     <message>
+        <source>Angle: %1°</source>
+        <translation>Angle : %1°</translation>
+    </message>
+    <message>
+        <source>Applying changes ...</source>
+        <translation>Application des modifications ...</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Are you sure that "Kalvoras" Main Form settings?</source>
+        <translation>Voulez-vous vraiment réinitialiser les réglages de la fenêtre principale de "Kalvora" ?</translation>
+    </message>
+    <message>
+        <source>Are you sure that ALL form settings should be deleted from The Registration Database?</source>
+        <translation>Voulez-vous vraiment supprimer TOUS les réglages des fenêtres de la base de registre ?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to change workplans plantype&#13;
+from plantype %1 to %2</source>
+        <translation>Voulez-vous vraiment changer le type de plan du plan de travail&#13;
+du type de plan %1 au type %2</translation>
+    </message>
+    <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
         <translation type="unfinished"></translation>
@@ -540,53 +876,68 @@ time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?&#13;
+The affected "rooms" are shown as grayish marked on drawing.</source>
+        <translation>Voulez-vous vraiment supprimer les données de dessin (textes compris) de tous les niveaux sélectionnés dans l'arbre principal ?&#13;
+Les "pièces" concernées sont marquées en grisé sur le dessin.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the graphics, marked on the drawing tabsheet?</source>
+        <translation>Voulez-vous vraiment supprimer les graphiques marqués sur l'onglet du dessin ?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the texts from the selected object(s)?</source>
+        <translation>Voulez-vous vraiment supprimer les textes du ou des objets sélectionnés ?</translation>
+    </message>
+    <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet élément de plafond ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this floor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet élément de sol ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this group?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ce groupe ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this inventory element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet élément d'inventaire ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this method?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete this object</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cette méthode ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet objet&#13;
+et ses éléments associés ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet élément extérieur ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this supplementary time element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet élément de temps supplémentaire ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this undefined element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet élément non défini ?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this user?</source>
+        <translation>Voulez-vous vraiment supprimer cet utilisateur ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this wall element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet élément de mur ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this window element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet élément de fenêtre ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to move this object&#13;
@@ -595,13 +946,18 @@ and its connected elements?</source>
 et ses éléments associés ?</translation>
     </message>
     <message>
+        <source>Are you sure that you want to reset the text anchor on the selected object(s)?</source>
+        <translation>Voulez-vous vraiment réinitialiser l'ancrage du texte du ou des objets sélectionnés ?</translation>
+    </message>
+    <message>
         <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment créer des dessins de pièces &#13;
+à partir du calque DXF :</translation>
     </message>
     <message>
         <source>Are you sure you want to reload current selected file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment recharger le fichier sélectionné ?</translation>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected methods?</source>
@@ -620,6 +976,18 @@ from DXF layer:</source>
         <translation>Surface (%1)</translation>
     </message>
     <message>
+        <source>Area Planning</source>
+        <translation>Planification des surfaces</translation>
+    </message>
+    <message>
+        <source>Area Planning / Work Assignment</source>
+        <translation>Planification des surfaces / attribution du travail</translation>
+    </message>
+    <message>
+        <source>Area and Time columns</source>
+        <translation>Colonnes surface et temps</translation>
+    </message>
+    <message>
         <source>Area based</source>
         <translation>Basé sur la surface</translation>
     </message>
@@ -632,12 +1000,28 @@ from DXF layer:</source>
         <translation>Par surface av. temps</translation>
     </message>
     <message>
+        <source>Area brutto</source>
+        <translation>Surface brute</translation>
+    </message>
+    <message>
+        <source>Area details</source>
+        <translation>Détails de surface</translation>
+    </message>
+    <message>
+        <source>Area netto</source>
+        <translation>Surface nette</translation>
+    </message>
+    <message>
+        <source>Area total</source>
+        <translation>Surface totale</translation>
+    </message>
+    <message>
         <source>Area view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue surface</translation>
     </message>
     <message>
         <source>Area+</source>
-        <translation type="unfinished"></translation>
+        <translation>Surface+</translation>
     </message>
     <message>
         <source>Area-based data representation.</source>
@@ -645,7 +1029,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Area/Circumf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Surface/périmètre</translation>
     </message>
     <message>
         <source>Area/Prod.</source>
@@ -680,8 +1064,24 @@ from DXF layer:</source>
         <translation>Surface/travail (moy. journ.)</translation>
     </message>
     <message>
+        <source>Area:</source>
+        <translation>Surface :</translation>
+    </message>
+    <message>
         <source>Areabased factor</source>
         <translation>Facteur basé sur la surface</translation>
+    </message>
+    <message>
+        <source>Ass. Basis</source>
+        <translation>Attr. base</translation>
+    </message>
+    <message>
+        <source>Ass. Trim</source>
+        <translation>Attr. retouche</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Affecter</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -696,30 +1096,144 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Assign Selected Workplan(s)</source>
+        <translation>Attribuer le(s) plan(s) de travail sélectionné(s)</translation>
+    </message>
+    <message>
+        <source>Assign Symbol</source>
+        <translation>Affecter le symbole</translation>
+    </message>
+    <message>
+        <source>Assign To Grouping A</source>
+        <translation>Attribuer au regroupement A</translation>
+    </message>
+    <message>
+        <source>Assign To Grouping B</source>
+        <translation>Attribuer au regroupement B</translation>
+    </message>
+    <message>
+        <source>Assign Work</source>
+        <translation>Attribuer le travail</translation>
+    </message>
+    <message>
+        <source>Assign multiple symbols...</source>
+        <translation>Affecter plusieurs symboles...</translation>
+    </message>
+    <message>
+        <source>Assign selected 'room(s)' to active workplan.</source>
+        <translation>Attribuer les 'pièces' sélectionnées au plan de travail actif.</translation>
+    </message>
+    <message>
+        <source>Assign selected grid to the rooms clicked on by the brush.</source>
+        <translation>Affecter la grille sélectionnée aux pièces cliquées avec le pinceau.</translation>
+    </message>
+    <message>
         <source>Assign selected symbol to a room</source>
-        <translation type="unfinished"></translation>
+        <translation>Affecter le symbole sélectionné à une pièce</translation>
     </message>
     <message>
         <source>Assign to all object-/worktypes</source>
         <translation>Attribuer à tous les types d'objet/de travail</translation>
     </message>
     <message>
+        <source>Assign work</source>
+        <translation>Attribuer le travail</translation>
+    </message>
+    <message>
+        <source>Assigned / Planned Work</source>
+        <translation>Travail attribué / planifié</translation>
+    </message>
+    <message>
+        <source>Assigned building floors:</source>
+        <translation>Étages de bâtiments attribués :</translation>
+    </message>
+    <message>
+        <source>Assigned buildings:</source>
+        <translation>Bâtiments attribués :</translation>
+    </message>
+    <message>
+        <source>Assigned cost groups</source>
+        <translation>Groupes de coûts attribués</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total area:</source>
+        <translation>Surface totale des pièces attribuées :</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total circumference:</source>
+        <translation>Périmètre total des pièces attribuées :</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total height:</source>
+        <translation>Hauteur totale des pièces attribuées :</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total volume:</source>
+        <translation>Volume total des pièces attribuées :</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total wallspace:</source>
+        <translation>Surface murale totale des pièces attribuées :</translation>
+    </message>
+    <message>
+        <source>Assigned totally:</source>
+        <translation>Attribué au total :</translation>
+    </message>
+    <message>
+        <source>Assigned with time:</source>
+        <translation>Attribué avec temps :</translation>
+    </message>
+    <message>
+        <source>Assigned work</source>
+        <translation>Travail attribué</translation>
+    </message>
+    <message>
         <source>Assigned workplans</source>
-        <translation type="unfinished"></translation>
+        <translation>Plans de travail affectés</translation>
+    </message>
+    <message>
+        <source>Assigned:</source>
+        <translation>Affecté :</translation>
+    </message>
+    <message>
+        <source>Assigning</source>
+        <translation>Affectation</translation>
     </message>
     <message>
         <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
 Left-click to assign and right-click to remove assingment.</source>
-        <translation>Attribution du « groupe de coûts %1 » à certains types de travail (type d'objet/de travail).
+        <translation>Attribution du "groupe de coûts %1" à des types de travail précis (type d'objet/de travail).
 Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).&#13;
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Attribution du "groupe de coûts %1" à des types de travail précis (type d'objet/de travail).&#13;
+Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <translation>Affectation</translation>
+    </message>
+    <message>
         <source>Assignment Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d'affectation !</translation>
     </message>
     <message>
         <source>Assistant</source>
         <translation>Assistant</translation>
+    </message>
+    <message>
+        <source>Assistant ID</source>
+        <translation>ID de l'assistant</translation>
+    </message>
+    <message>
+        <source>Assistant Name</source>
+        <translation>Nom de l'assistant</translation>
+    </message>
+    <message>
+        <source>Assistant(s)</source>
+        <translation>Assistant(s)</translation>
     </message>
     <message>
         <source>Assistants</source>
@@ -735,39 +1249,99 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Auto create</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer automatiquement</translation>
     </message>
     <message>
         <source>Auto inspect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Auto sum</source>
+        <translation>Somme automatique</translation>
+    </message>
+    <message>
+        <source>Autoincrement Index Found</source>
+        <translation>Index d'auto-incrément trouvés</translation>
+    </message>
+    <message>
         <source>Automated</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic accept overwriting a previous written file  -  Warning ! </source>
+        <translation>Accepter automatiquement l'écrasement d'un fichier déjà écrit  -  Attention ! </translation>
     </message>
     <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Automatic place PDF in customers document folder, if any. Otherwise in database folder.</source>
+        <translation>Placer automatiquement le PDF dans le dossier de documents du client, s'il existe. Sinon dans le dossier de base de données.</translation>
+    </message>
+    <message>
+        <source>Automatically select new room after drawing</source>
+        <translation>Sélectionner automatiquement la nouvelle pièce après le dessin</translation>
+    </message>
+    <message>
         <source>Available</source>
         <translation>Présent</translation>
+    </message>
+    <message>
+        <source>Aver daily time</source>
+        <translation>Temps moyen journ.</translation>
+    </message>
+    <message>
+        <source>Average Calc.</source>
+        <translation>Calcul moyen</translation>
+    </message>
+    <message>
+        <source>Average daily cost</source>
+        <translation>Coût moyen journalier</translation>
     </message>
     <message>
         <source>Average daily costs</source>
         <translation>Coûts journaliers moyens</translation>
     </message>
     <message>
+        <source>Average daily production area</source>
+        <translation>Surface de production quotidienne moyenne</translation>
+    </message>
+    <message>
         <source>Average daily time</source>
-        <translation>Temps journalier moyen</translation>
+        <translation>Temps moyen journalier</translation>
+    </message>
+    <message>
+        <source>Average daily working area</source>
+        <translation>Surface de travail quotidienne moyenne</translation>
     </message>
     <message>
         <source>Average daily working area, m²</source>
         <translation>Surface de travail journalière moyenne, m²</translation>
+    </message>
+    <message>
+        <source>Avg.</source>
+        <translation>Moy.</translation>
+    </message>
+    <message>
+        <source>Avg. %1/hour</source>
+        <translation>Moy. %1/heure</translation>
+    </message>
+    <message>
+        <source>Avg. %1/norm.</source>
+        <translation>Moy. %1/norme</translation>
+    </message>
+    <message>
+        <source>Avg. Active %1</source>
+        <translation>Moy. active %1</translation>
+    </message>
+    <message>
+        <source>Avg. Total %1</source>
+        <translation>Moy. totale %1</translation>
     </message>
     <message>
         <source>Avg. production</source>
@@ -778,8 +1352,12 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation>En attente de résultats</translation>
     </message>
     <message>
-        <source>Background color</source>
+        <source>Back color</source>
         <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Couleur d'arrière-plan</translation>
     </message>
     <message>
         <source>Basic round</source>
@@ -787,11 +1365,15 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>Basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>Basis Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle de base</translation>
+    </message>
+    <message>
+        <source>Basis Model(s)</source>
+        <translation>Modèle de base (un ou plusieurs)</translation>
     </message>
     <message>
         <source>Basis Models</source>
@@ -811,11 +1393,19 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>Basis work</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail de base</translation>
+    </message>
+    <message>
+        <source>Basis/Shift work</source>
+        <translation>Travail de base/posté</translation>
     </message>
     <message>
         <source>Basis/Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Base/retouche</translation>
+    </message>
+    <message>
+        <source>Basis:</source>
+        <translation>Base :</translation>
     </message>
     <message>
         <source>Basismodel area-based data representation.</source>
@@ -839,7 +1429,7 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit en bauds</translation>
     </message>
     <message>
         <source>Because the customer have one or more locked levels, the endcalculation will run several times to get the result precise.</source>
@@ -847,11 +1437,11 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>Behind</source>
-        <translation type="unfinished"></translation>
+        <translation>Derrière</translation>
     </message>
     <message>
         <source>Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Image bitmap</translation>
     </message>
     <message>
         <source>Bitmap image is not valid</source>
@@ -859,23 +1449,39 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
     </message>
     <message>
         <source>Bldg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bât.</translation>
     </message>
     <message>
         <source>Bldg.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bât.P.</translation>
     </message>
     <message>
         <source>Bldg.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Bât.P.+</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Bold single</source>
+        <translation>Simple en gras</translation>
     </message>
     <message>
         <source>Both basis and trim work</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail de base et de retouche</translation>
     </message>
     <message>
         <source>Both window related parameters used in basismodel&#13;
@@ -889,7 +1495,7 @@ Attention : ce paramètre influence les deux calculs.</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation>En bas</translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Branch</source>
@@ -897,11 +1503,11 @@ Attention : ce paramètre influence les deux calculs.</translation>
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre au premier plan</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir...</translation>
     </message>
     <message>
         <source>Building</source>
@@ -914,6 +1520,14 @@ Attention : ce paramètre influence les deux calculs.</translation>
     <message>
         <source>Building Group</source>
         <translation>Groupe de bâtiments</translation>
+    </message>
+    <message>
+        <source>Building ID</source>
+        <translation>ID du bâtiment</translation>
+    </message>
+    <message>
+        <source>Building Name</source>
+        <translation>Nom du bâtiment</translation>
     </message>
     <message>
         <source>Building Part</source>
@@ -952,28 +1566,52 @@ Attention : ce paramètre influence les deux calculs.</translation>
         <translation>Bâtiments</translation>
     </message>
     <message>
+        <source>Buildings, floors and rooms</source>
+        <translation>Bâtiments, étages et pièces</translation>
+    </message>
+    <message>
         <source>But switched OFF on level!</source>
         <translation>Mais DÉSACTIVÉ au niveau !</translation>
     </message>
     <message>
         <source>Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <translation>Bouton %1</translation>
     </message>
     <message>
         <source>Buttons</source>
         <translation>Boutons</translation>
     </message>
     <message>
+        <source>Bypass checking for running application</source>
+        <translation>Ignorer la vérification de l'application en cours d'exécution</translation>
+    </message>
+    <message>
         <source>CAD - Gridtype headers</source>
         <translation>CAO - en-têtes des types de grille</translation>
     </message>
     <message>
+        <source>CAD Drawing</source>
+        <translation>Dessin CAO</translation>
+    </message>
+    <message>
+        <source>CAD Drawing:</source>
+        <translation>Dessin CAO :</translation>
+    </message>
+    <message>
         <source>CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options CAO</translation>
     </message>
     <message>
         <source>CAD options (Kalvora) (*.opt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Options CAO (Kalvora) (*.opt)</translation>
+    </message>
+    <message>
+        <source>CEILING</source>
+        <translation>PLAFOND</translation>
     </message>
     <message>
         <source>Calc. And Draw Details</source>
@@ -988,8 +1626,28 @@ Attention : ce paramètre influence les deux calculs.</translation>
         <translation>Calcul des sommes cumulées... %1/%2</translation>
     </message>
     <message>
+        <source>Calculate Scale</source>
+        <translation>Calculer l'échelle</translation>
+    </message>
+    <message>
         <source>Calculate following plantype(s)</source>
         <translation>Calculer les types de plan suivants</translation>
+    </message>
+    <message>
+        <source>Calculate length: Set 1st point ...</source>
+        <translation>Calculer la longueur : placez le 1er point ...</translation>
+    </message>
+    <message>
+        <source>Calculate length: Set next point ...</source>
+        <translation>Calculer la longueur : placez le point suivant ...</translation>
+    </message>
+    <message>
+        <source>Calculate new scale: Set 1st point ... (on the digitizer)</source>
+        <translation>Calculer une nouvelle échelle : placez le 1er point ... (sur le numériseur)</translation>
+    </message>
+    <message>
+        <source>Calculate new scale: Set 2nd point ... (on the digitizer)</source>
+        <translation>Calculer une nouvelle échelle : placez le 2e point ... (sur le numériseur)</translation>
     </message>
     <message>
         <source>Calculate object as area-based</source>
@@ -1024,8 +1682,16 @@ Attention : ce paramètre influence les deux calculs.</translation>
         <translation>Calendrier</translation>
     </message>
     <message>
+        <source>Calibration: Set 1st point ... (on the digitizer)</source>
+        <translation>Étalonnage : placez le 1er point ... (sur le numériseur)</translation>
+    </message>
+    <message>
+        <source>Calibration: Set 2nd point ... (on the digitizer)</source>
+        <translation>Étalonnage : placez le 2e point ... (sur le numériseur)</translation>
+    </message>
+    <message>
         <source>Can't insert sheet reference!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'insérer la référence de feuille !</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1040,12 +1706,24 @@ Attention : ce paramètre influence les deux calculs.</translation>
         <translation>Annuler</translation>
     </message>
     <message>
+        <source>Cannot back up the database to %1: %2</source>
+        <translation>Impossible de sauvegarder la base de données vers %1 : %2</translation>
+    </message>
+    <message>
         <source>Cannot create file "%1". %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cannot open file "%1". %2</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Impossible d'écrire %1</translation>
     </message>
     <message>
         <source>Cannot write the file. %1</source>
@@ -1068,20 +1746,52 @@ Attention : ce paramètre influence les deux calculs.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Ceiling id</source>
+        <translation>ID du plafond</translation>
+    </message>
+    <message>
+        <source>Ceiling name</source>
+        <translation>Nom du plafond</translation>
+    </message>
+    <message>
+        <source>Cell place outside the sheet: %1</source>
+        <translation>Position de cellule hors de la feuille : %1</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>Centimètres</translation>
+    </message>
+    <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Change Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l'arrière-plan</translation>
     </message>
     <message>
         <source>Change Color(s) A&amp;utomatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer la ou les couleurs a&amp;utomatiquement</translation>
     </message>
     <message>
         <source>Change Directory</source>
         <translation>Changer de dossier</translation>
+    </message>
+    <message>
+        <source>Change ISO Codes</source>
+        <translation>Modifier les codes ISO</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Changer le mot de passe</translation>
+    </message>
+    <message>
+        <source>Change Plantype Connection (Be aware)</source>
+        <translation>Changer la liaison du type de plan (attention)</translation>
     </message>
     <message>
         <source>Change Tabsheet Position to...</source>
@@ -1105,7 +1815,7 @@ Attention : ce paramètre influence les deux calculs.</translation>
     </message>
     <message>
         <source>Change background</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l'arrière-plan</translation>
     </message>
     <message>
         <source>Change customer database location</source>
@@ -1117,11 +1827,33 @@ Attention : ce paramètre influence les deux calculs.</translation>
     </message>
     <message>
         <source>Change font</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la police</translation>
+    </message>
+    <message>
+        <source>Change font...</source>
+        <translation>Changer la police...</translation>
     </message>
     <message>
         <source>Change incorrect programcodes?</source>
         <translation>Modifier les codes de programme incorrects ?</translation>
+    </message>
+    <message>
+        <source>Change names</source>
+        <translation>Modifier les noms</translation>
+    </message>
+    <message>
+        <source>Change object relations</source>
+        <translation>Modifier les relations d'objets</translation>
+    </message>
+    <message>
+        <source>Change show mode</source>
+        <translation>Changer le mode d'affichage</translation>
+    </message>
+    <message>
+        <source>Change text info on rooms, not within&#13;
+the scope of a "Specific" selection below.</source>
+        <translation>Modifier les infos de texte des pièces hors&#13;
+de la portée d'une sélection "spécifique" ci-dessous.</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -1129,7 +1861,11 @@ Attention : ce paramètre influence les deux calculs.</translation>
     </message>
     <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation>Changer le format du temps (modifiable dans les réglages utilisateur)</translation>
+        <translation>Changer le format de temps (modifiable dans les réglages utilisateur)</translation>
+    </message>
+    <message>
+        <source>Change timeformat</source>
+        <translation>Changer le format de temps</translation>
     </message>
     <message>
         <source>Change to ID</source>
@@ -1141,11 +1877,15 @@ Attention : ce paramètre influence les deux calculs.</translation>
     </message>
     <message>
         <source>Change...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier...</translation>
     </message>
     <message>
         <source>Changed</source>
         <translation>Modifié</translation>
+    </message>
+    <message>
+        <source>Changes Made</source>
+        <translation>Modifications effectuées</translation>
     </message>
     <message>
         <source>Changes that have influence on the total calulation have been made.&#13;
@@ -1154,12 +1894,32 @@ Recalculate customer ?</source>
 Recalculer le client ?</translation>
     </message>
     <message>
+        <source>Changing drawing area(s) ...</source>
+        <translation>Modification de la ou des surfaces du dessin ...</translation>
+    </message>
+    <message>
         <source>Changing drawing quality ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification de la qualité du dessin ...</translation>
     </message>
     <message>
         <source>Character</source>
         <translation>Caractère</translation>
+    </message>
+    <message>
+        <source>Check for Unique indexes</source>
+        <translation>Vérifier les index uniques</translation>
+    </message>
+    <message>
+        <source>Check/correct for "Unique indexes" on levels</source>
+        <translation>Vérifier/corriger les "index uniques" des niveaux</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Vérification</translation>
+    </message>
+    <message>
+        <source>Checking for unique indexes</source>
+        <translation>Vérification des index uniques</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -1175,11 +1935,11 @@ Recalculer le client ?</translation>
     </message>
     <message>
         <source>Circ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pér.</translation>
     </message>
     <message>
         <source>Circ.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Pér.+</translation>
     </message>
     <message>
         <source>Circumf.</source>
@@ -1202,12 +1962,36 @@ Recalculer le client ?</translation>
         <translation>Ville</translation>
     </message>
     <message>
+        <source>Clean.days</source>
+        <translation>Jours nett.</translation>
+    </message>
+    <message>
+        <source>Clean.days, act.per.</source>
+        <translation>Jours nett., pér. act.</translation>
+    </message>
+    <message>
+        <source>Clean.days, period 1</source>
+        <translation>Jours nett., période 1</translation>
+    </message>
+    <message>
+        <source>Clean.days, period 2</source>
+        <translation>Jours nett., période 2</translation>
+    </message>
+    <message>
+        <source>Clean.days, period 3</source>
+        <translation>Jours nett., période 3</translation>
+    </message>
+    <message>
         <source>Cleaning</source>
         <translation>Nettoyage</translation>
     </message>
     <message>
+        <source>Cleaning Days</source>
+        <translation>Jours de nettoyage</translation>
+    </message>
+    <message>
         <source>Cleaning Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Tournée de nettoyage</translation>
     </message>
     <message>
         <source>Cleaning days</source>
@@ -1227,15 +2011,19 @@ Recalculer le client ?</translation>
     </message>
     <message>
         <source>Clear search results</source>
-        <translation>Effacer les résultats de recherche</translation>
+        <translation>Effacer les résultats de la recherche</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
+        <source>Close the Kalvora</source>
+        <translation>Fermez Kalvora</translation>
+    </message>
+    <message>
         <source>Close the selected digitizer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le profil de numériseur sélectionné</translation>
     </message>
     <message>
         <source>Cmin.</source>
@@ -1246,28 +2034,72 @@ Recalculer le client ?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Col width</source>
+        <translation>Largeur de colonne</translation>
+    </message>
+    <message>
+        <source>Col width...</source>
+        <translation>Largeur de colonne...</translation>
+    </message>
+    <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Color Assignment (Automatic)</source>
+        <translation>Affectation des couleurs (automatique)</translation>
     </message>
     <message>
         <source>Color On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur activée/désactivée</translation>
+    </message>
+    <message>
+        <source>Color Range - From Selected To Bottom Item</source>
+        <translation>Dégradé - de la sélection au dernier élément</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item To Bottom Item</source>
+        <translation>Dégradé - du premier au dernier élément</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item To Selected</source>
+        <translation>Dégradé - du premier élément à la sélection</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item, Via Selected (Reference Point), To Bottom Item</source>
+        <translation>Dégradé - du premier élément, via la sélection (point de référence), au dernier</translation>
     </message>
     <message>
         <source>Colors (F/B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs (P/A)</translation>
+    </message>
+    <message>
+        <source>Column count</source>
+        <translation>Nombre de colonnes</translation>
+    </message>
+    <message>
+        <source>Column count...</source>
+        <translation>Nombre de colonnes...</translation>
+    </message>
+    <message>
+        <source>Column(s)</source>
+        <translation>Colonne(s)</translation>
     </message>
     <message>
         <source>Column(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne(s) :</translation>
     </message>
     <message>
         <source>Com Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port COM</translation>
     </message>
     <message>
         <source>Comma count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de décimales</translation>
+    </message>
+    <message>
+        <source>Comma separated files (*.csv);;All files (*.*)</source>
+        <translation>Fichiers séparés par des virgules (*.csv);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Comment</source>
@@ -1276,6 +2108,14 @@ Recalculer le client ?</translation>
     <message>
         <source>Comment/Note</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CommentField</source>
+        <translation>Champ de commentaire</translation>
+    </message>
+    <message>
+        <source>Comments &amp; Notes</source>
+        <translation>Commentaires &amp; notes</translation>
     </message>
     <message>
         <source>Comments and notes</source>
@@ -1294,6 +2134,10 @@ Recalculer le client ?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Connected levels:</source>
+        <translation>Niveaux liés :</translation>
+    </message>
+    <message>
         <source>Connection properties</source>
         <translation>Propriétés de connexion</translation>
     </message>
@@ -1304,6 +2148,10 @@ Recalculer le client ?</translation>
     <message>
         <source>Connections</source>
         <translation>Rattachements</translation>
+    </message>
+    <message>
+        <source>Connections between basismodel methods and floor.</source>
+        <translation>Liaisons entre les méthodes du modèle de base et le sol.</translation>
     </message>
     <message>
         <source>Consultant</source>
@@ -1334,16 +2182,36 @@ Recalculer le client ?</translation>
         <translation>Sommaire</translation>
     </message>
     <message>
+        <source>Continue Dra&amp;wing</source>
+        <translation>Continuer le &amp;dessin</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copy - Marked text in PDF-reader can be copied to clipboard.</source>
+        <translation>Copier - Le texte marqué dans le lecteur PDF peut être copié dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Copy Drawing To Level</source>
+        <translation>Copier le dessin vers le niveau</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copy Object Details From Workplan</source>
+        <translation>Copier les détails des objets du plan de travail</translation>
+    </message>
+    <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).</source>
+        <translation>Copier les détails des objets du plan de travail sélectionné vers tous les plans de travail sélectionnés (dans cette vue).</translation>
     </message>
     <message>
         <source>Copy all</source>
@@ -1394,8 +2262,36 @@ Recalculer le client ?</translation>
         <translation>Coût</translation>
     </message>
     <message>
+        <source>Cost details</source>
+        <translation>Détails des coûts</translation>
+    </message>
+    <message>
+        <source>Cost groups</source>
+        <translation>Groupes de coûts</translation>
+    </message>
+    <message>
         <source>Cost per hour for current customers "Cost Group %1"</source>
         <translation>Coût horaire du « groupe de coûts %1 » du client actuel</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current departments "Cost Group %1"</source>
+        <translation>Coût par heure du "groupe de coûts %1" du département actuel</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current workplans "Cost Group %1"</source>
+        <translation>Coût par heure du "groupe de coûts %1" du plan de travail actuel</translation>
+    </message>
+    <message>
+        <source>Cost, basis</source>
+        <translation>Coût, base</translation>
+    </message>
+    <message>
+        <source>Cost, total</source>
+        <translation>Coût, total</translation>
+    </message>
+    <message>
+        <source>Cost, trim</source>
+        <translation>Coût, retouche</translation>
     </message>
     <message>
         <source>Cost/hour</source>
@@ -1416,6 +2312,10 @@ Recalculer le client ?</translation>
     <message>
         <source>Costs, split on periods, object- and worktype</source>
         <translation>Coûts répartis par périodes, type d'objet et de travail</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -1442,12 +2342,24 @@ Recalculer le client ?</translation>
         <translation>Créer un dossier</translation>
     </message>
     <message>
+        <source>Create new room</source>
+        <translation>Créer une pièce</translation>
+    </message>
+    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer des pièces avec dessin à partir du calque DXF actif avec des "polylignes fermées"</translation>
+    </message>
+    <message>
+        <source>CreateNewLevel</source>
+        <translation>Créer un niveau</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Créé :</translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Création de pièces à partir du DXF</translation>
     </message>
     <message>
         <source>Creating a new folder</source>
@@ -1459,11 +2371,11 @@ Recalculer le client ?</translation>
     </message>
     <message>
         <source>Cts output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de flux de sortie Cts</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>Curr. factor</source>
@@ -1471,19 +2383,23 @@ Recalculer le client ?</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuel</translation>
     </message>
     <message>
         <source>Current area</source>
-        <translation type="unfinished"></translation>
+        <translation>Surface actuelle</translation>
     </message>
     <message>
         <source>Current basis model set:</source>
         <translation>Jeu de modèle de base actuel :</translation>
     </message>
     <message>
+        <source>Current date</source>
+        <translation>Date du jour</translation>
+    </message>
+    <message>
         <source>Current object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet actuel</translation>
     </message>
     <message>
         <source>Current set:</source>
@@ -1498,6 +2414,10 @@ Recalculer le client ?</translation>
         <translation>Client</translation>
     </message>
     <message>
+        <source>Customer Bound</source>
+        <translation>Lié au client</translation>
+    </message>
+    <message>
         <source>Customer Group</source>
         <translation>Groupe de clients</translation>
     </message>
@@ -1507,7 +2427,7 @@ Recalculer le client ?</translation>
     </message>
     <message>
         <source>Customer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du client</translation>
     </message>
     <message>
         <source>Customer Options</source>
@@ -1533,7 +2453,7 @@ Recalculer le client ?</translation>
     </message>
     <message>
         <source>Customer database information file does not exist!</source>
-        <translation>Le fichier d'informations de la base de données clients n'existe pas !</translation>
+        <translation>Le fichier d'informations de la base de données des clients n'existe pas !</translation>
     </message>
     <message>
         <source>Customer group</source>
@@ -1542,6 +2462,10 @@ Recalculer le client ?</translation>
     <message>
         <source>Customer part</source>
         <translation>Partie du client</translation>
+    </message>
+    <message>
+        <source>Customer related</source>
+        <translation>Lié au client</translation>
     </message>
     <message>
         <source>Customer related ISO-code names</source>
@@ -1583,19 +2507,39 @@ Recalculer le client ?</translation>
     </message>
     <message>
         <source>DELETING</source>
-        <translation type="unfinished"></translation>
+        <translation>SUPPRESSION</translation>
+    </message>
+    <message>
+        <source>DELETING BACKGROUND GRAPHICS FILE</source>
+        <translation>SUPPRESSION DU FICHIER GRAPHIQUE D'ARRIÈRE-PLAN</translation>
+    </message>
+    <message>
+        <source>DELETING MAINTREE MARKED RELATED GRAPHICS</source>
+        <translation>SUPPRESSION DES GRAPHIQUES DES NIVEAUX MARQUÉS DANS L'ARBRE PRINCIPAL</translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin DXF (*.DXF)</translation>
     </message>
     <message>
         <source>Daily</source>
         <translation>Quotidienne</translation>
     </message>
     <message>
+        <source>Danish long date</source>
+        <translation>Date longue danoise</translation>
+    </message>
+    <message>
+        <source>Danish short date</source>
+        <translation>Date courte danoise</translation>
+    </message>
+    <message>
         <source>Data Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits de données</translation>
+    </message>
+    <message>
+        <source>Data Repair</source>
+        <translation>Réparation des données</translation>
     </message>
     <message>
         <source>Data connection</source>
@@ -1648,6 +2592,14 @@ Recalculer le client ?</translation>
 &#13;ASSUREZ-VOUS DONC D'AVOIR VOTRE PROPRE SAUVEGARDE AVANT DE CONTINUER !!</translation>
     </message>
     <message>
+        <source>Database Dates</source>
+        <translation>Dates de la base</translation>
+    </message>
+    <message>
+        <source>Database Repair Tool</source>
+        <translation>Outil de réparation de bases de données</translation>
+    </message>
+    <message>
         <source>Database management</source>
         <translation>Gestion des bases de données</translation>
     </message>
@@ -1660,20 +2612,44 @@ Recalculer le client ?</translation>
         <translation>Les bases de données d'autres serveurs ne peuvent pas être supprimées.</translation>
     </message>
     <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Date id  (ex. 2010-07-08)</source>
+        <translation>ID de date  (ex. 2010-07-08)</translation>
+    </message>
+    <message>
         <source>Date: #1   Time: #2   /#3</source>
         <translation>Date : #1   Temps : #2   /#3</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>Days per year</source>
+        <translation>Jours par an</translation>
     </message>
     <message>
         <source>Days per. year</source>
         <translation>Jours par an</translation>
     </message>
     <message>
+        <source>Decimal number</source>
+        <translation>Nombre décimal</translation>
+    </message>
+    <message>
+        <source>Decimal number default</source>
+        <translation>Nombre décimal par défaut</translation>
+    </message>
+    <message>
         <source>Decimals</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimeters</source>
+        <translation>Décimètres</translation>
     </message>
     <message>
         <source>Default</source>
@@ -1681,7 +2657,7 @@ Recalculer le client ?</translation>
     </message>
     <message>
         <source>Default Font List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des polices par défaut</translation>
     </message>
     <message>
         <source>Default Value</source>
@@ -1692,12 +2668,20 @@ Recalculer le client ?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Default object-/worktypes</source>
+        <translation>Types d'objet/de travail par défaut</translation>
+    </message>
+    <message>
         <source>Default room texts</source>
         <translation>Textes par défaut des pièces</translation>
     </message>
     <message>
         <source>Default selected value:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default work assingment</source>
+        <translation>Attribution du travail par défaut</translation>
     </message>
     <message>
         <source>Default:</source>
@@ -1712,20 +2696,68 @@ Recalculer le client ?</translation>
         <translation>Valeurs par défaut de toutes les pages</translation>
     </message>
     <message>
+        <source>Defined On Workplan</source>
+        <translation>Défini dans le plan de travail</translation>
+    </message>
+    <message>
+        <source>Definitions</source>
+        <translation>Définitions</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete %1 in %2 folder(s)?</source>
+        <translation>Supprimer %1 dans %2 dossier(s) ?</translation>
+    </message>
+    <message>
+        <source>Delete ALL found files</source>
+        <translation>Supprimer TOUS les fichiers trouvés</translation>
+    </message>
+    <message>
+        <source>Delete All Formsettings (Placement etc.)</source>
+        <translation>Supprimer tous les réglages des fenêtres (position, etc.)</translation>
+    </message>
+    <message>
+        <source>Delete Section</source>
+        <translation>Supprimer la section</translation>
+    </message>
+    <message>
+        <source>Delete connection to picture.</source>
+        <translation>Supprimer la liaison à l'image.</translation>
     </message>
     <message>
         <source>Delete database(es)</source>
         <translation>Supprimer la ou les bases de données</translation>
     </message>
     <message>
+        <source>Delete selected file</source>
+        <translation>Supprimer le fichier sélectionné</translation>
+    </message>
+    <message>
+        <source>Delete sheet</source>
+        <translation>Supprimer la feuille</translation>
+    </message>
+    <message>
+        <source>Delete user</source>
+        <translation>Supprimer l'utilisateur</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Supprimé</translation>
+    </message>
+    <message>
         <source>Deleting</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Deleting Marked Graphics</source>
+        <translation>Suppression des graphiques marqués</translation>
+    </message>
+    <message>
         <source>Deleting object?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l'objet ?</translation>
     </message>
     <message>
         <source>Deleting selected</source>
@@ -1742,6 +2774,126 @@ Recalculer le client ?</translation>
     <message>
         <source>Department %1</source>
         <translation>Département %1</translation>
+    </message>
+    <message>
+        <source>Department A</source>
+        <translation>Département A</translation>
+    </message>
+    <message>
+        <source>Department A ID</source>
+        <translation>Département A, ID</translation>
+    </message>
+    <message>
+        <source>Department A Name</source>
+        <translation>Département A, nom</translation>
+    </message>
+    <message>
+        <source>Department B</source>
+        <translation>Département B</translation>
+    </message>
+    <message>
+        <source>Department B ID</source>
+        <translation>Département B, ID</translation>
+    </message>
+    <message>
+        <source>Department B Name</source>
+        <translation>Département B, nom</translation>
+    </message>
+    <message>
+        <source>Department C</source>
+        <translation>Département C</translation>
+    </message>
+    <message>
+        <source>Department C ID</source>
+        <translation>Département C, ID</translation>
+    </message>
+    <message>
+        <source>Department C Name</source>
+        <translation>Département C, nom</translation>
+    </message>
+    <message>
+        <source>Department D</source>
+        <translation>Département D</translation>
+    </message>
+    <message>
+        <source>Department D ID</source>
+        <translation>Département D, ID</translation>
+    </message>
+    <message>
+        <source>Department D Name</source>
+        <translation>Département D, nom</translation>
+    </message>
+    <message>
+        <source>Department E</source>
+        <translation>Département E</translation>
+    </message>
+    <message>
+        <source>Department E ID</source>
+        <translation>Département E, ID</translation>
+    </message>
+    <message>
+        <source>Department E Name</source>
+        <translation>Département E, nom</translation>
+    </message>
+    <message>
+        <source>Department F</source>
+        <translation>Département F</translation>
+    </message>
+    <message>
+        <source>Department F ID</source>
+        <translation>Département F, ID</translation>
+    </message>
+    <message>
+        <source>Department F Name</source>
+        <translation>Département F, nom</translation>
+    </message>
+    <message>
+        <source>Department G</source>
+        <translation>Département G</translation>
+    </message>
+    <message>
+        <source>Department G ID</source>
+        <translation>Département G, ID</translation>
+    </message>
+    <message>
+        <source>Department G Name</source>
+        <translation>Département G, nom</translation>
+    </message>
+    <message>
+        <source>Department H</source>
+        <translation>Département H</translation>
+    </message>
+    <message>
+        <source>Department H ID</source>
+        <translation>Département H, ID</translation>
+    </message>
+    <message>
+        <source>Department H Name</source>
+        <translation>Département H, nom</translation>
+    </message>
+    <message>
+        <source>Department I</source>
+        <translation>Département I</translation>
+    </message>
+    <message>
+        <source>Department I ID</source>
+        <translation>Département I, ID</translation>
+    </message>
+    <message>
+        <source>Department I Name</source>
+        <translation>Département I, nom</translation>
+    </message>
+    <message>
+        <source>Department J</source>
+        <translation>Département J</translation>
+    </message>
+    <message>
+        <source>Department J ID</source>
+        <translation>Département J, ID</translation>
+    </message>
+    <message>
+        <source>Department J Name</source>
+        <translation>Département J, nom</translation>
     </message>
     <message>
         <source>Department Selection</source>
@@ -1777,7 +2929,7 @@ Recalculer le client ?</translation>
     </message>
     <message>
         <source>Departments, Type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Départements, type %1</translation>
     </message>
     <message>
         <source>Description</source>
@@ -1805,11 +2957,11 @@ Recalculer le client ?</translation>
     </message>
     <message>
         <source>Dev. options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options dév.</translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options pour les développeurs</translation>
     </message>
     <message>
         <source>Difference attention !!
@@ -1840,16 +2992,20 @@ The quality profile differs from the serviceprofile setting.</source>
 Le profil de qualité diffère du réglage du profil de service.</translation>
     </message>
     <message>
+        <source>Digitizer button assigning</source>
+        <translation>Affectation des boutons du numériseur</translation>
+    </message>
+    <message>
         <source>Digitizer profile ID-number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro d'ID du profil de numériseur</translation>
     </message>
     <message>
         <source>Digitizer profile name (dobble-click to select a standard digitizer profile)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du profil de numériseur (double-cliquez pour choisir un profil standard)</translation>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du numériseur</translation>
     </message>
     <message>
         <source>Dimensions (Area etc.)</source>
@@ -1860,8 +3016,16 @@ Le profil de qualité diffère du réglage du profil de service.</translation>
         <translation>Le dossier ou la base de données existe déjà !</translation>
     </message>
     <message>
+        <source>Disable</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Display Format</source>
+        <translation>Format d'affichage</translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -1876,8 +3040,20 @@ Le profil de qualité diffère du réglage du profil de service.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to change</source>
-        <translation type="unfinished"></translation>
+        <source>Do std. trimwork</source>
+        <translation>Effectuer la retouche std.</translation>
+    </message>
+    <message>
+        <source>Do you want to apply changes to the marked rooms?</source>
+        <translation>Voulez-vous appliquer les modifications aux pièces marquées ?</translation>
+    </message>
+    <message>
+        <source>Do you want to assign symbols to all marked rooms?</source>
+        <translation>Voulez-vous affecter des symboles à toutes les pièces marquées ?</translation>
+    </message>
+    <message>
+        <source>Do you want to change %1 marked object(s) to: %2?</source>
+        <translation>Voulez-vous changer %1 objet(s) marqué(s) en : %2 ?</translation>
     </message>
     <message>
         <source>Do you want to load the settings for short and long frequency &#13;
@@ -1886,8 +3062,38 @@ descriptions from your standard settings?</source>
 de fréquence depuis vos réglages standard ?</translation>
     </message>
     <message>
+        <source>Do you want to recalculate area(s) of marked object(s)?</source>
+        <translation>Voulez-vous recalculer la ou les surfaces du ou des objets marqués ?</translation>
+    </message>
+    <message>
+        <source>Do you want to reset password for the current selected user?
+&#13;The password will be %1</source>
+        <translation>Voulez-vous réinitialiser le mot de passe de l'utilisateur sélectionné ?
+&#13;Le mot de passe sera %1</translation>
+    </message>
+    <message>
+        <source>Do you want to start operation 'Find lazy users' ?</source>
+        <translation>Voulez-vous lancer l'opération 'Rechercher les utilisateurs inactifs' ?</translation>
+    </message>
+    <message>
         <source>Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancrer</translation>
+    </message>
+    <message>
+        <source>Dock Beside Main Tree</source>
+        <translation>Ancrer à côté de l'arbre principal</translation>
+    </message>
+    <message>
+        <source>Dock Left Of Drawing</source>
+        <translation>Ancrer à gauche du dessin</translation>
+    </message>
+    <message>
+        <source>Dock Right Of Drawing</source>
+        <translation>Ancrer à droite du dessin</translation>
+    </message>
+    <message>
+        <source>Dock again</source>
+        <translation>Ancrer à nouveau</translation>
     </message>
     <message>
         <source>Don't include methods</source>
@@ -1895,15 +3101,15 @@ de fréquence depuis vos réglages standard ?</translation>
     </message>
     <message>
         <source>Don't run selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas exécuter la sélection</translation>
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas enregistrer les informations de la catégorie.</translation>
     </message>
     <message>
         <source>Don't save changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas enregistrer les modifications.</translation>
     </message>
     <message>
         <source>Don't save object</source>
@@ -1922,6 +3128,14 @@ de fréquence depuis vos réglages standard ?</translation>
         <translation>N'utiliser aucun calcul de retouche pour le client</translation>
     </message>
     <message>
+        <source>Door no</source>
+        <translation>N° de porte</translation>
+    </message>
+    <message>
+        <source>Double line</source>
+        <translation>Double ligne</translation>
+    </message>
+    <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
         <translation>Doublons trouvés dans les données de points de risque NIR de l'inspection - ils seront supprimés avant l'import !</translation>
     </message>
@@ -1930,20 +3144,28 @@ de fréquence depuis vos réglages standard ?</translation>
         <translation>Brouillon</translation>
     </message>
     <message>
+        <source>Draw &amp;Lines</source>
+        <translation>Dessiner des &amp;lignes</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Walls</source>
+        <translation>&amp;Dessiner les murs</translation>
+    </message>
+    <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin</translation>
     </message>
     <message>
         <source>Drawing Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils de dessin</translation>
     </message>
     <message>
         <source>Drawing name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du dessin :</translation>
     </message>
     <message>
         <source>Drawing properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés du dessin</translation>
     </message>
     <message>
         <source>Drawing related text</source>
@@ -1955,7 +3177,7 @@ de fréquence depuis vos réglages standard ?</translation>
     </message>
     <message>
         <source>Drawing/Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin/légende</translation>
     </message>
     <message>
         <source>Drawings</source>
@@ -1967,11 +3189,11 @@ de fréquence depuis vos réglages standard ?</translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de flux de sortie Dsr</translation>
     </message>
     <message>
         <source>Dtr input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de flux d'entrée Dtr</translation>
     </message>
     <message>
         <source>E-mail</source>
@@ -1979,19 +3201,31 @@ de fréquence depuis vos réglages standard ?</translation>
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR ! - Colonne déjà utilisée !</translation>
     </message>
     <message>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Économie</translation>
+    </message>
+    <message>
+        <source>Economy:</source>
+        <translation>Économie :</translation>
     </message>
     <message>
         <source>Edit</source>
         <translation>Modifier</translation>
     </message>
     <message>
+        <source>Edit Section</source>
+        <translation>Modifier la section</translation>
+    </message>
+    <message>
         <source>Edit Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la feuille</translation>
+    </message>
+    <message>
+        <source>Edit grid</source>
+        <translation>Modifier la grille</translation>
     </message>
     <message>
         <source>Edit object method</source>
@@ -2003,11 +3237,23 @@ de fréquence depuis vos réglages standard ?</translation>
     </message>
     <message>
         <source>Edit sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la feuille</translation>
+    </message>
+    <message>
+        <source>Empty string</source>
+        <translation>Chaîne vide</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Activer</translation>
     </message>
     <message>
         <source>Enable The Possibility To Change "Input Type"</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable compression for smaller files (time-consuming)</source>
+        <translation>Activer la compression pour des fichiers plus petits (prend du temps)</translation>
     </message>
     <message>
         <source>Enable sample taking while inspecting a space, using this additional requirement.</source>
@@ -2016,6 +3262,10 @@ de fréquence depuis vos réglages standard ?</translation>
     <message>
         <source>Enablility</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Date de fin</translation>
     </message>
     <message>
         <source>Endcalculation</source>
@@ -2050,8 +3300,20 @@ Cliquez pour désactiver ce facteur.</translation>
         <translation>Terminé</translation>
     </message>
     <message>
+        <source>Englich long date</source>
+        <translation>Date longue anglaise</translation>
+    </message>
+    <message>
+        <source>Englich short date</source>
+        <translation>Date courte anglaise</translation>
+    </message>
+    <message>
         <source>Enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nom</translation>
+    </message>
+    <message>
+        <source>Enter search text here...</source>
+        <translation>Saisissez le texte à rechercher ici...</translation>
     </message>
     <message>
         <source>Error</source>
@@ -2060,6 +3322,18 @@ Cliquez pour désactiver ce facteur.</translation>
     <message>
         <source>Error accessing data set</source>
         <translation>Erreur d'accès au jeu de données</translation>
+    </message>
+    <message>
+        <source>Error asigning data</source>
+        <translation>Erreur lors de l'attribution des données</translation>
+    </message>
+    <message>
+        <source>Error calculate departments times</source>
+        <translation>Erreur lors du calcul des temps du département</translation>
+    </message>
+    <message>
+        <source>Error completing job</source>
+        <translation>Erreur lors de l'achèvement de la tâche</translation>
     </message>
     <message>
         <source>Error creating directory!</source>
@@ -2082,12 +3356,24 @@ Cliquez pour désactiver ce facteur.</translation>
         <translation>Erreur dans l'info programme !!!!</translation>
     </message>
     <message>
+        <source>Error in calculated length</source>
+        <translation>Erreur de longueur calculée</translation>
+    </message>
+    <message>
+        <source>Error in scale</source>
+        <translation>Erreur d'échelle</translation>
+    </message>
+    <message>
+        <source>Error in section</source>
+        <translation>Erreur dans la section</translation>
+    </message>
+    <message>
         <source>Error in zoom-%</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de zoom-%</translation>
     </message>
     <message>
         <source>Error info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos sur l'erreur...</translation>
     </message>
     <message>
         <source>Error loading data, with message:</source>
@@ -2110,8 +3396,16 @@ Cliquez pour désactiver ce facteur.</translation>
         <translation>Erreur lors du recalcul des plans de travail.</translation>
     </message>
     <message>
+        <source>Error saving times</source>
+        <translation>Erreur lors de l'enregistrement des temps</translation>
+    </message>
+    <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error updating Area totals</source>
+        <translation>Erreur lors de la mise à jour des totaux de surface</translation>
     </message>
     <message>
         <source>Error updating report %1
@@ -2136,36 +3430,60 @@ Cliquez pour désactiver ce facteur.</translation>
         <translation>Erreur !!!</translation>
     </message>
     <message>
+        <source>Errors Found</source>
+        <translation>Erreurs trouvées</translation>
+    </message>
+    <message>
+        <source>Errors Found And Corrected</source>
+        <translation>Erreurs trouvées et corrigées</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Paire</translation>
+    </message>
+    <message>
+        <source>Even planning, all</source>
+        <translation>Planification régulière, tous</translation>
+    </message>
+    <message>
+        <source>Even planning, selected</source>
+        <translation>Planification régulière, sélection</translation>
+    </message>
+    <message>
         <source>Every 14th day</source>
         <translation>Tous les 14 jours</translation>
     </message>
     <message>
+        <source>Ex</source>
+        <translation>Exp</translation>
+    </message>
+    <message>
         <source>Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple</translation>
     </message>
     <message>
         <source>Exclude workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclure le plan de travail</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Export CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les options CAO</translation>
     </message>
     <message>
         <source>Export CAD Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les options CAO...</translation>
     </message>
     <message>
         <source>Export CAD options</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les options CAO</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter...</translation>
     </message>
     <message>
         <source>Exported Inspection Result CSV</source>
@@ -2173,11 +3491,11 @@ Cliquez pour désactiver ce facteur.</translation>
     </message>
     <message>
         <source>External Drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessins externes</translation>
     </message>
     <message>
         <source>F&amp;ormats</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;ormats</translation>
     </message>
     <message>
         <source>F.L.</source>
@@ -2221,7 +3539,7 @@ Cliquez pour désactiver ce facteur.</translation>
     </message>
     <message>
         <source>Factor info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos facteurs</translation>
     </message>
     <message>
         <source>Factor infomation</source>
@@ -2256,6 +3574,10 @@ Cliquez pour désactiver ce facteur.</translation>
         <translation>Faux</translation>
     </message>
     <message>
+        <source>Feet</source>
+        <translation>Pieds</translation>
+    </message>
+    <message>
         <source>Field '%1' not found</source>
         <translation>Champ '%1' introuvable</translation>
     </message>
@@ -2265,19 +3587,51 @@ Cliquez pour désactiver ce facteur.</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>File Version: </source>
+        <translation>Version du fichier : </translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>Filesize:</source>
+        <translation>Taille du fichier :</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
     </message>
     <message>
         <source>Find</source>
         <translation>Rechercher</translation>
     </message>
     <message>
+        <source>Find 'lazy users'</source>
+        <translation>Rechercher les 'utilisateurs inactifs'</translation>
+    </message>
+    <message>
         <source>Find Customer...</source>
         <translation>Rechercher un client...</translation>
     </message>
     <message>
+        <source>Find Lazy Users...</source>
+        <translation>Rechercher les utilisateurs inactifs...</translation>
+    </message>
+    <message>
+        <source>Find Marked Section Associated Rooms</source>
+        <translation>Rechercher les pièces associées à la section marquée</translation>
+    </message>
+    <message>
         <source>Find Next</source>
         <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -2288,12 +3642,20 @@ Cliquez pour désactiver ce facteur.</translation>
         <translation>Prénom</translation>
     </message>
     <message>
+        <source>Fixpoint: Set 1st point ... (on the screen)</source>
+        <translation>Point fixe : placez le 1er point ... (sur l'écran)</translation>
+    </message>
+    <message>
+        <source>Fixpoint: Set 2nd point ... (on the digitizer)</source>
+        <translation>Point fixe : placez le 2e point ... (sur le numériseur)</translation>
+    </message>
+    <message>
         <source>Flat Buttons</source>
         <translation>Boutons plats</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser les couleurs d'arrière-plan et de premier plan</translation>
     </message>
     <message>
         <source>Flo</source>
@@ -2316,12 +3678,36 @@ Cliquez pour désactiver ce facteur.</translation>
         <translation>Groupe de sols</translation>
     </message>
     <message>
+        <source>Floor ID</source>
+        <translation>ID de l'étage</translation>
+    </message>
+    <message>
+        <source>Floor ID(s)</source>
+        <translation>ID(s) de l'étage</translation>
+    </message>
+    <message>
+        <source>Floor Name</source>
+        <translation>Nom de l'étage</translation>
+    </message>
+    <message>
+        <source>Floor Name(s)</source>
+        <translation>Nom(s) de l'étage</translation>
+    </message>
+    <message>
         <source>Floor Part</source>
         <translation>Partie du sol</translation>
     </message>
     <message>
         <source>Floor Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floor Type</source>
+        <translation>Type de sol</translation>
+    </message>
+    <message>
+        <source>Floor Type(s)</source>
+        <translation>Type(s) de sol</translation>
     </message>
     <message>
         <source>Floor bound</source>
@@ -2340,8 +3726,32 @@ Cliquez pour désactiver ce facteur.</translation>
         <translation>Groupe de sols</translation>
     </message>
     <message>
+        <source>Floor id</source>
+        <translation>ID du sol</translation>
+    </message>
+    <message>
+        <source>Floor methods</source>
+        <translation>Méthodes de sol</translation>
+    </message>
+    <message>
+        <source>Floor name</source>
+        <translation>Nom du sol</translation>
+    </message>
+    <message>
         <source>Floor part</source>
         <translation>Partie du sol</translation>
+    </message>
+    <message>
+        <source>Floor type</source>
+        <translation>Type de sol</translation>
+    </message>
+    <message>
+        <source>Floor type id</source>
+        <translation>ID du type de sol</translation>
+    </message>
+    <message>
+        <source>Floor type name</source>
+        <translation>Nom du type de sol</translation>
     </message>
     <message>
         <source>Floor types</source>
@@ -2356,20 +3766,24 @@ Cliquez pour désactiver ce facteur.</translation>
         <translation>Étages</translation>
     </message>
     <message>
+        <source>Floortype relation to rooms!</source>
+        <translation>Relation du type de sol avec les pièces !</translation>
+    </message>
+    <message>
         <source>Flow Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de flux</translation>
     </message>
     <message>
         <source>Flr.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ét.P.</translation>
     </message>
     <message>
         <source>Flr.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Ét.P.+</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>Folder Link</source>
@@ -2377,11 +3791,11 @@ Cliquez pour désactiver ce facteur.</translation>
     </message>
     <message>
         <source>Folder do NOT exist !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier N'EXISTE PAS !!!</translation>
     </message>
     <message>
         <source>Folder is existing and OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier existe et est correct</translation>
     </message>
     <message>
         <source>Folder name</source>
@@ -2389,7 +3803,23 @@ Cliquez pour désactiver ce facteur.</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Font Size Change (Planning Sums)</source>
+        <translation>Changer la taille de police (sommes de planification)</translation>
+    </message>
+    <message>
+        <source>Font color</source>
+        <translation>Couleur de police</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Polices</translation>
+    </message>
+    <message>
+        <source>Fonts.....</source>
+        <translation>Polices.....</translation>
     </message>
     <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
@@ -2404,36 +3834,72 @@ Cliquez pour désactiver ce facteur.</translation>
         <translation>Le programme doit être redémarré pour que la modification prenne effet</translation>
     </message>
     <message>
+        <source>FormFactorInfo</source>
+        <translation>Infos facteurs</translation>
+    </message>
+    <message>
+        <source>FormTeams</source>
+        <translation>Équipes</translation>
+    </message>
+    <message>
         <source>Formula</source>
         <translation>Formule</translation>
     </message>
     <message>
         <source>Formula...</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule...</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Formules</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadre</translation>
     </message>
     <message>
         <source>Frame color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du cadre</translation>
     </message>
     <message>
         <source>Frame style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style du cadre</translation>
     </message>
     <message>
         <source>Frame thikness</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur du cadre</translation>
     </message>
     <message>
         <source>Frame width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur du cadre</translation>
+    </message>
+    <message>
+        <source>Frame...</source>
+        <translation>Cadre...</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Free Text</source>
+        <translation>Texte libre</translation>
+    </message>
+    <message>
+        <source>Free text</source>
+        <translation>Texte libre</translation>
     </message>
     <message>
         <source>Free time</source>
         <translation>Temps libre</translation>
+    </message>
+    <message>
+        <source>Free workplan tasks.</source>
+        <translation>Tâches libres du plan de travail.</translation>
+    </message>
+    <message>
+        <source>Free:</source>
+        <translation>Libre :</translation>
     </message>
     <message>
         <source>Freq</source>
@@ -2441,7 +3907,11 @@ Cliquez pour désactiver ce facteur.</translation>
     </message>
     <message>
         <source>Freq.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréq.</translation>
+    </message>
+    <message>
+        <source>Freq. Profiles/Trim</source>
+        <translation>Profils de fréq./retouche</translation>
     </message>
     <message>
         <source>Freq. profile</source>
@@ -2450,6 +3920,14 @@ Cliquez pour désactiver ce facteur.</translation>
     <message>
         <source>Freq./pgm.code factor</source>
         <translation>Facteur fréq./code prog.</translation>
+    </message>
+    <message>
+        <source>Freqs</source>
+        <translation>Fréq.</translation>
+    </message>
+    <message>
+        <source>Frequencies</source>
+        <translation>Fréquences</translation>
     </message>
     <message>
         <source>Frequency</source>
@@ -2468,6 +3946,38 @@ Cliquez pour désactiver ce facteur.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Frequency ceiling id</source>
+        <translation>Fréquence du plafond, ID</translation>
+    </message>
+    <message>
+        <source>Frequency ceiling name</source>
+        <translation>Fréquence du plafond, nom</translation>
+    </message>
+    <message>
+        <source>Frequency floor id</source>
+        <translation>Fréquence du sol, ID</translation>
+    </message>
+    <message>
+        <source>Frequency floor name</source>
+        <translation>Fréquence du sol, nom</translation>
+    </message>
+    <message>
+        <source>Frequency inventory id</source>
+        <translation>Fréquence de l'inventaire, ID</translation>
+    </message>
+    <message>
+        <source>Frequency inventory name</source>
+        <translation>Fréquence de l'inventaire, nom</translation>
+    </message>
+    <message>
+        <source>Frequency outdoor id</source>
+        <translation>Fréquence de l'extérieur, ID</translation>
+    </message>
+    <message>
+        <source>Frequency outdoor name</source>
+        <translation>Fréquence de l'extérieur, nom</translation>
+    </message>
+    <message>
         <source>Frequency parting</source>
         <translation>Répartition de la fréquence</translation>
     </message>
@@ -2476,8 +3986,36 @@ Cliquez pour désactiver ce facteur.</translation>
         <translation>Profil de fréquence</translation>
     </message>
     <message>
+        <source>Frequency profiles for workplans local defined objects/methods</source>
+        <translation>Profils de fréquence des objets/méthodes définis localement dans le plan de travail</translation>
+    </message>
+    <message>
+        <source>Frequency suppl.time id</source>
+        <translation>Fréquence du temps supplémentaire, ID</translation>
+    </message>
+    <message>
+        <source>Frequency suppl.time name</source>
+        <translation>Fréquence du temps supplémentaire, nom</translation>
+    </message>
+    <message>
         <source>Frequency texts</source>
         <translation>Textes de fréquence</translation>
+    </message>
+    <message>
+        <source>Frequency walls id</source>
+        <translation>Fréquence des murs, ID</translation>
+    </message>
+    <message>
+        <source>Frequency walls name</source>
+        <translation>Fréquence des murs, nom</translation>
+    </message>
+    <message>
+        <source>Frequency windows id</source>
+        <translation>Fréquence des fenêtres, ID</translation>
+    </message>
+    <message>
+        <source>Frequency windows name</source>
+        <translation>Fréquence des fenêtres, nom</translation>
     </message>
     <message>
         <source>Frequencyprofile</source>
@@ -2488,6 +4026,10 @@ Cliquez pour désactiver ce facteur.</translation>
         <translation>Profils de fréquence</translation>
     </message>
     <message>
+        <source>Fri</source>
+        <translation>Ven</translation>
+    </message>
+    <message>
         <source>Friday</source>
         <translation>Vendredi</translation>
     </message>
@@ -2496,16 +4038,40 @@ Cliquez pour désactiver ce facteur.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>From Workplan:</source>
+        <translation>Du plan de travail :</translation>
+    </message>
+    <message>
+        <source>From current position</source>
+        <translation>Depuis la position actuelle</translation>
+    </message>
+    <message>
         <source>From frekvens:</source>
         <translation>À partir de la fréquence :</translation>
+    </message>
+    <message>
+        <source>From top</source>
+        <translation>Depuis le haut</translation>
     </message>
     <message>
         <source>Ft²/hour</source>
         <translation>Ft²/heure</translation>
     </message>
     <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Full access - Editable</source>
+        <translation>Accès complet - modifiable</translation>
+    </message>
+    <message>
         <source>Full furnished</source>
         <translation>Entièrement meublé</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Fonctions</translation>
     </message>
     <message>
         <source>Furnish</source>
@@ -2521,7 +4087,11 @@ Cliquez pour désactiver ce facteur.</translation>
     </message>
     <message>
         <source>Future</source>
-        <translation type="unfinished"></translation>
+        <translation>Futur</translation>
+    </message>
+    <message>
+        <source>G%1:  Guest Type %1</source>
+        <translation>G%1 :  Type d'invité %1</translation>
     </message>
     <message>
         <source>G1</source>
@@ -2537,7 +4107,7 @@ Cliquez pour désactiver ce facteur.</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>General options</source>
@@ -2545,7 +4115,7 @@ Cliquez pour désactiver ce facteur.</translation>
     </message>
     <message>
         <source>Get a standard digitizer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenir un profil de numériseur standard</translation>
     </message>
     <message>
         <source>Get default texts</source>
@@ -2573,15 +4143,43 @@ Cliquez pour désactiver ce facteur.</translation>
     </message>
     <message>
         <source>Graphics properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés des graphiques</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>Grid Type</source>
+        <translation>Type de grille</translation>
     </message>
     <message>
         <source>Grid size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de la grille %1</translation>
     </message>
     <message>
         <source>Grids_x</source>
         <translation>Grilles</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>Group A</source>
+        <translation>Groupe A</translation>
+    </message>
+    <message>
+        <source>Group B</source>
+        <translation>Groupe B</translation>
     </message>
     <message>
         <source>Group item</source>
@@ -2589,23 +4187,55 @@ Cliquez pour désactiver ce facteur.</translation>
     </message>
     <message>
         <source>Group/mark inspections by</source>
-        <translation type="unfinished"></translation>
+        <translation>Grouper/marquer les inspections par</translation>
     </message>
     <message>
         <source>Grouping A</source>
-        <translation type="unfinished"></translation>
+        <translation>Regroupement A</translation>
+    </message>
+    <message>
+        <source>Grouping A: %1</source>
+        <translation>Regroupement A : %1</translation>
     </message>
     <message>
         <source>Grouping B</source>
-        <translation type="unfinished"></translation>
+        <translation>Regroupement B</translation>
+    </message>
+    <message>
+        <source>Grouping B: %1</source>
+        <translation>Regroupement B : %1</translation>
+    </message>
+    <message>
+        <source>Grp.A</source>
+        <translation>Grp.A</translation>
+    </message>
+    <message>
+        <source>Grp.B</source>
+        <translation>Grp.B</translation>
+    </message>
+    <message>
+        <source>Guest %1</source>
+        <translation>Invité %1</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>H+</source>
-        <translation type="unfinished"></translation>
+        <translation>H+</translation>
+    </message>
+    <message>
+        <source>Handshake</source>
+        <translation>Protocole d'échange</translation>
+    </message>
+    <message>
+        <source>Hardware (Dtr/Dsr)</source>
+        <translation>Matériel (Dtr/Dsr)</translation>
+    </message>
+    <message>
+        <source>Hardware (Rts/Cts)</source>
+        <translation>Matériel (Rts/Cts)</translation>
     </message>
     <message>
         <source>Has one or more active inspections connected.&#13;
@@ -2619,7 +4249,7 @@ Supprimer les fichiers d'inspection actifs ?</translation>
     </message>
     <message>
         <source>Headline Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police du titre</translation>
     </message>
     <message>
         <source>Height</source>
@@ -2627,7 +4257,7 @@ Supprimer les fichiers d'inspection actifs ?</translation>
     </message>
     <message>
         <source>Height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur (mm)</translation>
     </message>
     <message>
         <source>Height based</source>
@@ -2651,7 +4281,7 @@ Supprimer les fichiers d'inspection actifs ?</translation>
     </message>
     <message>
         <source>Help Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index de l'aide</translation>
     </message>
     <message>
         <source>Hidden Inspection</source>
@@ -2663,7 +4293,7 @@ Supprimer les fichiers d'inspection actifs ?</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuce</translation>
     </message>
     <message>
         <source>Holidays</source>
@@ -2678,12 +4308,28 @@ Supprimer les fichiers d'inspection actifs ?</translation>
         <translation>Heures</translation>
     </message>
     <message>
+        <source>How many levels should be visible</source>
+        <translation>Nombre de niveaux visibles</translation>
+    </message>
+    <message>
+        <source>Hygiene level</source>
+        <translation>Niveau d'hygiène</translation>
+    </message>
+    <message>
         <source>Hygienic Level</source>
         <translation>Niveau d'hygiène</translation>
     </message>
     <message>
         <source>Hygienic Levels</source>
         <translation>Niveaux d'hygiène</translation>
+    </message>
+    <message>
+        <source>Hygienic Room Type(s)</source>
+        <translation>Type de pièce hygiénique (un ou plusieurs)</translation>
+    </message>
+    <message>
+        <source>Hygienic Room Types</source>
+        <translation>Type de pièce hygiénique</translation>
     </message>
     <message>
         <source>Hygienic Roomtype</source>
@@ -2699,7 +4345,7 @@ Supprimer les fichiers d'inspection actifs ?</translation>
     </message>
     <message>
         <source>I&amp;mport ...</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;mporter ...</translation>
     </message>
     <message>
         <source>I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?</source>
@@ -2711,7 +4357,11 @@ Supprimer les fichiers d'inspection actifs ?</translation>
     </message>
     <message>
         <source>ID exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>L'ID existe déjà !</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID :</translation>
     </message>
     <message>
         <source>INSTA-800</source>
@@ -2722,8 +4372,44 @@ Supprimer les fichiers d'inspection actifs ?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>INVENTORY</source>
+        <translation>INVENTAIRE</translation>
+    </message>
+    <message>
+        <source>ISO Codes</source>
+        <translation>Codes ISO</translation>
+    </message>
+    <message>
         <source>ISO Definitions</source>
         <translation>Définitions ISO</translation>
+    </message>
+    <message>
+        <source>ISO Text 1</source>
+        <translation>Texte ISO 1</translation>
+    </message>
+    <message>
+        <source>ISO Text 2</source>
+        <translation>Texte ISO 2</translation>
+    </message>
+    <message>
+        <source>ISO Text 3</source>
+        <translation>Texte ISO 3</translation>
+    </message>
+    <message>
+        <source>ISO Text 4</source>
+        <translation>Texte ISO 4</translation>
+    </message>
+    <message>
+        <source>ISO Text 5</source>
+        <translation>Texte ISO 5</translation>
+    </message>
+    <message>
+        <source>ISO Text 6</source>
+        <translation>Texte ISO 6</translation>
+    </message>
+    <message>
+        <source>ISO Texts</source>
+        <translation>Textes ISO</translation>
     </message>
     <message>
         <source>ISO codes</source>
@@ -2740,6 +4426,14 @@ Supprimer les fichiers d'inspection actifs ?</translation>
     <message>
         <source>ISO-code names</source>
         <translation>Noms de code ISO</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identification</translation>
     </message>
     <message>
         <source>Image Folder Link</source>
@@ -2759,27 +4453,27 @@ Supprimer les fichiers d'inspection actifs ?</translation>
     </message>
     <message>
         <source>Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Système impérial (In/Ft/Yd/Sq Ft/Sq Yd)</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Import Basismodel Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les détails des objets du modèle de base</translation>
     </message>
     <message>
         <source>Import CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les options CAO</translation>
     </message>
     <message>
         <source>Import CAD Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les options CAO...</translation>
     </message>
     <message>
         <source>Import CAD options</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les options CAO</translation>
     </message>
     <message>
         <source>Import Paradox Reports</source>
@@ -2791,31 +4485,35 @@ Supprimer les fichiers d'inspection actifs ?</translation>
     </message>
     <message>
         <source>Import System Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les données système</translation>
     </message>
     <message>
         <source>Import System Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les polices système</translation>
     </message>
     <message>
         <source>Import System Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les motifs système</translation>
     </message>
     <message>
         <source>Import System Room Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les textes de pièce du système</translation>
     </message>
     <message>
         <source>Import System Section Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les mises en page de section du système</translation>
     </message>
     <message>
         <source>Import WorkPlan Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les détails des objets du plan de travail</translation>
     </message>
     <message>
         <source>Import system data ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les données système ?</translation>
+    </message>
+    <message>
+        <source>Import system sheet...</source>
+        <translation>Importer une feuille système...</translation>
     </message>
     <message>
         <source>Import...</source>
@@ -2835,7 +4533,7 @@ Supprimer les fichiers d'inspection actifs ?</translation>
     </message>
     <message>
         <source>In front</source>
-        <translation type="unfinished"></translation>
+        <translation>Devant</translation>
     </message>
     <message>
         <source>Inactive</source>
@@ -2844,6 +4542,10 @@ Supprimer les fichiers d'inspection actifs ?</translation>
     <message>
         <source>Inactive level</source>
         <translation>Niveau inactif</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Pouces</translation>
     </message>
     <message>
         <source>Include 'standard' methods</source>
@@ -2863,7 +4565,7 @@ Supprimer les fichiers d'inspection actifs ?</translation>
     </message>
     <message>
         <source>Include workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure le plan de travail</translation>
     </message>
     <message>
         <source>Incorrect object header.</source>
@@ -2876,6 +4578,10 @@ Supprimer les fichiers d'inspection actifs ?</translation>
     <message>
         <source>Increase/decrease with 10</source>
         <translation>Augmenter/diminuer de 10</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Index/Number</source>
@@ -2895,11 +4601,15 @@ Supprimer les fichiers d'inspection actifs ?</translation>
     </message>
     <message>
         <source>Initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisation</translation>
     </message>
     <message>
         <source>Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialiser</translation>
+    </message>
+    <message>
+        <source>Initials</source>
+        <translation>Initiales</translation>
     </message>
     <message>
         <source>Input Range</source>
@@ -2914,20 +4624,48 @@ Supprimer les fichiers d'inspection actifs ?</translation>
         <translation>Indiquez une destination</translation>
     </message>
     <message>
+        <source>Input a direct path for a database</source>
+        <translation>Saisir un chemin direct vers une base de données</translation>
+    </message>
+    <message>
+        <source>Input new calculated length in cm.</source>
+        <translation>Saisissez la nouvelle longueur calculée en cm.</translation>
+    </message>
+    <message>
+        <source>Input new scale</source>
+        <translation>Saisissez la nouvelle échelle</translation>
+    </message>
+    <message>
+        <source>Input path</source>
+        <translation>Saisir le chemin</translation>
+    </message>
+    <message>
         <source>Input type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation>Insérer</translation>
+        <translation>Insertion</translation>
+    </message>
+    <message>
+        <source>Insert column</source>
+        <translation>Insérer une colonne</translation>
+    </message>
+    <message>
+        <source>Insert link</source>
+        <translation>Insérer un lien</translation>
     </message>
     <message>
         <source>Insert own formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer une formule personnelle</translation>
     </message>
     <message>
         <source>Insert result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un champ de résultat</translation>
+    </message>
+    <message>
+        <source>Insert row</source>
+        <translation>Insérer une ligne</translation>
     </message>
     <message>
         <source>Insert the server name, where the Microsoft SQL Server is located.</source>
@@ -2939,7 +4677,7 @@ Supprimer les fichiers d'inspection actifs ?</translation>
     </message>
     <message>
         <source>Inserting rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Règles d'insertion</translation>
     </message>
     <message>
         <source>Inserting... (Press Esc to cancel)</source>
@@ -2951,15 +4689,19 @@ Supprimer les fichiers d'inspection actifs ?</translation>
     </message>
     <message>
         <source>Inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspecter</translation>
     </message>
     <message>
         <source>Inspection</source>
         <translation>Inspection</translation>
     </message>
     <message>
+        <source>Inspection Result</source>
+        <translation>Résultat d'inspection</translation>
+    </message>
+    <message>
         <source>Inspection Result, Accepted/Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat d'inspection, acceptée/refusée</translation>
     </message>
     <message>
         <source>Inspection Results</source>
@@ -2975,7 +4717,7 @@ Supprimer les fichiers d'inspection actifs ?</translation>
     </message>
     <message>
         <source>Inspection select</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection d'inspection</translation>
     </message>
     <message>
         <source>Inspection_Cleaning</source>
@@ -2994,8 +4736,28 @@ Supprimer les fichiers d'inspection actifs ?</translation>
         <translation>Inspecteur</translation>
     </message>
     <message>
+        <source>Inspector ID</source>
+        <translation>ID de l'inspecteur</translation>
+    </message>
+    <message>
+        <source>Inspector Name</source>
+        <translation>Nom de l'inspecteur</translation>
+    </message>
+    <message>
+        <source>Inspector(s)</source>
+        <translation>Inspecteur(s)</translation>
+    </message>
+    <message>
         <source>Inspectors</source>
         <translation>Inspecteurs</translation>
+    </message>
+    <message>
+        <source>Instruction list</source>
+        <translation>Liste d'instructions</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instructions</translation>
     </message>
     <message>
         <source>Instructions prensent</source>
@@ -3007,11 +4769,11 @@ Supprimer les fichiers d'inspection actifs ?</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface</translation>
     </message>
     <message>
         <source>Internal id =</source>
-        <translation type="unfinished"></translation>
+        <translation>ID interne =</translation>
     </message>
     <message>
         <source>Inv</source>
@@ -3054,12 +4816,28 @@ Supprimer les fichiers d'inspection actifs ?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inventory id</source>
+        <translation>ID de l'inventaire</translation>
+    </message>
+    <message>
+        <source>Inventory name</source>
+        <translation>Nom de l'inventaire</translation>
+    </message>
+    <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
         <translation>Recherche inversée (contraire des critères de recherche)</translation>
     </message>
     <message>
+        <source>Investment</source>
+        <translation>Investissement</translation>
+    </message>
+    <message>
         <source>Investment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Investissement...</translation>
+    </message>
+    <message>
+        <source>Investments</source>
+        <translation>Investissements</translation>
     </message>
     <message>
         <source>Invoice Adress</source>
@@ -3072,11 +4850,28 @@ Supprimer les fichiers d'inspection actifs ?</translation>
     <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'affecter l'inactivité par le type de grille sélectionné.&#13;
+Choisissez l'état d'activité comme type de grille pour cette affectation.</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>Jobplan ID</source>
+        <translation>ID du plan de tâches</translation>
     </message>
     <message>
         <source>Joint pgm.</source>
-        <translation>Prog. commun</translation>
+        <translation>Pgm. commun</translation>
+    </message>
+    <message>
+        <source>Joint pgm.code</source>
+        <translation>Code pgm. commun</translation>
+    </message>
+    <message>
+        <source>Joint programcode</source>
+        <translation>Code de programme commun</translation>
     </message>
     <message>
         <source>Kalvora - SQL Server Login</source>
@@ -3087,12 +4882,44 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Indicateurs</translation>
     </message>
     <message>
+        <source>Key Figures:</source>
+        <translation>Indicateurs :</translation>
+    </message>
+    <message>
+        <source>Key Planning Setup</source>
+        <translation>Configuration de la planification par clé</translation>
+    </message>
+    <message>
+        <source>Key planning, all</source>
+        <translation>Planification par clé, tous</translation>
+    </message>
+    <message>
+        <source>Key planning, selected</source>
+        <translation>Planification par clé, sélection</translation>
+    </message>
+    <message>
+        <source>Kilometers</source>
+        <translation>Kilomètres</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
         <source>Large panes</source>
         <translation>Grandes vitres</translation>
     </message>
     <message>
         <source>Large size windowspanes</source>
         <translation>Grandes vitres</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Dernière connexion</translation>
+    </message>
+    <message>
+        <source>Last changed:</source>
+        <translation>Dernière modification :</translation>
     </message>
     <message>
         <source>Last known start</source>
@@ -3103,48 +4930,84 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Nom de famille</translation>
     </message>
     <message>
+        <source>Layer</source>
+        <translation>Calque</translation>
+    </message>
+    <message>
         <source>Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Calque %1</translation>
     </message>
     <message>
         <source>Layer &amp;Color ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Couleur du calque ...</translation>
     </message>
     <message>
         <source>Layer Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Position du calque</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Calques</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en page</translation>
+    </message>
+    <message>
+        <source>Leader ID</source>
+        <translation>ID du responsable</translation>
+    </message>
+    <message>
+        <source>Leader Name</source>
+        <translation>Nom du responsable</translation>
     </message>
     <message>
         <source>Left</source>
         <translation>Gauche</translation>
     </message>
     <message>
+        <source>Left button</source>
+        <translation>Bouton gauche</translation>
+    </message>
+    <message>
+        <source>Left justify</source>
+        <translation>Aligner à gauche</translation>
+    </message>
+    <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende</translation>
     </message>
     <message>
         <source>Length</source>
         <translation>Longueur</translation>
     </message>
     <message>
+        <source>Length: %1</source>
+        <translation>Longueur : %1</translation>
+    </message>
+    <message>
         <source>Level</source>
         <translation>Niveau</translation>
     </message>
     <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Level Data:</source>
+        <translation>Données des niveaux :</translation>
+    </message>
+    <message>
         <source>Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphiques du niveau</translation>
     </message>
     <message>
         <source>Level Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms des niveaux</translation>
+    </message>
+    <message>
+        <source>Level data</source>
+        <translation>Données des niveaux</translation>
     </message>
     <message>
         <source>Level factor</source>
@@ -3153,6 +5016,14 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level sum with IDX</source>
+        <translation>Somme du niveau avec IDX</translation>
+    </message>
+    <message>
+        <source>Level with IDX</source>
+        <translation>Niveau avec IDX</translation>
     </message>
     <message>
         <source>Level:</source>
@@ -3167,6 +5038,18 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Légère</translation>
     </message>
     <message>
+        <source>Lime</source>
+        <translation>Citron vert</translation>
+    </message>
+    <message>
+        <source>Limited access - Readable</source>
+        <translation>Accès limité - lecture seule</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
         <source>Link References</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3177,6 +5060,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Listview</source>
         <translation>Vue en liste</translation>
+    </message>
+    <message>
+        <source>Load from file...</source>
+        <translation>Charger depuis un fichier...</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
@@ -3196,7 +5083,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement...</translation>
+    </message>
+    <message>
+        <source>Loading:</source>
+        <translation>Chargement :</translation>
     </message>
     <message>
         <source>Local Defined</source>
@@ -3228,7 +5119,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller/déverrouiller les graphiques</translation>
     </message>
     <message>
         <source>Locked</source>
@@ -3236,7 +5127,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Locked graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphiques verrouillés</translation>
     </message>
     <message>
         <source>Log info</source>
@@ -3251,20 +5142,36 @@ Please select activity status as grid type for this assignment.</source>
         <translation>ID long</translation>
     </message>
     <message>
+        <source>Lower Left</source>
+        <translation>En bas à gauche</translation>
+    </message>
+    <message>
+        <source>Lower Right</source>
+        <translation>En bas à droite</translation>
+    </message>
+    <message>
         <source>Machine</source>
         <translation>Machine</translation>
     </message>
     <message>
         <source>Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque</translation>
     </message>
     <message>
         <source>Make PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer le PDF</translation>
+    </message>
+    <message>
+        <source>Make PDF (Printable Document File) Of Drawings</source>
+        <translation>Créer un PDF (fichier de document imprimable) des dessins</translation>
+    </message>
+    <message>
+        <source>Make an copy of the file and place it in the customer database folder.</source>
+        <translation>Faire une copie du fichier et la placer dans le dossier de base de données du client.</translation>
     </message>
     <message>
         <source>Make rooms from DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer des pièces à partir du DXF</translation>
     </message>
     <message>
         <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
@@ -3275,20 +5182,52 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Saisie manuelle</translation>
     </message>
     <message>
+        <source>Manually edit the filename before the PDF is generated</source>
+        <translation>Modifier manuellement le nom du fichier avant de générer le PDF</translation>
+    </message>
+    <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Manually select a user database</source>
+        <translation>Sélectionner manuellement une base de données des utilisateurs</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Marque</translation>
+    </message>
+    <message>
+        <source>Mark as result field...</source>
+        <translation>Marquer comme champ de résultat...</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Bordeaux</translation>
+    </message>
+    <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque</translation>
+    </message>
+    <message>
+        <source>Mask...</source>
+        <translation>Masque...</translation>
     </message>
     <message>
         <source>Match Case</source>
         <translation>Respecter la casse</translation>
     </message>
     <message>
+        <source>Material</source>
+        <translation>Matériel</translation>
+    </message>
+    <message>
         <source>Material...</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériel...</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Matériels</translation>
     </message>
     <message>
         <source>Max.</source>
@@ -3300,11 +5239,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Measure unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de mesure :</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Message</source>
         <translation>Message</translation>
+    </message>
+    <message>
+        <source>Meters</source>
+        <translation>Mètres</translation>
     </message>
     <message>
         <source>Method</source>
@@ -3316,7 +5263,23 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Système métrique (cm/m/m2)</translation>
+    </message>
+    <message>
+        <source>Microinches</source>
+        <translation>Micropouces</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Miles</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Millimètres</translation>
+    </message>
+    <message>
+        <source>Mils</source>
+        <translation>Mils (millièmes de pouce)</translation>
     </message>
     <message>
         <source>Min.</source>
@@ -3335,12 +5298,44 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Missing Autoincrement Index (Repaired)</source>
+        <translation>Index d'auto-incrément manquant (réparé)</translation>
+    </message>
+    <message>
+        <source>Missing Autoincrement Index (Unchangeable)</source>
+        <translation>Index d'auto-incrément manquant (non modifiable)</translation>
+    </message>
+    <message>
+        <source>Missing Layout or Reportdrawing property</source>
+        <translation>La mise en page ou le dessin de rapport manque</translation>
+    </message>
+    <message>
+        <source>Mobile phone</source>
+        <translation>Téléphone mobile</translation>
+    </message>
+    <message>
         <source>Mobilephone</source>
         <translation>Téléphone portable</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Model Data:</source>
+        <translation>Données du modèle :</translation>
+    </message>
+    <message>
+        <source>Model data</source>
+        <translation>Données du modèle</translation>
+    </message>
+    <message>
+        <source>Modify - The file can be modified in PDF-writable software.</source>
+        <translation>Modifier - Le fichier peut être modifié dans un logiciel d'écriture PDF.</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Lun</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -3368,23 +5363,23 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus...</translation>
     </message>
     <message>
         <source>Mouse over</source>
-        <translation type="unfinished"></translation>
+        <translation>Survol de la souris</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Move behind drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer derrière le dessin</translation>
     </message>
     <message>
         <source>Move down</source>
@@ -3392,7 +5387,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move in front of drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer devant le dessin</translation>
     </message>
     <message>
         <source>Move up</source>
@@ -3404,15 +5399,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Multiselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection multiple</translation>
     </message>
     <message>
         <source>NIR Hygiene Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil d'hygiène NIR</translation>
+    </message>
+    <message>
+        <source>NIR Hygiene Profile(s)</source>
+        <translation>Profil d'hygiène NIR (un ou plusieurs)</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils d'hygiène NIR</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
@@ -3455,6 +5454,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Profil NIR tertiaire</translation>
     </message>
     <message>
+        <source>NIR hygiene profile</source>
+        <translation>Profil d'hygiène NIR</translation>
+    </message>
+    <message>
         <source>NO</source>
         <translation>NON</translation>
     </message>
@@ -3472,11 +5475,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Name on report</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom sur le rapport</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Names</source>
@@ -3485,6 +5488,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Navn</source>
         <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Bleu marine</translation>
     </message>
     <message>
         <source>New</source>
@@ -3500,7 +5507,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>New Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle police</translation>
+    </message>
+    <message>
+        <source>New Section</source>
+        <translation>Nouvelle section</translation>
     </message>
     <message>
         <source>New Sub</source>
@@ -3508,11 +5519,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>New area</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle surface</translation>
+    </message>
+    <message>
+        <source>New calculated length must be between 10 and 10000 cm.</source>
+        <translation>La nouvelle longueur calculée doit être comprise entre 10 et 10000 cm.</translation>
     </message>
     <message>
         <source>New start</source>
         <translation>Nouveau départ</translation>
+    </message>
+    <message>
+        <source>New user information</source>
+        <translation>Informations sur le nouvel utilisateur</translation>
     </message>
     <message>
         <source>Next</source>
@@ -3531,8 +5550,28 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Niveau suivant    [MAJ+] Élément du niveau suivant sélectionné auparavant  (%1)</translation>
     </message>
     <message>
+        <source>Nm-1 ID</source>
+        <translation>ID Nm-1</translation>
+    </message>
+    <message>
+        <source>Nm-1 Name</source>
+        <translation>Nom Nm-1</translation>
+    </message>
+    <message>
+        <source>Nm-2 ID</source>
+        <translation>ID Nm-2</translation>
+    </message>
+    <message>
+        <source>Nm-2 Name</source>
+        <translation>Nom Nm-2</translation>
+    </message>
+    <message>
         <source>No</source>
         <translation>Non</translation>
+    </message>
+    <message>
+        <source>No Alignment</source>
+        <translation>Sans alignement</translation>
     </message>
     <message>
         <source>No Group</source>
@@ -3547,12 +5586,24 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Aucune image</translation>
     </message>
     <message>
+        <source>No access</source>
+        <translation>Aucun accès</translation>
+    </message>
+    <message>
         <source>No drawing(s)</source>
         <translation>Aucun dessin</translation>
     </message>
     <message>
+        <source>No frame</source>
+        <translation>Sans cadre</translation>
+    </message>
+    <message>
         <source>No inspection</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune inspection</translation>
+    </message>
+    <message>
+        <source>No lazy user(s) were found</source>
+        <translation>Aucun utilisateur inactif trouvé</translation>
     </message>
     <message>
         <source>No plantype</source>
@@ -3560,23 +5611,51 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune pièce n'a pu être créée : choisissez dans l'arbre le niveau sous lequel les pièces se placent.</translation>
     </message>
     <message>
         <source>No. of windows</source>
         <translation>Nombre de fenêtres</translation>
     </message>
     <message>
+        <source>Non Specific Text Info</source>
+        <translation>Infos de texte non spécifiques</translation>
+    </message>
+    <message>
+        <source>Non-Grouped Rooms</source>
+        <translation>Pièces non regroupées</translation>
+    </message>
+    <message>
         <source>None</source>
         <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Nordich short date</source>
+        <translation>Date courte nordique</translation>
+    </message>
+    <message>
+        <source>Norm</source>
+        <translation>Norme</translation>
+    </message>
+    <message>
+        <source>Norm Time</source>
+        <translation>Temps normal</translation>
     </message>
     <message>
         <source>Norm time</source>
         <translation>Temps normé</translation>
     </message>
     <message>
+        <source>Norm.</source>
+        <translation>Norme</translation>
+    </message>
+    <message>
+        <source>Norm:</source>
+        <translation>Norme :</translation>
+    </message>
+    <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Normal furnished</source>
@@ -3595,6 +5674,22 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Vitres normales</translation>
     </message>
     <message>
+        <source>Normal-1</source>
+        <translation>Normal-1</translation>
+    </message>
+    <message>
+        <source>Normal-2</source>
+        <translation>Normal-2</translation>
+    </message>
+    <message>
+        <source>Norwegian long date</source>
+        <translation>Date longue norvégienne</translation>
+    </message>
+    <message>
+        <source>Norwegian short date</source>
+        <translation>Date courte norvégienne</translation>
+    </message>
+    <message>
         <source>Not Available</source>
         <translation>Absent</translation>
     </message>
@@ -3611,12 +5706,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Non commencée, annulée</translation>
     </message>
     <message>
+        <source>Not a cell: %1</source>
+        <translation>Pas une cellule : %1</translation>
+    </message>
+    <message>
+        <source>Not all commands were succesfully accomplised.</source>
+        <translation>Toutes les commandes n'ont pas pu être exécutées.</translation>
+    </message>
+    <message>
         <source>Not counted at this point</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Not default font!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n'est pas la police par défaut !</translation>
     </message>
     <message>
         <source>Not drawn</source>
@@ -3639,8 +5742,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Note</translation>
     </message>
     <message>
+        <source>NoteField</source>
+        <translation>Champ de note</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
         <source>Nothing</source>
         <translation>Rien</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numéro</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -3655,6 +5770,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>ACTIVÉ</translation>
     </message>
     <message>
+        <source>OUTDOOR</source>
+        <translation>EXTÉRIEUR</translation>
+    </message>
+    <message>
         <source>Obj.</source>
         <translation>Obj.</translation>
     </message>
@@ -3664,15 +5783,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object / method</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet / méthode</translation>
     </message>
     <message>
         <source>Object Details</source>
-        <translation>Détails de l'objet</translation>
+        <translation>Détails des objets</translation>
     </message>
     <message>
         <source>Object could not be inserted here!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object details</source>
+        <translation>Détails des objets</translation>
     </message>
     <message>
         <source>Object name:</source>
@@ -3680,7 +5803,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection d'objet</translation>
     </message>
     <message>
         <source>Object set</source>
@@ -3692,23 +5815,47 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d'objet</translation>
+    </message>
+    <message>
+        <source>Object-/worktype</source>
+        <translation>Type d'objet/de travail</translation>
+    </message>
+    <message>
+        <source>Object-/worktype:</source>
+        <translation>Type d'objet/de travail :</translation>
     </message>
     <message>
         <source>Object-based data representation.</source>
         <translation>Représentation des données par objet.</translation>
     </message>
     <message>
+        <source>ObjectType ID between objects and objectsets.</source>
+        <translation>ID du type d'objet entre objets et jeux d'objets.</translation>
+    </message>
+    <message>
         <source>Objects</source>
         <translation>Objets</translation>
     </message>
     <message>
+        <source>Odd</source>
+        <translation>Impaire</translation>
+    </message>
+    <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Olive</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>One at a time</source>
@@ -3729,20 +5876,40 @@ mais tenez compte de la variation du résultat.&#13;
 Appuyez à nouveau sur le bouton [START] pour lancer le recalcul.</translation>
     </message>
     <message>
+        <source>Online</source>
+        <translation>En ligne</translation>
+    </message>
+    <message>
+        <source>Only With Time</source>
+        <translation>Uniquement avec temps</translation>
+    </message>
+    <message>
         <source>Open</source>
         <translation>Ouvrir</translation>
     </message>
     <message>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
         <source>Open Graphics File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier graphique</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier</translation>
     </message>
     <message>
         <source>Open selected database</source>
         <translation>Ouvrir la base de données sélectionnée</translation>
+    </message>
+    <message>
+        <source>Opens the Print Preview window</source>
+        <translation>Ouvre la fenêtre d'aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Operation 'Find lazy users' were terminatet.</source>
+        <translation>L'opération 'Rechercher les utilisateurs inactifs' a été interrompue.</translation>
     </message>
     <message>
         <source>Operation not allowed on sorted list</source>
@@ -3758,7 +5925,7 @@ Appuyez à nouveau sur le bouton [START] pour lancer le recalcul.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Orig.</source>
@@ -3779,6 +5946,10 @@ Appuyez à nouveau sur le bouton [START] pour lancer le recalcul.</translation>
     <message>
         <source>Other Parameters</source>
         <translation>Autres paramètres</translation>
+    </message>
+    <message>
+        <source>Other Scale</source>
+        <translation>Autre échelle</translation>
     </message>
     <message>
         <source>Other Wk.1</source>
@@ -3805,6 +5976,10 @@ Appuyez à nouveau sur le bouton [START] pour lancer le recalcul.</translation>
         <translation>Autres fonctions</translation>
     </message>
     <message>
+        <source>Other limitations</source>
+        <translation>Autres restrictions</translation>
+    </message>
+    <message>
         <source>Other met.</source>
         <translation>Autres méth.</translation>
     </message>
@@ -3822,15 +5997,15 @@ Appuyez à nouveau sur le bouton [START] pour lancer le recalcul.</translation>
     </message>
     <message>
         <source>Other work, type 1</source>
-        <translation>Autre travail, type 1</translation>
+        <translation>Autres travaux, type 1</translation>
     </message>
     <message>
         <source>Other work, type 2</source>
-        <translation>Autre travail, type 2</translation>
+        <translation>Autres travaux, type 2</translation>
     </message>
     <message>
         <source>Other work, type 3</source>
-        <translation>Autre travail, type 3</translation>
+        <translation>Autres travaux, type 3</translation>
     </message>
     <message>
         <source>Out</source>
@@ -3847,6 +6022,14 @@ Appuyez à nouveau sur le bouton [START] pour lancer le recalcul.</translation>
     <message>
         <source>Outdoor Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outdoor id</source>
+        <translation>ID de l'extérieur</translation>
+    </message>
+    <message>
+        <source>Outdoor name</source>
+        <translation>Nom de l'extérieur</translation>
     </message>
     <message>
         <source>Outdoor work</source>
@@ -3877,8 +6060,28 @@ Appuyez à nouveau sur le bouton [START] pour lancer le recalcul.</translation>
         <translation>Propre [%1]</translation>
     </message>
     <message>
+        <source>Own time/costs</source>
+        <translation>Temps/coûts propres</translation>
+    </message>
+    <message>
+        <source>Own time:</source>
+        <translation>Temps propre :</translation>
+    </message>
+    <message>
+        <source>Own:</source>
+        <translation>Propre :</translation>
+    </message>
+    <message>
+        <source>P%1</source>
+        <translation>P%1</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
         <source>PDF Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF</translation>
     </message>
     <message>
         <source>PT</source>
@@ -3889,20 +6092,28 @@ Appuyez à nouveau sur le bouton [START] pour lancer le recalcul.</translation>
         <translation>Compacter</translation>
     </message>
     <message>
+        <source>Pack database tabels and remove old indexes</source>
+        <translation>Compacter les tables de la base et supprimer les anciens index</translation>
+    </message>
+    <message>
         <source>Pack the marked database</source>
         <translation>Compacter la base de données marquée</translation>
     </message>
     <message>
+        <source>Packing tables and updating indexes</source>
+        <translation>Compactage des tables et mise à jour des index</translation>
+    </message>
+    <message>
         <source>Pane(L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitre(L)</translation>
     </message>
     <message>
         <source>Pane(M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitre(M)</translation>
     </message>
     <message>
         <source>Pane(S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitre(S)</translation>
     </message>
     <message>
         <source>Parameter %1</source>
@@ -3921,16 +6132,36 @@ Appuyez à nouveau sur le bouton [START] pour lancer le recalcul.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Parameter texts and values</source>
+        <translation>Textes et valeurs des paramètres</translation>
+    </message>
+    <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Parité</translation>
     </message>
     <message>
         <source>Partly assigned to workplans.</source>
         <translation>Partiellement attribué aux plans de travail.</translation>
+    </message>
+    <message>
+        <source>Partly free workplan tasks.</source>
+        <translation>Tâches partiellement libres du plan de travail.</translation>
+    </message>
+    <message>
+        <source>Partly planned tasks.</source>
+        <translation>Tâches partiellement planifiées.</translation>
+    </message>
+    <message>
+        <source>Partly selected tasks.</source>
+        <translation>Tâches partiellement sélectionnées.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -3942,31 +6173,43 @@ Appuyez à nouveau sur le bouton [START] pour lancer le recalcul.</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Motif</translation>
     </message>
     <message>
         <source>Pattern Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de motif</translation>
     </message>
     <message>
         <source>Pattern Type X</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de motif X</translation>
     </message>
     <message>
         <source>Pattern cannot be modified!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le motif ne peut pas être modifié !</translation>
     </message>
     <message>
         <source>Pattern property</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriété du motif</translation>
     </message>
     <message>
         <source>Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Motifs</translation>
+    </message>
+    <message>
+        <source>Patterns.....</source>
+        <translation>Motifs.....</translation>
+    </message>
+    <message>
+        <source>Per.1,2+Spring</source>
+        <translation>Pér.1,2+gr. nett.</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Pourcentage</translation>
     </message>
     <message>
         <source>Perimeter</source>
@@ -3997,6 +6240,102 @@ Appuyez à nouveau sur le bouton [START] pour lancer le recalcul.</translation>
         <translation>Période 1 retouche</translation>
     </message>
     <message>
+        <source>Period 1 alternative program id</source>
+        <translation>Période 1, programme alternatif, ID</translation>
+    </message>
+    <message>
+        <source>Period 1 alternative program name</source>
+        <translation>Période 1, programme alternatif, nom</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily cost basis</source>
+        <translation>Période 1, coût moyen journalier, base</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily cost total</source>
+        <translation>Période 1, coût moyen journalier, total</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily cost trim</source>
+        <translation>Période 1, coût moyen journalier, retouche</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily time basis</source>
+        <translation>Période 1, temps moyen journalier, base</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily time total</source>
+        <translation>Période 1, temps moyen journalier, total</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily time trim</source>
+        <translation>Période 1, temps moyen journalier, retouche</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 1 id</source>
+        <translation>Période 1, méthode normale 1, ID</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 1 name</source>
+        <translation>Période 1, méthode normale 1, nom</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 2 id</source>
+        <translation>Période 1, méthode normale 2, ID</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 2 name</source>
+        <translation>Période 1, méthode normale 2, nom</translation>
+    </message>
+    <message>
+        <source>Period 1 program Code</source>
+        <translation>Période 1, code de programme</translation>
+    </message>
+    <message>
+        <source>Period 1 program id</source>
+        <translation>Période 1, programme, ID</translation>
+    </message>
+    <message>
+        <source>Period 1 program name</source>
+        <translation>Période 1, programme, nom</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 1 id</source>
+        <translation>Période 1, méthode approfondie 1, ID</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 1 name</source>
+        <translation>Période 1, méthode approfondie 1, nom</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 2 id</source>
+        <translation>Période 1, méthode approfondie 2, ID</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 2 name</source>
+        <translation>Période 1, méthode approfondie 2, nom</translation>
+    </message>
+    <message>
+        <source>Period 1 trim</source>
+        <translation>Période 1 retouche</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 1 id</source>
+        <translation>Période 1, méthode de retouche 1, ID</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 1 name</source>
+        <translation>Période 1, méthode de retouche 1, nom</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 2 id</source>
+        <translation>Période 1, méthode de retouche 2, ID</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 2 name</source>
+        <translation>Période 1, méthode de retouche 2, nom</translation>
+    </message>
+    <message>
         <source>Period 1, trim</source>
         <translation>Période 1, retouche</translation>
     </message>
@@ -4015,6 +6354,102 @@ Appuyez à nouveau sur le bouton [START] pour lancer le recalcul.</translation>
     <message>
         <source>Period 2 Trim</source>
         <translation>Période 2 retouche</translation>
+    </message>
+    <message>
+        <source>Period 2 alternative program id</source>
+        <translation>Période 2, programme alternatif, ID</translation>
+    </message>
+    <message>
+        <source>Period 2 alternative program name</source>
+        <translation>Période 2, programme alternatif, nom</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily cost basis</source>
+        <translation>Période 2, coût moyen journalier, base</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily cost total</source>
+        <translation>Période 2, coût moyen journalier, total</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily cost trim</source>
+        <translation>Période 2, coût moyen journalier, retouche</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily time basis</source>
+        <translation>Période 2, temps moyen journalier, base</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily time total</source>
+        <translation>Période 2, temps moyen journalier, total</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily time trim</source>
+        <translation>Période 2, temps moyen journalier, retouche</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 1 id</source>
+        <translation>Période 2, méthode normale 1, ID</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 1 name</source>
+        <translation>Période 2, méthode normale 1, nom</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 2 id</source>
+        <translation>Période 2, méthode normale 2, ID</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 2 name</source>
+        <translation>Période 2, méthode normale 2, nom</translation>
+    </message>
+    <message>
+        <source>Period 2 program Code</source>
+        <translation>Période 2, code de programme</translation>
+    </message>
+    <message>
+        <source>Period 2 program id</source>
+        <translation>Période 2, programme, ID</translation>
+    </message>
+    <message>
+        <source>Period 2 program name</source>
+        <translation>Période 2, programme, nom</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 1 id</source>
+        <translation>Période 2, méthode approfondie 1, ID</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 1 name</source>
+        <translation>Période 2, méthode approfondie 1, nom</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 2 id</source>
+        <translation>Période 2, méthode approfondie 2, ID</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 2 name</source>
+        <translation>Période 2, méthode approfondie 2, nom</translation>
+    </message>
+    <message>
+        <source>Period 2 trim</source>
+        <translation>Période 2 retouche</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 1 id</source>
+        <translation>Période 2, méthode de retouche 1, ID</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 1 name</source>
+        <translation>Période 2, méthode de retouche 1, nom</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 2 id</source>
+        <translation>Période 2, méthode de retouche 2, ID</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 2 name</source>
+        <translation>Période 2, méthode de retouche 2, nom</translation>
     </message>
     <message>
         <source>Period 2, trim</source>
@@ -4037,8 +6472,108 @@ Appuyez à nouveau sur le bouton [START] pour lancer le recalcul.</translation>
         <translation>Période 3 retouche</translation>
     </message>
     <message>
+        <source>Period 3 alternative program id</source>
+        <translation>Période 3, programme alternatif, ID</translation>
+    </message>
+    <message>
+        <source>Period 3 alternative program name</source>
+        <translation>Période 3, programme alternatif, nom</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily cost basis</source>
+        <translation>Période 3, coût moyen journalier, base</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily cost total</source>
+        <translation>Période 3, coût moyen journalier, total</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily cost trim</source>
+        <translation>Période 3, coût moyen journalier, retouche</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily time basis</source>
+        <translation>Période 3, temps moyen journalier, base</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily time total</source>
+        <translation>Période 3, temps moyen journalier, total</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily time trim</source>
+        <translation>Période 3, temps moyen journalier, retouche</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 1 id</source>
+        <translation>Période 3, méthode normale 1, ID</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 1 name</source>
+        <translation>Période 3, méthode normale 1, nom</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 2 id</source>
+        <translation>Période 3, méthode normale 2, ID</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 2 name</source>
+        <translation>Période 3, méthode normale 2, nom</translation>
+    </message>
+    <message>
+        <source>Period 3 program Code</source>
+        <translation>Période 3, code de programme</translation>
+    </message>
+    <message>
+        <source>Period 3 program id</source>
+        <translation>Période 3, programme, ID</translation>
+    </message>
+    <message>
+        <source>Period 3 program name</source>
+        <translation>Période 3, programme, nom</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 1 id</source>
+        <translation>Période 3, méthode approfondie 1, ID</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 1 name</source>
+        <translation>Période 3, méthode approfondie 1, nom</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 2 id</source>
+        <translation>Période 3, méthode approfondie 2, ID</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 2 name</source>
+        <translation>Période 3, méthode approfondie 2, nom</translation>
+    </message>
+    <message>
+        <source>Period 3 trim</source>
+        <translation>Période 3 retouche</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 1 id</source>
+        <translation>Période 3, méthode de retouche 1, ID</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 1 name</source>
+        <translation>Période 3, méthode de retouche 1, nom</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 2 id</source>
+        <translation>Période 3, méthode de retouche 2, ID</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 2 name</source>
+        <translation>Période 3, méthode de retouche 2, nom</translation>
+    </message>
+    <message>
         <source>Period 3, trim</source>
         <translation>Période 3, retouche</translation>
+    </message>
+    <message>
+        <source>Period Of Validity</source>
+        <translation>Période de validité</translation>
     </message>
     <message>
         <source>Period Type</source>
@@ -4054,11 +6589,19 @@ Appuyez à nouveau sur le bouton [START] pour lancer le recalcul.</translation>
     </message>
     <message>
         <source>Period factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de période</translation>
+    </message>
+    <message>
+        <source>Period length</source>
+        <translation>Durée de la période</translation>
+    </message>
+    <message>
+        <source>Period type</source>
+        <translation>Type de période</translation>
     </message>
     <message>
         <source>Periode</source>
-        <translation type="unfinished"></translation>
+        <translation>Période</translation>
     </message>
     <message>
         <source>Periodic
@@ -4077,16 +6620,68 @@ Appuyez à nouveau sur le bouton [START] pour lancer le recalcul.</translation>
         <translation>Périodique 1</translation>
     </message>
     <message>
+        <source>Periodic 1 average daily cost</source>
+        <translation>Périodique 1, coût moyen journalier</translation>
+    </message>
+    <message>
+        <source>Periodic 1 average daily time</source>
+        <translation>Périodique 1, temps moyen journalier</translation>
+    </message>
+    <message>
         <source>Periodic 1 met.</source>
         <translation>Méth. périodique 1</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 1 id</source>
+        <translation>Périodique 1, méthode 1, ID</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 1 name</source>
+        <translation>Périodique 1, méthode 1, nom</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 2 id</source>
+        <translation>Périodique 1, méthode 2, ID</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 2 name</source>
+        <translation>Périodique 1, méthode 2, nom</translation>
+    </message>
+    <message>
+        <source>Periodic 1, 2 &amp;&amp; Spring Cleaning</source>
+        <translation>Périodique 1, 2 &amp;&amp; grand nettoyage</translation>
     </message>
     <message>
         <source>Periodic 2</source>
         <translation>Périodique 2</translation>
     </message>
     <message>
+        <source>Periodic 2 average daily cost</source>
+        <translation>Périodique 2, coût moyen journalier</translation>
+    </message>
+    <message>
+        <source>Periodic 2 average daily time</source>
+        <translation>Périodique 2, temps moyen journalier</translation>
+    </message>
+    <message>
         <source>Periodic 2 met.</source>
         <translation>Méth. périodique 2</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 1 id</source>
+        <translation>Périodique 2, méthode 1, ID</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 1 name</source>
+        <translation>Périodique 2, méthode 1, nom</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 2 id</source>
+        <translation>Périodique 2, méthode 2, ID</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 2 name</source>
+        <translation>Périodique 2, méthode 2, nom</translation>
     </message>
     <message>
         <source>Periodic Cleaning 1</source>
@@ -4102,7 +6697,7 @@ Appuyez à nouveau sur le bouton [START] pour lancer le recalcul.</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
-        <translation type="unfinished"></translation>
+        <translation>Périodique/grand nettoyage</translation>
     </message>
     <message>
         <source>Periodic/Spring cleaning</source>
@@ -4114,11 +6709,19 @@ Appuyez à nouveau sur le bouton [START] pour lancer le recalcul.</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisations</translation>
     </message>
     <message>
         <source>Pers. %-supp.</source>
         <translation>% suppl. pers.</translation>
+    </message>
+    <message>
+        <source>Personnel</source>
+        <translation>Personnel</translation>
+    </message>
+    <message>
+        <source>Personnel/Groups</source>
+        <translation>Personnel/groupes</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -4129,12 +6732,16 @@ Appuyez à nouveau sur le bouton [START] pour lancer le recalcul.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pgm</source>
+        <translation>Pgm</translation>
+    </message>
+    <message>
         <source>Pgm.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pgm. codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes pgm.</translation>
     </message>
     <message>
         <source>Physical Memory Available to Windows:</source>
@@ -4154,15 +6761,35 @@ Appuyez à nouveau sur le bouton [START] pour lancer le recalcul.</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Images</translation>
     </message>
     <message>
         <source>Pl.</source>
         <translation>Pl.</translation>
+    </message>
+    <message>
+        <source>Placed first (before grouped rooms)</source>
+        <translation>Placées en premier (avant les pièces regroupées)</translation>
+    </message>
+    <message>
+        <source>Placed last (after grouped rooms)</source>
+        <translation>Placées en dernier (après les pièces regroupées)</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>ID du plan</translation>
+    </message>
+    <message>
+        <source>Plan Type %1</source>
+        <translation>Type de plan %1</translation>
+    </message>
+    <message>
+        <source>Plan type</source>
+        <translation>Type de plan</translation>
     </message>
     <message>
         <source>Plan type names</source>
@@ -4171,6 +6798,14 @@ Appuyez à nouveau sur le bouton [START] pour lancer le recalcul.</translation>
     <message>
         <source>Plan types</source>
         <translation>Types de plan</translation>
+    </message>
+    <message>
+        <source>Planned tasks.</source>
+        <translation>Tâches planifiées.</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planification</translation>
     </message>
     <message>
         <source>Plantype</source>
@@ -4185,8 +6820,20 @@ Appuyez à nouveau sur le bouton [START] pour lancer le recalcul.</translation>
         <translation>Attribution du type de plan</translation>
     </message>
     <message>
+        <source>Plantype:</source>
+        <translation>Type de plan :</translation>
+    </message>
+    <message>
         <source>Plantypes: 	%1</source>
         <translation>Types de plan : 	%1</translation>
+    </message>
+    <message>
+        <source>Please Enter And Verify Password</source>
+        <translation>Saisissez et confirmez le mot de passe</translation>
+    </message>
+    <message>
+        <source>Please Enter Current Password</source>
+        <translation>Saisissez le mot de passe actuel</translation>
     </message>
     <message>
         <source>Please be aware that you have selected customers that uses different basissets and because most search items (basismodels, serviceprofiles etc.) uses id as a criteria, these may conflict with each other!</source>
@@ -4195,7 +6842,12 @@ Appuyez à nouveau sur le bouton [START] pour lancer le recalcul.</translation>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la taille "réelle" d'une partie des graphiques du niveau,&#13;
+puis désignez-la à l'écran (gauche/droite ou haut/bas)</translation>
+    </message>
+    <message>
+        <source>Please input the direct path for a database:</source>
+        <translation>Veuillez saisir le chemin direct vers une base de données :</translation>
     </message>
     <message>
         <source>Please note that one or more of the selected customers has one or more active endcalculation factors.</source>
@@ -4210,12 +6862,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Attention : ces modifications sont globales et touchent d'autres plans de travail, pièces, modèles de base et les données qui les utilisent...</translation>
     </message>
     <message>
+        <source>Please press the "Repair" button to repair the selected database with your selected options.</source>
+        <translation>Cliquez sur le bouton "Réparer" pour réparer la base de données sélectionnée avec les options choisies.</translation>
+    </message>
+    <message>
+        <source>Please read the result of the repair in this log</source>
+        <translation>Lisez le résultat de la réparation dans ce journal</translation>
+    </message>
+    <message>
         <source>Please reduce the amount to be able to select additional information.</source>
         <translation>Veuillez réduire le nombre pour pouvoir sélectionner des informations supplémentaires.</translation>
     </message>
     <message>
         <source>Please select a valid database path.</source>
         <translation>Veuillez choisir un chemin de base de données valide.</translation>
+    </message>
+    <message>
+        <source>Please select either a user database or a customer database.</source>
+        <translation>Veuillez sélectionner une base de données des utilisateurs ou une base de données des clients.</translation>
+    </message>
+    <message>
+        <source>Please select one or more options, that should be checked/corrected during the repair of the customer database.</source>
+        <translation>Veuillez sélectionner une ou plusieurs options à vérifier/corriger pendant la réparation de la base de données des clients.</translation>
     </message>
     <message>
         <source>Please wait, while loading
@@ -4228,8 +6896,24 @@ et le développement des données.</translation>
         <translation>Veuillez patienter... comptage...</translation>
     </message>
     <message>
+        <source>Point at a row with the mouse and press the puck button that shall do it.</source>
+        <translation>Pointez une ligne avec la souris et appuyez sur le bouton du curseur qui doit l'exécuter.</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Position :</translation>
+    </message>
+    <message>
+        <source>Positioning</source>
+        <translation>Positionnement</translation>
+    </message>
+    <message>
+        <source>Positioning the symbols on assigning them to rooms.</source>
+        <translation>Positionnement des symboles lors de leur affectation aux pièces.</translation>
     </message>
     <message>
         <source>Post Adress</source>
@@ -4244,12 +6928,52 @@ et le développement des données.</translation>
         <translation>Présent</translation>
     </message>
     <message>
+        <source>Presentation</source>
+        <translation>Présentation</translation>
+    </message>
+    <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur Ctrl+%1 pour activer ou désactiver l'objet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+1 to enable or disable object</source>
+        <translation>Appuyez sur Ctrl+1 pour activer ou désactiver l'objet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+2 to enable or disable object</source>
+        <translation>Appuyez sur Ctrl+2 pour activer ou désactiver l'objet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+3 to enable or disable object</source>
+        <translation>Appuyez sur Ctrl+3 pour activer ou désactiver l'objet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+4 to enable or disable object</source>
+        <translation>Appuyez sur Ctrl+4 pour activer ou désactiver l'objet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+5 to enable or disable object</source>
+        <translation>Appuyez sur Ctrl+5 pour activer ou désactiver l'objet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+6 to enable or disable object</source>
+        <translation>Appuyez sur Ctrl+6 pour activer ou désactiver l'objet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+7 to enable or disable object</source>
+        <translation>Appuyez sur Ctrl+7 pour activer ou désactiver l'objet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+8 to enable or disable object</source>
+        <translation>Appuyez sur Ctrl+8 pour activer ou désactiver l'objet</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Preview...</source>
+        <translation>Aperçu...</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -4261,11 +6985,27 @@ et le développement des données.</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Print ...</source>
+        <translation>Imprimer ...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view ...</source>
+        <translation>A&amp;perçu avant impression ...</translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la section (en PDF)</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimer...</translation>
+    </message>
+    <message>
+        <source>Printable - It is possible to print the PDF-file.</source>
+        <translation>Imprimable - Le fichier PDF peut être imprimé.</translation>
     </message>
     <message>
         <source>Printed Before Inspection</source>
@@ -4277,15 +7017,47 @@ et le développement des données.</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimé avec Kalvora, ver. # de Brinlow</translation>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l'imprimante</translation>
+    </message>
+    <message>
+        <source>Prints drawings</source>
+        <translation>Imprime les dessins</translation>
+    </message>
+    <message>
+        <source>Prioritized code, actual period</source>
+        <translation>Code prioritaire, période actuelle</translation>
+    </message>
+    <message>
+        <source>Prioritized code, period 1</source>
+        <translation>Code prioritaire, période 1</translation>
+    </message>
+    <message>
+        <source>Prioritized code, period 2</source>
+        <translation>Code prioritaire, période 2</translation>
+    </message>
+    <message>
+        <source>Prioritized code, period 3</source>
+        <translation>Code prioritaire, période 3</translation>
     </message>
     <message>
         <source>Prioritizing Task(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorisation de tâche(s)</translation>
+    </message>
+    <message>
+        <source>Priority 1 Task</source>
+        <translation>Tâche de priorité 1</translation>
+    </message>
+    <message>
+        <source>Priority 2 Task</source>
+        <translation>Tâche de priorité 2</translation>
+    </message>
+    <message>
+        <source>Priority 3 Task</source>
+        <translation>Tâche de priorité 3</translation>
     </message>
     <message>
         <source>Problems with the current selected database path.</source>
@@ -4293,11 +7065,15 @@ et le développement des données.</translation>
     </message>
     <message>
         <source>Procentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage</translation>
     </message>
     <message>
         <source>Prod.Avg.</source>
         <translation>Prod.moy.</translation>
+    </message>
+    <message>
+        <source>Product Version: </source>
+        <translation>Version du produit : </translation>
     </message>
     <message>
         <source>Product.</source>
@@ -4306,6 +7082,10 @@ et le développement des données.</translation>
     <message>
         <source>Production</source>
         <translation>Production</translation>
+    </message>
+    <message>
+        <source>Production area</source>
+        <translation>Surface de production</translation>
     </message>
     <message>
         <source>Production, m²/hour</source>
@@ -4321,7 +7101,7 @@ et le développement des données.</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Professionnel</translation>
     </message>
     <message>
         <source>Program</source>
@@ -4376,12 +7156,44 @@ et le développement des données.</translation>
         <translation>Programme 3, texte</translation>
     </message>
     <message>
+        <source>Program Text 1</source>
+        <translation>Texte du programme 1</translation>
+    </message>
+    <message>
+        <source>Program Text 2</source>
+        <translation>Texte du programme 2</translation>
+    </message>
+    <message>
+        <source>Program Text 3</source>
+        <translation>Texte du programme 3</translation>
+    </message>
+    <message>
+        <source>Program alternative 1</source>
+        <translation>Alternative de programme 1</translation>
+    </message>
+    <message>
+        <source>Program alternative 2</source>
+        <translation>Alternative de programme 2</translation>
+    </message>
+    <message>
+        <source>Program alternative 3</source>
+        <translation>Alternative de programme 3</translation>
+    </message>
+    <message>
         <source>Program code</source>
         <translation>Code de programme</translation>
     </message>
     <message>
+        <source>Program key</source>
+        <translation>Clé de programme</translation>
+    </message>
+    <message>
+        <source>Program key - Period length: %1</source>
+        <translation>Clé de programme - durée de la période : %1</translation>
+    </message>
+    <message>
         <source>Program type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de programme</translation>
     </message>
     <message>
         <source>Programcode Description</source>
@@ -4421,7 +7233,11 @@ et le développement des données.</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocole</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violet</translation>
     </message>
     <message>
         <source>Qual.Insp.</source>
@@ -4429,7 +7245,11 @@ et le développement des données.</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>Quality Inspection:</source>
+        <translation>Inspection qualité :</translation>
     </message>
     <message>
         <source>Quality Level</source>
@@ -4437,11 +7257,23 @@ et le développement des données.</translation>
     </message>
     <message>
         <source>Quality Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de qualité</translation>
     </message>
     <message>
         <source>Quality Profile Connection</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality Profile(s)</source>
+        <translation>Profil de qualité (un ou plusieurs)</translation>
+    </message>
+    <message>
+        <source>Quality Profiles</source>
+        <translation>Profils de qualité</translation>
+    </message>
+    <message>
+        <source>Quality id</source>
+        <translation>ID de la qualité</translation>
     </message>
     <message>
         <source>Quality inspec.</source>
@@ -4452,8 +7284,20 @@ et le développement des données.</translation>
         <translation>Inspection qualité</translation>
     </message>
     <message>
+        <source>Quality name</source>
+        <translation>Nom de la qualité</translation>
+    </message>
+    <message>
         <source>Quality profile</source>
         <translation>Profil de qualité</translation>
+    </message>
+    <message>
+        <source>Quality profile id</source>
+        <translation>ID du profil de qualité</translation>
+    </message>
+    <message>
+        <source>Quality profile name</source>
+        <translation>Nom du profil de qualité</translation>
     </message>
     <message>
         <source>Qualityprofiles</source>
@@ -4464,16 +7308,64 @@ et le développement des données.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Quick Access (Saved)</source>
+        <translation>Accès rapide (enregistré)</translation>
+    </message>
+    <message>
+        <source>RESETTING TEXT ANCHOR</source>
+        <translation>RÉINITIALISATION DE L'ANCRAGE DU TEXTE</translation>
+    </message>
+    <message>
         <source>REVERT - Acceptance is outside selected range</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Aléatoire</translation>
+    </message>
+    <message>
+        <source>Random - On All</source>
+        <translation>Aléatoire - sur tous</translation>
+    </message>
+    <message>
+        <source>Random - On Selected</source>
+        <translation>Aléatoire - sur la sélection</translation>
+    </message>
+    <message>
+        <source>Random - On Unassigned</source>
+        <translation>Aléatoire - sur les non affectés</translation>
     </message>
     <message>
         <source>Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reading ...</source>
-        <translation type="unfinished"></translation>
+        <source>Read</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Read/Write</source>
+        <translation>Lecture/écriture</translation>
+    </message>
+    <message>
+        <source>Reading ... %1</source>
+        <translation>Lecture ... %1</translation>
+    </message>
+    <message>
+        <source>Rebuild was not successful.</source>
+        <translation>La reconstruction a échoué.</translation>
+    </message>
+    <message>
+        <source>Rebuild was successful.</source>
+        <translation>La reconstruction a réussi.</translation>
+    </message>
+    <message>
+        <source>Rebuild:</source>
+        <translation>Reconstruction :</translation>
+    </message>
+    <message>
+        <source>Rebuilding</source>
+        <translation>Reconstruction</translation>
     </message>
     <message>
         <source>Recalc/calibrate several times to make a precise calculation, keeping current values on locked levels.</source>
@@ -4500,6 +7392,10 @@ et le développement des données.</translation>
         <translation>Recalcul du client %1/%2 - IGNORÉ (aucun type de plan sélectionné)</translation>
     </message>
     <message>
+        <source>Recalculate level on assign/unassign</source>
+        <translation>Recalculer le niveau lors de l'affectation/du retrait</translation>
+    </message>
+    <message>
         <source>Recalculating 	%1: %2</source>
         <translation>Recalcul de 	%1 : %2</translation>
     </message>
@@ -4517,7 +7413,19 @@ et le développement des données.</translation>
     </message>
     <message>
         <source>Recall default</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappeler les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Recent/Present</source>
+        <translation>Récents/actuels</translation>
+    </message>
+    <message>
+        <source>Recently selected customer databases</source>
+        <translation>Bases de données des clients récemment sélectionnées</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Reduced</source>
@@ -4525,11 +7433,19 @@ et le développement des données.</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Refresh data</source>
+        <translation>Actualiser les données</translation>
+    </message>
+    <message>
+        <source>Refresh grid list and data</source>
+        <translation>Actualiser la liste des grilles et les données</translation>
     </message>
     <message>
         <source>Refresh the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser le dessin</translation>
     </message>
     <message>
         <source>Region</source>
@@ -4557,7 +7473,11 @@ et le développement des données.</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Reload data</source>
+        <translation>Recharger les données</translation>
     </message>
     <message>
         <source>Reload default values for this option-sheet.</source>
@@ -4568,12 +7488,120 @@ et le développement des données.</translation>
         <translation>Recharger les coûts salariaux sur les valeurs de coût non verrouillées.</translation>
     </message>
     <message>
+        <source>Remain.</source>
+        <translation>Reste</translation>
+    </message>
+    <message>
+        <source>Remark 1</source>
+        <translation>Remarque 1</translation>
+    </message>
+    <message>
+        <source>Remark 2</source>
+        <translation>Remarque 2</translation>
+    </message>
+    <message>
+        <source>Remarks/Comments</source>
+        <translation>Remarques/commentaires</translation>
+    </message>
+    <message>
         <source>Remember Password</source>
         <translation>Mémoriser le mot de passe</translation>
     </message>
     <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Remove corrupt department owner identifications</source>
+        <translation>Supprimer les identifiants de propriétaire endommagés des départements</translation>
+    </message>
+    <message>
+        <source>Remove corrupt leveldepartments and connections</source>
+        <translation>Supprimer les départements de niveau et liaisons endommagés</translation>
+    </message>
+    <message>
+        <source>Remove corrupt levels</source>
+        <translation>Supprimer les niveaux endommagés</translation>
+    </message>
+    <message>
+        <source>Remove corrupt work plans and connections</source>
+        <translation>Supprimer les plans de travail et liaisons endommagés</translation>
+    </message>
+    <message>
+        <source>Remove grid of the selected type from the rooms clicked on by the brush.</source>
+        <translation>Retirer la grille du type sélectionné des pièces cliquées avec le pinceau.</translation>
+    </message>
+    <message>
+        <source>Remove mark result field</source>
+        <translation>Retirer la marque de champ de résultat</translation>
+    </message>
+    <message>
+        <source>Remove selection of specific workplans.</source>
+        <translation>Retirer la sélection de plans de travail spécifiques.</translation>
+    </message>
+    <message>
+        <source>Removing corrupted levels from db</source>
+        <translation>Suppression des niveaux endommagés de la base</translation>
+    </message>
+    <message>
+        <source>Removing plan link to Level sum</source>
+        <translation>Suppression du lien du plan vers la somme du niveau</translation>
+    </message>
+    <message>
         <source>Reopened for input</source>
         <translation>Rouverte pour saisie</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Réparer</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations</source>
+        <translation>Réparer les relations de sol du modèle de base</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations    (This option is time-consuming)</source>
+        <translation>Réparer les relations de sol du modèle de base    (cette option prend du temps)</translation>
+    </message>
+    <message>
+        <source>Repair complete</source>
+        <translation>Réparation terminée</translation>
+    </message>
+    <message>
+        <source>Repair customer database  (Registered customer data)</source>
+        <translation>Réparer la base de données des clients  (données clients enregistrées)</translation>
+    </message>
+    <message>
+        <source>Repair finished</source>
+        <translation>Réparation terminée</translation>
+    </message>
+    <message>
+        <source>Repair object and objectset relations</source>
+        <translation>Réparer les relations entre objet et jeu d'objets</translation>
+    </message>
+    <message>
+        <source>Repair objects and objectsets relation</source>
+        <translation>Réparer la relation entre objets et jeux d'objets</translation>
+    </message>
+    <message>
+        <source>Repair room floor relations</source>
+        <translation>Réparer les relations de sol des pièces</translation>
+    </message>
+    <message>
+        <source>Repair user database</source>
+        <translation>Réparer la base de données des utilisateurs</translation>
+    </message>
+    <message>
+        <source>Repaired AutoInc index</source>
+        <translation>Index d'auto-incrément réparé</translation>
+    </message>
+    <message>
+        <source>Repairing</source>
+        <translation>Réparation</translation>
+    </message>
+    <message>
+        <source>Repairing, please wait...</source>
+        <translation>Réparation en cours, veuillez patienter...</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -4588,8 +7616,20 @@ et le développement des données.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>Report Layouts:</source>
+        <translation>Mises en page des rapports :</translation>
+    </message>
+    <message>
         <source>Report Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du rapport</translation>
+    </message>
+    <message>
+        <source>Report layouts</source>
+        <translation>Mises en page des rapports</translation>
     </message>
     <message>
         <source>Represent.</source>
@@ -4604,32 +7644,76 @@ et le développement des données.</translation>
         <translation>Réinitialiser</translation>
     </message>
     <message>
+        <source>Reset "Kalvora" Main Form Placement</source>
+        <translation>Réinitialiser la position de la fenêtre principale de "Kalvora"</translation>
+    </message>
+    <message>
+        <source>Reset Password</source>
+        <translation>Réinitialiser le mot de passe</translation>
+    </message>
+    <message>
         <source>Reset colors to DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les couleurs DXF</translation>
+    </message>
+    <message>
+        <source>Reset password</source>
+        <translation>Réinitialiser le mot de passe</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution</translation>
     </message>
     <message>
-        <source>Resolution: </source>
-        <translation type="unfinished"></translation>
+        <source>Resolution: %1 lpi  </source>
+        <translation>Résolution : %1 lpi  </translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de résultat</translation>
+    </message>
+    <message>
+        <source>Result field...</source>
+        <translation>Champ de résultat...</translation>
+    </message>
+    <message>
+        <source>Result fields</source>
+        <translation>Champs de résultat</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Résultat :</translation>
+    </message>
+    <message>
+        <source>Results from Kalvora's Data Repair Tool</source>
+        <translation>Résultats de l'outil de réparation des données de Kalvora</translation>
     </message>
     <message>
         <source>Reviewed</source>
         <translation>Révisé</translation>
     </message>
     <message>
+        <source>Revision ID</source>
+        <translation>ID de révision</translation>
+    </message>
+    <message>
+        <source>Revisiondate</source>
+        <translation>Date de révision</translation>
+    </message>
+    <message>
         <source>Right</source>
         <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Right button</source>
+        <translation>Bouton droit</translation>
+    </message>
+    <message>
+        <source>Right justify</source>
+        <translation>Aligner à droite</translation>
     </message>
     <message>
         <source>Risc Points</source>
@@ -4648,8 +7732,40 @@ et le développement des données.</translation>
         <translation>Groupe de pièces</translation>
     </message>
     <message>
+        <source>Room Group(s)</source>
+        <translation>Groupe de pièces (un ou plusieurs)</translation>
+    </message>
+    <message>
+        <source>Room Grouping/Sorting</source>
+        <translation>Regroupement/tri des pièces</translation>
+    </message>
+    <message>
+        <source>Room Groups</source>
+        <translation>Groupes de pièces</translation>
+    </message>
+    <message>
+        <source>Room Info</source>
+        <translation>Infos pièce</translation>
+    </message>
+    <message>
+        <source>Room Info Window</source>
+        <translation>Fenêtre d'infos pièce</translation>
+    </message>
+    <message>
         <source>Room Part</source>
         <translation>Partie de pièce</translation>
+    </message>
+    <message>
+        <source>Room Size</source>
+        <translation>Taille de la pièce</translation>
+    </message>
+    <message>
+        <source>Room Text Layous</source>
+        <translation>Mises en page des textes de pièce</translation>
+    </message>
+    <message>
+        <source>Room Texts.....</source>
+        <translation>Textes de pièce.....</translation>
     </message>
     <message>
         <source>Room amount</source>
@@ -4661,7 +7777,7 @@ et le développement des données.</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Textes du dessin de pièce</translation>
     </message>
     <message>
         <source>Room group</source>
@@ -4677,11 +7793,11 @@ et le développement des données.</translation>
     </message>
     <message>
         <source>Room info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos pièce</translation>
     </message>
     <message>
         <source>Room information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur la pièce</translation>
     </message>
     <message>
         <source>Room part</source>
@@ -4689,23 +7805,103 @@ et le développement des données.</translation>
     </message>
     <message>
         <source>Room texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Textes de pièce</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièces</translation>
+    </message>
+    <message>
+        <source>Rooms Selected For Inspection / Inspected</source>
+        <translation>Pièces choisies pour l'inspection / inspectées</translation>
     </message>
     <message>
         <source>Rooms could not be made from DXF layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer des pièces à partir du calque DXF :</translation>
     </message>
     <message>
         <source>Rooms were made from the layers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Des pièces ont été créées à partir des calques :</translation>
     </message>
     <message>
         <source>Rooms+</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièces+</translation>
+    </message>
+    <message>
+        <source>Rotate cleaningdays left</source>
+        <translation>Décaler les jours de nettoyage à gauche</translation>
+    </message>
+    <message>
+        <source>Rotate cleaningdays right</source>
+        <translation>Décaler les jours de nettoyage à droite</translation>
+    </message>
+    <message>
+        <source>Rotate the work left.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
+[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
+        <translation>Décaler le travail vers la gauche.&#13;
+&#13;
+Combiné avec :&#13;
+[Maj] pour décaler l'inventaire&#13;
+[Ctrl]   pour décaler le sol&#13;
+&#13;
+[Ctrl] + [Maj]  pour décaler le sol et l'inventaire</translation>
+    </message>
+    <message>
+        <source>Rotate the work right.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
+[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
+        <translation>Décaler le travail vers la droite.&#13;
+&#13;
+Combiné avec :&#13;
+[Maj] pour décaler l'inventaire&#13;
+[Ctrl]   pour décaler le sol&#13;
+&#13;
+[Ctrl] + [Maj]  pour décaler le sol et l'inventaire</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor left</source>
+        <translation>Décaler sol à fond à gauche</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor right</source>
+        <translation>Décaler sol à fond à droite</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory left</source>
+        <translation>Décaler sol/inventaire à fond à gauche</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory right</source>
+        <translation>Décaler sol/inventaire à fond à droite</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory left</source>
+        <translation>Décaler inventaire à fond à gauche</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory right</source>
+        <translation>Décaler inventaire à fond à droite</translation>
+    </message>
+    <message>
+        <source>Rotated (not advisable)</source>
+        <translation>Pivoté (déconseillé)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Tournée</translation>
     </message>
     <message>
         <source>Round no. and name for period %1 (%2)</source>
@@ -4724,12 +7920,36 @@ et le développement des données.</translation>
         <translation>Arrondi</translation>
     </message>
     <message>
+        <source>Row count</source>
+        <translation>Nombre de lignes</translation>
+    </message>
+    <message>
+        <source>Row count...</source>
+        <translation>Nombre de lignes...</translation>
+    </message>
+    <message>
+        <source>Row height</source>
+        <translation>Hauteur de ligne</translation>
+    </message>
+    <message>
+        <source>Row height...</source>
+        <translation>Hauteur de ligne...</translation>
+    </message>
+    <message>
         <source>Rts input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de flux d'entrée Rts</translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation>Règle</translation>
+    </message>
+    <message>
+        <source>Run repair</source>
+        <translation>Lancer la réparation</translation>
     </message>
     <message>
         <source>Run selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter la sélection</translation>
     </message>
     <message>
         <source>S&amp;elect All</source>
@@ -4737,7 +7957,7 @@ et le développement des données.</translation>
     </message>
     <message>
         <source>S/C</source>
-        <translation type="unfinished"></translation>
+        <translation>S/C</translation>
     </message>
     <message>
         <source>SQL Database exchange (*.sde);;All files(*.*) (*)</source>
@@ -4748,16 +7968,36 @@ et le développement des données.</translation>
         <translation>Authentification SQL Server</translation>
     </message>
     <message>
+        <source>STOP !</source>
+        <translation>STOP !</translation>
+    </message>
+    <message>
         <source>SUM</source>
         <translation>SOMME</translation>
     </message>
     <message>
+        <source>SUPPLEMENTARY TIME</source>
+        <translation>TEMPS SUPPLÉMENTAIRE</translation>
+    </message>
+    <message>
+        <source>Salaries</source>
+        <translation>Salaires</translation>
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>Salaire</translation>
+    </message>
+    <message>
         <source>Salary...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salaire...</translation>
     </message>
     <message>
         <source>Sample Taking</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sam</translation>
     </message>
     <message>
         <source>Saturday</source>
@@ -4768,24 +8008,36 @@ et le développement des données.</translation>
         <translation>Enregistrer</translation>
     </message>
     <message>
+        <source>Save   </source>
+        <translation>Enregistrer   </translation>
+    </message>
+    <message>
+        <source>Save Errors to file</source>
+        <translation>Enregistrer les erreurs dans un fichier</translation>
+    </message>
+    <message>
         <source>Save To QuickRef</source>
         <translation>Enregistrer dans la réf. rapide</translation>
     </message>
     <message>
         <source>Save all changes to option values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer toutes les modifications des options.</translation>
     </message>
     <message>
         <source>Save as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer par défaut</translation>
+    </message>
+    <message>
+        <source>Save as system Sheet...</source>
+        <translation>Enregistrer comme feuille système...</translation>
     </message>
     <message>
         <source>Save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les informations de la catégorie.</translation>
     </message>
     <message>
         <source>Save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l'objet</translation>
     </message>
     <message>
         <source>Save search list</source>
@@ -4808,6 +8060,10 @@ sur les boutons de profils de recherche rapide.</translation>
         <translation>Enregistrer sur disque</translation>
     </message>
     <message>
+        <source>Save to disk...</source>
+        <translation>Enregistrer sur le disque...</translation>
+    </message>
+    <message>
         <source>Save to quick ref. %1</source>
         <translation>Enregistrer dans la réf. rapide %1</translation>
     </message>
@@ -4817,23 +8073,51 @@ sur les boutons de profils de recherche rapide.</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>Scale 1:XXX  (25-5000)</source>
+        <translation>Échelle 1:XXX  (25-5000)</translation>
     </message>
     <message>
         <source>Scale Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre le dessin à l'échelle</translation>
     </message>
     <message>
         <source>Scale Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à l'échelle les graphiques du niveau</translation>
     </message>
     <message>
         <source>Scale Selected Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à l'échelle les graphiques du niveau sélectionnés</translation>
+    </message>
+    <message>
+        <source>Scale by area measurement:</source>
+        <translation>Mettre à l'échelle par mesure de surface :</translation>
+    </message>
+    <message>
+        <source>Scale by marked room area:</source>
+        <translation>Mettre à l'échelle par la surface de la pièce marquée :</translation>
+    </message>
+    <message>
+        <source>Scale factor</source>
+        <translation>Facteur d'échelle</translation>
+    </message>
+    <message>
+        <source>Scale must be between 1:25 and 1:5000</source>
+        <translation>L'échelle doit être comprise entre 1:25 et 1:5000</translation>
+    </message>
+    <message>
+        <source>Scale selected by procentage:</source>
+        <translation>Mettre la sélection à l'échelle par pourcentage :</translation>
+    </message>
+    <message>
+        <source>Scale selected by scale values:</source>
+        <translation>Mettre la sélection à l'échelle par valeurs d'échelle :</translation>
     </message>
     <message>
         <source>Scale selected drawing parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à l'échelle les parties du dessin sélectionnées</translation>
     </message>
     <message>
         <source>Search</source>
@@ -4842,6 +8126,14 @@ sur les boutons de profils de recherche rapide.</translation>
     <message>
         <source>Search files (*.seh);;All files (*.*)</source>
         <translation>Fichiers de recherche (*.seh);;Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>Search for PDOXUSRS.LCK files</source>
+        <translation>Rechercher les fichiers PDOXUSRS.LCK</translation>
+    </message>
+    <message>
+        <source>Search for PDOXUSRS.NET files</source>
+        <translation>Rechercher les fichiers PDOXUSRS.NET</translation>
     </message>
     <message>
         <source>Search from</source>
@@ -4872,20 +8164,44 @@ sur les boutons de profils de recherche rapide.</translation>
         <translation>La valeur recherchée n'est pas un nombre</translation>
     </message>
     <message>
+        <source>Searching for Lazy Users.....</source>
+        <translation>Recherche des utilisateurs inactifs.....</translation>
+    </message>
+    <message>
         <source>Sec.</source>
         <translation>Sec.</translation>
     </message>
     <message>
+        <source>Section Layouts</source>
+        <translation>Mises en page de section</translation>
+    </message>
+    <message>
+        <source>Section Layouts.....</source>
+        <translation>Mises en page de section.....</translation>
+    </message>
+    <message>
+        <source>Section info</source>
+        <translation>Infos de la section</translation>
+    </message>
+    <message>
         <source>Section layout list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des mises en page de section</translation>
+    </message>
+    <message>
+        <source>Section layouts</source>
+        <translation>Mises en page de section</translation>
+    </message>
+    <message>
+        <source>Section name</source>
+        <translation>Nom de la section</translation>
     </message>
     <message>
         <source>Section tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils de section</translation>
     </message>
     <message>
         <source>Sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Sections</translation>
     </message>
     <message>
         <source>Select</source>
@@ -4893,11 +8209,11 @@ sur les boutons de profils de recherche rapide.</translation>
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez le pilote "TabCon" ou le port de communication</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout sélectionner</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
@@ -4908,12 +8224,60 @@ sur les boutons de profils de recherche rapide.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select Assistant(s)</source>
+        <translation>Choisir le ou les assistants</translation>
+    </message>
+    <message>
         <source>Select Basis Model(s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select Department(s), Type %1</source>
+        <translation>Choisir le ou les départements, type %1</translation>
+    </message>
+    <message>
+        <source>Select Floor Type(s)</source>
+        <translation>Choisir le ou les types de sol</translation>
+    </message>
+    <message>
+        <source>Select Hygienic Room Type(s)</source>
+        <translation>Choisir le type de pièce hygiénique (un ou plusieurs)</translation>
+    </message>
+    <message>
         <source>Select Individual</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Inspector(s)</source>
+        <translation>Choisir le ou les inspecteurs</translation>
+    </message>
+    <message>
+        <source>Select NIR Hygine Profile(s)</source>
+        <translation>Choisir le profil d'hygiène NIR (un ou plusieurs)</translation>
+    </message>
+    <message>
+        <source>Select Quality Profile(s)</source>
+        <translation>Choisir le profil de qualité (un ou plusieurs)</translation>
+    </message>
+    <message>
+        <source>Select Room Group(s)</source>
+        <translation>Choisir le groupe de pièces (un ou plusieurs)</translation>
+    </message>
+    <message>
+        <source>Select Service Profile(s)</source>
+        <translation>Choisir le profil de service (un ou plusieurs)</translation>
+    </message>
+    <message>
+        <source>Select Supervisor(s)</source>
+        <translation>Choisir le ou les superviseurs</translation>
+    </message>
+    <message>
+        <source>Select Team(s)</source>
+        <translation>Choisir une ou plusieurs équipes</translation>
+    </message>
+    <message>
+        <source>Select Workplan(s)</source>
+        <translation>Sélectionner le(s) plan(s) de travail</translation>
     </message>
     <message>
         <source>Select a Paradox Database</source>
@@ -4921,7 +8285,7 @@ sur les boutons de profils de recherche rapide.</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un dossier de destination</translation>
     </message>
     <message>
         <source>Select a directory for customers documents</source>
@@ -4933,23 +8297,55 @@ sur les boutons de profils de recherche rapide.</translation>
     </message>
     <message>
         <source>Select a filename format</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un format de nom de fichier</translation>
+    </message>
+    <message>
+        <source>Select a picture.</source>
+        <translation>Sélectionner une image.</translation>
     </message>
     <message>
         <source>Select all</source>
         <translation>Tout sélectionner</translation>
     </message>
     <message>
+        <source>Select all with avalible workplan workpart-time</source>
+        <translation>Sélectionner tout avec du temps disponible dans les parties de travail du plan de travail</translation>
+    </message>
+    <message>
+        <source>Select all with avalible workplan workparts</source>
+        <translation>Sélectionner tout avec des parties de travail disponibles du plan de travail</translation>
+    </message>
+    <message>
         <source>Select an object type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un type d'objet :</translation>
+    </message>
+    <message>
+        <source>Select customer database</source>
+        <translation>Sélectionner la base de données des clients</translation>
+    </message>
+    <message>
+        <source>Select customer database location</source>
+        <translation>Sélectionner l'emplacement de la base de données des clients</translation>
+    </message>
+    <message>
+        <source>Select database</source>
+        <translation>Sélectionner la base de données</translation>
     </message>
     <message>
         <source>Select database connection</source>
         <translation>Choisir la connexion à la base de données</translation>
     </message>
     <message>
+        <source>Select options</source>
+        <translation>Sélectionner les options</translation>
+    </message>
+    <message>
         <source>Select search</source>
         <translation>Choisir la recherche</translation>
+    </message>
+    <message>
+        <source>Select sub type to gridtype</source>
+        <translation>Choisir le sous-type du type de grille</translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
@@ -4964,8 +8360,28 @@ sur les boutons de profils de recherche rapide.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select user database</source>
+        <translation>Sélectionner la base de données des utilisateurs</translation>
+    </message>
+    <message>
+        <source>Select user database location</source>
+        <translation>Sélectionner l'emplacement de la base de données des utilisateurs</translation>
+    </message>
+    <message>
+        <source>Select workplan...</source>
+        <translation>Sélectionner un plan de travail...</translation>
+    </message>
+    <message>
+        <source>Select workplans</source>
+        <translation>Choisir les plans de travail</translation>
+    </message>
+    <message>
+        <source>Selected Database:</source>
+        <translation>Base de données sélectionnée :</translation>
+    </message>
+    <message>
         <source>Selected Worktype and Cleaning Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de travail et tournée de nettoyage choisis</translation>
     </message>
     <message>
         <source>Selected and above in list</source>
@@ -4977,7 +8393,15 @@ sur les boutons de profils de recherche rapide.</translation>
     </message>
     <message>
         <source>Selected room(s) (on drawing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièce(s) sélectionnée(s) (sur le dessin)</translation>
+    </message>
+    <message>
+        <source>Selected tasks.</source>
+        <translation>Tâches sélectionnées.</translation>
+    </message>
+    <message>
+        <source>Selected workplan</source>
+        <translation>Plan de travail sélectionné</translation>
     </message>
     <message>
         <source>Selection Points</source>
@@ -4985,7 +8409,7 @@ sur les boutons de profils de recherche rapide.</translation>
     </message>
     <message>
         <source>Send to Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à l'arrière-plan</translation>
     </message>
     <message>
         <source>Send to Device Server</source>
@@ -4993,15 +8417,15 @@ sur les boutons de profils de recherche rapide.</translation>
     </message>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoie les informations des onglets Général et Avancé au port COM sélectionné.</translation>
     </message>
     <message>
         <source>Separated alt. pgm.</source>
-        <translation>Prog. alt. séparé</translation>
+        <translation>Pgm. alt. séparé</translation>
     </message>
     <message>
         <source>Separated pgm.</source>
-        <translation>Prog. séparé</translation>
+        <translation>Pgm. séparé</translation>
     </message>
     <message>
         <source>Server name</source>
@@ -5036,8 +8460,28 @@ sur les boutons de profils de recherche rapide.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Service Profile(s)</source>
+        <translation>Profil de service (un ou plusieurs)</translation>
+    </message>
+    <message>
+        <source>Service id</source>
+        <translation>ID du service</translation>
+    </message>
+    <message>
+        <source>Service name</source>
+        <translation>Nom du service</translation>
+    </message>
+    <message>
         <source>Service profile</source>
         <translation>Profil de service</translation>
+    </message>
+    <message>
+        <source>Service profile Name</source>
+        <translation>Nom du profil de service</translation>
+    </message>
+    <message>
+        <source>Service profile id</source>
+        <translation>ID du profil de service</translation>
     </message>
     <message>
         <source>Serviceprofiles</source>
@@ -5052,32 +8496,84 @@ sur les boutons de profils de recherche rapide.</translation>
         <translation>Régler tous les facteurs sur</translation>
     </message>
     <message>
+        <source>Set Calibration</source>
+        <translation>Placer l'étalonnage</translation>
+    </message>
+    <message>
+        <source>Set Color Theme %1</source>
+        <translation>Appliquer le thème de couleurs %1</translation>
+    </message>
+    <message>
         <source>Set Factor To</source>
         <translation>Régler le facteur sur</translation>
     </message>
     <message>
+        <source>Set all freqs to avg. daily operations</source>
+        <translation>Régler toutes les fréquences sur les opérations quotidiennes moyennes</translation>
+    </message>
+    <message>
+        <source>Set default values</source>
+        <translation>Définir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Set random colors/patterns on all grids</source>
+        <translation>Appliquer des couleurs/motifs aléatoires à toutes les grilles</translation>
+    </message>
+    <message>
+        <source>Set random colors/patterns on selected grid</source>
+        <translation>Appliquer des couleurs/motifs aléatoires à la grille sélectionnée</translation>
+    </message>
+    <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la sensibilité des mouvements de la souris du numériseur.</translation>
+    </message>
+    <message>
+        <source>Set this time to all other days</source>
+        <translation>Appliquer ce temps à tous les autres jours</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Réglages...</translation>
     </message>
     <message>
         <source>Several</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs</translation>
+    </message>
+    <message>
+        <source>Shadow left</source>
+        <translation>Ombre à gauche</translation>
+    </message>
+    <message>
+        <source>Shadow right</source>
+        <translation>Ombre à droite</translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuille</translation>
     </message>
     <message>
         <source>Sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuilles</translation>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation>Changer de tournées</translation>
+        <translation>Tournées de poste</translation>
+    </message>
+    <message>
+        <source>Shift Work Rounds</source>
+        <translation>Tournées du travail posté</translation>
+    </message>
+    <message>
+        <source>Shift work</source>
+        <translation>Travail posté</translation>
+    </message>
+    <message>
+        <source>Short Description</source>
+        <translation>Description courte</translation>
     </message>
     <message>
         <source>Short id</source>
@@ -5088,6 +8584,10 @@ sur les boutons de profils de recherche rapide.</translation>
         <translation>Nom court</translation>
     </message>
     <message>
+        <source>Short note</source>
+        <translation>Note courte</translation>
+    </message>
+    <message>
         <source>Short/Column Name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5096,12 +8596,24 @@ sur les boutons de profils de recherche rapide.</translation>
         <translation>Afficher</translation>
     </message>
     <message>
+        <source>Show Classic Free Time Coloring</source>
+        <translation>Afficher la coloration classique du temps libre</translation>
+    </message>
+    <message>
+        <source>Show Classic Room Time Representation</source>
+        <translation>Afficher la représentation classique du temps de la pièce</translation>
+    </message>
+    <message>
         <source>Show ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l'ID</translation>
     </message>
     <message>
         <source>Show Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le nom</translation>
+    </message>
+    <message>
+        <source>Show Only Weekplanning Info On Specific Filtering</source>
+        <translation>N'afficher que les infos de planification hebdomadaire en filtrage spécifique</translation>
     </message>
     <message>
         <source>Show Related Images</source>
@@ -5113,11 +8625,39 @@ sur les boutons de profils de recherche rapide.</translation>
     </message>
     <message>
         <source>Show all tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher toutes les tâches</translation>
+    </message>
+    <message>
+        <source>Show amount for each grid element.</source>
+        <translation>Afficher le nombre de chaque élément de grille.</translation>
+    </message>
+    <message>
+        <source>Show amount on each grid</source>
+        <translation>Afficher le nombre sur chaque grille</translation>
+    </message>
+    <message>
+        <source>Show area for each grid element.</source>
+        <translation>Afficher la surface de chaque élément de grille.</translation>
+    </message>
+    <message>
+        <source>Show area on each grid</source>
+        <translation>Afficher la surface sur chaque grille</translation>
     </message>
     <message>
         <source>Show as</source>
         <translation>Afficher comme</translation>
+    </message>
+    <message>
+        <source>Show assignment before inactivity</source>
+        <translation>Afficher l'affectation avant l'inactivité</translation>
+    </message>
+    <message>
+        <source>Show blank identifikation</source>
+        <translation>Afficher l'identification vide</translation>
+    </message>
+    <message>
+        <source>Show connected work-/objecttypes</source>
+        <translation>Afficher les types de travail/d'objet liés</translation>
     </message>
     <message>
         <source>Show fixed/paid time</source>
@@ -5129,19 +8669,27 @@ sur les boutons de profils de recherche rapide.</translation>
     </message>
     <message>
         <source>Show grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la grille</translation>
+    </message>
+    <message>
+        <source>Show inactive identification</source>
+        <translation>Afficher l'identification inactive</translation>
     </message>
     <message>
         <source>Show info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les infos :</translation>
+    </message>
+    <message>
+        <source>Show mode</source>
+        <translation>Mode d'affichage</translation>
     </message>
     <message>
         <source>Show only used tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher uniquement les tâches utilisées</translation>
     </message>
     <message>
         <source>Show syncronization folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le dossier de synchronisation</translation>
     </message>
     <message>
         <source>Show text as</source>
@@ -5149,7 +8697,7 @@ sur les boutons de profils de recherche rapide.</translation>
     </message>
     <message>
         <source>Show title</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le titre</translation>
     </message>
     <message>
         <source>Show trim round ID</source>
@@ -5160,20 +8708,32 @@ sur les boutons de profils de recherche rapide.</translation>
         <translation>Afficher le texte de retouche  (selon les réglages du client)</translation>
     </message>
     <message>
+        <source>Show used / all</source>
+        <translation>Afficher utilisés / tous</translation>
+    </message>
+    <message>
         <source>Show used/planned time</source>
         <translation>Afficher le temps utilisé/planifié</translation>
+    </message>
+    <message>
+        <source>Shown as average daily area and time.</source>
+        <translation>Affichées comme surface et temps quotidiens moyens.</translation>
     </message>
     <message>
         <source>Shown as text</source>
         <translation>Affiché en texte</translation>
     </message>
     <message>
+        <source>Shown as total daily area and time.</source>
+        <translation>Affichées comme surface et temps quotidiens totaux.</translation>
+    </message>
+    <message>
         <source>Shown data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Données affichées :</translation>
     </message>
     <message>
         <source>Shown tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches affichées</translation>
     </message>
     <message>
         <source>Shown time period</source>
@@ -5190,6 +8750,10 @@ sur les boutons de profils de recherche rapide.</translation>
 ([Maj]+bouton pour une sélection multiple)</translation>
     </message>
     <message>
+        <source>Silver</source>
+        <translation>Argent</translation>
+    </message>
+    <message>
         <source>Simple</source>
         <translation>Simple</translation>
     </message>
@@ -5202,12 +8766,28 @@ sur les boutons de profils de recherche rapide.</translation>
         <translation>Représentation simple des données.</translation>
     </message>
     <message>
+        <source>Single bold</source>
+        <translation>Gras simple</translation>
+    </message>
+    <message>
+        <source>Single line</source>
+        <translation>Ligne simple</translation>
+    </message>
+    <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille %1</translation>
+    </message>
+    <message>
+        <source>Skift fra nuværende plantype %1</source>
+        <translation>Changer depuis le type de plan actuel %1</translation>
+    </message>
+    <message>
+        <source>Skift plantype</source>
+        <translation>Changer le type de plan</translation>
     </message>
     <message>
         <source>Small panes</source>
@@ -5218,12 +8798,28 @@ sur les boutons de profils de recherche rapide.</translation>
         <translation>Petites vitres</translation>
     </message>
     <message>
+        <source>Snap To &amp;Grid</source>
+        <translation>Aligner sur la &amp;grille</translation>
+    </message>
+    <message>
+        <source>Snap To G&amp;uidelines</source>
+        <translation>Aligner sur les re&amp;pères</translation>
+    </message>
+    <message>
         <source>Snap to grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner sur la grille</translation>
+    </message>
+    <message>
+        <source>Software (Xon/Xoff)</source>
+        <translation>Logiciel (Xon/Xoff)</translation>
+    </message>
+    <message>
+        <source>Some</source>
+        <translation>Certains</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation>Pièce</translation>
+        <translation>Espace</translation>
     </message>
     <message>
         <source>Space Group</source>
@@ -5234,6 +8830,18 @@ sur les boutons de profils de recherche rapide.</translation>
         <translation>Partie de pièce</translation>
     </message>
     <message>
+        <source>Spaces</source>
+        <translation>Espaces</translation>
+    </message>
+    <message>
+        <source>Special</source>
+        <translation>Spécial</translation>
+    </message>
+    <message>
+        <source>Special Functions</source>
+        <translation>Fonctions spéciales</translation>
+    </message>
+    <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation>Plan d'échantillonnage spécial (commun)</translation>
     </message>
@@ -5242,8 +8850,12 @@ sur les boutons de profils de recherche rapide.</translation>
         <translation>Tournées de retouche spéciales</translation>
     </message>
     <message>
+        <source>Specific For %1</source>
+        <translation>Spécifique pour %1</translation>
+    </message>
+    <message>
         <source>Spr.Clean</source>
-        <translation>Grand nett.</translation>
+        <translation>Gr. nett.</translation>
     </message>
     <message>
         <source>Spring</source>
@@ -5260,6 +8872,34 @@ sur les boutons de profils de recherche rapide.</translation>
     <message>
         <source>Spring cleaning</source>
         <translation>Grand nettoyage</translation>
+    </message>
+    <message>
+        <source>Spring cleaning average daily cost</source>
+        <translation>Grand nettoyage, coût moyen journalier</translation>
+    </message>
+    <message>
+        <source>Spring cleaning average daily time</source>
+        <translation>Grand nettoyage, temps moyen journalier</translation>
+    </message>
+    <message>
+        <source>Spring methode 1 id</source>
+        <translation>Grand nettoyage, méthode 1, ID</translation>
+    </message>
+    <message>
+        <source>Spring methode 1 name</source>
+        <translation>Grand nettoyage, méthode 1, nom</translation>
+    </message>
+    <message>
+        <source>Spring methode 2 id</source>
+        <translation>Grand nettoyage, méthode 2, ID</translation>
+    </message>
+    <message>
+        <source>Spring methode 2 name</source>
+        <translation>Grand nettoyage, méthode 2, nom</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Standard Method</source>
@@ -5282,12 +8922,24 @@ sur les boutons de profils de recherche rapide.</translation>
         <translation>Travail standard sur les tournées de retouche</translation>
     </message>
     <message>
+        <source>Standards</source>
+        <translation>Valeurs standard</translation>
+    </message>
+    <message>
         <source>Start</source>
         <translation>Démarrer</translation>
     </message>
     <message>
+        <source>Start Time</source>
+        <translation>Temps de début</translation>
+    </message>
+    <message>
         <source>Start calculation</source>
         <translation>Démarrer le calcul</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Date de début</translation>
     </message>
     <message>
         <source>Start recalculating</source>
@@ -5322,8 +8974,12 @@ sur les boutons de profils de recherche rapide.</translation>
         <translation>État</translation>
     </message>
     <message>
+        <source>Std.</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
         <source>Std.Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police std.</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -5331,7 +8987,7 @@ sur les boutons de profils de recherche rapide.</translation>
     </message>
     <message>
         <source>Stop Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits d'arrêt</translation>
     </message>
     <message>
         <source>Stop calculation</source>
@@ -5350,6 +9006,10 @@ sur les boutons de profils de recherche rapide.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sub Type</source>
+        <translation>Sous-type</translation>
+    </message>
+    <message>
         <source>Subname</source>
         <translation>Complément de nom</translation>
     </message>
@@ -5366,6 +9026,14 @@ sur les boutons de profils de recherche rapide.</translation>
         <translation>Détails de la somme, total</translation>
     </message>
     <message>
+        <source>Sum:</source>
+        <translation>Somme :</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Dim</translation>
+    </message>
+    <message>
         <source>Sunday</source>
         <translation>Dimanche</translation>
     </message>
@@ -5378,8 +9046,20 @@ sur les boutons de profils de recherche rapide.</translation>
         <translation>Superviseur</translation>
     </message>
     <message>
+        <source>Supervisor(s)</source>
+        <translation>Superviseur(s)</translation>
+    </message>
+    <message>
         <source>Supervisors</source>
         <translation>Superviseurs</translation>
+    </message>
+    <message>
+        <source>Supp time id</source>
+        <translation>ID du temps suppl.</translation>
+    </message>
+    <message>
+        <source>Supp time name</source>
+        <translation>Nom du temps suppl.</translation>
     </message>
     <message>
         <source>Supp.</source>
@@ -5394,8 +9074,20 @@ sur les boutons de profils de recherche rapide.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Supplementary time</source>
+        <translation>Temps supplémentaire</translation>
+    </message>
+    <message>
         <source>Surface Soil</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swedich long date</source>
+        <translation>Date longue suédoise</translation>
+    </message>
+    <message>
+        <source>Swedich short date</source>
+        <translation>Date courte suédoise</translation>
     </message>
     <message>
         <source>Switch between periods and time/cost.</source>
@@ -5410,20 +9102,48 @@ sur les boutons de profils de recherche rapide.</translation>
         <translation>Symboles</translation>
     </message>
     <message>
+        <source>Sync action</source>
+        <translation>Action de synchronisation</translation>
+    </message>
+    <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>System Information...</source>
+        <translation>Informations système...</translation>
+    </message>
+    <message>
+        <source>System Settings:</source>
+        <translation>Réglages du système :</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de données système manque !</translation>
     </message>
     <message>
         <source>System relation</source>
-        <translation type="unfinished"></translation>
+        <translation>Relation système</translation>
+    </message>
+    <message>
+        <source>System settings</source>
+        <translation>Réglages du système</translation>
     </message>
     <message>
         <source>System sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuille système</translation>
+    </message>
+    <message>
+        <source>Table cannot be rebuilt.</source>
+        <translation>La table ne peut pas être reconstruite.</translation>
+    </message>
+    <message>
+        <source>Table has no structural error.</source>
+        <translation>La table ne présente aucune erreur de structure.</translation>
+    </message>
+    <message>
+        <source>Table must be rebuild manually.</source>
+        <translation>La table doit être reconstruite manuellement.</translation>
     </message>
     <message>
         <source>Tabs</source>
@@ -5438,8 +9158,36 @@ sur les boutons de profils de recherche rapide.</translation>
         <translation>Repris des réglages du client (type de travail).</translation>
     </message>
     <message>
+        <source>Tasks partly selected by other workplans.</source>
+        <translation>Tâches partiellement sélectionnées par d'autres plans de travail.</translation>
+    </message>
+    <message>
+        <source>Tasks selected by other workplans.</source>
+        <translation>Tâches sélectionnées par d'autres plans de travail.</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Bleu canard</translation>
+    </message>
+    <message>
         <source>Team</source>
         <translation>Équipe</translation>
+    </message>
+    <message>
+        <source>Team(s)</source>
+        <translation>Équipe(s)</translation>
+    </message>
+    <message>
+        <source>Team/Group Information</source>
+        <translation>Informations équipe/groupe</translation>
+    </message>
+    <message>
+        <source>Team: [%1] %2</source>
+        <translation>Équipe : [%1] %2</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Équipes</translation>
     </message>
     <message>
         <source>Technical</source>
@@ -5451,7 +9199,7 @@ sur les boutons de profils de recherche rapide.</translation>
     </message>
     <message>
         <source>Temporary named as specific selection?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer temporairement d'après la sélection spécifique ?</translation>
     </message>
     <message>
         <source>Test</source>
@@ -5459,19 +9207,27 @@ sur les boutons de profils de recherche rapide.</translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Test des paramètres du numériseur</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Text After:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte après :</translation>
     </message>
     <message>
         <source>Text Before:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte avant :</translation>
     </message>
     <message>
         <source>Text Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en page du texte</translation>
+    </message>
+    <message>
+        <source>Text Layouts</source>
+        <translation>Mises en page de texte</translation>
     </message>
     <message>
         <source>Text after ID:</source>
@@ -5486,8 +9242,16 @@ sur les boutons de profils de recherche rapide.</translation>
         <translation>Couleur du texte</translation>
     </message>
     <message>
+        <source>Text files (*.txt);;All files (*.*)</source>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>Text info</source>
+        <translation>Infos texte</translation>
+    </message>
+    <message>
         <source>Text layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises en page de texte</translation>
     </message>
     <message>
         <source>Texts, long</source>
@@ -5495,11 +9259,35 @@ sur les boutons de profils de recherche rapide.</translation>
     </message>
     <message>
         <source>Texts, partly short</source>
-        <translation>Textes, en partie courts</translation>
+        <translation>Textes, partiellement courts</translation>
     </message>
     <message>
         <source>Texts, short</source>
         <translation>Textes, courts</translation>
+    </message>
+    <message>
+        <source>Th-1 ID</source>
+        <translation>ID Pr-1</translation>
+    </message>
+    <message>
+        <source>Th-1 Name</source>
+        <translation>Nom Pr-1</translation>
+    </message>
+    <message>
+        <source>Th-2 ID</source>
+        <translation>ID Pr-2</translation>
+    </message>
+    <message>
+        <source>Th-2 Name</source>
+        <translation>Nom Pr-2</translation>
+    </message>
+    <message>
+        <source>Th. floor</source>
+        <translation>Sol à fond</translation>
+    </message>
+    <message>
+        <source>Th. inv.</source>
+        <translation>Inv. à fond</translation>
     </message>
     <message>
         <source>The Buildings</source>
@@ -5514,8 +9302,16 @@ sur les boutons de profils de recherche rapide.</translation>
         <translation>Les étages</translation>
     </message>
     <message>
+        <source>The Layout is missing, select one from the list.</source>
+        <translation>La mise en page manque ; choisissez-en une dans la liste.</translation>
+    </message>
+    <message>
+        <source>The Name must not be empty!</source>
+        <translation>Le nom ne doit pas être vide !</translation>
+    </message>
+    <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ de résultat existe sur cette feuille ou sur l'une des sous-feuilles !</translation>
     </message>
     <message>
         <source>The amount of used plan types.</source>
@@ -5599,8 +9395,12 @@ Please try again.</source>
         <translation>Le fichier %1 n'est pas un fichier d'échange de base de données.</translation>
     </message>
     <message>
+        <source>The following user(s) must log of:</source>
+        <translation>Le ou les utilisateurs suivants doivent se déconnecter :</translation>
+    </message>
+    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer la police "%1" : le texte de pièce "%2" de "%3" l'utilise.</translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
@@ -5611,6 +9411,10 @@ Please try again.</source>
         <translation>La tâche s'est terminée par une erreur inconnue.</translation>
     </message>
     <message>
+        <source>The layer the next assigned symbols is placed on.</source>
+        <translation>Calque sur lequel les prochains symboles affectés sont placés.</translation>
+    </message>
+    <message>
         <source>The level has no owner</source>
         <translation>Le niveau n'a pas de propriétaire</translation>
     </message>
@@ -5619,16 +9423,22 @@ Please try again.</source>
         <translation>La propriété de niveau %1 n'a pas de libellé</translation>
     </message>
     <message>
+        <source>The password of the new user is the default password: %1&#13;
+Remember to change it, now or later.</source>
+        <translation>Le mot de passe du nouvel utilisateur est le mot de passe par défaut : %1&#13;
+Pensez à le changer, maintenant ou plus tard.</translation>
+    </message>
+    <message>
         <source>The picture %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l'image %1 : %2</translation>
     </message>
     <message>
         <source>The picture cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l'image : %1</translation>
     </message>
     <message>
         <source>The picture is larger than %1 x %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'image dépasse %1 x %2 pixels.</translation>
     </message>
     <message>
         <source>The previous selected directory NO LONGER EXISTS!&#13;
@@ -5648,12 +9458,34 @@ Please try again.</source>
 &#13;connecté au serveur, puis redémarrez le programme.</translation>
     </message>
     <message>
+        <source>The program have detected that a user may be log on to the database,&#13;
+please make sure that no other user is log on before continuing.&#13;
+This error could be the result of an earlier unexpected program failure in&#13;
+Kalvora. If that's the case then it is safe to continue.</source>
+        <translation>Le programme a détecté qu'un utilisateur est peut-être connecté à la base de données,&#13;
+assurez-vous qu'aucun autre utilisateur n'est connecté avant de continuer.&#13;
+Cette erreur peut résulter d'une défaillance inattendue antérieure du programme&#13;
+Kalvora. Dans ce cas, vous pouvez continuer sans risque.</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were errors!</source>
+        <translation>La réparation est terminée et des erreurs sont survenues !</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were no errors!</source>
+        <translation>La réparation est terminée, sans aucune erreur !</translation>
+    </message>
+    <message>
         <source>The report item tables have no fields FolderID and Name</source>
         <translation>Les tables d'éléments de rapport n'ont pas les champs FolderID et Name</translation>
     </message>
     <message>
+        <source>The report must not be empty, select one from the list.</source>
+        <translation>Le rapport ne doit pas être vide ; choisissez-en un dans la liste.</translation>
+    </message>
+    <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer le jeu de textes de pièce "%1" : le client "%2" l'utilise.</translation>
     </message>
     <message>
         <source>The search ended with no result; try to narrow the search criteria.
@@ -5663,7 +9495,7 @@ Please try again.</source>
     </message>
     <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer la mise en page de section "%1" : la section "%2" l'utilise.</translation>
     </message>
     <message>
         <source>The selected database can not be renamed!
@@ -5704,6 +9536,10 @@ Please try again.</source>
 &#13;Log off and click on the change button to chage the server</source>
         <translation>Le serveur ne peut pas être changé pendant la connexion.
 &#13;Déconnectez-vous et cliquez sur le bouton de modification pour changer de serveur</translation>
+    </message>
+    <message>
+        <source>The size of the symbols on assigning them to rooms.</source>
+        <translation>Taille des symboles lors de leur affectation aux pièces.</translation>
     </message>
     <message>
         <source>The source names no database.</source>
@@ -5769,7 +9605,7 @@ this additional requirement is filled out with the default value.</source>
     </message>
     <message>
         <source>There are no default font defined!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune police par défaut n'est définie !</translation>
     </message>
     <message>
         <source>There are no user logged on!</source>
@@ -5782,7 +9618,8 @@ this additional requirement is filled out with the default value.</source>
     <message>
         <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n'existe aucune liaison valide entre le jeu de ce modèle de base et le jeu d'objets !&#13;
+Modifiez les réglages dans le jeu de base.</translation>
     </message>
     <message>
         <source>There seams to be some trouble with the "Calendar Profile File".&#13;
@@ -5803,29 +9640,85 @@ with deleting current level!</source>
     </message>
     <message>
         <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
-        <translation>Ceci n'est PAS une base de données clients, mais une base utilisateurs.  Veuillez plutôt choisir une base de données clients.</translation>
+        <translation>Ceci n'est PAS une base de données des clients, mais une base utilisateurs.  Veuillez plutôt localiser une base de données des clients.</translation>
     </message>
     <message>
         <source>This is NOT a User database, but a customer db.  Please locate a User database instead.</source>
-        <translation>Ceci n'est PAS une base de données utilisateurs, mais une base clients.  Veuillez plutôt choisir une base de données utilisateurs.</translation>
+        <translation>Ceci n'est PAS une base de données des utilisateurs, mais une base clients.  Veuillez plutôt localiser une base de données des utilisateurs.</translation>
     </message>
     <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
 &#13;
 Please contact Brinlow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier de données système manque ou n'est pas dans le dossier UserTemplate.&#13;
+&#13;
+Veuillez contacter Brinlow.</translation>
     </message>
     <message>
         <source>This will close the program, continue?</source>
         <translation>Le programme va se fermer, continuer ?</translation>
     </message>
     <message>
+        <source>Tho. Floor Days</source>
+        <translation>Jours sol en prof.</translation>
+    </message>
+    <message>
+        <source>Tho. Inv. Days</source>
+        <translation>Jours inv. en prof.</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, act.per.</source>
+        <translation>Jours sol en prof., pér. act.</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, period 1</source>
+        <translation>Jours sol en prof., période 1</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, period 2</source>
+        <translation>Jours sol en prof., période 2</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, period 3</source>
+        <translation>Jours sol en prof., période 3</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, act.per.</source>
+        <translation>Jours inv. en prof., pér. act.</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, period 1</source>
+        <translation>Jours inv. en prof., période 1</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, period 2</source>
+        <translation>Jours inv. en prof., période 2</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, period 3</source>
+        <translation>Jours inv. en prof., période 3</translation>
+    </message>
+    <message>
+        <source>Thorough
+Days</source>
+        <translation>Jours en
+profondeur</translation>
+    </message>
+    <message>
+        <source>Thorough Floor Days</source>
+        <translation>Jours de nettoyage du sol en profondeur</translation>
+    </message>
+    <message>
+        <source>Thorough Inventory Days</source>
+        <translation>Jours de nettoyage de l'inventaire en profondeur</translation>
+    </message>
+    <message>
         <source>Thorough floor</source>
-        <translation>Sol à fond</translation>
+        <translation>Sol en profondeur</translation>
     </message>
     <message>
         <source>Thorough floor and inventory</source>
-        <translation>Sol et inventaire à fond</translation>
+        <translation>Sol et inventaire en profondeur</translation>
     </message>
     <message>
         <source>Thorough floor or inv.</source>
@@ -5837,11 +9730,11 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Thorough floor or inventory</source>
-        <translation>Sol ou inventaire à fond</translation>
+        <translation>Sol ou inventaire en profondeur</translation>
     </message>
     <message>
         <source>Thorough floor or inventory, devided</source>
-        <translation>Sol ou inventaire à fond, séparés</translation>
+        <translation>Sol ou inventaire en profondeur, séparés</translation>
     </message>
     <message>
         <source>Thorough floor or inventory, divided</source>
@@ -5868,8 +9761,28 @@ Please contact Brinlow.</source>
         <translation>Méth. approfondie</translation>
     </message>
     <message>
+        <source>Thorough-1</source>
+        <translation>À fond-1</translation>
+    </message>
+    <message>
+        <source>Thorough-2</source>
+        <translation>À fond-2</translation>
+    </message>
+    <message>
         <source>Thorough_x</source>
         <translation>À fond</translation>
+    </message>
+    <message>
+        <source>Thourogh work on: (NOT YET IMPLEMENTED)</source>
+        <translation>Travail en profondeur sur : (PAS ENCORE DISPONIBLE)</translation>
+    </message>
+    <message>
+        <source>Thousand and decimal separator</source>
+        <translation>Séparateur de milliers et décimal</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Jeu</translation>
     </message>
     <message>
         <source>Thursday</source>
@@ -5917,7 +9830,39 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails du temps</translation>
+    </message>
+    <message>
+        <source>Time per 2 weeks</source>
+        <translation>Temps par 2 semaines</translation>
+    </message>
+    <message>
+        <source>Time per 3 weeks</source>
+        <translation>Temps par 3 semaines</translation>
+    </message>
+    <message>
+        <source>Time per 4 weeks</source>
+        <translation>Temps par 4 semaines</translation>
+    </message>
+    <message>
+        <source>Time per half year</source>
+        <translation>Temps par semestre</translation>
+    </message>
+    <message>
+        <source>Time per month</source>
+        <translation>Temps par mois</translation>
+    </message>
+    <message>
+        <source>Time per quarter year</source>
+        <translation>Temps par trimestre</translation>
+    </message>
+    <message>
+        <source>Time per week</source>
+        <translation>Temps par semaine</translation>
+    </message>
+    <message>
+        <source>Time per year</source>
+        <translation>Temps par an</translation>
     </message>
     <message>
         <source>Time representation</source>
@@ -5930,6 +9875,18 @@ Please contact Brinlow.</source>
     <message>
         <source>Time used: %1</source>
         <translation>Temps utilisé : %1</translation>
+    </message>
+    <message>
+        <source>Time, basis</source>
+        <translation>Temps, base</translation>
+    </message>
+    <message>
+        <source>Time, total</source>
+        <translation>Temps, total</translation>
+    </message>
+    <message>
+        <source>Time, trim</source>
+        <translation>Temps, retouche</translation>
     </message>
     <message>
         <source>Time/Cost</source>
@@ -5965,19 +9922,23 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>To Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster</translation>
     </message>
     <message>
         <source>To Height</source>
-        <translation type="unfinished"></translation>
+        <translation>À la hauteur</translation>
     </message>
     <message>
         <source>To Width</source>
-        <translation type="unfinished"></translation>
+        <translation>À la largeur</translation>
+    </message>
+    <message>
+        <source>To Workplan:</source>
+        <translation>Vers le plan de travail :</translation>
     </message>
     <message>
         <source>To back</source>
-        <translation type="unfinished"></translation>
+        <translation>À l'arrière</translation>
     </message>
     <message>
         <source>To prevent overwriting data you may have changed,&#13;
@@ -5986,7 +9947,16 @@ Therefor you may experince that one or more data will&#13;
 appear in duplets after this import.&#13;
 &#13;
 Do you want to continue importing the system data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour ne pas écraser des données que vous avez peut-être modifiées,&#13;
+cette importation ajoute les données système à vos données actuelles.&#13;
+Certaines données peuvent donc&#13;
+apparaître en double après l'importation.&#13;
+&#13;
+Voulez-vous poursuivre l'importation des données système ?</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>Basculer</translation>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
@@ -5998,11 +9968,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Top</source>
-        <translation>En haut</translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Total</source>
         <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total %1</source>
+        <translation>Total %1</translation>
     </message>
     <message>
         <source>Total [%1%2]</source>
@@ -6013,12 +9987,16 @@ Do you want to continue importing the system data?</source>
         <translation>Temps total utilisé : %1</translation>
     </message>
     <message>
+        <source>Total:</source>
+        <translation>Total :</translation>
+    </message>
+    <message>
         <source>Totals</source>
         <translation>Totaux</translation>
     </message>
     <message>
         <source>Transparent background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur d'arrière-plan transparente</translation>
     </message>
     <message>
         <source>Trim</source>
@@ -6030,7 +10008,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Trim Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Tournée de retouche</translation>
     </message>
     <message>
         <source>Trim met.</source>
@@ -6046,7 +10024,35 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Trim work</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail de retouche</translation>
+    </message>
+    <message>
+        <source>Trim-1</source>
+        <translation>Retouche-1</translation>
+    </message>
+    <message>
+        <source>Trim-1 ID</source>
+        <translation>ID Retouche-1</translation>
+    </message>
+    <message>
+        <source>Trim-1 Name</source>
+        <translation>Nom Retouche-1</translation>
+    </message>
+    <message>
+        <source>Trim-2</source>
+        <translation>Retouche-2</translation>
+    </message>
+    <message>
+        <source>Trim-2 ID</source>
+        <translation>ID Retouche-2</translation>
+    </message>
+    <message>
+        <source>Trim-2 Name</source>
+        <translation>Nom Retouche-2</translation>
+    </message>
+    <message>
+        <source>Trim:</source>
+        <translation>Retouche :</translation>
     </message>
     <message>
         <source>Trim_x</source>
@@ -6057,24 +10063,44 @@ Do you want to continue importing the system data?</source>
         <translation>Vrai</translation>
     </message>
     <message>
+        <source>Tue</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
         <source>Tuesday</source>
         <translation>Mardi</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer et désactiver les calques pour la visibilité</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Type of scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de mise à l'échelle</translation>
+    </message>
+    <message>
+        <source>USER STOPPED THE REPAIR IN PROGRESS....</source>
+        <translation>L'UTILISATEUR A ARRÊTÉ LA RÉPARATION EN COURS....</translation>
+    </message>
+    <message>
+        <source>Unable to use assign mode, while visible cad parts exceeds "customer".&#13;
+&#13;
+Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
+        <translation>Le mode d'affectation est indisponible tant que les parties visibles du dessin dépassent "client".&#13;
+&#13;
+Modifiez les niveaux de dessin visibles dans le menu [Affichage] -&gt; [Niveaux visibles].</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unassign selected 'room(s)'.</source>
+        <translation>Retirer l'attribution des 'pièces' sélectionnées.</translation>
     </message>
     <message>
         <source>Unassigned</source>
@@ -6089,8 +10115,20 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Underlaying, from current position</source>
+        <translation>Sous-jacents, depuis la position actuelle</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Souligné</translation>
+    </message>
+    <message>
         <source>Undo</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unique id  (auto generated)</source>
+        <translation>ID unique  (généré automatiquement)</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -6102,15 +10140,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unit cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût unitaire</translation>
     </message>
     <message>
         <source>Unit time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps unitaire</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
@@ -6123,6 +10161,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Unlocked</source>
         <translation>Déverrouillé</translation>
+    </message>
+    <message>
+        <source>Unprioritized Task</source>
+        <translation>Tâche non prioritaire</translation>
     </message>
     <message>
         <source>Unselect all</source>
@@ -6153,6 +10195,14 @@ Do you want to continue importing the system data?</source>
         <translation>Mises à jour</translation>
     </message>
     <message>
+        <source>Updating LevelDepartment</source>
+        <translation>Mise à jour des départements des niveaux</translation>
+    </message>
+    <message>
+        <source>Updating WeekPlanning</source>
+        <translation>Mise à jour du planning hebdomadaire</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation>La mise à jour des données est nécessaire</translation>
     </message>
@@ -6167,6 +10217,18 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Upgrade the marked database - including a backup of the original data in a sub-directory.</source>
         <translation>Mettre à niveau la base de données marquée - avec une sauvegarde des données d'origine dans un sous-dossier.</translation>
+    </message>
+    <message>
+        <source>Upper Left</source>
+        <translation>En haut à gauche</translation>
+    </message>
+    <message>
+        <source>Upper Right</source>
+        <translation>En haut à droite</translation>
+    </message>
+    <message>
+        <source>Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.</source>
+        <translation>Utilisez la recherche de Kalvora pour trouver les identifiants modifiés en cherchant '(Check ID)*' dans le nom.</translation>
     </message>
     <message>
         <source>Use local</source>
@@ -6198,11 +10260,21 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisé</translation>
+    </message>
+    <message>
+        <source>Used by:</source>
+        <translation>Utilisé par :</translation>
     </message>
     <message>
         <source>Used time</source>
         <translation>Temps utilisé</translation>
+    </message>
+    <message>
+        <source>Used to assign the default work assignment (object-/worktype)
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Sert à attribuer l'attribution du travail par défaut (type d'objet/de travail)
+Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>Used trim round</source>
@@ -6211,6 +10283,14 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Used trim rounds</source>
         <translation>Tournées de retouche utilisées</translation>
+    </message>
+    <message>
+        <source>Used/all</source>
+        <translation>Utilisés/tous</translation>
+    </message>
+    <message>
+        <source>User Administration</source>
+        <translation>Gestion des utilisateurs</translation>
     </message>
     <message>
         <source>User Definition 1</source>
@@ -6262,11 +10342,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>User database information file does not exist!</source>
-        <translation>Le fichier d'informations de la base de données utilisateurs n'existe pas !</translation>
+        <translation>Le fichier d'informations de la base de données des utilisateurs n'existe pas !</translation>
     </message>
     <message>
         <source>User database management</source>
         <translation>Gestion de la base de données utilisateurs</translation>
+    </message>
+    <message>
+        <source>User defined</source>
+        <translation>Défini par l'utilisateur</translation>
     </message>
     <message>
         <source>User index</source>
@@ -6281,8 +10365,16 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>User information</source>
+        <translation>Informations utilisateur</translation>
+    </message>
+    <message>
         <source>User is NOT ALLOWED to make changes to data</source>
-        <translation type="unfinished"></translation>
+        <translation>L'utilisateur N'EST PAS AUTORISÉ à modifier les données</translation>
+    </message>
+    <message>
+        <source>User-ID</source>
+        <translation>ID utilisateur</translation>
     </message>
     <message>
         <source>Users (Department A+B)</source>
@@ -6294,55 +10386,107 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Valuta</source>
-        <translation type="unfinished"></translation>
+        <translation>Devise</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Verification Successful.</source>
+        <translation>Vérification réussie.</translation>
+    </message>
+    <message>
+        <source>Verification completed.</source>
+        <translation>Vérification terminée.</translation>
+    </message>
+    <message>
+        <source>Verification could not be completed.</source>
+        <translation>La vérification n'a pas pu être terminée.</translation>
+    </message>
+    <message>
+        <source>Verification unsuccessful.</source>
+        <translation>Échec de la vérification.</translation>
+    </message>
+    <message>
+        <source>Verified Autoincrement Index</source>
+        <translation>Index d'auto-incrément vérifié</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Confirmer</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>View &amp;Printsections</source>
+        <translation>Afficher les sections d'&amp;impression</translation>
     </message>
     <message>
         <source>View Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l'image</translation>
+    </message>
+    <message>
+        <source>View Printsections (On/Off)</source>
+        <translation>Afficher les sections d'impression (oui/non)</translation>
     </message>
     <message>
         <source>View drawing properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les propriétés du dessin</translation>
     </message>
     <message>
         <source>View selected picture in full size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l'image sélectionnée en taille réelle.</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Visibilité</translation>
+    </message>
+    <message>
+        <source>Visible &amp;Grid</source>
+        <translation>&amp;Grille visible</translation>
+    </message>
+    <message>
+        <source>Visible G&amp;uidelines</source>
+        <translation>Re&amp;pères visibles</translation>
+    </message>
+    <message>
+        <source>Visible Levels</source>
+        <translation>Niveaux visibles</translation>
     </message>
     <message>
         <source>Visible graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphiques visibles</translation>
     </message>
     <message>
         <source>Visible layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Calques visibles</translation>
     </message>
     <message>
         <source>Visiting Adress</source>
         <translation>Adresse de visite</translation>
     </message>
     <message>
+        <source>Visual Week(s):</source>
+        <translation>Semaine(s) affichée(s) :</translation>
+    </message>
+    <message>
         <source>Vol</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol</translation>
     </message>
     <message>
         <source>Vol+</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol+</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Volume based</source>
@@ -6351,6 +10495,14 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Volume based w/time</source>
         <translation>Par volume av. temps</translation>
+    </message>
+    <message>
+        <source>WALL</source>
+        <translation>MUR</translation>
+    </message>
+    <message>
+        <source>WINDOW</source>
+        <translation>FENÊTRE</translation>
     </message>
     <message>
         <source>WP</source>
@@ -6365,12 +10517,20 @@ Do you want to continue importing the system data?</source>
         <translation>Modèle LF</translation>
     </message>
     <message>
+        <source>WP%1</source>
+        <translation>PT%1</translation>
+    </message>
+    <message>
         <source>WS</source>
-        <translation type="unfinished"></translation>
+        <translation>SM</translation>
     </message>
     <message>
         <source>WS+</source>
-        <translation type="unfinished"></translation>
+        <translation>SM+</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 User(s) to responde..</source>
+        <translation>En attente de la réponse de %1 utilisateur(s)..</translation>
     </message>
     <message>
         <source>Wal</source>
@@ -6381,8 +10541,24 @@ Do you want to continue importing the system data?</source>
         <translation>Mur</translation>
     </message>
     <message>
+        <source>Wall Percentage</source>
+        <translation>Pourcentage de mur</translation>
+    </message>
+    <message>
         <source>Wall Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall Space</source>
+        <translation>Surface de mur</translation>
+    </message>
+    <message>
+        <source>Wall id</source>
+        <translation>ID du mur</translation>
+    </message>
+    <message>
+        <source>Wall name</source>
+        <translation>Nom du mur</translation>
     </message>
     <message>
         <source>Wall space based</source>
@@ -6394,7 +10570,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Warning status</source>
@@ -6413,8 +10589,24 @@ Do you want to continue importing the system data?</source>
         <translation>Adresse web</translation>
     </message>
     <message>
+        <source>Wed</source>
+        <translation>Mer</translation>
+    </message>
+    <message>
         <source>Wednesday</source>
         <translation>Mercredi</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Semaine %1</translation>
+    </message>
+    <message>
+        <source>Week Plan.</source>
+        <translation>Plan. hebdo.</translation>
+    </message>
+    <message>
+        <source>Week Planning</source>
+        <translation>Planning hebdomadaire</translation>
     </message>
     <message>
         <source>Weekly</source>
@@ -6422,19 +10614,59 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Weekplan selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection du planning hebdomadaire</translation>
     </message>
     <message>
         <source>Weekplanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Planification hebdomadaire</translation>
+    </message>
+    <message>
+        <source>Weekplanning and frequencies</source>
+        <translation>Planning hebdomadaire et fréquences</translation>
     </message>
     <message>
         <source>Weekplanning display mode</source>
-        <translation>Mode d'affichage du planning hebdomadaire</translation>
+        <translation>Mode d'affichage de la planification hebdomadaire</translation>
     </message>
     <message>
         <source>Weeks/year</source>
         <translation>Semaines/an</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'economy area'.</source>
+        <translation>Quels niveaux ont un accès complet, limité ou aucun accès au 'domaine économique'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'quality area'.</source>
+        <translation>Quels niveaux ont un accès complet, limité ou aucun accès au 'domaine qualité'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the CAD drawings.</source>
+        <translation>Quels niveaux ont un accès complet, limité ou aucun accès aux dessins CAO.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the key figures.</source>
+        <translation>Quels niveaux ont un accès complet, limité ou aucun accès aux indicateurs.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the leveldata.</source>
+        <translation>Quels niveaux ont un accès complet, limité ou aucun accès aux données des niveaux.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the modeldata.</source>
+        <translation>Quels niveaux ont un accès complet, limité ou aucun accès aux données du modèle.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the report layouts.</source>
+        <translation>Quels niveaux ont un accès complet, limité ou aucun accès aux mises en page des rapports.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the system settings.</source>
+        <translation>Quels niveaux ont un accès complet, limité ou aucun accès aux réglages du système.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the work planning.</source>
+        <translation>Quels niveaux ont un accès complet, limité ou aucun accès à la planification du travail.</translation>
     </message>
     <message>
         <source>Which text will appear as header on drawing w/patterns</source>
@@ -6443,6 +10675,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
     </message>
     <message>
         <source>Whole Word</source>
@@ -6454,7 +10690,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur (mm)</translation>
     </message>
     <message>
         <source>Win</source>
@@ -6466,15 +10702,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>WinArea</source>
-        <translation type="unfinished"></translation>
+        <translation>FenSurf.</translation>
     </message>
     <message>
         <source>WinCir.</source>
-        <translation type="unfinished"></translation>
+        <translation>FenPér.</translation>
     </message>
     <message>
         <source>Window</source>
         <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Window Percentage</source>
+        <translation>Pourcentage de fenêtre</translation>
     </message>
     <message>
         <source>Window Polish</source>
@@ -6486,11 +10726,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Window cleaning</source>
-        <translation>Lavage des fenêtres</translation>
+        <translation>Nettoyage des fenêtres</translation>
     </message>
     <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window id</source>
+        <translation>ID de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Window name</source>
+        <translation>Nom de la fenêtre</translation>
     </message>
     <message>
         <source>Windows Authentication</source>
@@ -6513,6 +10761,18 @@ Do you want to continue importing the system data?</source>
         <translation>Travail de fréquence sur les fenêtres</translation>
     </message>
     <message>
+        <source>With/Without Time</source>
+        <translation>Avec/sans temps</translation>
+    </message>
+    <message>
+        <source>Work Plan</source>
+        <translation>Plan de travail</translation>
+    </message>
+    <message>
+        <source>Work Planning:</source>
+        <translation>Planification du travail :</translation>
+    </message>
+    <message>
         <source>Work Plans</source>
         <translation>Plans de travail</translation>
     </message>
@@ -6521,8 +10781,16 @@ Do you want to continue importing the system data?</source>
         <translation>Type de travail</translation>
     </message>
     <message>
+        <source>Work planning</source>
+        <translation>Planification du travail</translation>
+    </message>
+    <message>
         <source>Work speed</source>
         <translation>Cadence de travail</translation>
+    </message>
+    <message>
+        <source>Work technical supplementary percentage</source>
+        <translation>Pourcentage supplémentaire technique du travail</translation>
     </message>
     <message>
         <source>Work type</source>
@@ -6534,7 +10802,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>WorkType</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de travail</translation>
     </message>
     <message>
         <source>Working</source>
@@ -6545,8 +10813,16 @@ Do you want to continue importing the system data?</source>
         <translation>Temps de travail</translation>
     </message>
     <message>
+        <source>Working area</source>
+        <translation>Surface de travail</translation>
+    </message>
+    <message>
         <source>Working area, m²</source>
         <translation>Surface de travail, m²</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>Traitement en cours...</translation>
     </message>
     <message>
         <source>Workplan</source>
@@ -6554,11 +10830,23 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Workplan X</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan de travail X</translation>
     </message>
     <message>
         <source>Workplan connections</source>
         <translation>Rattachements aux plans de travail</translation>
+    </message>
+    <message>
+        <source>Workplan info</source>
+        <translation>Infos du plan de travail</translation>
+    </message>
+    <message>
+        <source>Workplan(s)</source>
+        <translation>Plan(s) de travail</translation>
+    </message>
+    <message>
+        <source>Workplans</source>
+        <translation>Plans de travail</translation>
     </message>
     <message>
         <source>Workplans recalculated.</source>
@@ -6586,27 +10874,39 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Worktype Filter Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection du filtre de type de travail</translation>
+    </message>
+    <message>
+        <source>Worktypes and costs</source>
+        <translation>Types de travail et coûts</translation>
+    </message>
+    <message>
+        <source>Worktypes/Costs</source>
+        <translation>Types de travail/coûts</translation>
     </message>
     <message>
         <source>X coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordonnées X</translation>
     </message>
     <message>
         <source>X-value (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur X (cm)</translation>
     </message>
     <message>
         <source>XXX</source>
         <translation>XXX</translation>
     </message>
     <message>
+        <source>XXX cm.  (10-10000 cm.)</source>
+        <translation>XXX cm  (10-10000 cm)</translation>
+    </message>
+    <message>
         <source>Xon/Xoff input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de flux d'entrée Xon/Xoff</translation>
     </message>
     <message>
         <source>Xon/Xoff output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de flux de sortie Xon/Xoff</translation>
     </message>
     <message>
         <source>Xxx</source>
@@ -6614,15 +10914,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Y coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordonnées Y</translation>
     </message>
     <message>
         <source>Y-value (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur Y (cm)</translation>
     </message>
     <message>
         <source>YES</source>
         <translation>OUI</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Yards</translation>
     </message>
     <message>
         <source>Yd²/hour</source>
@@ -6635,6 +10939,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Yearly</source>
         <translation>Annuel</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -6685,15 +10993,48 @@ Voulez-vous tout de même continuer ?</translation>
     <message>
         <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir ''Afficher tout'' avant&#13;
+de modifier des tâches ou des méthodes</translation>
     </message>
     <message>
         <source>ZIP code</source>
         <translation>Code postal</translation>
     </message>
     <message>
+        <source>Zip-code, City</source>
+        <translation>Code postal, ville</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom a&amp;vant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>Zoom To Fit &amp;All</source>
+        <translation>Zoom sur &amp;tout</translation>
+    </message>
+    <message>
+        <source>Zoom To Fit &amp;Selected</source>
+        <translation>Zoom sur la sélectio&amp;n</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Le zoom-% doit être compris entre 1 et 5000 %</translation>
     </message>
     <message>
         <source>Zz</source>
@@ -6705,15 +11046,23 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Active]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Actif]</translation>
+    </message>
+    <message>
+        <source>[All]</source>
+        <translation>[Tous]</translation>
     </message>
     <message>
         <source>[Any Value]</source>
         <translation>[Toute valeur]</translation>
     </message>
     <message>
+        <source>[Assistant]</source>
+        <translation>[Assistant]</translation>
+    </message>
+    <message>
         <source>[B]</source>
-        <translation type="unfinished"></translation>
+        <translation>[B]</translation>
     </message>
     <message>
         <source>[Changed]</source>
@@ -6732,12 +11081,20 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Group A]</source>
+        <translation>[Groupe A]</translation>
+    </message>
+    <message>
+        <source>[Group B]</source>
+        <translation>[Groupe B]</translation>
+    </message>
+    <message>
         <source>[Hidden]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Masqué]</translation>
     </message>
     <message>
         <source>[Inactive]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Inactif]</translation>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.</source>
@@ -6750,7 +11107,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Locked]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Verrouillé]</translation>
     </message>
     <message>
         <source>[New]</source>
@@ -6758,7 +11115,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[None]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Aucun]</translation>
     </message>
     <message>
         <source>[Not Available]</source>
@@ -6773,20 +11130,36 @@ you change change/modify tasks or methods</source>
         <translation>[Données propres de l'objet]</translation>
     </message>
     <message>
+        <source>[P%1: %2]</source>
+        <translation>[P%1 : %2]</translation>
+    </message>
+    <message>
+        <source>[PT%1]</source>
+        <translation>[PT%1]</translation>
+    </message>
+    <message>
         <source>[Per1: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Pér1 : méthode-1]</translation>
     </message>
     <message>
         <source>[Per1: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Pér1 : méthode-2]</translation>
     </message>
     <message>
         <source>[Per2: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Pér2 : méthode-1]</translation>
     </message>
     <message>
         <source>[Per2: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Pér2 : méthode-2]</translation>
+    </message>
+    <message>
+        <source>[Period Type]</source>
+        <translation>[Type de période]</translation>
+    </message>
+    <message>
+        <source>[Plan Type]</source>
+        <translation>[Type de plan]</translation>
     </message>
     <message>
         <source>[Read]</source>
@@ -6794,19 +11167,23 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Recent used]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Utilisés récemment]</translation>
     </message>
     <message>
         <source>[Reviewed]</source>
         <translation>[Révisé]</translation>
     </message>
     <message>
+        <source>[Some]</source>
+        <translation>[Certains]</translation>
+    </message>
+    <message>
         <source>[Spring: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Gr. nett. : méthode-1]</translation>
     </message>
     <message>
         <source>[Spring: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Gr. nett. : méthode-2]</translation>
     </message>
     <message>
         <source>[Standard method]</source>
@@ -6814,7 +11191,19 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Standard]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Standard]</translation>
+    </message>
+    <message>
+        <source>[Supervisor]</source>
+        <translation>[Superviseur]</translation>
+    </message>
+    <message>
+        <source>[Team]</source>
+        <translation>[Équipe]</translation>
+    </message>
+    <message>
+        <source>[Unassigned Filter]</source>
+        <translation>[Filtre non attribué]</translation>
     </message>
     <message>
         <source>[Unassigned]</source>
@@ -6826,7 +11215,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Unlocked]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Déverrouillé]</translation>
     </message>
     <message>
         <source>[Unused1]</source>
@@ -6862,7 +11251,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[W]</source>
-        <translation type="unfinished"></translation>
+        <translation>[P]</translation>
     </message>
     <message>
         <source>[X] Use customer related header texts</source>
@@ -9038,19 +13427,23 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>alt.</source>
-        <translation type="unfinished"></translation>
+        <translation>alt.</translation>
     </message>
     <message>
         <source>and Show</source>
-        <translation type="unfinished"></translation>
+        <translation>et afficher</translation>
     </message>
     <message>
-        <source>and its connected elements?</source>
-        <translation type="unfinished"></translation>
+        <source>basis model</source>
+        <translation>modèle de base</translation>
     </message>
     <message>
         <source>calculated during ...</source>
         <translation>calculée pendant ...</translation>
+    </message>
+    <message>
+        <source>changed to</source>
+        <translation>modifié en</translation>
     </message>
     <message>
         <source>cmin.</source>
@@ -9065,16 +13458,36 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>department</source>
+        <translation>département</translation>
+    </message>
+    <message>
+        <source>floor type</source>
+        <translation>type de sol</translation>
+    </message>
+    <message>
+        <source>has Workplan, with IDX</source>
+        <translation>a un plan de travail avec IDX</translation>
+    </message>
+    <message>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>heure</translation>
     </message>
     <message>
-        <source>is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <source>hrs.</source>
+        <translation>h</translation>
     </message>
     <message>
-        <source>marked object(s) to:</source>
-        <translation type="unfinished"></translation>
+        <source>hygienic room type</source>
+        <translation>type de pièce hygiénique</translation>
+    </message>
+    <message>
+        <source>hygienic rooom type</source>
+        <translation>type de pièce hygiénique</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>min.</translation>
     </message>
     <message>
         <source>min/m²</source>
@@ -9089,8 +13502,12 @@ you change change/modify tasks or methods</source>
         <translation>m²/heure</translation>
     </message>
     <message>
+        <source>m²/hour:</source>
+        <translation>m²/heure :</translation>
+    </message>
+    <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <source>not calculated</source>
@@ -9102,7 +13519,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>page(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>page(s)</translation>
     </message>
     <message>
         <source>pcs.</source>
@@ -9113,12 +13530,36 @@ you change change/modify tasks or methods</source>
         <translation>par an</translation>
     </message>
     <message>
+        <source>person</source>
+        <translation>personne</translation>
+    </message>
+    <message>
         <source>prioritized</source>
-        <translation type="unfinished"></translation>
+        <translation>prioritaire</translation>
+    </message>
+    <message>
+        <source>quality profile</source>
+        <translation>profil de qualité</translation>
+    </message>
+    <message>
+        <source>referens set to -1</source>
+        <translation>référence mise à -1</translation>
+    </message>
+    <message>
+        <source>room group</source>
+        <translation>groupe de pièces</translation>
+    </message>
+    <message>
+        <source>service profile</source>
+        <translation>profil de service</translation>
     </message>
     <message>
         <source>text</source>
         <translation>texte</translation>
+    </message>
+    <message>
+        <source>ver. </source>
+        <translation>ver. </translation>
     </message>
     <message>
         <source>w/o factor</source>
@@ -9127,6 +13568,10 @@ you change change/modify tasks or methods</source>
     <message>
         <source>with factor</source>
         <translation>avec facteur</translation>
+    </message>
+    <message>
+        <source>workplan</source>
+        <translation>plan de travail</translation>
     </message>
 </context>
 </TS>

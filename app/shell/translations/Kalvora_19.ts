@@ -4,6 +4,10 @@
 <context>
     <name>Kalvora</name>
     <message>
+        <source>	Amount: %1	Shifts: %2	Shifts+: %3</source>
+        <translation>	Aantal: %1	Diensten: %2	Diensten+: %3</translation>
+    </message>
+    <message>
         <source>  Deleting:   %1</source>
         <translation>  Verwijderen:   %1</translation>
     </message>
@@ -12,16 +16,40 @@
         <translation>  Herberekenen:   %1</translation>
     </message>
     <message>
+        <source>  Total: %1</source>
+        <translation>  Totaal: %1</translation>
+    </message>
+    <message>
+        <source> %1 marked object(s)</source>
+        <translation> %1 gemarkeerde object(en)</translation>
+    </message>
+    <message>
         <source> No TabCon Driver found ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Geen TabCon-stuurprogramma gevonden ...</translation>
     </message>
     <message>
         <source> No Tablet connected ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Geen tablet aangesloten ...</translation>
     </message>
     <message>
         <source> No WinTab32 Driver found ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Geen WinTab32-stuurprogramma gevonden ...</translation>
+    </message>
+    <message>
+        <source> ver.</source>
+        <translation> versie</translation>
+    </message>
+    <message>
+        <source>!! OBS OBS OBS !!&#13;
+&#13;
+You have marked a background graphics file. &#13;
+&#13;
+Are you sure that you want to delete this graphics file from your background?</source>
+        <translation>!! LET OP LET OP LET OP !!&#13;
+&#13;
+U hebt een achtergrondafbeeldingsbestand gemarkeerd. &#13;
+&#13;
+Weet u zeker dat u dit afbeeldingsbestand uit de achtergrond wilt verwijderen?</translation>
     </message>
     <message>
         <source>"%1" [Included]</source>
@@ -30,6 +58,10 @@
     <message>
         <source>"%1" [Not Incl.]</source>
         <translation>"%1" [niet inbegr.]</translation>
+    </message>
+    <message>
+        <source>"%1" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.</source>
+        <translation>"%1" is geen plantype van deze klant: voer een plantype van 0 tot 4 in dat de klant gebruikt.</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
@@ -68,6 +100,34 @@
         <translation>%1 (Aantal: %2 Tijd: %3)</translation>
     </message>
     <message>
+        <source>%1 Lazy user(s) were found and executed.</source>
+        <translation>%1 inactieve gebruiker(s) gevonden en verwerkt.</translation>
+    </message>
+    <message>
+        <source>%1 department(s) corrected</source>
+        <translation>%1 afdeling(en) gecorrigeerd</translation>
+    </message>
+    <message>
+        <source>%1 m² per hour</source>
+        <translation>%1 m² per uur</translation>
+    </message>
+    <message>
+        <source>%1 m²/hour</source>
+        <translation>%1 m²/uur</translation>
+    </message>
+    <message>
+        <source>%1/hour</source>
+        <translation>%1/uur</translation>
+    </message>
+    <message>
+        <source>%1/norm.</source>
+        <translation>%1/norm.</translation>
+    </message>
+    <message>
+        <source>%1:  (unchanged)</source>
+        <translation>%1:  (ongewijzigd)</translation>
+    </message>
+    <message>
         <source>%1: '%2' is not a valid number</source>
         <translation>%1: '%2' is geen geldig getal</translation>
     </message>
@@ -81,7 +141,7 @@
     </message>
     <message>
         <source>&amp;Add  ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toevoegen  ...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -93,43 +153,91 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiëren</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verwijderen</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;werken</translation>
     </message>
     <message>
         <source>&amp;Enable/disable selected layer(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekozen laag/lagen &amp;in-/uitschakelen</translation>
     </message>
     <message>
         <source>&amp;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestanden</translation>
     </message>
     <message>
         <source>&amp;Frame On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kader aan/uit</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>He&amp;lp</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Inde&amp;x</translation>
+    </message>
+    <message>
+        <source>&amp;Next Room</source>
+        <translation>&amp;Volgende ruimte</translation>
+    </message>
+    <message>
+        <source>&amp;Pan Mode</source>
+        <translation>&amp;Panmodus</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plakken</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Room</source>
+        <translation>Vo&amp;rige ruimte</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>Af&amp;drukken ...</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Calibration</source>
+        <translation>Kalibratie herstelle&amp;n</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Fixpoint</source>
+        <translation>Vast pu&amp;nt herstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Room Info</source>
+        <translation>Ruimte-i&amp;nfo</translation>
+    </message>
+    <message>
+        <source>&amp;Set Calibration</source>
+        <translation>Kalibra&amp;tie instellen</translation>
+    </message>
+    <message>
+        <source>&amp;Set Fixpoint</source>
+        <translation>Vast punt ze&amp;tten</translation>
+    </message>
+    <message>
+        <source>&amp;Subtract Area</source>
+        <translation>Oppervlak&amp;te aftrekken</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ongedaan maken</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>Beel&amp;d</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Mode</source>
+        <translation>&amp;Zoommodus</translation>
     </message>
     <message>
         <source>'%1' is not a valid date and time</source>
@@ -141,7 +249,7 @@
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' is geen geldig geheel getal</translation>
     </message>
     <message>
         <source>'Period %1'</source>
@@ -204,6 +312,30 @@
         <translation>( Raambew. /</translation>
     </message>
     <message>
+        <source>(%1) Selected elements</source>
+        <translation>(%1) geselecteerde elementen</translation>
+    </message>
+    <message>
+        <source>(0) Selected elements</source>
+        <translation>(0) geselecteerde elementen</translation>
+    </message>
+    <message>
+        <source>(Check ID)</source>
+        <translation>(Check ID)</translation>
+    </message>
+    <message>
+        <source>(If any)  Specific workplan(s)/department(s)</source>
+        <translation>(Indien aanwezig)  Specifieke werkplan(nen)/afdeling(en)</translation>
+    </message>
+    <message>
+        <source>(If any) Specific selection, type 1 - Change report name on report?</source>
+        <translation>(Indien aanwezig) Specifieke selectie, type 1 - Rapportnaam op rapport wijzigen?</translation>
+    </message>
+    <message>
+        <source>(If any) Specific selection, type 2 - Change report name on report?</source>
+        <translation>(Indien aanwezig) Specifieke selectie, type 2 - Rapportnaam op rapport wijzigen?</translation>
+    </message>
+    <message>
         <source>(No Time)</source>
         <translation>(Geen tijd)</translation>
     </message>
@@ -216,36 +348,40 @@
         <translation>(Enkele)</translation>
     </message>
     <message>
+        <source>(Write down, search, check &amp; correct)</source>
+        <translation>(Noteren, zoeken, controleren &amp; corrigeren)</translation>
+    </message>
+    <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 maand</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 week</translation>
     </message>
     <message>
         <source>2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 weken</translation>
     </message>
     <message>
         <source>3 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>3 weken</translation>
     </message>
     <message>
         <source>300 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>300 dpi</translation>
     </message>
     <message>
         <source>4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 weken</translation>
     </message>
     <message>
         <source>400 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>400 dpi</translation>
     </message>
     <message>
         <source>600 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>600 dpi</translation>
     </message>
     <message>
         <source>&lt; Browse for more ...&gt;</source>
@@ -284,16 +420,30 @@
         <translation>Er bestaat al een database met dezelfde naam, probeer een andere naam.</translation>
     </message>
     <message>
+        <source>A specific %1 is selected as a filter on the show griddata.&#13;
+Do you want the drawing temporarily named after the selected %2?</source>
+        <translation>Als filter op de getoonde rastergegevens is een specifieke selectie (%1) gekozen.&#13;
+Wilt u de tekening tijdelijk naar de gekozen selectie (%2) noemen?</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>ALLE</translation>
+    </message>
+    <message>
         <source>AQL</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>About Kalvora</source>
         <translation>Over Kalvora</translation>
+    </message>
+    <message>
+        <source>Acc. Levels</source>
+        <translation>Toeg.niveaus</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
@@ -308,6 +458,30 @@
         <translation>Goedgekeurd zonder inspectie</translation>
     </message>
     <message>
+        <source>Access Level</source>
+        <translation>Toegangsniveau</translation>
+    </message>
+    <message>
+        <source>Access Level Definitions</source>
+        <translation>Definitie van toegangsniveaus</translation>
+    </message>
+    <message>
+        <source>Access info:</source>
+        <translation>Toegangsinfo:</translation>
+    </message>
+    <message>
+        <source>Access to online update:	Level 9</source>
+        <translation>Toegang tot online-update:	Niveau 9</translation>
+    </message>
+    <message>
+        <source>Accomplished</source>
+        <translation>Uitgevoerd</translation>
+    </message>
+    <message>
+        <source>Accomplished - No colliding id's were found.</source>
+        <translation>Uitgevoerd - geen botsende ID's gevonden.</translation>
+    </message>
+    <message>
         <source>According to the DSF 2451 standard description, the quality profile
 is to low for the current selected hygenic roomtypes hygenic level.</source>
         <translation>Volgens de beschrijving van de norm DSF 2451 is het kwaliteitsprofiel
@@ -320,8 +494,20 @@ are better merged with another quality profile.</source>
 beter bij een ander kwaliteitsprofiel.</translation>
     </message>
     <message>
+        <source>Action......</source>
+        <translation>Actie......</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>Actief</translation>
+    </message>
+    <message>
+        <source>Active %1</source>
+        <translation>Actief %1</translation>
+    </message>
+    <message>
+        <source>Active end date</source>
+        <translation>Actieve einddatum</translation>
     </message>
     <message>
         <source>Active level</source>
@@ -336,8 +522,104 @@ beter bij een ander kwaliteitsprofiel.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Actual period</source>
+        <translation>Huidige periode</translation>
+    </message>
+    <message>
+        <source>Actual period alternative program id</source>
+        <translation>Huidige periode, alternatief programma, id</translation>
+    </message>
+    <message>
+        <source>Actual period alternative program name</source>
+        <translation>Huidige periode, alternatief programma, naam</translation>
+    </message>
+    <message>
+        <source>Actual period average daily cost basis</source>
+        <translation>Huidige periode, gemiddelde dagelijkse kosten, basis</translation>
+    </message>
+    <message>
+        <source>Actual period average daily cost total</source>
+        <translation>Huidige periode, gemiddelde dagelijkse kosten, totaal</translation>
+    </message>
+    <message>
+        <source>Actual period average daily cost trim</source>
+        <translation>Huidige periode, gemiddelde dagelijkse kosten, trim</translation>
+    </message>
+    <message>
+        <source>Actual period average daily time basis</source>
+        <translation>Huidige periode, gemiddelde dagelijkse tijd, basis</translation>
+    </message>
+    <message>
+        <source>Actual period average daily time total</source>
+        <translation>Huidige periode, gemiddelde dagelijkse tijd, totaal</translation>
+    </message>
+    <message>
+        <source>Actual period average daily time trim</source>
+        <translation>Huidige periode, gemiddelde dagelijkse tijd, trim</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 1 Name</source>
+        <translation>Huidige periode, normale methode 1, naam</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 1 id</source>
+        <translation>Huidige periode, normale methode 1, id</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 2 id</source>
+        <translation>Huidige periode, normale methode 2, id</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 2 name</source>
+        <translation>Huidige periode, normale methode 2, naam</translation>
+    </message>
+    <message>
+        <source>Actual period program Code</source>
+        <translation>Huidige periode, programmacode</translation>
+    </message>
+    <message>
+        <source>Actual period program id</source>
+        <translation>Huidige periode, programma, id</translation>
+    </message>
+    <message>
+        <source>Actual period program name</source>
+        <translation>Huidige periode, programma, naam</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 1 id</source>
+        <translation>Huidige periode, grondige methode 1, id</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 1 name</source>
+        <translation>Huidige periode, grondige methode 1, naam</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 2 id</source>
+        <translation>Huidige periode, grondige methode 2, id</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 2 name</source>
+        <translation>Huidige periode, grondige methode 2, naam</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 1 Name</source>
+        <translation>Huidige periode, trimmethode 1, naam</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 1 id</source>
+        <translation>Huidige periode, trimmethode 1, id</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 2 id</source>
+        <translation>Huidige periode, trimmethode 2, id</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 2 name</source>
+        <translation>Huidige periode, trimmethode 2, naam</translation>
+    </message>
+    <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
@@ -353,7 +635,7 @@ beter bij een ander kwaliteitsprofiel.</translation>
     </message>
     <message>
         <source>Add method</source>
-        <translation type="unfinished"></translation>
+        <translation>Methode toevoegen</translation>
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
@@ -361,11 +643,15 @@ beter bij een ander kwaliteitsprofiel.</translation>
     </message>
     <message>
         <source>Add object</source>
-        <translation type="unfinished"></translation>
+        <translation>Object toevoegen</translation>
     </message>
     <message>
         <source>Adding Room</source>
         <translation>Ruimte toevoegen</translation>
+    </message>
+    <message>
+        <source>Additional Info</source>
+        <translation>Aanvullende info</translation>
     </message>
     <message>
         <source>Additional Requirement</source>
@@ -377,15 +663,15 @@ beter bij een ander kwaliteitsprofiel.</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerd</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links uitlijnen</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts uitlijnen</translation>
     </message>
     <message>
         <source>All</source>
@@ -397,7 +683,11 @@ beter bij een ander kwaliteitsprofiel.</translation>
     </message>
     <message>
         <source>All (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle (*.*)</translation>
+    </message>
+    <message>
+        <source>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</source>
+        <translation>Alle (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG-afbeelding (*.jpg);;JPEG-afbeelding (*.jpeg);;Bitmaps (*.bmp);;Pictogrammen (*.ico);;Uitgebreide metabestanden (*.emf);;Metabestanden (*.wmf)</translation>
     </message>
     <message>
         <source>All Available</source>
@@ -416,12 +706,20 @@ beter bij een ander kwaliteitsprofiel.</translation>
         <translation>Volledig toegewezen aan werkplannen.</translation>
     </message>
     <message>
+        <source>All available work</source>
+        <translation>Al het beschikbare werk</translation>
+    </message>
+    <message>
+        <source>All avg.</source>
+        <translation>Alle gem.</translation>
+    </message>
+    <message>
         <source>All data will be lost, are you sure you want to delete?</source>
         <translation>Alle gegevens gaan verloren, weet u zeker dat u wilt verwijderen?</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden (*.*)</translation>
     </message>
     <message>
         <source>All periods</source>
@@ -444,6 +742,10 @@ beter bij een ander kwaliteitsprofiel.</translation>
         <translation>Alt. prg.</translation>
     </message>
     <message>
+        <source>Alt. or pgm.</source>
+        <translation>Alt. of pgm.</translation>
+    </message>
+    <message>
         <source>Alt. program</source>
         <translation>Alt. programma</translation>
     </message>
@@ -462,6 +764,14 @@ beter bij een ander kwaliteitsprofiel.</translation>
     <message>
         <source>Alternate Period 3 Programs</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alternativ Id</source>
+        <translation>Alternatief id</translation>
+    </message>
+    <message>
+        <source>Alternativ name</source>
+        <translation>Alternatieve naam</translation>
     </message>
     <message>
         <source>Alternative level names</source>
@@ -520,6 +830,32 @@ beter bij een ander kwaliteitsprofiel.</translation>
         <translation>Tijd voor de laatste bevestiging. Alle gegevens gaan verloren, weet u zeker dat u wilt verwijderen?</translation>
     </message>
     <message>
+        <source>Angle: %1°</source>
+        <translation>Hoek: %1°</translation>
+    </message>
+    <message>
+        <source>Applying changes ...</source>
+        <translation>Wijzigingen toepassen ...</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Cyaan</translation>
+    </message>
+    <message>
+        <source>Are you sure that "Kalvoras" Main Form settings?</source>
+        <translation>Weet u zeker dat de instellingen van het hoofdvenster van "Kalvora" hersteld moeten worden?</translation>
+    </message>
+    <message>
+        <source>Are you sure that ALL form settings should be deleted from The Registration Database?</source>
+        <translation>Weet u zeker dat ALLE vensterinstellingen uit het register verwijderd moeten worden?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to change workplans plantype&#13;
+from plantype %1 to %2</source>
+        <translation>Weet u zeker dat u het plantype van het werkplan wilt wijzigen&#13;
+van plantype %1 naar %2</translation>
+    </message>
+    <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
         <translation type="unfinished"></translation>
@@ -540,53 +876,68 @@ time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?&#13;
+The affected "rooms" are shown as grayish marked on drawing.</source>
+        <translation>Weet u zeker dat u de tekeninggegevens (inclusief teksten) van alle gekozen niveaus in de hoofdboom wilt verwijderen?&#13;
+De betrokken "ruimten" zijn grijsachtig gemarkeerd op de tekening.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the graphics, marked on the drawing tabsheet?</source>
+        <translation>Weet u zeker dat u de op het tabblad Tekening gemarkeerde afbeeldingen wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the texts from the selected object(s)?</source>
+        <translation>Weet u zeker dat u de teksten van de gekozen object(en) wilt verwijderen?</translation>
+    </message>
+    <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u dit plafondelement wilt verwijderen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this floor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u dit vloerelement wilt verwijderen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this group?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u deze groep wilt verwijderen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this inventory element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u dit inventariselement wilt verwijderen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this method?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete this object</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u deze methode wilt verwijderen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u dit object&#13;
+en de gekoppelde elementen wilt verwijderen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u dit buitenelement wilt verwijderen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this supplementary time element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u dit toeslagtijdelement wilt verwijderen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this undefined element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u dit ongedefinieerde element wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this user?</source>
+        <translation>Weet u zeker dat u deze gebruiker wilt verwijderen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this wall element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u dit wandelement wilt verwijderen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this window element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u dit raamelement wilt verwijderen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to move this object&#13;
@@ -595,13 +946,18 @@ and its connected elements?</source>
 en de gekoppelde elementen wilt verplaatsen?</translation>
     </message>
     <message>
+        <source>Are you sure that you want to reset the text anchor on the selected object(s)?</source>
+        <translation>Weet u zeker dat u het tekstanker van de gekozen object(en) wilt herstellen?</translation>
+    </message>
+    <message>
         <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u ruimtetekeningen wilt maken &#13;
+uit de DXF-laag:</translation>
     </message>
     <message>
         <source>Are you sure you want to reload current selected file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u het gekozen bestand opnieuw wilt laden?</translation>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected methods?</source>
@@ -620,6 +976,18 @@ from DXF layer:</source>
         <translation>Oppervlakte (%1)</translation>
     </message>
     <message>
+        <source>Area Planning</source>
+        <translation>Oppervlakteplanning</translation>
+    </message>
+    <message>
+        <source>Area Planning / Work Assignment</source>
+        <translation>Oppervlakteplanning / werktoewijzing</translation>
+    </message>
+    <message>
+        <source>Area and Time columns</source>
+        <translation>Kolommen oppervlakte en tijd</translation>
+    </message>
+    <message>
         <source>Area based</source>
         <translation>Op oppervlakte</translation>
     </message>
@@ -632,12 +1000,28 @@ from DXF layer:</source>
         <translation>Op oppervlakte m/tijd</translation>
     </message>
     <message>
+        <source>Area brutto</source>
+        <translation>Oppervlakte bruto</translation>
+    </message>
+    <message>
+        <source>Area details</source>
+        <translation>Oppervlaktedetails</translation>
+    </message>
+    <message>
+        <source>Area netto</source>
+        <translation>Oppervlakte netto</translation>
+    </message>
+    <message>
+        <source>Area total</source>
+        <translation>Oppervlakte totaal</translation>
+    </message>
+    <message>
         <source>Area view</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppervlakteweergave</translation>
     </message>
     <message>
         <source>Area+</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppervlakte+</translation>
     </message>
     <message>
         <source>Area-based data representation.</source>
@@ -645,7 +1029,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Area/Circumf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppervlakte/omtrek</translation>
     </message>
     <message>
         <source>Area/Prod.</source>
@@ -680,8 +1064,24 @@ from DXF layer:</source>
         <translation>Oppervlakte/werk (gem. dag)</translation>
     </message>
     <message>
+        <source>Area:</source>
+        <translation>Oppervlakte:</translation>
+    </message>
+    <message>
         <source>Areabased factor</source>
         <translation>Oppervlaktefactor</translation>
+    </message>
+    <message>
+        <source>Ass. Basis</source>
+        <translation>Toegew. basis</translation>
+    </message>
+    <message>
+        <source>Ass. Trim</source>
+        <translation>Toegew. trim</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Toewijzen</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -696,30 +1096,144 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Assign Selected Workplan(s)</source>
+        <translation>Geselecteerd(e) werkplan(nen) toewijzen</translation>
+    </message>
+    <message>
+        <source>Assign Symbol</source>
+        <translation>Symbool toewijzen</translation>
+    </message>
+    <message>
+        <source>Assign To Grouping A</source>
+        <translation>Toewijzen aan groepering A</translation>
+    </message>
+    <message>
+        <source>Assign To Grouping B</source>
+        <translation>Toewijzen aan groepering B</translation>
+    </message>
+    <message>
+        <source>Assign Work</source>
+        <translation>Werk toewijzen</translation>
+    </message>
+    <message>
+        <source>Assign multiple symbols...</source>
+        <translation>Meerdere symbolen toewijzen...</translation>
+    </message>
+    <message>
+        <source>Assign selected 'room(s)' to active workplan.</source>
+        <translation>Geselecteerde 'ruimte(n)' aan het actieve werkplan toewijzen.</translation>
+    </message>
+    <message>
+        <source>Assign selected grid to the rooms clicked on by the brush.</source>
+        <translation>Gekozen raster toewijzen aan de ruimten waarop met het penseel wordt geklikt.</translation>
+    </message>
+    <message>
         <source>Assign selected symbol to a room</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekozen symbool aan een ruimte toewijzen</translation>
     </message>
     <message>
         <source>Assign to all object-/worktypes</source>
-        <translation>Aan alle object-/werksoorten toewijzen</translation>
+        <translation>Toewijzen aan alle object-/werktypen</translation>
+    </message>
+    <message>
+        <source>Assign work</source>
+        <translation>Werk toewijzen</translation>
+    </message>
+    <message>
+        <source>Assigned / Planned Work</source>
+        <translation>Toegewezen / gepland werk</translation>
+    </message>
+    <message>
+        <source>Assigned building floors:</source>
+        <translation>Toegewezen gebouwverdiepingen:</translation>
+    </message>
+    <message>
+        <source>Assigned buildings:</source>
+        <translation>Toegewezen gebouwen:</translation>
+    </message>
+    <message>
+        <source>Assigned cost groups</source>
+        <translation>Toegewezen kostengroepen</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total area:</source>
+        <translation>Totale oppervlakte toegewezen ruimten:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total circumference:</source>
+        <translation>Totale omtrek toegewezen ruimten:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total height:</source>
+        <translation>Totale hoogte toegewezen ruimten:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total volume:</source>
+        <translation>Totaal volume toegewezen ruimten:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total wallspace:</source>
+        <translation>Totale wandoppervlakte toegewezen ruimten:</translation>
+    </message>
+    <message>
+        <source>Assigned totally:</source>
+        <translation>Totaal toegewezen:</translation>
+    </message>
+    <message>
+        <source>Assigned with time:</source>
+        <translation>Toegewezen met tijd:</translation>
+    </message>
+    <message>
+        <source>Assigned work</source>
+        <translation>Toegewezen werk</translation>
     </message>
     <message>
         <source>Assigned workplans</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegewezen werkplannen</translation>
+    </message>
+    <message>
+        <source>Assigned:</source>
+        <translation>Toegewezen:</translation>
+    </message>
+    <message>
+        <source>Assigning</source>
+        <translation>Toewijzen</translation>
     </message>
     <message>
         <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
 Left-click to assign and right-click to remove assingment.</source>
-        <translation>Toewijzing van "kostengroep %1" aan bepaalde werksoorten (object-/werksoort).
-Linkerklik om toe te wijzen en rechterklik om de toewijzing te verwijderen.</translation>
+        <translation>Toewijzing van "kostengroep %1" aan bepaalde soorten werk (object-/werktype).
+Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</translation>
+    </message>
+    <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).&#13;
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Toewijzing van "kostengroep %1" aan bepaalde soorten werk (object-/werktype).&#13;
+Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <translation>Toewijzing</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Toewijzingsfout!</translation>
     </message>
     <message>
         <source>Assistant</source>
         <translation>Assistent</translation>
+    </message>
+    <message>
+        <source>Assistant ID</source>
+        <translation>Assistent-ID</translation>
+    </message>
+    <message>
+        <source>Assistant Name</source>
+        <translation>Naam assistent</translation>
+    </message>
+    <message>
+        <source>Assistant(s)</source>
+        <translation>Assistent(en)</translation>
     </message>
     <message>
         <source>Assistants</source>
@@ -735,39 +1249,99 @@ Linkerklik om toe te wijzen en rechterklik om de toewijzing te verwijderen.</tra
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Auto create</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch aanmaken</translation>
     </message>
     <message>
         <source>Auto inspect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Auto sum</source>
+        <translation>Autosom</translation>
+    </message>
+    <message>
+        <source>Autoincrement Index Found</source>
+        <translation>Gevonden autoincrement-indexen</translation>
+    </message>
+    <message>
         <source>Automated</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic accept overwriting a previous written file  -  Warning ! </source>
+        <translation>Overschrijven van een eerder geschreven bestand automatisch accepteren  -  Waarschuwing ! </translation>
     </message>
     <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Automatic place PDF in customers document folder, if any. Otherwise in database folder.</source>
+        <translation>PDF automatisch in de documentmap van de klant plaatsen, indien aanwezig. Anders in de databasemap.</translation>
+    </message>
+    <message>
+        <source>Automatically select new room after drawing</source>
+        <translation>Nieuwe ruimte na de tekening automatisch kiezen</translation>
+    </message>
+    <message>
         <source>Available</source>
         <translation>Aanwezig</translation>
+    </message>
+    <message>
+        <source>Aver daily time</source>
+        <translation>Gem. dagelijkse tijd</translation>
+    </message>
+    <message>
+        <source>Average Calc.</source>
+        <translation>Gem. berekening</translation>
+    </message>
+    <message>
+        <source>Average daily cost</source>
+        <translation>Gemiddelde dagelijkse kosten</translation>
     </message>
     <message>
         <source>Average daily costs</source>
         <translation>Gemiddelde dagelijkse kosten</translation>
     </message>
     <message>
+        <source>Average daily production area</source>
+        <translation>Gemiddelde dagelijkse productieoppervlakte</translation>
+    </message>
+    <message>
         <source>Average daily time</source>
         <translation>Gemiddelde dagelijkse tijd</translation>
     </message>
     <message>
+        <source>Average daily working area</source>
+        <translation>Gemiddelde dagelijkse werkoppervlakte</translation>
+    </message>
+    <message>
         <source>Average daily working area, m²</source>
         <translation>Gemiddelde dagelijkse werkoppervlakte, m²</translation>
+    </message>
+    <message>
+        <source>Avg.</source>
+        <translation>Gem.</translation>
+    </message>
+    <message>
+        <source>Avg. %1/hour</source>
+        <translation>Gem. %1/uur</translation>
+    </message>
+    <message>
+        <source>Avg. %1/norm.</source>
+        <translation>Gem. %1/norm.</translation>
+    </message>
+    <message>
+        <source>Avg. Active %1</source>
+        <translation>Gem. actief %1</translation>
+    </message>
+    <message>
+        <source>Avg. Total %1</source>
+        <translation>Gem. totaal %1</translation>
     </message>
     <message>
         <source>Avg. production</source>
@@ -776,6 +1350,10 @@ Linkerklik om toe te wijzen en rechterklik om de toewijzing te verwijderen.</tra
     <message>
         <source>Awaiting results</source>
         <translation>Wacht op resultaten</translation>
+    </message>
+    <message>
+        <source>Back color</source>
+        <translation>Achtergrondkleur</translation>
     </message>
     <message>
         <source>Background color</source>
@@ -787,11 +1365,15 @@ Linkerklik om toe te wijzen en rechterklik om de toewijzing te verwijderen.</tra
     </message>
     <message>
         <source>Basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis</translation>
     </message>
     <message>
         <source>Basis Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismodel</translation>
+    </message>
+    <message>
+        <source>Basis Model(s)</source>
+        <translation>Basismodel(len)</translation>
     </message>
     <message>
         <source>Basis Models</source>
@@ -811,11 +1393,19 @@ Linkerklik om toe te wijzen en rechterklik om de toewijzing te verwijderen.</tra
     </message>
     <message>
         <source>Basis work</source>
-        <translation type="unfinished"></translation>
+        <translation>Basiswerk</translation>
+    </message>
+    <message>
+        <source>Basis/Shift work</source>
+        <translation>Basis-/ploegenwerk</translation>
     </message>
     <message>
         <source>Basis/Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis/trim</translation>
+    </message>
+    <message>
+        <source>Basis:</source>
+        <translation>Basis:</translation>
     </message>
     <message>
         <source>Basismodel area-based data representation.</source>
@@ -839,7 +1429,7 @@ Linkerklik om toe te wijzen en rechterklik om de toewijzing te verwijderen.</tra
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudsnelheid</translation>
     </message>
     <message>
         <source>Because the customer have one or more locked levels, the endcalculation will run several times to get the result precise.</source>
@@ -847,11 +1437,11 @@ Linkerklik om toe te wijzen en rechterklik om de toewijzing te verwijderen.</tra
     </message>
     <message>
         <source>Behind</source>
-        <translation type="unfinished"></translation>
+        <translation>Erachter</translation>
     </message>
     <message>
         <source>Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap</translation>
     </message>
     <message>
         <source>Bitmap image is not valid</source>
@@ -859,23 +1449,39 @@ Linkerklik om toe te wijzen en rechterklik om de toewijzing te verwijderen.</tra
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmaps (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Zwart</translation>
     </message>
     <message>
         <source>Bldg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geb.</translation>
     </message>
     <message>
         <source>Bldg.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geb.D.</translation>
     </message>
     <message>
         <source>Bldg.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Geb.D.+</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blauw</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Vet</translation>
+    </message>
+    <message>
+        <source>Bold single</source>
+        <translation>Vet enkel</translation>
     </message>
     <message>
         <source>Both basis and trim work</source>
-        <translation type="unfinished"></translation>
+        <translation>Zowel basis- als trimwerk</translation>
     </message>
     <message>
         <source>Both window related parameters used in basismodel&#13;
@@ -897,11 +1503,11 @@ Let op: deze parameter beïnvloedt beide berekeningen.</translation>
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar voorgrond</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bladeren...</translation>
     </message>
     <message>
         <source>Building</source>
@@ -914,6 +1520,14 @@ Let op: deze parameter beïnvloedt beide berekeningen.</translation>
     <message>
         <source>Building Group</source>
         <translation>Gebouwgroep</translation>
+    </message>
+    <message>
+        <source>Building ID</source>
+        <translation>Gebouw-ID</translation>
+    </message>
+    <message>
+        <source>Building Name</source>
+        <translation>Gebouwnaam</translation>
     </message>
     <message>
         <source>Building Part</source>
@@ -952,28 +1566,52 @@ Let op: deze parameter beïnvloedt beide berekeningen.</translation>
         <translation>Gebouwen</translation>
     </message>
     <message>
+        <source>Buildings, floors and rooms</source>
+        <translation>Gebouwen, verdiepingen en ruimten</translation>
+    </message>
+    <message>
         <source>But switched OFF on level!</source>
         <translation>Maar UITGESCHAKELD op het niveau!</translation>
     </message>
     <message>
         <source>Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Knop</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <translation>Knop %1</translation>
     </message>
     <message>
         <source>Buttons</source>
         <translation>Knoppen</translation>
     </message>
     <message>
+        <source>Bypass checking for running application</source>
+        <translation>Controle op actief programma overslaan</translation>
+    </message>
+    <message>
         <source>CAD - Gridtype headers</source>
         <translation>CAD - koppen van rastertypes</translation>
     </message>
     <message>
+        <source>CAD Drawing</source>
+        <translation>CAD-tekening</translation>
+    </message>
+    <message>
+        <source>CAD Drawing:</source>
+        <translation>CAD-tekening:</translation>
+    </message>
+    <message>
         <source>CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-opties</translation>
     </message>
     <message>
         <source>CAD options (Kalvora) (*.opt)</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-opties (Kalvora) (*.opt)</translation>
+    </message>
+    <message>
+        <source>CEILING</source>
+        <translation>PLAFOND</translation>
     </message>
     <message>
         <source>Calc. And Draw Details</source>
@@ -988,8 +1626,28 @@ Let op: deze parameter beïnvloedt beide berekeningen.</translation>
         <translation>Gecumuleerde sommen berekenen... %1/%2</translation>
     </message>
     <message>
+        <source>Calculate Scale</source>
+        <translation>Schaal berekenen</translation>
+    </message>
+    <message>
         <source>Calculate following plantype(s)</source>
         <translation>Volgende plantype(s) berekenen</translation>
+    </message>
+    <message>
+        <source>Calculate length: Set 1st point ...</source>
+        <translation>Lengte berekenen: zet het 1e punt ...</translation>
+    </message>
+    <message>
+        <source>Calculate length: Set next point ...</source>
+        <translation>Lengte berekenen: zet het volgende punt ...</translation>
+    </message>
+    <message>
+        <source>Calculate new scale: Set 1st point ... (on the digitizer)</source>
+        <translation>Nieuwe schaal berekenen: zet het 1e punt ... (op de digitizer)</translation>
+    </message>
+    <message>
+        <source>Calculate new scale: Set 2nd point ... (on the digitizer)</source>
+        <translation>Nieuwe schaal berekenen: zet het 2e punt ... (op de digitizer)</translation>
     </message>
     <message>
         <source>Calculate object as area-based</source>
@@ -1024,8 +1682,16 @@ Let op: deze parameter beïnvloedt beide berekeningen.</translation>
         <translation>Kalender</translation>
     </message>
     <message>
+        <source>Calibration: Set 1st point ... (on the digitizer)</source>
+        <translation>Kalibratie: zet het 1e punt ... (op de digitizer)</translation>
+    </message>
+    <message>
+        <source>Calibration: Set 2nd point ... (on the digitizer)</source>
+        <translation>Kalibratie: zet het 2e punt ... (op de digitizer)</translation>
+    </message>
+    <message>
         <source>Can't insert sheet reference!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan geen bladverwijzing invoegen!</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1040,12 +1706,24 @@ Let op: deze parameter beïnvloedt beide berekeningen.</translation>
         <translation>Annuleren</translation>
     </message>
     <message>
+        <source>Cannot back up the database to %1: %2</source>
+        <translation>Kan geen back-up van de database maken naar %1: %2</translation>
+    </message>
+    <message>
         <source>Cannot create file "%1". %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cannot open file "%1". %2</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Kan %1 niet lezen</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Kan %1 niet schrijven</translation>
     </message>
     <message>
         <source>Cannot write the file. %1</source>
@@ -1068,20 +1746,52 @@ Let op: deze parameter beïnvloedt beide berekeningen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Ceiling id</source>
+        <translation>Plafond-id</translation>
+    </message>
+    <message>
+        <source>Ceiling name</source>
+        <translation>Plafondnaam</translation>
+    </message>
+    <message>
+        <source>Cell place outside the sheet: %1</source>
+        <translation>Celpositie buiten het blad: %1</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Midden</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>Centimeter</translation>
+    </message>
+    <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigen</translation>
     </message>
     <message>
         <source>Change Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrond wijzigen</translation>
     </message>
     <message>
         <source>Change Color(s) A&amp;utomatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur(en) a&amp;utomatisch wijzigen</translation>
     </message>
     <message>
         <source>Change Directory</source>
         <translation>Map wijzigen</translation>
+    </message>
+    <message>
+        <source>Change ISO Codes</source>
+        <translation>ISO-codes wijzigen</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Wachtwoord wijzigen</translation>
+    </message>
+    <message>
+        <source>Change Plantype Connection (Be aware)</source>
+        <translation>Plantypekoppeling wijzigen (let op)</translation>
     </message>
     <message>
         <source>Change Tabsheet Position to...</source>
@@ -1105,7 +1815,7 @@ Let op: deze parameter beïnvloedt beide berekeningen.</translation>
     </message>
     <message>
         <source>Change background</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrond wijzigen</translation>
     </message>
     <message>
         <source>Change customer database location</source>
@@ -1117,11 +1827,33 @@ Let op: deze parameter beïnvloedt beide berekeningen.</translation>
     </message>
     <message>
         <source>Change font</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettertype wijzigen</translation>
+    </message>
+    <message>
+        <source>Change font...</source>
+        <translation>Lettertype wijzigen...</translation>
     </message>
     <message>
         <source>Change incorrect programcodes?</source>
         <translation>Onjuiste programmacodes wijzigen?</translation>
+    </message>
+    <message>
+        <source>Change names</source>
+        <translation>Namen wijzigen</translation>
+    </message>
+    <message>
+        <source>Change object relations</source>
+        <translation>Objectrelaties wijzigen</translation>
+    </message>
+    <message>
+        <source>Change show mode</source>
+        <translation>Weergavemodus wijzigen</translation>
+    </message>
+    <message>
+        <source>Change text info on rooms, not within&#13;
+the scope of a "Specific" selection below.</source>
+        <translation>Tekstinfo wijzigen van ruimten die niet onder&#13;
+een "specifieke" selectie hieronder vallen.</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -1129,7 +1861,11 @@ Let op: deze parameter beïnvloedt beide berekeningen.</translation>
     </message>
     <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation>Tijdnotatie wijzigen (instellingen zijn te wijzigen in de gebruikersinstellingen)</translation>
+        <translation>Tijdnotatie wijzigen (instelbaar in de gebruikersinstellingen)</translation>
+    </message>
+    <message>
+        <source>Change timeformat</source>
+        <translation>Tijdnotatie wijzigen</translation>
     </message>
     <message>
         <source>Change to ID</source>
@@ -1141,11 +1877,15 @@ Let op: deze parameter beïnvloedt beide berekeningen.</translation>
     </message>
     <message>
         <source>Change...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigen...</translation>
     </message>
     <message>
         <source>Changed</source>
         <translation>Gewijzigd</translation>
+    </message>
+    <message>
+        <source>Changes Made</source>
+        <translation>Aangebrachte wijzigingen</translation>
     </message>
     <message>
         <source>Changes that have influence on the total calulation have been made.&#13;
@@ -1154,12 +1894,32 @@ Recalculate customer ?</source>
 Klant herberekenen?</translation>
     </message>
     <message>
+        <source>Changing drawing area(s) ...</source>
+        <translation>Oppervlakte(s) van de tekening wijzigen ...</translation>
+    </message>
+    <message>
         <source>Changing drawing quality ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwaliteit van de tekening wijzigen ...</translation>
     </message>
     <message>
         <source>Character</source>
         <translation>Teken</translation>
+    </message>
+    <message>
+        <source>Check for Unique indexes</source>
+        <translation>Unieke indexen controleren</translation>
+    </message>
+    <message>
+        <source>Check/correct for "Unique indexes" on levels</source>
+        <translation>"Unieke indexen" van niveaus controleren/corrigeren</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Controleren</translation>
+    </message>
+    <message>
+        <source>Checking for unique indexes</source>
+        <translation>Unieke indexen controleren</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -1175,11 +1935,11 @@ Klant herberekenen?</translation>
     </message>
     <message>
         <source>Circ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omtr.</translation>
     </message>
     <message>
         <source>Circ.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Omtr.+</translation>
     </message>
     <message>
         <source>Circumf.</source>
@@ -1202,12 +1962,36 @@ Klant herberekenen?</translation>
         <translation>Plaats</translation>
     </message>
     <message>
+        <source>Clean.days</source>
+        <translation>Schoonm.dagen</translation>
+    </message>
+    <message>
+        <source>Clean.days, act.per.</source>
+        <translation>Schoonm.dagen, huid. per.</translation>
+    </message>
+    <message>
+        <source>Clean.days, period 1</source>
+        <translation>Schoonm.dagen, periode 1</translation>
+    </message>
+    <message>
+        <source>Clean.days, period 2</source>
+        <translation>Schoonm.dagen, periode 2</translation>
+    </message>
+    <message>
+        <source>Clean.days, period 3</source>
+        <translation>Schoonm.dagen, periode 3</translation>
+    </message>
+    <message>
         <source>Cleaning</source>
         <translation>Schoonmaak</translation>
     </message>
     <message>
+        <source>Cleaning Days</source>
+        <translation>Schoonmaakdagen</translation>
+    </message>
+    <message>
         <source>Cleaning Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Schoonmaakronde</translation>
     </message>
     <message>
         <source>Cleaning days</source>
@@ -1234,8 +2018,12 @@ Klant herberekenen?</translation>
         <translation>Sluiten</translation>
     </message>
     <message>
+        <source>Close the Kalvora</source>
+        <translation>Sluit Kalvora af</translation>
+    </message>
+    <message>
         <source>Close the selected digitizer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gekozen digitizerprofiel sluiten</translation>
     </message>
     <message>
         <source>Cmin.</source>
@@ -1246,28 +2034,72 @@ Klant herberekenen?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Col width</source>
+        <translation>Kolombreedte</translation>
+    </message>
+    <message>
+        <source>Col width...</source>
+        <translation>Kolombreedte...</translation>
+    </message>
+    <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur</translation>
+    </message>
+    <message>
+        <source>Color Assignment (Automatic)</source>
+        <translation>Kleurtoewijzing (automatisch)</translation>
     </message>
     <message>
         <source>Color On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur aan/uit</translation>
+    </message>
+    <message>
+        <source>Color Range - From Selected To Bottom Item</source>
+        <translation>Kleurverloop - van gekozen naar onderste item</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item To Bottom Item</source>
+        <translation>Kleurverloop - van bovenste naar onderste item</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item To Selected</source>
+        <translation>Kleurverloop - van bovenste naar gekozen item</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item, Via Selected (Reference Point), To Bottom Item</source>
+        <translation>Kleurverloop - van bovenste via gekozen (referentiepunt) naar onderste item</translation>
     </message>
     <message>
         <source>Colors (F/B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleuren (V/A)</translation>
+    </message>
+    <message>
+        <source>Column count</source>
+        <translation>Aantal kolommen</translation>
+    </message>
+    <message>
+        <source>Column count...</source>
+        <translation>Aantal kolommen...</translation>
+    </message>
+    <message>
+        <source>Column(s)</source>
+        <translation>Kolom(men)</translation>
     </message>
     <message>
         <source>Column(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom(men):</translation>
     </message>
     <message>
         <source>Com Port</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-poort</translation>
     </message>
     <message>
         <source>Comma count</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal decimalen</translation>
+    </message>
+    <message>
+        <source>Comma separated files (*.csv);;All files (*.*)</source>
+        <translation>Kommagescheiden bestanden (*.csv);;Alle bestanden (*.*)</translation>
     </message>
     <message>
         <source>Comment</source>
@@ -1276,6 +2108,14 @@ Klant herberekenen?</translation>
     <message>
         <source>Comment/Note</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CommentField</source>
+        <translation>Opmerkingenveld</translation>
+    </message>
+    <message>
+        <source>Comments &amp; Notes</source>
+        <translation>Opmerkingen &amp; notities</translation>
     </message>
     <message>
         <source>Comments and notes</source>
@@ -1294,6 +2134,10 @@ Klant herberekenen?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Connected levels:</source>
+        <translation>Gekoppelde niveaus:</translation>
+    </message>
+    <message>
         <source>Connection properties</source>
         <translation>Verbindingseigenschappen</translation>
     </message>
@@ -1304,6 +2148,10 @@ Klant herberekenen?</translation>
     <message>
         <source>Connections</source>
         <translation>Koppelingen</translation>
+    </message>
+    <message>
+        <source>Connections between basismodel methods and floor.</source>
+        <translation>Koppelingen tussen de methoden van het basismodel en de vloer.</translation>
     </message>
     <message>
         <source>Consultant</source>
@@ -1334,16 +2182,36 @@ Klant herberekenen?</translation>
         <translation>Inhoud</translation>
     </message>
     <message>
+        <source>Continue Dra&amp;wing</source>
+        <translation>Te&amp;kening voortzetten</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Copy - Marked text in PDF-reader can be copied to clipboard.</source>
+        <translation>Kopiëren - Gemarkeerde tekst in de PDF-lezer kan naar het klembord worden gekopieerd.</translation>
+    </message>
+    <message>
+        <source>Copy Drawing To Level</source>
+        <translation>Tekening naar niveau kopiëren</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copy Object Details From Workplan</source>
+        <translation>Objectdetails uit werkplan kopiëren</translation>
+    </message>
+    <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).</source>
+        <translation>Objectdetails van het geselecteerde werkplan kopiëren naar alle geselecteerde werkplannen (in deze weergave).</translation>
     </message>
     <message>
         <source>Copy all</source>
@@ -1394,8 +2262,36 @@ Klant herberekenen?</translation>
         <translation>Kosten</translation>
     </message>
     <message>
+        <source>Cost details</source>
+        <translation>Kostendetails</translation>
+    </message>
+    <message>
+        <source>Cost groups</source>
+        <translation>Kostengroepen</translation>
+    </message>
+    <message>
         <source>Cost per hour for current customers "Cost Group %1"</source>
         <translation>Kosten per uur voor "kostengroep %1" van de huidige klant</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current departments "Cost Group %1"</source>
+        <translation>Kosten per uur voor "kostengroep %1" van de huidige afdeling</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current workplans "Cost Group %1"</source>
+        <translation>Kosten per uur voor "kostengroep %1" van het huidige werkplan</translation>
+    </message>
+    <message>
+        <source>Cost, basis</source>
+        <translation>Kosten, basis</translation>
+    </message>
+    <message>
+        <source>Cost, total</source>
+        <translation>Kosten, totaal</translation>
+    </message>
+    <message>
+        <source>Cost, trim</source>
+        <translation>Kosten, trim</translation>
     </message>
     <message>
         <source>Cost/hour</source>
@@ -1416,6 +2312,10 @@ Klant herberekenen?</translation>
     <message>
         <source>Costs, split on periods, object- and worktype</source>
         <translation>Kosten, verdeeld over perioden, object- en werksoort</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Aantal</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -1442,12 +2342,24 @@ Klant herberekenen?</translation>
         <translation>Map aanmaken</translation>
     </message>
     <message>
+        <source>Create new room</source>
+        <translation>Nieuwe ruimte maken</translation>
+    </message>
+    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruimten met tekening maken uit de actieve DXF-laag met "gesloten polylijnen"</translation>
+    </message>
+    <message>
+        <source>CreateNewLevel</source>
+        <translation>Nieuw niveau maken</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Aangemaakt:</translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruimten maken uit DXF</translation>
     </message>
     <message>
         <source>Creating a new folder</source>
@@ -1459,11 +2371,11 @@ Klant herberekenen?</translation>
     </message>
     <message>
         <source>Cts output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Cts-stroombesturing uitvoer</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;nippen</translation>
     </message>
     <message>
         <source>Curr. factor</source>
@@ -1471,19 +2383,23 @@ Klant herberekenen?</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig</translation>
     </message>
     <message>
         <source>Current area</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige oppervlakte</translation>
     </message>
     <message>
         <source>Current basis model set:</source>
         <translation>Huidige basismodelset:</translation>
     </message>
     <message>
+        <source>Current date</source>
+        <translation>Huidige datum</translation>
+    </message>
+    <message>
         <source>Current object</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig object</translation>
     </message>
     <message>
         <source>Current set:</source>
@@ -1498,6 +2414,10 @@ Klant herberekenen?</translation>
         <translation>Klant</translation>
     </message>
     <message>
+        <source>Customer Bound</source>
+        <translation>Klantgebonden</translation>
+    </message>
+    <message>
         <source>Customer Group</source>
         <translation>Klantgroep</translation>
     </message>
@@ -1507,7 +2427,7 @@ Klant herberekenen?</translation>
     </message>
     <message>
         <source>Customer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Klantnaam</translation>
     </message>
     <message>
         <source>Customer Options</source>
@@ -1542,6 +2462,10 @@ Klant herberekenen?</translation>
     <message>
         <source>Customer part</source>
         <translation>Klantdeel</translation>
+    </message>
+    <message>
+        <source>Customer related</source>
+        <translation>Klantgebonden</translation>
     </message>
     <message>
         <source>Customer related ISO-code names</source>
@@ -1583,19 +2507,39 @@ Klant herberekenen?</translation>
     </message>
     <message>
         <source>DELETING</source>
-        <translation type="unfinished"></translation>
+        <translation>VERWIJDEREN</translation>
+    </message>
+    <message>
+        <source>DELETING BACKGROUND GRAPHICS FILE</source>
+        <translation>ACHTERGRONDAFBEELDINGSBESTAND VERWIJDEREN</translation>
+    </message>
+    <message>
+        <source>DELETING MAINTREE MARKED RELATED GRAPHICS</source>
+        <translation>AFBEELDINGEN VAN DE IN DE HOOFDBOOM GEMARKEERDE NIVEAUS VERWIJDEREN</translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF-tekening (*.DXF)</translation>
     </message>
     <message>
         <source>Daily</source>
         <translation>Dagelijks</translation>
     </message>
     <message>
+        <source>Danish long date</source>
+        <translation>Deense lange datum</translation>
+    </message>
+    <message>
+        <source>Danish short date</source>
+        <translation>Deense korte datum</translation>
+    </message>
+    <message>
         <source>Data Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Databits</translation>
+    </message>
+    <message>
+        <source>Data Repair</source>
+        <translation>Gegevensherstel</translation>
     </message>
     <message>
         <source>Data connection</source>
@@ -1648,6 +2592,14 @@ Klant herberekenen?</translation>
 &#13;ZORG DUS DAT U EEN EIGEN BACK-UP HEBT VOORDAT U VERDERGAAT !!</translation>
     </message>
     <message>
+        <source>Database Dates</source>
+        <translation>Databasedatums</translation>
+    </message>
+    <message>
+        <source>Database Repair Tool</source>
+        <translation>Databasehersteltool</translation>
+    </message>
+    <message>
         <source>Database management</source>
         <translation>Databasebeheer</translation>
     </message>
@@ -1660,20 +2612,44 @@ Klant herberekenen?</translation>
         <translation>Databases op andere servers kunnen niet worden verwijderd.</translation>
     </message>
     <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Date id  (ex. 2010-07-08)</source>
+        <translation>Datum-id  (bijv. 2010-07-08)</translation>
+    </message>
+    <message>
         <source>Date: #1   Time: #2   /#3</source>
         <translation>Datum: #1   Tijd: #2   /#3</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagen</translation>
+    </message>
+    <message>
+        <source>Days per year</source>
+        <translation>Dagen per jaar</translation>
     </message>
     <message>
         <source>Days per. year</source>
         <translation>Dagen per jaar</translation>
     </message>
     <message>
+        <source>Decimal number</source>
+        <translation>Decimaal getal</translation>
+    </message>
+    <message>
+        <source>Decimal number default</source>
+        <translation>Decimaal getal, standaard</translation>
+    </message>
+    <message>
         <source>Decimals</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimeters</source>
+        <translation>Decimeter</translation>
     </message>
     <message>
         <source>Default</source>
@@ -1681,7 +2657,7 @@ Klant herberekenen?</translation>
     </message>
     <message>
         <source>Default Font List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst met standaardlettertypen</translation>
     </message>
     <message>
         <source>Default Value</source>
@@ -1692,12 +2668,20 @@ Klant herberekenen?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Default object-/worktypes</source>
+        <translation>Standaardobject-/werktypen</translation>
+    </message>
+    <message>
         <source>Default room texts</source>
         <translation>Standaardteksten voor ruimten</translation>
     </message>
     <message>
         <source>Default selected value:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default work assingment</source>
+        <translation>Standaardtoewijzing van werk</translation>
     </message>
     <message>
         <source>Default:</source>
@@ -1712,20 +2696,68 @@ Klant herberekenen?</translation>
         <translation>Standaardwaarden voor alle pagina's</translation>
     </message>
     <message>
+        <source>Defined On Workplan</source>
+        <translation>Gedefinieerd in werkplan</translation>
+    </message>
+    <message>
+        <source>Definitions</source>
+        <translation>Definities</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete %1 in %2 folder(s)?</source>
+        <translation>%1 in %2 map(pen) verwijderen?</translation>
+    </message>
+    <message>
+        <source>Delete ALL found files</source>
+        <translation>ALLE gevonden bestanden verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete All Formsettings (Placement etc.)</source>
+        <translation>Alle vensterinstellingen verwijderen (positie enz.)</translation>
+    </message>
+    <message>
+        <source>Delete Section</source>
+        <translation>Sectie verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete connection to picture.</source>
+        <translation>Koppeling met de afbeelding verwijderen.</translation>
     </message>
     <message>
         <source>Delete database(es)</source>
         <translation>Database(s) verwijderen</translation>
     </message>
     <message>
+        <source>Delete selected file</source>
+        <translation>Geselecteerd bestand verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete sheet</source>
+        <translation>Blad verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete user</source>
+        <translation>Gebruiker verwijderen</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Verwijderd</translation>
+    </message>
+    <message>
         <source>Deleting</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Deleting Marked Graphics</source>
+        <translation>Gemarkeerde afbeeldingen verwijderen</translation>
+    </message>
+    <message>
         <source>Deleting object?</source>
-        <translation type="unfinished"></translation>
+        <translation>Object verwijderen?</translation>
     </message>
     <message>
         <source>Deleting selected</source>
@@ -1742,6 +2774,126 @@ Klant herberekenen?</translation>
     <message>
         <source>Department %1</source>
         <translation>Afdeling %1</translation>
+    </message>
+    <message>
+        <source>Department A</source>
+        <translation>Afdeling A</translation>
+    </message>
+    <message>
+        <source>Department A ID</source>
+        <translation>Afdeling A, ID</translation>
+    </message>
+    <message>
+        <source>Department A Name</source>
+        <translation>Afdeling A, naam</translation>
+    </message>
+    <message>
+        <source>Department B</source>
+        <translation>Afdeling B</translation>
+    </message>
+    <message>
+        <source>Department B ID</source>
+        <translation>Afdeling B, ID</translation>
+    </message>
+    <message>
+        <source>Department B Name</source>
+        <translation>Afdeling B, naam</translation>
+    </message>
+    <message>
+        <source>Department C</source>
+        <translation>Afdeling C</translation>
+    </message>
+    <message>
+        <source>Department C ID</source>
+        <translation>Afdeling C, ID</translation>
+    </message>
+    <message>
+        <source>Department C Name</source>
+        <translation>Afdeling C, naam</translation>
+    </message>
+    <message>
+        <source>Department D</source>
+        <translation>Afdeling D</translation>
+    </message>
+    <message>
+        <source>Department D ID</source>
+        <translation>Afdeling D, ID</translation>
+    </message>
+    <message>
+        <source>Department D Name</source>
+        <translation>Afdeling D, naam</translation>
+    </message>
+    <message>
+        <source>Department E</source>
+        <translation>Afdeling E</translation>
+    </message>
+    <message>
+        <source>Department E ID</source>
+        <translation>Afdeling E, ID</translation>
+    </message>
+    <message>
+        <source>Department E Name</source>
+        <translation>Afdeling E, naam</translation>
+    </message>
+    <message>
+        <source>Department F</source>
+        <translation>Afdeling F</translation>
+    </message>
+    <message>
+        <source>Department F ID</source>
+        <translation>Afdeling F, ID</translation>
+    </message>
+    <message>
+        <source>Department F Name</source>
+        <translation>Afdeling F, naam</translation>
+    </message>
+    <message>
+        <source>Department G</source>
+        <translation>Afdeling G</translation>
+    </message>
+    <message>
+        <source>Department G ID</source>
+        <translation>Afdeling G, ID</translation>
+    </message>
+    <message>
+        <source>Department G Name</source>
+        <translation>Afdeling G, naam</translation>
+    </message>
+    <message>
+        <source>Department H</source>
+        <translation>Afdeling H</translation>
+    </message>
+    <message>
+        <source>Department H ID</source>
+        <translation>Afdeling H, ID</translation>
+    </message>
+    <message>
+        <source>Department H Name</source>
+        <translation>Afdeling H, naam</translation>
+    </message>
+    <message>
+        <source>Department I</source>
+        <translation>Afdeling I</translation>
+    </message>
+    <message>
+        <source>Department I ID</source>
+        <translation>Afdeling I, ID</translation>
+    </message>
+    <message>
+        <source>Department I Name</source>
+        <translation>Afdeling I, naam</translation>
+    </message>
+    <message>
+        <source>Department J</source>
+        <translation>Afdeling J</translation>
+    </message>
+    <message>
+        <source>Department J ID</source>
+        <translation>Afdeling J, ID</translation>
+    </message>
+    <message>
+        <source>Department J Name</source>
+        <translation>Afdeling J, naam</translation>
     </message>
     <message>
         <source>Department Selection</source>
@@ -1777,11 +2929,11 @@ Klant herberekenen?</translation>
     </message>
     <message>
         <source>Departments, Type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdelingen, type %1</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation>Beschrijving</translation>
+        <translation>Omschrijving</translation>
     </message>
     <message>
         <source>Description is equal to program code</source>
@@ -1805,11 +2957,11 @@ Klant herberekenen?</translation>
     </message>
     <message>
         <source>Dev. options</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontw.-opties</translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties voor ontwikkelaars</translation>
     </message>
     <message>
         <source>Difference attention !!
@@ -1840,16 +2992,20 @@ The quality profile differs from the serviceprofile setting.</source>
 Het kwaliteitsprofiel wijkt af van de instelling van het serviceprofiel.</translation>
     </message>
     <message>
+        <source>Digitizer button assigning</source>
+        <translation>Toewijzing van digitizerknoppen</translation>
+    </message>
+    <message>
         <source>Digitizer profile ID-number</source>
-        <translation type="unfinished"></translation>
+        <translation>ID-nummer van het digitizerprofiel</translation>
     </message>
     <message>
         <source>Digitizer profile name (dobble-click to select a standard digitizer profile)</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam van het digitizerprofiel (dubbelklik om een standaardprofiel te kiezen)</translation>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitizerinstellingen</translation>
     </message>
     <message>
         <source>Dimensions (Area etc.)</source>
@@ -1860,8 +3016,16 @@ Het kwaliteitsprofiel wijkt af van de instelling van het serviceprofiel.</transl
         <translation>De map of database bestaat al!</translation>
     </message>
     <message>
+        <source>Disable</source>
+        <translation>Uitschakelen</translation>
+    </message>
+    <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergave</translation>
+    </message>
+    <message>
+        <source>Display Format</source>
+        <translation>Weergaveformaat</translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -1876,8 +3040,20 @@ Het kwaliteitsprofiel wijkt af van de instelling van het serviceprofiel.</transl
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to change</source>
-        <translation type="unfinished"></translation>
+        <source>Do std. trimwork</source>
+        <translation>Std. trimwerk uitvoeren</translation>
+    </message>
+    <message>
+        <source>Do you want to apply changes to the marked rooms?</source>
+        <translation>Wilt u de wijzigingen toepassen op de gemarkeerde ruimten?</translation>
+    </message>
+    <message>
+        <source>Do you want to assign symbols to all marked rooms?</source>
+        <translation>Wilt u symbolen toewijzen aan alle gemarkeerde ruimten?</translation>
+    </message>
+    <message>
+        <source>Do you want to change %1 marked object(s) to: %2?</source>
+        <translation>Wilt u %1 gemarkeerde object(en) wijzigen in: %2?</translation>
     </message>
     <message>
         <source>Do you want to load the settings for short and long frequency &#13;
@@ -1886,8 +3062,38 @@ descriptions from your standard settings?</source>
 omschrijvingen uit uw standaardinstellingen laden?</translation>
     </message>
     <message>
+        <source>Do you want to recalculate area(s) of marked object(s)?</source>
+        <translation>Wilt u de oppervlakte(s) van de gemarkeerde object(en) opnieuw berekenen?</translation>
+    </message>
+    <message>
+        <source>Do you want to reset password for the current selected user?
+&#13;The password will be %1</source>
+        <translation>Wilt u het wachtwoord van de geselecteerde gebruiker herstellen?
+&#13;Het wachtwoord wordt %1</translation>
+    </message>
+    <message>
+        <source>Do you want to start operation 'Find lazy users' ?</source>
+        <translation>Wilt u de bewerking 'Inactieve gebruikers zoeken' starten?</translation>
+    </message>
+    <message>
         <source>Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppelen</translation>
+    </message>
+    <message>
+        <source>Dock Beside Main Tree</source>
+        <translation>Naast de hoofdboom koppelen</translation>
+    </message>
+    <message>
+        <source>Dock Left Of Drawing</source>
+        <translation>Links van de tekening koppelen</translation>
+    </message>
+    <message>
+        <source>Dock Right Of Drawing</source>
+        <translation>Rechts van de tekening koppelen</translation>
+    </message>
+    <message>
+        <source>Dock again</source>
+        <translation>Opnieuw koppelen</translation>
     </message>
     <message>
         <source>Don't include methods</source>
@@ -1895,15 +3101,15 @@ omschrijvingen uit uw standaardinstellingen laden?</translation>
     </message>
     <message>
         <source>Don't run selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie niet uitvoeren</translation>
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoriegegevens niet opslaan.</translation>
     </message>
     <message>
         <source>Don't save changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen niet opslaan.</translation>
     </message>
     <message>
         <source>Don't save object</source>
@@ -1911,7 +3117,7 @@ omschrijvingen uit uw standaardinstellingen laden?</translation>
     </message>
     <message>
         <source>Don't save supplementary time informations.</source>
-        <translation>Gegevens over aanvullende tijd niet opslaan.</translation>
+        <translation>Gegevens over toeslagtijd niet opslaan.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
@@ -1922,6 +3128,14 @@ omschrijvingen uit uw standaardinstellingen laden?</translation>
         <translation>Geen trimberekening voor de klant gebruiken</translation>
     </message>
     <message>
+        <source>Door no</source>
+        <translation>Deurnr.</translation>
+    </message>
+    <message>
+        <source>Double line</source>
+        <translation>Dubbele lijn</translation>
+    </message>
+    <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
         <translation>Dubbele gegevens gevonden in de NIR-risicopuntgegevens van de inspectie - ze worden vóór de import verwijderd!</translation>
     </message>
@@ -1930,20 +3144,28 @@ omschrijvingen uit uw standaardinstellingen laden?</translation>
         <translation>Concept</translation>
     </message>
     <message>
+        <source>Draw &amp;Lines</source>
+        <translation>&amp;Lijnen tekenen</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Walls</source>
+        <translation>Wanden te&amp;kenen</translation>
+    </message>
+    <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekening</translation>
     </message>
     <message>
         <source>Drawing Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekeninghulpmiddelen</translation>
     </message>
     <message>
         <source>Drawing name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam tekening:</translation>
     </message>
     <message>
         <source>Drawing properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschappen tekening</translation>
     </message>
     <message>
         <source>Drawing related text</source>
@@ -1955,7 +3177,7 @@ omschrijvingen uit uw standaardinstellingen laden?</translation>
     </message>
     <message>
         <source>Drawing/Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekening/legenda</translation>
     </message>
     <message>
         <source>Drawings</source>
@@ -1967,11 +3189,11 @@ omschrijvingen uit uw standaardinstellingen laden?</translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Dsr-stroombesturing uitvoer</translation>
     </message>
     <message>
         <source>Dtr input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Dtr-stroombesturing invoer</translation>
     </message>
     <message>
         <source>E-mail</source>
@@ -1979,19 +3201,31 @@ omschrijvingen uit uw standaardinstellingen laden?</translation>
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
-        <translation type="unfinished"></translation>
+        <translation>FOUT! - Kolom al in gebruik!</translation>
     </message>
     <message>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Economie</translation>
+    </message>
+    <message>
+        <source>Economy:</source>
+        <translation>Economie:</translation>
     </message>
     <message>
         <source>Edit</source>
         <translation>Bewerken</translation>
     </message>
     <message>
+        <source>Edit Section</source>
+        <translation>Sectie bewerken</translation>
+    </message>
+    <message>
         <source>Edit Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Blad bewerken</translation>
+    </message>
+    <message>
+        <source>Edit grid</source>
+        <translation>Raster bewerken</translation>
     </message>
     <message>
         <source>Edit object method</source>
@@ -2003,11 +3237,23 @@ omschrijvingen uit uw standaardinstellingen laden?</translation>
     </message>
     <message>
         <source>Edit sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Blad bewerken</translation>
+    </message>
+    <message>
+        <source>Empty string</source>
+        <translation>Lege tekenreeks</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Inschakelen</translation>
     </message>
     <message>
         <source>Enable The Possibility To Change "Input Type"</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable compression for smaller files (time-consuming)</source>
+        <translation>Compressie inschakelen voor kleinere bestanden (tijdrovend)</translation>
     </message>
     <message>
         <source>Enable sample taking while inspecting a space, using this additional requirement.</source>
@@ -2016,6 +3262,10 @@ omschrijvingen uit uw standaardinstellingen laden?</translation>
     <message>
         <source>Enablility</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Einddatum</translation>
     </message>
     <message>
         <source>Endcalculation</source>
@@ -2050,8 +3300,20 @@ Klik om deze factor te deactiveren.</translation>
         <translation>Beëindigd</translation>
     </message>
     <message>
+        <source>Englich long date</source>
+        <translation>Engelse lange datum</translation>
+    </message>
+    <message>
+        <source>Englich short date</source>
+        <translation>Engelse korte datum</translation>
+    </message>
+    <message>
         <source>Enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam invoeren</translation>
+    </message>
+    <message>
+        <source>Enter search text here...</source>
+        <translation>Voer hier de zoektekst in...</translation>
     </message>
     <message>
         <source>Error</source>
@@ -2060,6 +3322,18 @@ Klik om deze factor te deactiveren.</translation>
     <message>
         <source>Error accessing data set</source>
         <translation>Fout bij toegang tot de gegevensset</translation>
+    </message>
+    <message>
+        <source>Error asigning data</source>
+        <translation>Fout bij het toewijzen van gegevens</translation>
+    </message>
+    <message>
+        <source>Error calculate departments times</source>
+        <translation>Fout bij het berekenen van de afdelingstijden</translation>
+    </message>
+    <message>
+        <source>Error completing job</source>
+        <translation>Fout bij het voltooien van de taak</translation>
     </message>
     <message>
         <source>Error creating directory!</source>
@@ -2082,12 +3356,24 @@ Klik om deze factor te deactiveren.</translation>
         <translation>Fout in programma-info!!!!</translation>
     </message>
     <message>
+        <source>Error in calculated length</source>
+        <translation>Fout in berekende lengte</translation>
+    </message>
+    <message>
+        <source>Error in scale</source>
+        <translation>Fout in schaal</translation>
+    </message>
+    <message>
+        <source>Error in section</source>
+        <translation>Fout in sectie</translation>
+    </message>
+    <message>
         <source>Error in zoom-%</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout in zoom-%</translation>
     </message>
     <message>
         <source>Error info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Foutinfo...</translation>
     </message>
     <message>
         <source>Error loading data, with message:</source>
@@ -2110,8 +3396,16 @@ Klik om deze factor te deactiveren.</translation>
         <translation>Fout bij het herberekenen van werkplannen.</translation>
     </message>
     <message>
+        <source>Error saving times</source>
+        <translation>Fout bij het opslaan van tijden</translation>
+    </message>
+    <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error updating Area totals</source>
+        <translation>Fout bij het bijwerken van de oppervlaktetotalen</translation>
     </message>
     <message>
         <source>Error updating report %1
@@ -2136,36 +3430,60 @@ Klik om deze factor te deactiveren.</translation>
         <translation>Fout!!!</translation>
     </message>
     <message>
+        <source>Errors Found</source>
+        <translation>Gevonden fouten</translation>
+    </message>
+    <message>
+        <source>Errors Found And Corrected</source>
+        <translation>Gevonden en gecorrigeerde fouten</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Even</translation>
+    </message>
+    <message>
+        <source>Even planning, all</source>
+        <translation>Gelijkmatige planning, alle</translation>
+    </message>
+    <message>
+        <source>Even planning, selected</source>
+        <translation>Gelijkmatige planning, geselecteerde</translation>
+    </message>
+    <message>
         <source>Every 14th day</source>
         <translation>Om de 14 dagen</translation>
     </message>
     <message>
+        <source>Ex</source>
+        <translation>Exp</translation>
+    </message>
+    <message>
         <source>Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld</translation>
     </message>
     <message>
         <source>Exclude workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkplan uitsluiten</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Export CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-opties exporteren</translation>
     </message>
     <message>
         <source>Export CAD Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-opties exporteren...</translation>
     </message>
     <message>
         <source>Export CAD options</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-opties exporteren</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren...</translation>
     </message>
     <message>
         <source>Exported Inspection Result CSV</source>
@@ -2173,11 +3491,11 @@ Klik om deze factor te deactiveren.</translation>
     </message>
     <message>
         <source>External Drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe tekeningen</translation>
     </message>
     <message>
         <source>F&amp;ormats</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opmaak</translation>
     </message>
     <message>
         <source>F.L.</source>
@@ -2221,7 +3539,7 @@ Klik om deze factor te deactiveren.</translation>
     </message>
     <message>
         <source>Factor info</source>
-        <translation type="unfinished"></translation>
+        <translation>Factorinfo</translation>
     </message>
     <message>
         <source>Factor infomation</source>
@@ -2256,6 +3574,10 @@ Klik om deze factor te deactiveren.</translation>
         <translation>Onwaar</translation>
     </message>
     <message>
+        <source>Feet</source>
+        <translation>Voet</translation>
+    </message>
+    <message>
         <source>Field '%1' not found</source>
         <translation>Veld '%1' niet gevonden</translation>
     </message>
@@ -2265,19 +3587,51 @@ Klik om deze factor te deactiveren.</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsnaam</translation>
+    </message>
+    <message>
+        <source>File Version: </source>
+        <translation>Bestandsversie: </translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Bestanden</translation>
+    </message>
+    <message>
+        <source>Filesize:</source>
+        <translation>Bestandsgrootte:</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Find</source>
         <translation>Zoeken</translation>
     </message>
     <message>
+        <source>Find 'lazy users'</source>
+        <translation>'Inactieve gebruikers' zoeken</translation>
+    </message>
+    <message>
         <source>Find Customer...</source>
         <translation>Klant zoeken...</translation>
     </message>
     <message>
+        <source>Find Lazy Users...</source>
+        <translation>Inactieve gebruikers zoeken...</translation>
+    </message>
+    <message>
+        <source>Find Marked Section Associated Rooms</source>
+        <translation>Ruimten van de gemarkeerde sectie zoeken</translation>
+    </message>
+    <message>
         <source>Find Next</source>
         <translation>Volgende zoeken</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Voltooid</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -2288,12 +3642,20 @@ Klik om deze factor te deactiveren.</translation>
         <translation>Voornaam</translation>
     </message>
     <message>
+        <source>Fixpoint: Set 1st point ... (on the screen)</source>
+        <translation>Vast punt: zet het 1e punt ... (op het scherm)</translation>
+    </message>
+    <message>
+        <source>Fixpoint: Set 2nd point ... (on the digitizer)</source>
+        <translation>Vast punt: zet het 2e punt ... (op de digitizer)</translation>
+    </message>
+    <message>
         <source>Flat Buttons</source>
         <translation>Platte knoppen</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrond- en voorgrondkleur omwisselen</translation>
     </message>
     <message>
         <source>Flo</source>
@@ -2316,12 +3678,36 @@ Klik om deze factor te deactiveren.</translation>
         <translation>Vloergroep</translation>
     </message>
     <message>
+        <source>Floor ID</source>
+        <translation>Verdieping-ID</translation>
+    </message>
+    <message>
+        <source>Floor ID(s)</source>
+        <translation>Verdieping-ID('s)</translation>
+    </message>
+    <message>
+        <source>Floor Name</source>
+        <translation>Naam verdieping</translation>
+    </message>
+    <message>
+        <source>Floor Name(s)</source>
+        <translation>Naam/namen verdieping</translation>
+    </message>
+    <message>
         <source>Floor Part</source>
         <translation>Vloerdeel</translation>
     </message>
     <message>
         <source>Floor Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floor Type</source>
+        <translation>Vloertype</translation>
+    </message>
+    <message>
+        <source>Floor Type(s)</source>
+        <translation>Vloertype(n)</translation>
     </message>
     <message>
         <source>Floor bound</source>
@@ -2340,8 +3726,32 @@ Klik om deze factor te deactiveren.</translation>
         <translation>Vloergroep</translation>
     </message>
     <message>
+        <source>Floor id</source>
+        <translation>Vloer-id</translation>
+    </message>
+    <message>
+        <source>Floor methods</source>
+        <translation>Vloermethoden</translation>
+    </message>
+    <message>
+        <source>Floor name</source>
+        <translation>Vloernaam</translation>
+    </message>
+    <message>
         <source>Floor part</source>
         <translation>Vloerdeel</translation>
+    </message>
+    <message>
+        <source>Floor type</source>
+        <translation>Vloertype</translation>
+    </message>
+    <message>
+        <source>Floor type id</source>
+        <translation>Vloertype-id</translation>
+    </message>
+    <message>
+        <source>Floor type name</source>
+        <translation>Naam vloertype</translation>
     </message>
     <message>
         <source>Floor types</source>
@@ -2356,20 +3766,24 @@ Klik om deze factor te deactiveren.</translation>
         <translation>Verdiepingen</translation>
     </message>
     <message>
+        <source>Floortype relation to rooms!</source>
+        <translation>Relatie van het vloertype met de ruimten!</translation>
+    </message>
+    <message>
         <source>Flow Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroombesturing</translation>
     </message>
     <message>
         <source>Flr.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verd.D.</translation>
     </message>
     <message>
         <source>Flr.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Verd.D.+</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map</translation>
     </message>
     <message>
         <source>Folder Link</source>
@@ -2377,11 +3791,11 @@ Klik om deze factor te deactiveren.</translation>
     </message>
     <message>
         <source>Folder do NOT exist !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>De map bestaat NIET !!!</translation>
     </message>
     <message>
         <source>Folder is existing and OK</source>
-        <translation type="unfinished"></translation>
+        <translation>De map bestaat en is in orde</translation>
     </message>
     <message>
         <source>Folder name</source>
@@ -2389,7 +3803,23 @@ Klik om deze factor te deactiveren.</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettertype</translation>
+    </message>
+    <message>
+        <source>Font Size Change (Planning Sums)</source>
+        <translation>Lettergrootte wijzigen (planningssommen)</translation>
+    </message>
+    <message>
+        <source>Font color</source>
+        <translation>Tekstkleur</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Lettertypen</translation>
+    </message>
+    <message>
+        <source>Fonts.....</source>
+        <translation>Lettertypen.....</translation>
     </message>
     <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
@@ -2404,36 +3834,72 @@ Klik om deze factor te deactiveren.</translation>
         <translation>Het programma moet opnieuw worden gestart om de wijziging van kracht te laten worden</translation>
     </message>
     <message>
+        <source>FormFactorInfo</source>
+        <translation>Factorinfo</translation>
+    </message>
+    <message>
+        <source>FormTeams</source>
+        <translation>Teams</translation>
+    </message>
+    <message>
         <source>Formula</source>
         <translation>Formule</translation>
     </message>
     <message>
         <source>Formula...</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule...</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Formules</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Kader</translation>
     </message>
     <message>
         <source>Frame color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaderkleur</translation>
     </message>
     <message>
         <source>Frame style</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaderstijl</translation>
     </message>
     <message>
         <source>Frame thikness</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaderdikte</translation>
     </message>
     <message>
         <source>Frame width</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaderbreedte</translation>
+    </message>
+    <message>
+        <source>Frame...</source>
+        <translation>Kader...</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Vrij</translation>
+    </message>
+    <message>
+        <source>Free Text</source>
+        <translation>Vrije tekst</translation>
+    </message>
+    <message>
+        <source>Free text</source>
+        <translation>Vrije tekst</translation>
     </message>
     <message>
         <source>Free time</source>
         <translation>Vrije tijd</translation>
+    </message>
+    <message>
+        <source>Free workplan tasks.</source>
+        <translation>Vrije werkplantaken.</translation>
+    </message>
+    <message>
+        <source>Free:</source>
+        <translation>Vrij:</translation>
     </message>
     <message>
         <source>Freq</source>
@@ -2441,7 +3907,11 @@ Klik om deze factor te deactiveren.</translation>
     </message>
     <message>
         <source>Freq.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freq.</translation>
+    </message>
+    <message>
+        <source>Freq. Profiles/Trim</source>
+        <translation>Freq.profielen/trim</translation>
     </message>
     <message>
         <source>Freq. profile</source>
@@ -2450,6 +3920,14 @@ Klik om deze factor te deactiveren.</translation>
     <message>
         <source>Freq./pgm.code factor</source>
         <translation>Freq./prg.code-factor</translation>
+    </message>
+    <message>
+        <source>Freqs</source>
+        <translation>Freq.</translation>
+    </message>
+    <message>
+        <source>Frequencies</source>
+        <translation>Frequenties</translation>
     </message>
     <message>
         <source>Frequency</source>
@@ -2468,6 +3946,38 @@ Klik om deze factor te deactiveren.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Frequency ceiling id</source>
+        <translation>Frequentie plafond, id</translation>
+    </message>
+    <message>
+        <source>Frequency ceiling name</source>
+        <translation>Frequentie plafond, naam</translation>
+    </message>
+    <message>
+        <source>Frequency floor id</source>
+        <translation>Frequentie vloer, id</translation>
+    </message>
+    <message>
+        <source>Frequency floor name</source>
+        <translation>Frequentie vloer, naam</translation>
+    </message>
+    <message>
+        <source>Frequency inventory id</source>
+        <translation>Frequentie inventaris, id</translation>
+    </message>
+    <message>
+        <source>Frequency inventory name</source>
+        <translation>Frequentie inventaris, naam</translation>
+    </message>
+    <message>
+        <source>Frequency outdoor id</source>
+        <translation>Frequentie buiten, id</translation>
+    </message>
+    <message>
+        <source>Frequency outdoor name</source>
+        <translation>Frequentie buiten, naam</translation>
+    </message>
+    <message>
         <source>Frequency parting</source>
         <translation>Frequentieverdeling</translation>
     </message>
@@ -2476,8 +3986,36 @@ Klik om deze factor te deactiveren.</translation>
         <translation>Frequentieprofiel</translation>
     </message>
     <message>
+        <source>Frequency profiles for workplans local defined objects/methods</source>
+        <translation>Frequentieprofielen voor lokaal in het werkplan gedefinieerde objecten/methoden</translation>
+    </message>
+    <message>
+        <source>Frequency suppl.time id</source>
+        <translation>Frequentie toeslagtijd, id</translation>
+    </message>
+    <message>
+        <source>Frequency suppl.time name</source>
+        <translation>Frequentie toeslagtijd, naam</translation>
+    </message>
+    <message>
         <source>Frequency texts</source>
         <translation>Frequentieteksten</translation>
+    </message>
+    <message>
+        <source>Frequency walls id</source>
+        <translation>Frequentie wanden, id</translation>
+    </message>
+    <message>
+        <source>Frequency walls name</source>
+        <translation>Frequentie wanden, naam</translation>
+    </message>
+    <message>
+        <source>Frequency windows id</source>
+        <translation>Frequentie ramen, id</translation>
+    </message>
+    <message>
+        <source>Frequency windows name</source>
+        <translation>Frequentie ramen, naam</translation>
     </message>
     <message>
         <source>Frequencyprofile</source>
@@ -2488,6 +4026,10 @@ Klik om deze factor te deactiveren.</translation>
         <translation>Frequentieprofielen</translation>
     </message>
     <message>
+        <source>Fri</source>
+        <translation>Vr</translation>
+    </message>
+    <message>
         <source>Friday</source>
         <translation>Vrijdag</translation>
     </message>
@@ -2496,16 +4038,40 @@ Klik om deze factor te deactiveren.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>From Workplan:</source>
+        <translation>Van werkplan:</translation>
+    </message>
+    <message>
+        <source>From current position</source>
+        <translation>Vanaf huidige positie</translation>
+    </message>
+    <message>
         <source>From frekvens:</source>
         <translation>Vanaf frequentie:</translation>
+    </message>
+    <message>
+        <source>From top</source>
+        <translation>Vanaf boven</translation>
     </message>
     <message>
         <source>Ft²/hour</source>
         <translation>Ft²/uur</translation>
     </message>
     <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Full access - Editable</source>
+        <translation>Volledige toegang - bewerkbaar</translation>
+    </message>
+    <message>
         <source>Full furnished</source>
         <translation>Volledig ingericht</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Functies</translation>
     </message>
     <message>
         <source>Furnish</source>
@@ -2521,7 +4087,11 @@ Klik om deze factor te deactiveren.</translation>
     </message>
     <message>
         <source>Future</source>
-        <translation type="unfinished"></translation>
+        <translation>Toekomstig</translation>
+    </message>
+    <message>
+        <source>G%1:  Guest Type %1</source>
+        <translation>G%1:  Gasttype %1</translation>
     </message>
     <message>
         <source>G1</source>
@@ -2537,7 +4107,7 @@ Klik om deze factor te deactiveren.</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemeen</translation>
     </message>
     <message>
         <source>General options</source>
@@ -2545,7 +4115,7 @@ Klik om deze factor te deactiveren.</translation>
     </message>
     <message>
         <source>Get a standard digitizer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Een standaard digitizerprofiel ophalen</translation>
     </message>
     <message>
         <source>Get default texts</source>
@@ -2573,15 +4143,43 @@ Klik om deze factor te deactiveren.</translation>
     </message>
     <message>
         <source>Graphics properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschappen afbeeldingen</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grijs</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Groen</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>Grid Type</source>
+        <translation>Rastertype</translation>
     </message>
     <message>
         <source>Grid size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastergrootte %1</translation>
     </message>
     <message>
         <source>Grids_x</source>
         <translation>Rasters</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groep</translation>
+    </message>
+    <message>
+        <source>Group A</source>
+        <translation>Groep A</translation>
+    </message>
+    <message>
+        <source>Group B</source>
+        <translation>Groep B</translation>
     </message>
     <message>
         <source>Group item</source>
@@ -2589,23 +4187,55 @@ Klik om deze factor te deactiveren.</translation>
     </message>
     <message>
         <source>Group/mark inspections by</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspecties groeperen/markeren op</translation>
     </message>
     <message>
         <source>Grouping A</source>
-        <translation type="unfinished"></translation>
+        <translation>Groepering A</translation>
+    </message>
+    <message>
+        <source>Grouping A: %1</source>
+        <translation>Groepering A: %1</translation>
     </message>
     <message>
         <source>Grouping B</source>
-        <translation type="unfinished"></translation>
+        <translation>Groepering B</translation>
+    </message>
+    <message>
+        <source>Grouping B: %1</source>
+        <translation>Groepering B: %1</translation>
+    </message>
+    <message>
+        <source>Grp.A</source>
+        <translation>Grp.A</translation>
+    </message>
+    <message>
+        <source>Grp.B</source>
+        <translation>Grp.B</translation>
+    </message>
+    <message>
+        <source>Guest %1</source>
+        <translation>Gast %1</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>H+</source>
-        <translation type="unfinished"></translation>
+        <translation>H+</translation>
+    </message>
+    <message>
+        <source>Handshake</source>
+        <translation>Handshake</translation>
+    </message>
+    <message>
+        <source>Hardware (Dtr/Dsr)</source>
+        <translation>Hardware (Dtr/Dsr)</translation>
+    </message>
+    <message>
+        <source>Hardware (Rts/Cts)</source>
+        <translation>Hardware (Rts/Cts)</translation>
     </message>
     <message>
         <source>Has one or more active inspections connected.&#13;
@@ -2619,7 +4249,7 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
     </message>
     <message>
         <source>Headline Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettertype kop</translation>
     </message>
     <message>
         <source>Height</source>
@@ -2627,7 +4257,7 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
     </message>
     <message>
         <source>Height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoogte (mm)</translation>
     </message>
     <message>
         <source>Height based</source>
@@ -2651,7 +4281,7 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
     </message>
     <message>
         <source>Help Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Help-index</translation>
     </message>
     <message>
         <source>Hidden Inspection</source>
@@ -2663,7 +4293,7 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip</translation>
     </message>
     <message>
         <source>Holidays</source>
@@ -2678,12 +4308,28 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
         <translation>Uren</translation>
     </message>
     <message>
+        <source>How many levels should be visible</source>
+        <translation>Hoeveel niveaus zichtbaar moeten zijn</translation>
+    </message>
+    <message>
+        <source>Hygiene level</source>
+        <translation>Hygiëneniveau</translation>
+    </message>
+    <message>
         <source>Hygienic Level</source>
         <translation>Hygiëneniveau</translation>
     </message>
     <message>
         <source>Hygienic Levels</source>
         <translation>Hygiëneniveaus</translation>
+    </message>
+    <message>
+        <source>Hygienic Room Type(s)</source>
+        <translation>Hygiënisch ruimtetype(n)</translation>
+    </message>
+    <message>
+        <source>Hygienic Room Types</source>
+        <translation>Hygiënisch ruimtetype</translation>
     </message>
     <message>
         <source>Hygienic Roomtype</source>
@@ -2699,7 +4345,7 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
     </message>
     <message>
         <source>I&amp;mport ...</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;mporteren ...</translation>
     </message>
     <message>
         <source>I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?</source>
@@ -2711,7 +4357,11 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
     </message>
     <message>
         <source>ID exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>De ID bestaat al!</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>INSTA-800</source>
@@ -2722,8 +4372,44 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>INVENTORY</source>
+        <translation>INVENTARIS</translation>
+    </message>
+    <message>
+        <source>ISO Codes</source>
+        <translation>ISO-codes</translation>
+    </message>
+    <message>
         <source>ISO Definitions</source>
         <translation>ISO-definities</translation>
+    </message>
+    <message>
+        <source>ISO Text 1</source>
+        <translation>ISO-tekst 1</translation>
+    </message>
+    <message>
+        <source>ISO Text 2</source>
+        <translation>ISO-tekst 2</translation>
+    </message>
+    <message>
+        <source>ISO Text 3</source>
+        <translation>ISO-tekst 3</translation>
+    </message>
+    <message>
+        <source>ISO Text 4</source>
+        <translation>ISO-tekst 4</translation>
+    </message>
+    <message>
+        <source>ISO Text 5</source>
+        <translation>ISO-tekst 5</translation>
+    </message>
+    <message>
+        <source>ISO Text 6</source>
+        <translation>ISO-tekst 6</translation>
+    </message>
+    <message>
+        <source>ISO Texts</source>
+        <translation>ISO-teksten</translation>
     </message>
     <message>
         <source>ISO codes</source>
@@ -2740,6 +4426,14 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
     <message>
         <source>ISO-code names</source>
         <translation>ISO-codenamen</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identificatie</translation>
     </message>
     <message>
         <source>Image Folder Link</source>
@@ -2759,27 +4453,27 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
     </message>
     <message>
         <source>Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imperiaal stelsel (In/Ft/Yd/Sq Ft/Sq Yd)</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren</translation>
     </message>
     <message>
         <source>Import Basismodel Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectdetails van het basismodel importeren</translation>
     </message>
     <message>
         <source>Import CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-opties importeren</translation>
     </message>
     <message>
         <source>Import CAD Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-opties importeren...</translation>
     </message>
     <message>
         <source>Import CAD options</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-opties importeren</translation>
     </message>
     <message>
         <source>Import Paradox Reports</source>
@@ -2791,31 +4485,35 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
     </message>
     <message>
         <source>Import System Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemgegevens importeren</translation>
     </message>
     <message>
         <source>Import System Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemlettertypen importeren</translation>
     </message>
     <message>
         <source>Import System Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeempatronen importeren</translation>
     </message>
     <message>
         <source>Import System Room Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemruimteteksten importeren</translation>
     </message>
     <message>
         <source>Import System Section Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemsectielay-outs importeren</translation>
     </message>
     <message>
         <source>Import WorkPlan Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectdetails van het werkplan importeren</translation>
     </message>
     <message>
         <source>Import system data ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemgegevens importeren?</translation>
+    </message>
+    <message>
+        <source>Import system sheet...</source>
+        <translation>Systeemblad importeren...</translation>
     </message>
     <message>
         <source>Import...</source>
@@ -2835,7 +4533,7 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
     </message>
     <message>
         <source>In front</source>
-        <translation type="unfinished"></translation>
+        <translation>Ervoor</translation>
     </message>
     <message>
         <source>Inactive</source>
@@ -2844,6 +4542,10 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
     <message>
         <source>Inactive level</source>
         <translation>Inactief niveau</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Inch</translation>
     </message>
     <message>
         <source>Include 'standard' methods</source>
@@ -2863,7 +4565,7 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
     </message>
     <message>
         <source>Include workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkplan opnemen</translation>
     </message>
     <message>
         <source>Incorrect object header.</source>
@@ -2876,6 +4578,10 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
     <message>
         <source>Increase/decrease with 10</source>
         <translation>Met 10 verhogen/verlagen</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Index/Number</source>
@@ -2895,11 +4601,15 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
     </message>
     <message>
         <source>Initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisatie</translation>
     </message>
     <message>
         <source>Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialiseren</translation>
+    </message>
+    <message>
+        <source>Initials</source>
+        <translation>Initialen</translation>
     </message>
     <message>
         <source>Input Range</source>
@@ -2914,6 +4624,22 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
         <translation>Voer een bestemming in</translation>
     </message>
     <message>
+        <source>Input a direct path for a database</source>
+        <translation>Een direct pad naar een database invoeren</translation>
+    </message>
+    <message>
+        <source>Input new calculated length in cm.</source>
+        <translation>Nieuwe berekende lengte in cm invoeren.</translation>
+    </message>
+    <message>
+        <source>Input new scale</source>
+        <translation>Nieuwe schaal invoeren</translation>
+    </message>
+    <message>
+        <source>Input path</source>
+        <translation>Pad invoeren</translation>
+    </message>
+    <message>
         <source>Input type</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2922,12 +4648,24 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
         <translation>Invoegen</translation>
     </message>
     <message>
+        <source>Insert column</source>
+        <translation>Kolom invoegen</translation>
+    </message>
+    <message>
+        <source>Insert link</source>
+        <translation>Koppeling invoegen</translation>
+    </message>
+    <message>
         <source>Insert own formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigen formule invoegen</translation>
     </message>
     <message>
         <source>Insert result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaatveld invoegen</translation>
+    </message>
+    <message>
+        <source>Insert row</source>
+        <translation>Rij invoegen</translation>
     </message>
     <message>
         <source>Insert the server name, where the Microsoft SQL Server is located.</source>
@@ -2939,7 +4677,7 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
     </message>
     <message>
         <source>Inserting rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoegregels</translation>
     </message>
     <message>
         <source>Inserting... (Press Esc to cancel)</source>
@@ -2951,15 +4689,19 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
     </message>
     <message>
         <source>Inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspecteren</translation>
     </message>
     <message>
         <source>Inspection</source>
         <translation>Inspectie</translation>
     </message>
     <message>
+        <source>Inspection Result</source>
+        <translation>Inspectieresultaat</translation>
+    </message>
+    <message>
         <source>Inspection Result, Accepted/Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspectieresultaat, goedgekeurd/afgekeurd</translation>
     </message>
     <message>
         <source>Inspection Results</source>
@@ -2975,7 +4717,7 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
     </message>
     <message>
         <source>Inspection select</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspectiekeuze</translation>
     </message>
     <message>
         <source>Inspection_Cleaning</source>
@@ -2994,8 +4736,28 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
         <translation>Inspecteur</translation>
     </message>
     <message>
+        <source>Inspector ID</source>
+        <translation>Inspecteur-ID</translation>
+    </message>
+    <message>
+        <source>Inspector Name</source>
+        <translation>Naam inspecteur</translation>
+    </message>
+    <message>
+        <source>Inspector(s)</source>
+        <translation>Inspecteur(s)</translation>
+    </message>
+    <message>
         <source>Inspectors</source>
         <translation>Inspecteurs</translation>
+    </message>
+    <message>
+        <source>Instruction list</source>
+        <translation>Instructielijst</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instructies</translation>
     </message>
     <message>
         <source>Instructions prensent</source>
@@ -3007,11 +4769,11 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface</translation>
     </message>
     <message>
         <source>Internal id =</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne ID =</translation>
     </message>
     <message>
         <source>Inv</source>
@@ -3054,12 +4816,28 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inventory id</source>
+        <translation>Inventaris-id</translation>
+    </message>
+    <message>
+        <source>Inventory name</source>
+        <translation>Inventarisnaam</translation>
+    </message>
+    <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
         <translation>Omgekeerd zoeken (tegenovergestelde van de zoekcriteria)</translation>
     </message>
     <message>
+        <source>Investment</source>
+        <translation>Investering</translation>
+    </message>
+    <message>
         <source>Investment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Investering...</translation>
+    </message>
+    <message>
+        <source>Investments</source>
+        <translation>Investeringen</translation>
     </message>
     <message>
         <source>Invoice Adress</source>
@@ -3072,11 +4850,28 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
     <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactiviteit kan niet worden toegewezen via het gekozen rastertype.&#13;
+Kies de activiteitsstatus als rastertype voor deze toewijzing.</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Cursief</translation>
+    </message>
+    <message>
+        <source>Jobplan ID</source>
+        <translation>Jobplan-ID</translation>
     </message>
     <message>
         <source>Joint pgm.</source>
-        <translation>Gezamenlijk prg.</translation>
+        <translation>Gezamenlijk pgm.</translation>
+    </message>
+    <message>
+        <source>Joint pgm.code</source>
+        <translation>Gezamenlijke pgm.code</translation>
+    </message>
+    <message>
+        <source>Joint programcode</source>
+        <translation>Gezamenlijke programmacode</translation>
     </message>
     <message>
         <source>Kalvora - SQL Server Login</source>
@@ -3087,12 +4882,44 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Kengetallen</translation>
     </message>
     <message>
+        <source>Key Figures:</source>
+        <translation>Kengetallen:</translation>
+    </message>
+    <message>
+        <source>Key Planning Setup</source>
+        <translation>Instellingen sleutelplanning</translation>
+    </message>
+    <message>
+        <source>Key planning, all</source>
+        <translation>Sleutelplanning, alle</translation>
+    </message>
+    <message>
+        <source>Key planning, selected</source>
+        <translation>Sleutelplanning, geselecteerde</translation>
+    </message>
+    <message>
+        <source>Kilometers</source>
+        <translation>Kilometer</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>T&amp;aal</translation>
+    </message>
+    <message>
         <source>Large panes</source>
         <translation>Grote ruiten</translation>
     </message>
     <message>
         <source>Large size windowspanes</source>
         <translation>Grote ruiten</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Laatst online</translation>
+    </message>
+    <message>
+        <source>Last changed:</source>
+        <translation>Laatst gewijzigd:</translation>
     </message>
     <message>
         <source>Last known start</source>
@@ -3103,48 +4930,84 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Achternaam</translation>
     </message>
     <message>
+        <source>Layer</source>
+        <translation>Laag</translation>
+    </message>
+    <message>
         <source>Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag %1</translation>
     </message>
     <message>
         <source>Layer &amp;Color ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag&amp;kleur ...</translation>
     </message>
     <message>
         <source>Layer Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Positie van de laag</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagen</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Lay-out</translation>
+    </message>
+    <message>
+        <source>Leader ID</source>
+        <translation>Leider-ID</translation>
+    </message>
+    <message>
+        <source>Leader Name</source>
+        <translation>Naam leider</translation>
     </message>
     <message>
         <source>Left</source>
         <translation>Links</translation>
     </message>
     <message>
+        <source>Left button</source>
+        <translation>Linkerknop</translation>
+    </message>
+    <message>
+        <source>Left justify</source>
+        <translation>Links uitlijnen</translation>
+    </message>
+    <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Legenda</translation>
     </message>
     <message>
         <source>Length</source>
         <translation>Lengte</translation>
     </message>
     <message>
+        <source>Length: %1</source>
+        <translation>Lengte: %1</translation>
+    </message>
+    <message>
         <source>Level</source>
         <translation>Niveau</translation>
     </message>
     <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Level Data:</source>
+        <translation>Niveaugegevens:</translation>
+    </message>
+    <message>
         <source>Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveauafbeeldingen</translation>
     </message>
     <message>
         <source>Level Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaunamen</translation>
+    </message>
+    <message>
+        <source>Level data</source>
+        <translation>Niveaugegevens</translation>
     </message>
     <message>
         <source>Level factor</source>
@@ -3153,6 +5016,14 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level sum with IDX</source>
+        <translation>Niveausom met IDX</translation>
+    </message>
+    <message>
+        <source>Level with IDX</source>
+        <translation>Niveau met IDX</translation>
     </message>
     <message>
         <source>Level:</source>
@@ -3167,6 +5038,18 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Licht</translation>
     </message>
     <message>
+        <source>Lime</source>
+        <translation>Limoen</translation>
+    </message>
+    <message>
+        <source>Limited access - Readable</source>
+        <translation>Beperkte toegang - leesbaar</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Lijnen</translation>
+    </message>
+    <message>
         <source>Link References</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3177,6 +5060,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Listview</source>
         <translation>Lijstweergave</translation>
+    </message>
+    <message>
+        <source>Load from file...</source>
+        <translation>Laden uit bestand...</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
@@ -3196,7 +5083,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden...</translation>
+    </message>
+    <message>
+        <source>Loading:</source>
+        <translation>Laden:</translation>
     </message>
     <message>
         <source>Local Defined</source>
@@ -3216,7 +5107,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Lock</source>
-        <translation>Vastzetten</translation>
+        <translation>Vergrendelen</translation>
     </message>
     <message>
         <source>Lock / unlock change of authentication type</source>
@@ -3228,7 +5119,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen vergrendelen/ontgrendelen</translation>
     </message>
     <message>
         <source>Locked</source>
@@ -3236,7 +5127,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Locked graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrendelde afbeeldingen</translation>
     </message>
     <message>
         <source>Log info</source>
@@ -3251,20 +5142,36 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Lange id</translation>
     </message>
     <message>
+        <source>Lower Left</source>
+        <translation>Linksonder</translation>
+    </message>
+    <message>
+        <source>Lower Right</source>
+        <translation>Rechtsonder</translation>
+    </message>
+    <message>
         <source>Machine</source>
         <translation>Machine</translation>
     </message>
     <message>
         <source>Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Merk</translation>
     </message>
     <message>
         <source>Make PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF maken</translation>
+    </message>
+    <message>
+        <source>Make PDF (Printable Document File) Of Drawings</source>
+        <translation>PDF (afdrukbaar documentbestand) van tekeningen maken</translation>
+    </message>
+    <message>
+        <source>Make an copy of the file and place it in the customer database folder.</source>
+        <translation>Een kopie van het bestand maken en in de databasemap van de klant plaatsen.</translation>
     </message>
     <message>
         <source>Make rooms from DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruimten maken uit DXF</translation>
     </message>
     <message>
         <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
@@ -3275,20 +5182,52 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Handmatige invoer</translation>
     </message>
     <message>
+        <source>Manually edit the filename before the PDF is generated</source>
+        <translation>Bestandsnaam handmatig bewerken voordat de PDF wordt gemaakt</translation>
+    </message>
+    <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Manually select a user database</source>
+        <translation>Handmatig een gebruikersdatabase selecteren</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Markering</translation>
+    </message>
+    <message>
+        <source>Mark as result field...</source>
+        <translation>Markeren als resultaatveld...</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Kastanjebruin</translation>
+    </message>
+    <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Masker</translation>
+    </message>
+    <message>
+        <source>Mask...</source>
+        <translation>Masker...</translation>
     </message>
     <message>
         <source>Match Case</source>
         <translation>Hoofdlettergevoelig</translation>
     </message>
     <message>
+        <source>Material</source>
+        <translation>Materiaal</translation>
+    </message>
+    <message>
         <source>Material...</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiaal...</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materialen</translation>
     </message>
     <message>
         <source>Max.</source>
@@ -3300,11 +5239,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Measure unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maateenheid:</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Message</source>
         <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Meters</source>
+        <translation>Meter</translation>
     </message>
     <message>
         <source>Method</source>
@@ -3316,7 +5263,23 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrisch stelsel (cm/m/m2)</translation>
+    </message>
+    <message>
+        <source>Microinches</source>
+        <translation>Micro-inch</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Mijlen</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Millimeter</translation>
+    </message>
+    <message>
+        <source>Mils</source>
+        <translation>Mil (duizendste inch)</translation>
     </message>
     <message>
         <source>Min.</source>
@@ -3335,12 +5298,44 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Missing Autoincrement Index (Repaired)</source>
+        <translation>Ontbrekende autoincrement-index (hersteld)</translation>
+    </message>
+    <message>
+        <source>Missing Autoincrement Index (Unchangeable)</source>
+        <translation>Ontbrekende autoincrement-index (niet te wijzigen)</translation>
+    </message>
+    <message>
+        <source>Missing Layout or Reportdrawing property</source>
+        <translation>Lay-out of rapporttekening ontbreekt</translation>
+    </message>
+    <message>
+        <source>Mobile phone</source>
+        <translation>Mobiele telefoon</translation>
+    </message>
+    <message>
         <source>Mobilephone</source>
         <translation>Mobiele telefoon</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Model Data:</source>
+        <translation>Modelgegevens:</translation>
+    </message>
+    <message>
+        <source>Model data</source>
+        <translation>Modelgegevens</translation>
+    </message>
+    <message>
+        <source>Modify - The file can be modified in PDF-writable software.</source>
+        <translation>Wijzigen - Het bestand kan worden gewijzigd in software die PDF kan schrijven.</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Ma</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -3368,23 +5363,23 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer...</translation>
     </message>
     <message>
         <source>Mouse over</source>
-        <translation type="unfinished"></translation>
+        <translation>Muis erboven</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Omlaag</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Omhoog</translation>
     </message>
     <message>
         <source>Move behind drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Achter de tekening plaatsen</translation>
     </message>
     <message>
         <source>Move down</source>
@@ -3392,7 +5387,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move in front of drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor de tekening plaatsen</translation>
     </message>
     <message>
         <source>Move up</source>
@@ -3404,15 +5399,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Multiselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Meervoudige selectie</translation>
     </message>
     <message>
         <source>NIR Hygiene Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygiëneprofiel</translation>
+    </message>
+    <message>
+        <source>NIR Hygiene Profile(s)</source>
+        <translation>NIR-hygiëneprofiel(en)</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygiëneprofielen</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
@@ -3455,6 +5454,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>NIR-tertiair profiel</translation>
     </message>
     <message>
+        <source>NIR hygiene profile</source>
+        <translation>NIR-hygiëneprofiel</translation>
+    </message>
+    <message>
         <source>NO</source>
         <translation>NEE</translation>
     </message>
@@ -3472,11 +5475,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Name on report</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam op rapport</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam:</translation>
     </message>
     <message>
         <source>Names</source>
@@ -3485,6 +5488,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Navn</source>
         <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Marineblauw</translation>
     </message>
     <message>
         <source>New</source>
@@ -3500,7 +5507,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>New Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw lettertype</translation>
+    </message>
+    <message>
+        <source>New Section</source>
+        <translation>Nieuwe sectie</translation>
     </message>
     <message>
         <source>New Sub</source>
@@ -3508,11 +5519,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>New area</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe oppervlakte</translation>
+    </message>
+    <message>
+        <source>New calculated length must be between 10 and 10000 cm.</source>
+        <translation>De nieuwe berekende lengte moet tussen 10 en 10000 cm liggen.</translation>
     </message>
     <message>
         <source>New start</source>
         <translation>Nieuwe start</translation>
+    </message>
+    <message>
+        <source>New user information</source>
+        <translation>Gegevens van nieuwe gebruiker</translation>
     </message>
     <message>
         <source>Next</source>
@@ -3531,8 +5550,28 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Volgend niveau    [SHIFT+] Eerder gekozen item op het volgende niveau  (%1)</translation>
     </message>
     <message>
+        <source>Nm-1 ID</source>
+        <translation>Nm-1 ID</translation>
+    </message>
+    <message>
+        <source>Nm-1 Name</source>
+        <translation>Nm-1 naam</translation>
+    </message>
+    <message>
+        <source>Nm-2 ID</source>
+        <translation>Nm-2 ID</translation>
+    </message>
+    <message>
+        <source>Nm-2 Name</source>
+        <translation>Nm-2 naam</translation>
+    </message>
+    <message>
         <source>No</source>
         <translation>Nee</translation>
+    </message>
+    <message>
+        <source>No Alignment</source>
+        <translation>Geen uitlijning</translation>
     </message>
     <message>
         <source>No Group</source>
@@ -3547,12 +5586,24 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Geen afbeeldingen</translation>
     </message>
     <message>
+        <source>No access</source>
+        <translation>Geen toegang</translation>
+    </message>
+    <message>
         <source>No drawing(s)</source>
         <translation>Geen tekening(en)</translation>
     </message>
     <message>
+        <source>No frame</source>
+        <translation>Geen kader</translation>
+    </message>
+    <message>
         <source>No inspection</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen inspectie</translation>
+    </message>
+    <message>
+        <source>No lazy user(s) were found</source>
+        <translation>Geen inactieve gebruikers gevonden</translation>
     </message>
     <message>
         <source>No plantype</source>
@@ -3560,23 +5611,51 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er konden geen ruimten worden gemaakt: kies in de boom het niveau waaronder de ruimten komen.</translation>
     </message>
     <message>
         <source>No. of windows</source>
         <translation>Aantal ramen</translation>
     </message>
     <message>
+        <source>Non Specific Text Info</source>
+        <translation>Niet-specifieke tekstinfo</translation>
+    </message>
+    <message>
+        <source>Non-Grouped Rooms</source>
+        <translation>Niet-gegroepeerde ruimten</translation>
+    </message>
+    <message>
         <source>None</source>
         <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Nordich short date</source>
+        <translation>Noordse korte datum</translation>
+    </message>
+    <message>
+        <source>Norm</source>
+        <translation>Norm</translation>
+    </message>
+    <message>
+        <source>Norm Time</source>
+        <translation>Normtijd</translation>
     </message>
     <message>
         <source>Norm time</source>
         <translation>Normtijd</translation>
     </message>
     <message>
+        <source>Norm.</source>
+        <translation>Norm.</translation>
+    </message>
+    <message>
+        <source>Norm:</source>
+        <translation>Norm:</translation>
+    </message>
+    <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaal</translation>
     </message>
     <message>
         <source>Normal furnished</source>
@@ -3595,6 +5674,22 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Normale ruiten</translation>
     </message>
     <message>
+        <source>Normal-1</source>
+        <translation>Normaal-1</translation>
+    </message>
+    <message>
+        <source>Normal-2</source>
+        <translation>Normaal-2</translation>
+    </message>
+    <message>
+        <source>Norwegian long date</source>
+        <translation>Noorse lange datum</translation>
+    </message>
+    <message>
+        <source>Norwegian short date</source>
+        <translation>Noorse korte datum</translation>
+    </message>
+    <message>
         <source>Not Available</source>
         <translation>Niet aanwezig</translation>
     </message>
@@ -3611,12 +5706,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Niet gestart, geannuleerd</translation>
     </message>
     <message>
+        <source>Not a cell: %1</source>
+        <translation>Geen cel: %1</translation>
+    </message>
+    <message>
+        <source>Not all commands were succesfully accomplised.</source>
+        <translation>Niet alle opdrachten zijn uitgevoerd.</translation>
+    </message>
+    <message>
         <source>Not counted at this point</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Not default font!</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen standaardlettertype!</translation>
     </message>
     <message>
         <source>Not drawn</source>
@@ -3639,8 +5742,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Notitie</translation>
     </message>
     <message>
+        <source>NoteField</source>
+        <translation>Notitieveld</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notities</translation>
+    </message>
+    <message>
         <source>Nothing</source>
         <translation>Niets</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -3655,6 +5770,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>AAN</translation>
     </message>
     <message>
+        <source>OUTDOOR</source>
+        <translation>BUITEN</translation>
+    </message>
+    <message>
         <source>Obj.</source>
         <translation>Obj.</translation>
     </message>
@@ -3664,7 +5783,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object / method</source>
-        <translation type="unfinished"></translation>
+        <translation>Object / methode</translation>
     </message>
     <message>
         <source>Object Details</source>
@@ -3675,12 +5794,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Object details</source>
+        <translation>Objectdetails</translation>
+    </message>
+    <message>
         <source>Object name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Object selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectkeuze</translation>
     </message>
     <message>
         <source>Object set</source>
@@ -3692,23 +5815,47 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object type</source>
-        <translation type="unfinished"></translation>
+        <translation>Objecttype</translation>
+    </message>
+    <message>
+        <source>Object-/worktype</source>
+        <translation>Object-/werktype</translation>
+    </message>
+    <message>
+        <source>Object-/worktype:</source>
+        <translation>Object-/werktype:</translation>
     </message>
     <message>
         <source>Object-based data representation.</source>
         <translation>Objectgebaseerde gegevensweergave.</translation>
     </message>
     <message>
+        <source>ObjectType ID between objects and objectsets.</source>
+        <translation>Objecttype-ID tussen objecten en objectsets.</translation>
+    </message>
+    <message>
         <source>Objects</source>
         <translation>Objecten</translation>
     </message>
     <message>
+        <source>Odd</source>
+        <translation>Oneven</translation>
+    </message>
+    <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Olijf</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Aan</translation>
     </message>
     <message>
         <source>One at a time</source>
@@ -3729,20 +5876,40 @@ maar houd rekening met de afwijking van het resultaat.&#13;
 Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
     </message>
     <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Only With Time</source>
+        <translation>Alleen met tijd</translation>
+    </message>
+    <message>
         <source>Open</source>
         <translation>Openen</translation>
     </message>
     <message>
+        <source>Open File</source>
+        <translation>Bestand openen</translation>
+    </message>
+    <message>
         <source>Open Graphics File</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsbestand openen</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand openen</translation>
     </message>
     <message>
         <source>Open selected database</source>
         <translation>Geselecteerde database openen</translation>
+    </message>
+    <message>
+        <source>Opens the Print Preview window</source>
+        <translation>Opent het venster Afdrukvoorbeeld</translation>
+    </message>
+    <message>
+        <source>Operation 'Find lazy users' were terminatet.</source>
+        <translation>De bewerking 'Inactieve gebruikers zoeken' is afgebroken.</translation>
     </message>
     <message>
         <source>Operation not allowed on sorted list</source>
@@ -3758,7 +5925,7 @@ Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties</translation>
     </message>
     <message>
         <source>Orig.</source>
@@ -3779,6 +5946,10 @@ Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
     <message>
         <source>Other Parameters</source>
         <translation>Overige parameters</translation>
+    </message>
+    <message>
+        <source>Other Scale</source>
+        <translation>Andere schaal</translation>
     </message>
     <message>
         <source>Other Wk.1</source>
@@ -3805,6 +5976,10 @@ Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
         <translation>Andere functies</translation>
     </message>
     <message>
+        <source>Other limitations</source>
+        <translation>Andere beperkingen</translation>
+    </message>
+    <message>
         <source>Other met.</source>
         <translation>Overige meth.</translation>
     </message>
@@ -3822,15 +5997,15 @@ Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
     </message>
     <message>
         <source>Other work, type 1</source>
-        <translation>Overig werk, type 1</translation>
+        <translation>Ander werk, type 1</translation>
     </message>
     <message>
         <source>Other work, type 2</source>
-        <translation>Overig werk, type 2</translation>
+        <translation>Ander werk, type 2</translation>
     </message>
     <message>
         <source>Other work, type 3</source>
-        <translation>Overig werk, type 3</translation>
+        <translation>Ander werk, type 3</translation>
     </message>
     <message>
         <source>Out</source>
@@ -3847,6 +6022,14 @@ Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
     <message>
         <source>Outdoor Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outdoor id</source>
+        <translation>Buiten-id</translation>
+    </message>
+    <message>
+        <source>Outdoor name</source>
+        <translation>Buitennaam</translation>
     </message>
     <message>
         <source>Outdoor work</source>
@@ -3877,8 +6060,28 @@ Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
         <translation>Eigen [%1]</translation>
     </message>
     <message>
+        <source>Own time/costs</source>
+        <translation>Eigen tijd/kosten</translation>
+    </message>
+    <message>
+        <source>Own time:</source>
+        <translation>Eigen tijd:</translation>
+    </message>
+    <message>
+        <source>Own:</source>
+        <translation>Eigen:</translation>
+    </message>
+    <message>
+        <source>P%1</source>
+        <translation>P%1</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
         <source>PDF Files</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-bestanden</translation>
     </message>
     <message>
         <source>PT</source>
@@ -3889,20 +6092,28 @@ Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
         <translation>Comprimeren</translation>
     </message>
     <message>
+        <source>Pack database tabels and remove old indexes</source>
+        <translation>Databasetabellen comprimeren en oude indexen verwijderen</translation>
+    </message>
+    <message>
         <source>Pack the marked database</source>
         <translation>De gemarkeerde database comprimeren</translation>
     </message>
     <message>
+        <source>Packing tables and updating indexes</source>
+        <translation>Tabellen comprimeren en indexen bijwerken</translation>
+    </message>
+    <message>
         <source>Pane(L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruit(L)</translation>
     </message>
     <message>
         <source>Pane(M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruit(M)</translation>
     </message>
     <message>
         <source>Pane(S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruit(S)</translation>
     </message>
     <message>
         <source>Parameter %1</source>
@@ -3921,16 +6132,36 @@ Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Parameter texts and values</source>
+        <translation>Parameterteksten en -waarden</translation>
+    </message>
+    <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Pariteit</translation>
     </message>
     <message>
         <source>Partly assigned to workplans.</source>
         <translation>Gedeeltelijk toegewezen aan werkplannen.</translation>
+    </message>
+    <message>
+        <source>Partly free workplan tasks.</source>
+        <translation>Gedeeltelijk vrije werkplantaken.</translation>
+    </message>
+    <message>
+        <source>Partly planned tasks.</source>
+        <translation>Gedeeltelijk geplande taken.</translation>
+    </message>
+    <message>
+        <source>Partly selected tasks.</source>
+        <translation>Gedeeltelijk geselecteerde taken.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Wachtwoord</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -3942,31 +6173,43 @@ Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Patroon</translation>
     </message>
     <message>
         <source>Pattern Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Patroontype</translation>
     </message>
     <message>
         <source>Pattern Type X</source>
-        <translation type="unfinished"></translation>
+        <translation>Patroontype X</translation>
     </message>
     <message>
         <source>Pattern cannot be modified!</source>
-        <translation type="unfinished"></translation>
+        <translation>Het patroon kan niet worden gewijzigd!</translation>
     </message>
     <message>
         <source>Pattern property</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrooneigenschap</translation>
     </message>
     <message>
         <source>Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Patronen</translation>
+    </message>
+    <message>
+        <source>Patterns.....</source>
+        <translation>Patronen.....</translation>
+    </message>
+    <message>
+        <source>Per.1,2+Spring</source>
+        <translation>Per.1,2+voorj.</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Procent</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Percentage</translation>
     </message>
     <message>
         <source>Perimeter</source>
@@ -3997,6 +6240,102 @@ Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
         <translation>Periode 1 trim</translation>
     </message>
     <message>
+        <source>Period 1 alternative program id</source>
+        <translation>Periode 1, alternatief programma, id</translation>
+    </message>
+    <message>
+        <source>Period 1 alternative program name</source>
+        <translation>Periode 1, alternatief programma, naam</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily cost basis</source>
+        <translation>Periode 1, gemiddelde dagelijkse kosten, basis</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily cost total</source>
+        <translation>Periode 1, gemiddelde dagelijkse kosten, totaal</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily cost trim</source>
+        <translation>Periode 1, gemiddelde dagelijkse kosten, trim</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily time basis</source>
+        <translation>Periode 1, gemiddelde dagelijkse tijd, basis</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily time total</source>
+        <translation>Periode 1, gemiddelde dagelijkse tijd, totaal</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily time trim</source>
+        <translation>Periode 1, gemiddelde dagelijkse tijd, trim</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 1 id</source>
+        <translation>Periode 1, normale methode 1, id</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 1 name</source>
+        <translation>Periode 1, normale methode 1, naam</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 2 id</source>
+        <translation>Periode 1, normale methode 2, id</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 2 name</source>
+        <translation>Periode 1, normale methode 2, naam</translation>
+    </message>
+    <message>
+        <source>Period 1 program Code</source>
+        <translation>Periode 1, programmacode</translation>
+    </message>
+    <message>
+        <source>Period 1 program id</source>
+        <translation>Periode 1, programma, id</translation>
+    </message>
+    <message>
+        <source>Period 1 program name</source>
+        <translation>Periode 1, programma, naam</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 1 id</source>
+        <translation>Periode 1, grondige methode 1, id</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 1 name</source>
+        <translation>Periode 1, grondige methode 1, naam</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 2 id</source>
+        <translation>Periode 1, grondige methode 2, id</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 2 name</source>
+        <translation>Periode 1, grondige methode 2, naam</translation>
+    </message>
+    <message>
+        <source>Period 1 trim</source>
+        <translation>Periode 1 trim</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 1 id</source>
+        <translation>Periode 1, trimmethode 1, id</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 1 name</source>
+        <translation>Periode 1, trimmethode 1, naam</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 2 id</source>
+        <translation>Periode 1, trimmethode 2, id</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 2 name</source>
+        <translation>Periode 1, trimmethode 2, naam</translation>
+    </message>
+    <message>
         <source>Period 1, trim</source>
         <translation>Periode 1, trim</translation>
     </message>
@@ -4015,6 +6354,102 @@ Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
     <message>
         <source>Period 2 Trim</source>
         <translation>Periode 2 trim</translation>
+    </message>
+    <message>
+        <source>Period 2 alternative program id</source>
+        <translation>Periode 2, alternatief programma, id</translation>
+    </message>
+    <message>
+        <source>Period 2 alternative program name</source>
+        <translation>Periode 2, alternatief programma, naam</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily cost basis</source>
+        <translation>Periode 2, gemiddelde dagelijkse kosten, basis</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily cost total</source>
+        <translation>Periode 2, gemiddelde dagelijkse kosten, totaal</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily cost trim</source>
+        <translation>Periode 2, gemiddelde dagelijkse kosten, trim</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily time basis</source>
+        <translation>Periode 2, gemiddelde dagelijkse tijd, basis</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily time total</source>
+        <translation>Periode 2, gemiddelde dagelijkse tijd, totaal</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily time trim</source>
+        <translation>Periode 2, gemiddelde dagelijkse tijd, trim</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 1 id</source>
+        <translation>Periode 2, normale methode 1, id</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 1 name</source>
+        <translation>Periode 2, normale methode 1, naam</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 2 id</source>
+        <translation>Periode 2, normale methode 2, id</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 2 name</source>
+        <translation>Periode 2, normale methode 2, naam</translation>
+    </message>
+    <message>
+        <source>Period 2 program Code</source>
+        <translation>Periode 2, programmacode</translation>
+    </message>
+    <message>
+        <source>Period 2 program id</source>
+        <translation>Periode 2, programma, id</translation>
+    </message>
+    <message>
+        <source>Period 2 program name</source>
+        <translation>Periode 2, programma, naam</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 1 id</source>
+        <translation>Periode 2, grondige methode 1, id</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 1 name</source>
+        <translation>Periode 2, grondige methode 1, naam</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 2 id</source>
+        <translation>Periode 2, grondige methode 2, id</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 2 name</source>
+        <translation>Periode 2, grondige methode 2, naam</translation>
+    </message>
+    <message>
+        <source>Period 2 trim</source>
+        <translation>Periode 2 trim</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 1 id</source>
+        <translation>Periode 2, trimmethode 1, id</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 1 name</source>
+        <translation>Periode 2, trimmethode 1, naam</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 2 id</source>
+        <translation>Periode 2, trimmethode 2, id</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 2 name</source>
+        <translation>Periode 2, trimmethode 2, naam</translation>
     </message>
     <message>
         <source>Period 2, trim</source>
@@ -4037,8 +6472,108 @@ Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
         <translation>Periode 3 trim</translation>
     </message>
     <message>
+        <source>Period 3 alternative program id</source>
+        <translation>Periode 3, alternatief programma, id</translation>
+    </message>
+    <message>
+        <source>Period 3 alternative program name</source>
+        <translation>Periode 3, alternatief programma, naam</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily cost basis</source>
+        <translation>Periode 3, gemiddelde dagelijkse kosten, basis</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily cost total</source>
+        <translation>Periode 3, gemiddelde dagelijkse kosten, totaal</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily cost trim</source>
+        <translation>Periode 3, gemiddelde dagelijkse kosten, trim</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily time basis</source>
+        <translation>Periode 3, gemiddelde dagelijkse tijd, basis</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily time total</source>
+        <translation>Periode 3, gemiddelde dagelijkse tijd, totaal</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily time trim</source>
+        <translation>Periode 3, gemiddelde dagelijkse tijd, trim</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 1 id</source>
+        <translation>Periode 3, normale methode 1, id</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 1 name</source>
+        <translation>Periode 3, normale methode 1, naam</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 2 id</source>
+        <translation>Periode 3, normale methode 2, id</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 2 name</source>
+        <translation>Periode 3, normale methode 2, naam</translation>
+    </message>
+    <message>
+        <source>Period 3 program Code</source>
+        <translation>Periode 3, programmacode</translation>
+    </message>
+    <message>
+        <source>Period 3 program id</source>
+        <translation>Periode 3, programma, id</translation>
+    </message>
+    <message>
+        <source>Period 3 program name</source>
+        <translation>Periode 3, programma, naam</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 1 id</source>
+        <translation>Periode 3, grondige methode 1, id</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 1 name</source>
+        <translation>Periode 3, grondige methode 1, naam</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 2 id</source>
+        <translation>Periode 3, grondige methode 2, id</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 2 name</source>
+        <translation>Periode 3, grondige methode 2, naam</translation>
+    </message>
+    <message>
+        <source>Period 3 trim</source>
+        <translation>Periode 3 trim</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 1 id</source>
+        <translation>Periode 3, trimmethode 1, id</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 1 name</source>
+        <translation>Periode 3, trimmethode 1, naam</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 2 id</source>
+        <translation>Periode 3, trimmethode 2, id</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 2 name</source>
+        <translation>Periode 3, trimmethode 2, naam</translation>
+    </message>
+    <message>
         <source>Period 3, trim</source>
         <translation>Periode 3, trim</translation>
+    </message>
+    <message>
+        <source>Period Of Validity</source>
+        <translation>Geldigheidsperiode</translation>
     </message>
     <message>
         <source>Period Type</source>
@@ -4054,11 +6589,19 @@ Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
     </message>
     <message>
         <source>Period factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodefactor</translation>
+    </message>
+    <message>
+        <source>Period length</source>
+        <translation>Periodelengte</translation>
+    </message>
+    <message>
+        <source>Period type</source>
+        <translation>Periodetype</translation>
     </message>
     <message>
         <source>Periode</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode</translation>
     </message>
     <message>
         <source>Periodic
@@ -4077,16 +6620,68 @@ Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
         <translation>Periodiek 1</translation>
     </message>
     <message>
+        <source>Periodic 1 average daily cost</source>
+        <translation>Periodiek 1, gemiddelde dagelijkse kosten</translation>
+    </message>
+    <message>
+        <source>Periodic 1 average daily time</source>
+        <translation>Periodiek 1, gemiddelde dagelijkse tijd</translation>
+    </message>
+    <message>
         <source>Periodic 1 met.</source>
         <translation>Periodiek 1 meth.</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 1 id</source>
+        <translation>Periodiek 1, methode 1, id</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 1 name</source>
+        <translation>Periodiek 1, methode 1, naam</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 2 id</source>
+        <translation>Periodiek 1, methode 2, id</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 2 name</source>
+        <translation>Periodiek 1, methode 2, naam</translation>
+    </message>
+    <message>
+        <source>Periodic 1, 2 &amp;&amp; Spring Cleaning</source>
+        <translation>Periodiek 1, 2 &amp;&amp; voorjaarsschoonmaak</translation>
     </message>
     <message>
         <source>Periodic 2</source>
         <translation>Periodiek 2</translation>
     </message>
     <message>
+        <source>Periodic 2 average daily cost</source>
+        <translation>Periodiek 2, gemiddelde dagelijkse kosten</translation>
+    </message>
+    <message>
+        <source>Periodic 2 average daily time</source>
+        <translation>Periodiek 2, gemiddelde dagelijkse tijd</translation>
+    </message>
+    <message>
         <source>Periodic 2 met.</source>
         <translation>Periodiek 2 meth.</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 1 id</source>
+        <translation>Periodiek 2, methode 1, id</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 1 name</source>
+        <translation>Periodiek 2, methode 1, naam</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 2 id</source>
+        <translation>Periodiek 2, methode 2, id</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 2 name</source>
+        <translation>Periodiek 2, methode 2, naam</translation>
     </message>
     <message>
         <source>Periodic Cleaning 1</source>
@@ -4102,7 +6697,7 @@ Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodiek/voorjaarsschoonmaak</translation>
     </message>
     <message>
         <source>Periodic/Spring cleaning</source>
@@ -4114,11 +6709,19 @@ Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Machtigingen</translation>
     </message>
     <message>
         <source>Pers. %-supp.</source>
         <translation>Pers. %-toeslag</translation>
+    </message>
+    <message>
+        <source>Personnel</source>
+        <translation>Personeel</translation>
+    </message>
+    <message>
+        <source>Personnel/Groups</source>
+        <translation>Personeel/groepen</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -4129,12 +6732,16 @@ Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pgm</source>
+        <translation>Pgm</translation>
+    </message>
+    <message>
         <source>Pgm.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pgm. codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pgm.-codes</translation>
     </message>
     <message>
         <source>Physical Memory Available to Windows:</source>
@@ -4154,15 +6761,35 @@ Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen</translation>
     </message>
     <message>
         <source>Pl.</source>
         <translation>Pl.</translation>
+    </message>
+    <message>
+        <source>Placed first (before grouped rooms)</source>
+        <translation>Als eerste (voor gegroepeerde ruimten)</translation>
+    </message>
+    <message>
+        <source>Placed last (after grouped rooms)</source>
+        <translation>Als laatste (na gegroepeerde ruimten)</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>Plan-ID</translation>
+    </message>
+    <message>
+        <source>Plan Type %1</source>
+        <translation>Plantype %1</translation>
+    </message>
+    <message>
+        <source>Plan type</source>
+        <translation>Plantype</translation>
     </message>
     <message>
         <source>Plan type names</source>
@@ -4171,6 +6798,14 @@ Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
     <message>
         <source>Plan types</source>
         <translation>Plantypes</translation>
+    </message>
+    <message>
+        <source>Planned tasks.</source>
+        <translation>Geplande taken.</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planning</translation>
     </message>
     <message>
         <source>Plantype</source>
@@ -4185,8 +6820,20 @@ Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
         <translation>Plantypetoewijzing</translation>
     </message>
     <message>
+        <source>Plantype:</source>
+        <translation>Plantype:</translation>
+    </message>
+    <message>
         <source>Plantypes: 	%1</source>
         <translation>Plantypes: 	%1</translation>
+    </message>
+    <message>
+        <source>Please Enter And Verify Password</source>
+        <translation>Voer het wachtwoord in en bevestig het</translation>
+    </message>
+    <message>
+        <source>Please Enter Current Password</source>
+        <translation>Voer het huidige wachtwoord in</translation>
     </message>
     <message>
         <source>Please be aware that you have selected customers that uses different basissets and because most search items (basismodels, serviceprofiles etc.) uses id as a criteria, these may conflict with each other!</source>
@@ -4195,7 +6842,12 @@ Druk nogmaals op de knop [START] om de herberekening te starten.</translation>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer de "echte" grootte in van een deel van de niveauafbeeldingen&#13;
+en wijs het daarna aan op het scherm (links/rechts of boven/onder)</translation>
+    </message>
+    <message>
+        <source>Please input the direct path for a database:</source>
+        <translation>Voer het directe pad naar een database in:</translation>
     </message>
     <message>
         <source>Please note that one or more of the selected customers has one or more active endcalculation factors.</source>
@@ -4210,12 +6862,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Let op: deze wijzigingen zijn globaal en hebben invloed op andere werkplannen, ruimten, basismodellen en de gegevens die ze gebruiken...</translation>
     </message>
     <message>
+        <source>Please press the "Repair" button to repair the selected database with your selected options.</source>
+        <translation>Klik op de knop "Herstellen" om de geselecteerde database met de gekozen opties te herstellen.</translation>
+    </message>
+    <message>
+        <source>Please read the result of the repair in this log</source>
+        <translation>Lees het resultaat van het herstel in dit logboek</translation>
+    </message>
+    <message>
         <source>Please reduce the amount to be able to select additional information.</source>
         <translation>Verminder het aantal om aanvullende informatie te kunnen selecteren.</translation>
     </message>
     <message>
         <source>Please select a valid database path.</source>
         <translation>Kies een geldig databasepad.</translation>
+    </message>
+    <message>
+        <source>Please select either a user database or a customer database.</source>
+        <translation>Selecteer een gebruikersdatabase of een klantendatabase.</translation>
+    </message>
+    <message>
+        <source>Please select one or more options, that should be checked/corrected during the repair of the customer database.</source>
+        <translation>Selecteer een of meer opties die bij het herstel van de klantendatabase gecontroleerd/gecorrigeerd moeten worden.</translation>
     </message>
     <message>
         <source>Please wait, while loading
@@ -4228,8 +6896,24 @@ geladen en uitgeklapt.</translation>
         <translation>Even geduld... tellen...</translation>
     </message>
     <message>
+        <source>Point at a row with the mouse and press the puck button that shall do it.</source>
+        <translation>Wijs met de muis een rij aan en druk op de puckknop die deze moet uitvoeren.</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Positie</translation>
+    </message>
+    <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Positie:</translation>
+    </message>
+    <message>
+        <source>Positioning</source>
+        <translation>Plaatsing</translation>
+    </message>
+    <message>
+        <source>Positioning the symbols on assigning them to rooms.</source>
+        <translation>Plaatsing van de symbolen bij het toewijzen aan ruimten.</translation>
     </message>
     <message>
         <source>Post Adress</source>
@@ -4244,12 +6928,52 @@ geladen en uitgeklapt.</translation>
         <translation>Aanwezig</translation>
     </message>
     <message>
+        <source>Presentation</source>
+        <translation>Presentatie</translation>
+    </message>
+    <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk op Ctrl+%1 om het object in of uit te schakelen</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+1 to enable or disable object</source>
+        <translation>Druk op Ctrl+1 om het object in of uit te schakelen</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+2 to enable or disable object</source>
+        <translation>Druk op Ctrl+2 om het object in of uit te schakelen</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+3 to enable or disable object</source>
+        <translation>Druk op Ctrl+3 om het object in of uit te schakelen</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+4 to enable or disable object</source>
+        <translation>Druk op Ctrl+4 om het object in of uit te schakelen</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+5 to enable or disable object</source>
+        <translation>Druk op Ctrl+5 om het object in of uit te schakelen</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+6 to enable or disable object</source>
+        <translation>Druk op Ctrl+6 om het object in of uit te schakelen</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+7 to enable or disable object</source>
+        <translation>Druk op Ctrl+7 om het object in of uit te schakelen</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+8 to enable or disable object</source>
+        <translation>Druk op Ctrl+8 om het object in of uit te schakelen</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld</translation>
+    </message>
+    <message>
+        <source>Preview...</source>
+        <translation>Afdrukvoorbeeld...</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -4261,11 +6985,27 @@ geladen en uitgeklapt.</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>Print ...</source>
+        <translation>Afdrukken ...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view ...</source>
+        <translation>Afdruk&amp;voorbeeld ...</translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sectie afdrukken (naar PDF)</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Afdrukken...</translation>
+    </message>
+    <message>
+        <source>Printable - It is possible to print the PDF-file.</source>
+        <translation>Afdrukbaar - Het PDF-bestand kan worden afgedrukt.</translation>
     </message>
     <message>
         <source>Printed Before Inspection</source>
@@ -4277,15 +7017,47 @@ geladen en uitgeklapt.</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgedrukt met Kalvora, versie # van Brinlow</translation>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Printerinstellingen</translation>
+    </message>
+    <message>
+        <source>Prints drawings</source>
+        <translation>Drukt tekeningen af</translation>
+    </message>
+    <message>
+        <source>Prioritized code, actual period</source>
+        <translation>Code met voorrang, huidige periode</translation>
+    </message>
+    <message>
+        <source>Prioritized code, period 1</source>
+        <translation>Code met voorrang, periode 1</translation>
+    </message>
+    <message>
+        <source>Prioritized code, period 2</source>
+        <translation>Code met voorrang, periode 2</translation>
+    </message>
+    <message>
+        <source>Prioritized code, period 3</source>
+        <translation>Code met voorrang, periode 3</translation>
     </message>
     <message>
         <source>Prioritizing Task(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Taken prioriteren</translation>
+    </message>
+    <message>
+        <source>Priority 1 Task</source>
+        <translation>Taak met prioriteit 1</translation>
+    </message>
+    <message>
+        <source>Priority 2 Task</source>
+        <translation>Taak met prioriteit 2</translation>
+    </message>
+    <message>
+        <source>Priority 3 Task</source>
+        <translation>Taak met prioriteit 3</translation>
     </message>
     <message>
         <source>Problems with the current selected database path.</source>
@@ -4293,11 +7065,15 @@ geladen en uitgeklapt.</translation>
     </message>
     <message>
         <source>Procentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentage</translation>
     </message>
     <message>
         <source>Prod.Avg.</source>
         <translation>Prod. gem.</translation>
+    </message>
+    <message>
+        <source>Product Version: </source>
+        <translation>Productversie: </translation>
     </message>
     <message>
         <source>Product.</source>
@@ -4306,6 +7082,10 @@ geladen en uitgeklapt.</translation>
     <message>
         <source>Production</source>
         <translation>Productie</translation>
+    </message>
+    <message>
+        <source>Production area</source>
+        <translation>Productieoppervlakte</translation>
     </message>
     <message>
         <source>Production, m²/hour</source>
@@ -4321,7 +7101,7 @@ geladen en uitgeklapt.</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Professioneel</translation>
     </message>
     <message>
         <source>Program</source>
@@ -4337,7 +7117,7 @@ geladen en uitgeklapt.</translation>
     </message>
     <message>
         <source>Program 1, prioritized</source>
-        <translation>Programma 1, met prioriteit</translation>
+        <translation>Programma 1, met voorrang</translation>
     </message>
     <message>
         <source>Program 1, text</source>
@@ -4353,7 +7133,7 @@ geladen en uitgeklapt.</translation>
     </message>
     <message>
         <source>Program 2, prioritized</source>
-        <translation>Programma 2, met prioriteit</translation>
+        <translation>Programma 2, met voorrang</translation>
     </message>
     <message>
         <source>Program 2, text</source>
@@ -4369,19 +7149,51 @@ geladen en uitgeklapt.</translation>
     </message>
     <message>
         <source>Program 3, prioritized</source>
-        <translation>Programma 3, met prioriteit</translation>
+        <translation>Programma 3, met voorrang</translation>
     </message>
     <message>
         <source>Program 3, text</source>
         <translation>Programma 3, tekst</translation>
     </message>
     <message>
+        <source>Program Text 1</source>
+        <translation>Programmatekst 1</translation>
+    </message>
+    <message>
+        <source>Program Text 2</source>
+        <translation>Programmatekst 2</translation>
+    </message>
+    <message>
+        <source>Program Text 3</source>
+        <translation>Programmatekst 3</translation>
+    </message>
+    <message>
+        <source>Program alternative 1</source>
+        <translation>Programma-alternatief 1</translation>
+    </message>
+    <message>
+        <source>Program alternative 2</source>
+        <translation>Programma-alternatief 2</translation>
+    </message>
+    <message>
+        <source>Program alternative 3</source>
+        <translation>Programma-alternatief 3</translation>
+    </message>
+    <message>
         <source>Program code</source>
         <translation>Programmacode</translation>
     </message>
     <message>
+        <source>Program key</source>
+        <translation>Programmasleutel</translation>
+    </message>
+    <message>
+        <source>Program key - Period length: %1</source>
+        <translation>Programmasleutel - periodelengte: %1</translation>
+    </message>
+    <message>
         <source>Program type</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmatype</translation>
     </message>
     <message>
         <source>Programcode Description</source>
@@ -4421,7 +7233,11 @@ geladen en uitgeklapt.</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Paars</translation>
     </message>
     <message>
         <source>Qual.Insp.</source>
@@ -4429,7 +7245,11 @@ geladen en uitgeklapt.</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwaliteit</translation>
+    </message>
+    <message>
+        <source>Quality Inspection:</source>
+        <translation>Kwaliteitsinspectie:</translation>
     </message>
     <message>
         <source>Quality Level</source>
@@ -4437,11 +7257,23 @@ geladen en uitgeklapt.</translation>
     </message>
     <message>
         <source>Quality Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwaliteitsprofiel</translation>
     </message>
     <message>
         <source>Quality Profile Connection</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality Profile(s)</source>
+        <translation>Kwaliteitsprofiel(en)</translation>
+    </message>
+    <message>
+        <source>Quality Profiles</source>
+        <translation>Kwaliteitsprofielen</translation>
+    </message>
+    <message>
+        <source>Quality id</source>
+        <translation>Kwaliteits-id</translation>
     </message>
     <message>
         <source>Quality inspec.</source>
@@ -4452,8 +7284,20 @@ geladen en uitgeklapt.</translation>
         <translation>Kwaliteitsinspectie</translation>
     </message>
     <message>
+        <source>Quality name</source>
+        <translation>Kwaliteitsnaam</translation>
+    </message>
+    <message>
         <source>Quality profile</source>
         <translation>Kwaliteitsprofiel</translation>
+    </message>
+    <message>
+        <source>Quality profile id</source>
+        <translation>Kwaliteitsprofiel-id</translation>
+    </message>
+    <message>
+        <source>Quality profile name</source>
+        <translation>Naam kwaliteitsprofiel</translation>
     </message>
     <message>
         <source>Qualityprofiles</source>
@@ -4464,16 +7308,64 @@ geladen en uitgeklapt.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Quick Access (Saved)</source>
+        <translation>Snelle toegang (opgeslagen)</translation>
+    </message>
+    <message>
+        <source>RESETTING TEXT ANCHOR</source>
+        <translation>TEKSTANKER HERSTELLEN</translation>
+    </message>
+    <message>
         <source>REVERT - Acceptance is outside selected range</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Willekeurig</translation>
+    </message>
+    <message>
+        <source>Random - On All</source>
+        <translation>Willekeurig - op alle</translation>
+    </message>
+    <message>
+        <source>Random - On Selected</source>
+        <translation>Willekeurig - op gekozen</translation>
+    </message>
+    <message>
+        <source>Random - On Unassigned</source>
+        <translation>Willekeurig - op niet-toegewezen</translation>
     </message>
     <message>
         <source>Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reading ...</source>
-        <translation type="unfinished"></translation>
+        <source>Read</source>
+        <translation>Lezen</translation>
+    </message>
+    <message>
+        <source>Read/Write</source>
+        <translation>Lezen/schrijven</translation>
+    </message>
+    <message>
+        <source>Reading ... %1</source>
+        <translation>Lezen ... %1</translation>
+    </message>
+    <message>
+        <source>Rebuild was not successful.</source>
+        <translation>Het opnieuw opbouwen is mislukt.</translation>
+    </message>
+    <message>
+        <source>Rebuild was successful.</source>
+        <translation>Het opnieuw opbouwen is gelukt.</translation>
+    </message>
+    <message>
+        <source>Rebuild:</source>
+        <translation>Herbouw:</translation>
+    </message>
+    <message>
+        <source>Rebuilding</source>
+        <translation>Opnieuw opbouwen</translation>
     </message>
     <message>
         <source>Recalc/calibrate several times to make a precise calculation, keeping current values on locked levels.</source>
@@ -4500,6 +7392,10 @@ geladen en uitgeklapt.</translation>
         <translation>Klant %1/%2 herberekenen - OVERGESLAGEN (geen plantype gekozen)</translation>
     </message>
     <message>
+        <source>Recalculate level on assign/unassign</source>
+        <translation>Niveau herberekenen bij toewijzen/verwijderen</translation>
+    </message>
+    <message>
         <source>Recalculating 	%1: %2</source>
         <translation>Herberekenen 	%1: %2</translation>
     </message>
@@ -4517,7 +7413,19 @@ geladen en uitgeklapt.</translation>
     </message>
     <message>
         <source>Recall default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard terugzetten</translation>
+    </message>
+    <message>
+        <source>Recent/Present</source>
+        <translation>Recent/huidig</translation>
+    </message>
+    <message>
+        <source>Recently selected customer databases</source>
+        <translation>Recent geselecteerde klantendatabases</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rood</translation>
     </message>
     <message>
         <source>Reduced</source>
@@ -4525,11 +7433,19 @@ geladen en uitgeklapt.</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernieuwen</translation>
+    </message>
+    <message>
+        <source>Refresh data</source>
+        <translation>Gegevens vernieuwen</translation>
+    </message>
+    <message>
+        <source>Refresh grid list and data</source>
+        <translation>Rasterlijst en gegevens vernieuwen</translation>
     </message>
     <message>
         <source>Refresh the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekening vernieuwen</translation>
     </message>
     <message>
         <source>Region</source>
@@ -4557,7 +7473,11 @@ geladen en uitgeklapt.</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw laden</translation>
+    </message>
+    <message>
+        <source>Reload data</source>
+        <translation>Gegevens opnieuw laden</translation>
     </message>
     <message>
         <source>Reload default values for this option-sheet.</source>
@@ -4568,12 +7488,120 @@ geladen en uitgeklapt.</translation>
         <translation>Loongerelateerde kosten op niet-vergrendelde kostenwaarden opnieuw laden.</translation>
     </message>
     <message>
+        <source>Remain.</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>Remark 1</source>
+        <translation>Opmerking 1</translation>
+    </message>
+    <message>
+        <source>Remark 2</source>
+        <translation>Opmerking 2</translation>
+    </message>
+    <message>
+        <source>Remarks/Comments</source>
+        <translation>Opmerkingen/commentaar</translation>
+    </message>
+    <message>
         <source>Remember Password</source>
         <translation>Wachtwoord onthouden</translation>
     </message>
     <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Remove corrupt department owner identifications</source>
+        <translation>Beschadigde eigenaar-ID's van afdelingen verwijderen</translation>
+    </message>
+    <message>
+        <source>Remove corrupt leveldepartments and connections</source>
+        <translation>Beschadigde niveauafdelingen en koppelingen verwijderen</translation>
+    </message>
+    <message>
+        <source>Remove corrupt levels</source>
+        <translation>Beschadigde niveaus verwijderen</translation>
+    </message>
+    <message>
+        <source>Remove corrupt work plans and connections</source>
+        <translation>Beschadigde werkplannen en koppelingen verwijderen</translation>
+    </message>
+    <message>
+        <source>Remove grid of the selected type from the rooms clicked on by the brush.</source>
+        <translation>Raster van het gekozen type verwijderen uit de ruimten waarop met het penseel wordt geklikt.</translation>
+    </message>
+    <message>
+        <source>Remove mark result field</source>
+        <translation>Markering als resultaatveld verwijderen</translation>
+    </message>
+    <message>
+        <source>Remove selection of specific workplans.</source>
+        <translation>Selectie van specifieke werkplannen opheffen.</translation>
+    </message>
+    <message>
+        <source>Removing corrupted levels from db</source>
+        <translation>Beschadigde niveaus uit de database verwijderen</translation>
+    </message>
+    <message>
+        <source>Removing plan link to Level sum</source>
+        <translation>Koppeling van het plan naar de niveausom verwijderen</translation>
+    </message>
+    <message>
         <source>Reopened for input</source>
         <translation>Heropend voor invoer</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations</source>
+        <translation>Vloerrelaties van het basismodel herstellen</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations    (This option is time-consuming)</source>
+        <translation>Vloerrelaties van het basismodel herstellen    (deze optie kost veel tijd)</translation>
+    </message>
+    <message>
+        <source>Repair complete</source>
+        <translation>Herstel voltooid</translation>
+    </message>
+    <message>
+        <source>Repair customer database  (Registered customer data)</source>
+        <translation>Klantendatabase herstellen  (geregistreerde klantgegevens)</translation>
+    </message>
+    <message>
+        <source>Repair finished</source>
+        <translation>Herstel voltooid</translation>
+    </message>
+    <message>
+        <source>Repair object and objectset relations</source>
+        <translation>Relaties tussen object en objectset herstellen</translation>
+    </message>
+    <message>
+        <source>Repair objects and objectsets relation</source>
+        <translation>Relatie tussen objecten en objectsets herstellen</translation>
+    </message>
+    <message>
+        <source>Repair room floor relations</source>
+        <translation>Vloerrelaties van de ruimten herstellen</translation>
+    </message>
+    <message>
+        <source>Repair user database</source>
+        <translation>Gebruikersdatabase herstellen</translation>
+    </message>
+    <message>
+        <source>Repaired AutoInc index</source>
+        <translation>Autoinc-index hersteld</translation>
+    </message>
+    <message>
+        <source>Repairing</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>Repairing, please wait...</source>
+        <translation>Bezig met herstellen, even geduld...</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -4588,8 +7616,20 @@ geladen en uitgeklapt.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>Report Layouts:</source>
+        <translation>Rapportindelingen:</translation>
+    </message>
+    <message>
         <source>Report Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapportnaam</translation>
+    </message>
+    <message>
+        <source>Report layouts</source>
+        <translation>Rapportindelingen</translation>
     </message>
     <message>
         <source>Represent.</source>
@@ -4604,32 +7644,76 @@ geladen en uitgeklapt.</translation>
         <translation>Herstellen</translation>
     </message>
     <message>
+        <source>Reset "Kalvora" Main Form Placement</source>
+        <translation>Positie van het hoofdvenster van "Kalvora" herstellen</translation>
+    </message>
+    <message>
+        <source>Reset Password</source>
+        <translation>Wachtwoord herstellen</translation>
+    </message>
+    <message>
         <source>Reset colors to DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleuren terugzetten naar DXF</translation>
+    </message>
+    <message>
+        <source>Reset password</source>
+        <translation>Wachtwoord herstellen</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolutie</translation>
     </message>
     <message>
-        <source>Resolution: </source>
-        <translation type="unfinished"></translation>
+        <source>Resolution: %1 lpi  </source>
+        <translation>Resolutie: %1 lpi  </translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaat</translation>
     </message>
     <message>
         <source>Result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaatveld</translation>
+    </message>
+    <message>
+        <source>Result field...</source>
+        <translation>Resultaatveld...</translation>
+    </message>
+    <message>
+        <source>Result fields</source>
+        <translation>Resultaatvelden</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Resultaat:</translation>
+    </message>
+    <message>
+        <source>Results from Kalvora's Data Repair Tool</source>
+        <translation>Resultaten van het gegevenshersteltool van Kalvora</translation>
     </message>
     <message>
         <source>Reviewed</source>
         <translation>Beoordeeld</translation>
     </message>
     <message>
+        <source>Revision ID</source>
+        <translation>Revisie-ID</translation>
+    </message>
+    <message>
+        <source>Revisiondate</source>
+        <translation>Revisiedatum</translation>
+    </message>
+    <message>
         <source>Right</source>
         <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Right button</source>
+        <translation>Rechterknop</translation>
+    </message>
+    <message>
+        <source>Right justify</source>
+        <translation>Rechts uitlijnen</translation>
     </message>
     <message>
         <source>Risc Points</source>
@@ -4648,8 +7732,40 @@ geladen en uitgeklapt.</translation>
         <translation>Ruimtegroep</translation>
     </message>
     <message>
+        <source>Room Group(s)</source>
+        <translation>Ruimtegroep(en)</translation>
+    </message>
+    <message>
+        <source>Room Grouping/Sorting</source>
+        <translation>Groepering/sortering van ruimten</translation>
+    </message>
+    <message>
+        <source>Room Groups</source>
+        <translation>Ruimtegroepen</translation>
+    </message>
+    <message>
+        <source>Room Info</source>
+        <translation>Ruimte-info</translation>
+    </message>
+    <message>
+        <source>Room Info Window</source>
+        <translation>Ruimte-infovenster</translation>
+    </message>
+    <message>
         <source>Room Part</source>
         <translation>Ruimtedeel</translation>
+    </message>
+    <message>
+        <source>Room Size</source>
+        <translation>Ruimtegrootte</translation>
+    </message>
+    <message>
+        <source>Room Text Layous</source>
+        <translation>Lay-outs ruimtetekst</translation>
+    </message>
+    <message>
+        <source>Room Texts.....</source>
+        <translation>Ruimteteksten.....</translation>
     </message>
     <message>
         <source>Room amount</source>
@@ -4661,7 +7777,7 @@ geladen en uitgeklapt.</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Teksten op de ruimtetekening</translation>
     </message>
     <message>
         <source>Room group</source>
@@ -4677,11 +7793,11 @@ geladen en uitgeklapt.</translation>
     </message>
     <message>
         <source>Room info</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruimte-info</translation>
     </message>
     <message>
         <source>Room information</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruimte-informatie</translation>
     </message>
     <message>
         <source>Room part</source>
@@ -4689,23 +7805,103 @@ geladen en uitgeklapt.</translation>
     </message>
     <message>
         <source>Room texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruimteteksten</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruimten</translation>
+    </message>
+    <message>
+        <source>Rooms Selected For Inspection / Inspected</source>
+        <translation>Voor inspectie gekozen / geïnspecteerde ruimten</translation>
     </message>
     <message>
         <source>Rooms could not be made from DXF layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Er konden geen ruimten worden gemaakt uit de DXF-laag:</translation>
     </message>
     <message>
         <source>Rooms were made from the layers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn ruimten gemaakt uit de lagen:</translation>
     </message>
     <message>
         <source>Rooms+</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruimten+</translation>
+    </message>
+    <message>
+        <source>Rotate cleaningdays left</source>
+        <translation>Schoonmaakdagen naar links roteren</translation>
+    </message>
+    <message>
+        <source>Rotate cleaningdays right</source>
+        <translation>Schoonmaakdagen naar rechts roteren</translation>
+    </message>
+    <message>
+        <source>Rotate the work left.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
+[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
+        <translation>Het werk naar links verschuiven.&#13;
+&#13;
+In combinatie met:&#13;
+[Shift] voor het verschuiven van de inventaris&#13;
+[Ctrl]   voor het verschuiven van de vloer&#13;
+&#13;
+[Ctrl] + [Shift]  voor het verschuiven van vloer en inventaris</translation>
+    </message>
+    <message>
+        <source>Rotate the work right.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
+[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
+        <translation>Het werk naar rechts verschuiven.&#13;
+&#13;
+In combinatie met:&#13;
+[Shift] voor het verschuiven van de inventaris&#13;
+[Ctrl]   voor het verschuiven van de vloer&#13;
+&#13;
+[Ctrl] + [Shift]  voor het verschuiven van vloer en inventaris</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor left</source>
+        <translation>Grondig vloer naar links roteren</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor right</source>
+        <translation>Grondig vloer naar rechts roteren</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory left</source>
+        <translation>Grondig vloer/inventaris naar links roteren</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory right</source>
+        <translation>Grondig vloer/inventaris naar rechts roteren</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory left</source>
+        <translation>Grondig inventaris naar links roteren</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory right</source>
+        <translation>Grondig inventaris naar rechts roteren</translation>
+    </message>
+    <message>
+        <source>Rotated (not advisable)</source>
+        <translation>Gedraaid (niet aan te raden)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotatie</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Ronde</translation>
     </message>
     <message>
         <source>Round no. and name for period %1 (%2)</source>
@@ -4724,12 +7920,36 @@ geladen en uitgeklapt.</translation>
         <translation>Afronding</translation>
     </message>
     <message>
+        <source>Row count</source>
+        <translation>Aantal rijen</translation>
+    </message>
+    <message>
+        <source>Row count...</source>
+        <translation>Aantal rijen...</translation>
+    </message>
+    <message>
+        <source>Row height</source>
+        <translation>Rijhoogte</translation>
+    </message>
+    <message>
+        <source>Row height...</source>
+        <translation>Rijhoogte...</translation>
+    </message>
+    <message>
         <source>Rts input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Rts-stroombesturing invoer</translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation>Liniaal</translation>
+    </message>
+    <message>
+        <source>Run repair</source>
+        <translation>Herstel uitvoeren</translation>
     </message>
     <message>
         <source>Run selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie uitvoeren</translation>
     </message>
     <message>
         <source>S&amp;elect All</source>
@@ -4737,7 +7957,7 @@ geladen en uitgeklapt.</translation>
     </message>
     <message>
         <source>S/C</source>
-        <translation type="unfinished"></translation>
+        <translation>S/K</translation>
     </message>
     <message>
         <source>SQL Database exchange (*.sde);;All files(*.*) (*)</source>
@@ -4748,16 +7968,36 @@ geladen en uitgeklapt.</translation>
         <translation>SQL Server-verificatie</translation>
     </message>
     <message>
+        <source>STOP !</source>
+        <translation>STOP !</translation>
+    </message>
+    <message>
         <source>SUM</source>
         <translation>SOM</translation>
     </message>
     <message>
+        <source>SUPPLEMENTARY TIME</source>
+        <translation>TOESLAGTIJD</translation>
+    </message>
+    <message>
+        <source>Salaries</source>
+        <translation>Lonen</translation>
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>Loon</translation>
+    </message>
+    <message>
         <source>Salary...</source>
-        <translation type="unfinished"></translation>
+        <translation>Loon...</translation>
     </message>
     <message>
         <source>Sample Taking</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Za</translation>
     </message>
     <message>
         <source>Saturday</source>
@@ -4768,24 +8008,36 @@ geladen en uitgeklapt.</translation>
         <translation>Opslaan</translation>
     </message>
     <message>
+        <source>Save   </source>
+        <translation>Opslaan   </translation>
+    </message>
+    <message>
+        <source>Save Errors to file</source>
+        <translation>Fouten in bestand opslaan</translation>
+    </message>
+    <message>
         <source>Save To QuickRef</source>
         <translation>Opslaan in snelref.</translation>
     </message>
     <message>
         <source>Save all changes to option values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle wijzigingen van de optiewaarden opslaan.</translation>
     </message>
     <message>
         <source>Save as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als standaard</translation>
+    </message>
+    <message>
+        <source>Save as system Sheet...</source>
+        <translation>Opslaan als systeemblad...</translation>
     </message>
     <message>
         <source>Save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoriegegevens opslaan.</translation>
     </message>
     <message>
         <source>Save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Object opslaan</translation>
     </message>
     <message>
         <source>Save search list</source>
@@ -4801,11 +8053,15 @@ op de knoppen voor snelzoekprofielen.</translation>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation>Gegevens over aanvullende tijd opslaan.</translation>
+        <translation>Gegevens over toeslagtijd opslaan.</translation>
     </message>
     <message>
         <source>Save to disc</source>
         <translation>Opslaan op schijf</translation>
+    </message>
+    <message>
+        <source>Save to disk...</source>
+        <translation>Op schijf opslaan...</translation>
     </message>
     <message>
         <source>Save to quick ref. %1</source>
@@ -4817,23 +8073,51 @@ op de knoppen voor snelzoekprofielen.</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaal</translation>
+    </message>
+    <message>
+        <source>Scale 1:XXX  (25-5000)</source>
+        <translation>Schaal 1:XXX  (25-5000)</translation>
     </message>
     <message>
         <source>Scale Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekening schalen</translation>
     </message>
     <message>
         <source>Scale Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveauafbeeldingen schalen</translation>
     </message>
     <message>
         <source>Scale Selected Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekozen niveauafbeeldingen schalen</translation>
+    </message>
+    <message>
+        <source>Scale by area measurement:</source>
+        <translation>Schalen op oppervlaktemeting:</translation>
+    </message>
+    <message>
+        <source>Scale by marked room area:</source>
+        <translation>Schalen op oppervlakte van de gemarkeerde ruimte:</translation>
+    </message>
+    <message>
+        <source>Scale factor</source>
+        <translation>Schaalfactor</translation>
+    </message>
+    <message>
+        <source>Scale must be between 1:25 and 1:5000</source>
+        <translation>De schaal moet tussen 1:25 en 1:5000 liggen</translation>
+    </message>
+    <message>
+        <source>Scale selected by procentage:</source>
+        <translation>Selectie schalen op percentage:</translation>
+    </message>
+    <message>
+        <source>Scale selected by scale values:</source>
+        <translation>Selectie schalen op schaalwaarden:</translation>
     </message>
     <message>
         <source>Scale selected drawing parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekozen delen van de tekening schalen</translation>
     </message>
     <message>
         <source>Search</source>
@@ -4842,6 +8126,14 @@ op de knoppen voor snelzoekprofielen.</translation>
     <message>
         <source>Search files (*.seh);;All files (*.*)</source>
         <translation>Zoekbestanden (*.seh);;Alle bestanden (*.*)</translation>
+    </message>
+    <message>
+        <source>Search for PDOXUSRS.LCK files</source>
+        <translation>Zoeken naar PDOXUSRS.LCK-bestanden</translation>
+    </message>
+    <message>
+        <source>Search for PDOXUSRS.NET files</source>
+        <translation>Zoeken naar PDOXUSRS.NET-bestanden</translation>
     </message>
     <message>
         <source>Search from</source>
@@ -4872,32 +8164,56 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation>De zoekwaarde is geen getal</translation>
     </message>
     <message>
+        <source>Searching for Lazy Users.....</source>
+        <translation>Inactieve gebruikers zoeken.....</translation>
+    </message>
+    <message>
         <source>Sec.</source>
         <translation>Sec.</translation>
     </message>
     <message>
+        <source>Section Layouts</source>
+        <translation>Sectielay-outs</translation>
+    </message>
+    <message>
+        <source>Section Layouts.....</source>
+        <translation>Sectielay-outs.....</translation>
+    </message>
+    <message>
+        <source>Section info</source>
+        <translation>Sectie-info</translation>
+    </message>
+    <message>
         <source>Section layout list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst met sectielay-outs</translation>
+    </message>
+    <message>
+        <source>Section layouts</source>
+        <translation>Sectielay-outs</translation>
+    </message>
+    <message>
+        <source>Section name</source>
+        <translation>Sectienaam</translation>
     </message>
     <message>
         <source>Section tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Sectiegereedschap</translation>
     </message>
     <message>
         <source>Sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Secties</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation>Selecteren</translation>
+        <translation>Kiezen</translation>
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer het "TabCon"-stuurprogramma of de communicatiepoort</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles selecteren</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
@@ -4908,12 +8224,60 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select Assistant(s)</source>
+        <translation>Assistent(en) kiezen</translation>
+    </message>
+    <message>
         <source>Select Basis Model(s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select Department(s), Type %1</source>
+        <translation>Afdeling(en) kiezen, type %1</translation>
+    </message>
+    <message>
+        <source>Select Floor Type(s)</source>
+        <translation>Vloertype(n) kiezen</translation>
+    </message>
+    <message>
+        <source>Select Hygienic Room Type(s)</source>
+        <translation>Hygiënisch ruimtetype(n) kiezen</translation>
+    </message>
+    <message>
         <source>Select Individual</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Inspector(s)</source>
+        <translation>Inspecteur(s) kiezen</translation>
+    </message>
+    <message>
+        <source>Select NIR Hygine Profile(s)</source>
+        <translation>NIR-hygiëneprofiel(en) kiezen</translation>
+    </message>
+    <message>
+        <source>Select Quality Profile(s)</source>
+        <translation>Kwaliteitsprofiel(en) kiezen</translation>
+    </message>
+    <message>
+        <source>Select Room Group(s)</source>
+        <translation>Ruimtegroep(en) kiezen</translation>
+    </message>
+    <message>
+        <source>Select Service Profile(s)</source>
+        <translation>Serviceprofiel(en) kiezen</translation>
+    </message>
+    <message>
+        <source>Select Supervisor(s)</source>
+        <translation>Leidinggevende(n) kiezen</translation>
+    </message>
+    <message>
+        <source>Select Team(s)</source>
+        <translation>Team(s) kiezen</translation>
+    </message>
+    <message>
+        <source>Select Workplan(s)</source>
+        <translation>Werkplan(nen) selecteren</translation>
     </message>
     <message>
         <source>Select a Paradox Database</source>
@@ -4921,7 +8285,7 @@ op de knoppen voor snelzoekprofielen.</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een doelmap</translation>
     </message>
     <message>
         <source>Select a directory for customers documents</source>
@@ -4933,23 +8297,55 @@ op de knoppen voor snelzoekprofielen.</translation>
     </message>
     <message>
         <source>Select a filename format</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een bestandsnaamopmaak</translation>
+    </message>
+    <message>
+        <source>Select a picture.</source>
+        <translation>Een afbeelding selecteren.</translation>
     </message>
     <message>
         <source>Select all</source>
         <translation>Alles selecteren</translation>
     </message>
     <message>
+        <source>Select all with avalible workplan workpart-time</source>
+        <translation>Alles selecteren met beschikbare tijd in de werkdelen van het werkplan</translation>
+    </message>
+    <message>
+        <source>Select all with avalible workplan workparts</source>
+        <translation>Alles selecteren met beschikbare werkdelen van het werkplan</translation>
+    </message>
+    <message>
         <source>Select an object type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een objecttype:</translation>
+    </message>
+    <message>
+        <source>Select customer database</source>
+        <translation>Klantendatabase selecteren</translation>
+    </message>
+    <message>
+        <source>Select customer database location</source>
+        <translation>Locatie van de klantendatabase selecteren</translation>
+    </message>
+    <message>
+        <source>Select database</source>
+        <translation>Database selecteren</translation>
     </message>
     <message>
         <source>Select database connection</source>
         <translation>Databaseverbinding kiezen</translation>
     </message>
     <message>
+        <source>Select options</source>
+        <translation>Opties selecteren</translation>
+    </message>
+    <message>
         <source>Select search</source>
         <translation>Zoekopdracht kiezen</translation>
+    </message>
+    <message>
+        <source>Select sub type to gridtype</source>
+        <translation>Subtype bij het rastertype kiezen</translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
@@ -4964,8 +8360,28 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select user database</source>
+        <translation>Gebruikersdatabase selecteren</translation>
+    </message>
+    <message>
+        <source>Select user database location</source>
+        <translation>Locatie van de gebruikersdatabase selecteren</translation>
+    </message>
+    <message>
+        <source>Select workplan...</source>
+        <translation>Werkplan selecteren...</translation>
+    </message>
+    <message>
+        <source>Select workplans</source>
+        <translation>Werkplannen kiezen</translation>
+    </message>
+    <message>
+        <source>Selected Database:</source>
+        <translation>Geselecteerde database:</translation>
+    </message>
+    <message>
         <source>Selected Worktype and Cleaning Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekozen werksoort en schoonmaakronde</translation>
     </message>
     <message>
         <source>Selected and above in list</source>
@@ -4977,7 +8393,15 @@ op de knoppen voor snelzoekprofielen.</translation>
     </message>
     <message>
         <source>Selected room(s) (on drawing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekozen ruimte(n) (op de tekening)</translation>
+    </message>
+    <message>
+        <source>Selected tasks.</source>
+        <translation>Geselecteerde taken.</translation>
+    </message>
+    <message>
+        <source>Selected workplan</source>
+        <translation>Geselecteerd werkplan</translation>
     </message>
     <message>
         <source>Selection Points</source>
@@ -4985,7 +8409,7 @@ op de knoppen voor snelzoekprofielen.</translation>
     </message>
     <message>
         <source>Send to Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar achtergrond</translation>
     </message>
     <message>
         <source>Send to Device Server</source>
@@ -4993,15 +8417,15 @@ op de knoppen voor snelzoekprofielen.</translation>
     </message>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstuurt de gegevens van de tabbladen Algemeen en Geavanceerd naar de gekozen COM-poort.</translation>
     </message>
     <message>
         <source>Separated alt. pgm.</source>
-        <translation>Gescheiden alt. prg.</translation>
+        <translation>Gescheiden alt. pgm.</translation>
     </message>
     <message>
         <source>Separated pgm.</source>
-        <translation>Gescheiden prg.</translation>
+        <translation>Gescheiden pgm.</translation>
     </message>
     <message>
         <source>Server name</source>
@@ -5036,8 +8460,28 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Service Profile(s)</source>
+        <translation>Serviceprofiel(en)</translation>
+    </message>
+    <message>
+        <source>Service id</source>
+        <translation>Service-id</translation>
+    </message>
+    <message>
+        <source>Service name</source>
+        <translation>Servicenaam</translation>
+    </message>
+    <message>
         <source>Service profile</source>
         <translation>Serviceprofiel</translation>
+    </message>
+    <message>
+        <source>Service profile Name</source>
+        <translation>Naam serviceprofiel</translation>
+    </message>
+    <message>
+        <source>Service profile id</source>
+        <translation>Serviceprofiel-id</translation>
     </message>
     <message>
         <source>Serviceprofiles</source>
@@ -5052,32 +8496,84 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation>Alle factoren instellen op</translation>
     </message>
     <message>
+        <source>Set Calibration</source>
+        <translation>Kalibratie instellen</translation>
+    </message>
+    <message>
+        <source>Set Color Theme %1</source>
+        <translation>Kleurthema %1 toepassen</translation>
+    </message>
+    <message>
         <source>Set Factor To</source>
         <translation>Factor instellen op</translation>
     </message>
     <message>
+        <source>Set all freqs to avg. daily operations</source>
+        <translation>Alle frequenties op gem. dagelijkse handelingen zetten</translation>
+    </message>
+    <message>
+        <source>Set default values</source>
+        <translation>Standaardwaarden instellen</translation>
+    </message>
+    <message>
+        <source>Set random colors/patterns on all grids</source>
+        <translation>Willekeurige kleuren/patronen op alle rasters zetten</translation>
+    </message>
+    <message>
+        <source>Set random colors/patterns on selected grid</source>
+        <translation>Willekeurige kleuren/patronen op het gekozen raster zetten</translation>
+    </message>
+    <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gevoeligheid van de bewegingen van de digitizermuis instellen.</translation>
+    </message>
+    <message>
+        <source>Set this time to all other days</source>
+        <translation>Deze tijd voor alle andere dagen instellen</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Instellingen...</translation>
     </message>
     <message>
         <source>Several</source>
-        <translation type="unfinished"></translation>
+        <translation>Meerdere</translation>
+    </message>
+    <message>
+        <source>Shadow left</source>
+        <translation>Schaduw links</translation>
+    </message>
+    <message>
+        <source>Shadow right</source>
+        <translation>Schaduw rechts</translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Blad</translation>
     </message>
     <message>
         <source>Sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Bladen</translation>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation>Rondes wisselen</translation>
+        <translation>Ploegrondes</translation>
+    </message>
+    <message>
+        <source>Shift Work Rounds</source>
+        <translation>Rondes ploegenwerk</translation>
+    </message>
+    <message>
+        <source>Shift work</source>
+        <translation>Ploegenwerk</translation>
+    </message>
+    <message>
+        <source>Short Description</source>
+        <translation>Korte omschrijving</translation>
     </message>
     <message>
         <source>Short id</source>
@@ -5088,6 +8584,10 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation>Korte naam</translation>
     </message>
     <message>
+        <source>Short note</source>
+        <translation>Korte notitie</translation>
+    </message>
+    <message>
         <source>Short/Column Name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5096,12 +8596,24 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation>Tonen</translation>
     </message>
     <message>
+        <source>Show Classic Free Time Coloring</source>
+        <translation>Klassieke kleuring van vrije tijd tonen</translation>
+    </message>
+    <message>
+        <source>Show Classic Room Time Representation</source>
+        <translation>Klassieke weergave van ruimtetijd tonen</translation>
+    </message>
+    <message>
         <source>Show ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID tonen</translation>
     </message>
     <message>
         <source>Show Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam tonen</translation>
+    </message>
+    <message>
+        <source>Show Only Weekplanning Info On Specific Filtering</source>
+        <translation>Alleen weekplanningsinfo tonen bij specifieke filtering</translation>
     </message>
     <message>
         <source>Show Related Images</source>
@@ -5113,11 +8625,39 @@ op de knoppen voor snelzoekprofielen.</translation>
     </message>
     <message>
         <source>Show all tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle taken tonen</translation>
+    </message>
+    <message>
+        <source>Show amount for each grid element.</source>
+        <translation>Aantal per rasterelement tonen.</translation>
+    </message>
+    <message>
+        <source>Show amount on each grid</source>
+        <translation>Aantal op elk raster tonen</translation>
+    </message>
+    <message>
+        <source>Show area for each grid element.</source>
+        <translation>Oppervlakte per rasterelement tonen.</translation>
+    </message>
+    <message>
+        <source>Show area on each grid</source>
+        <translation>Oppervlakte op elk raster tonen</translation>
     </message>
     <message>
         <source>Show as</source>
         <translation>Tonen als</translation>
+    </message>
+    <message>
+        <source>Show assignment before inactivity</source>
+        <translation>Toewijzing vóór inactiviteit tonen</translation>
+    </message>
+    <message>
+        <source>Show blank identifikation</source>
+        <translation>Lege markering tonen</translation>
+    </message>
+    <message>
+        <source>Show connected work-/objecttypes</source>
+        <translation>Gekoppelde werk-/objecttypen tonen</translation>
     </message>
     <message>
         <source>Show fixed/paid time</source>
@@ -5129,19 +8669,27 @@ op de knoppen voor snelzoekprofielen.</translation>
     </message>
     <message>
         <source>Show grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster tonen</translation>
+    </message>
+    <message>
+        <source>Show inactive identification</source>
+        <translation>Inactieve markering tonen</translation>
     </message>
     <message>
         <source>Show info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Info tonen:</translation>
+    </message>
+    <message>
+        <source>Show mode</source>
+        <translation>Weergavemodus</translation>
     </message>
     <message>
         <source>Show only used tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen gebruikte taken tonen</translation>
     </message>
     <message>
         <source>Show syncronization folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisatiemap tonen</translation>
     </message>
     <message>
         <source>Show text as</source>
@@ -5149,7 +8697,7 @@ op de knoppen voor snelzoekprofielen.</translation>
     </message>
     <message>
         <source>Show title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel tonen</translation>
     </message>
     <message>
         <source>Show trim round ID</source>
@@ -5160,20 +8708,32 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation>Trimtekst tonen  (uit de klantinstellingen)</translation>
     </message>
     <message>
+        <source>Show used / all</source>
+        <translation>Gebruikte / alle tonen</translation>
+    </message>
+    <message>
         <source>Show used/planned time</source>
         <translation>Gebruikte/geplande tijd tonen</translation>
+    </message>
+    <message>
+        <source>Shown as average daily area and time.</source>
+        <translation>Weergegeven als gemiddelde dagelijkse oppervlakte en tijd.</translation>
     </message>
     <message>
         <source>Shown as text</source>
         <translation>Getoond als tekst</translation>
     </message>
     <message>
+        <source>Shown as total daily area and time.</source>
+        <translation>Weergegeven als totale dagelijkse oppervlakte en tijd.</translation>
+    </message>
+    <message>
         <source>Shown data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Getoonde gegevens:</translation>
     </message>
     <message>
         <source>Shown tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Getoonde taken</translation>
     </message>
     <message>
         <source>Shown time period</source>
@@ -5187,7 +8747,11 @@ op de knoppen voor snelzoekprofielen.</translation>
         <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
         <translation>Getoonde trimronde&#13;
-(Gebruik [Shift]+knop om meerdere te kiezen)</translation>
+(gebruik [Shift]+knop om er meer te selecteren)</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Zilver</translation>
     </message>
     <message>
         <source>Simple</source>
@@ -5202,12 +8766,28 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation>Eenvoudige gegevensweergave.</translation>
     </message>
     <message>
+        <source>Single bold</source>
+        <translation>Enkel vet</translation>
+    </message>
+    <message>
+        <source>Single line</source>
+        <translation>Enkele lijn</translation>
+    </message>
+    <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte</translation>
     </message>
     <message>
         <source>Size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte %1</translation>
+    </message>
+    <message>
+        <source>Skift fra nuværende plantype %1</source>
+        <translation>Wijzigen van huidig plantype %1</translation>
+    </message>
+    <message>
+        <source>Skift plantype</source>
+        <translation>Plantype wijzigen</translation>
     </message>
     <message>
         <source>Small panes</source>
@@ -5218,12 +8798,28 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation>Kleine ruiten</translation>
     </message>
     <message>
+        <source>Snap To &amp;Grid</source>
+        <translation>Vastzetten op &amp;raster</translation>
+    </message>
+    <message>
+        <source>Snap To G&amp;uidelines</source>
+        <translation>Vastzetten op &amp;hulplijnen</translation>
+    </message>
+    <message>
         <source>Snap to grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlijnen op raster</translation>
+    </message>
+    <message>
+        <source>Software (Xon/Xoff)</source>
+        <translation>Software (Xon/Xoff)</translation>
+    </message>
+    <message>
+        <source>Some</source>
+        <translation>Enkele</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation>Ruimte</translation>
+        <translation>Spatie</translation>
     </message>
     <message>
         <source>Space Group</source>
@@ -5234,6 +8830,18 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation>Ruimtedeel</translation>
     </message>
     <message>
+        <source>Spaces</source>
+        <translation>Ruimten</translation>
+    </message>
+    <message>
+        <source>Special</source>
+        <translation>Speciaal</translation>
+    </message>
+    <message>
+        <source>Special Functions</source>
+        <translation>Speciale functies</translation>
+    </message>
+    <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation>Speciaal steekproefplan (gezamenlijk)</translation>
     </message>
@@ -5242,8 +8850,12 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation>Speciale trimrondes</translation>
     </message>
     <message>
+        <source>Specific For %1</source>
+        <translation>Specifiek voor %1</translation>
+    </message>
+    <message>
         <source>Spr.Clean</source>
-        <translation>Voorjaarsschoonm.</translation>
+        <translation>Voorj.</translation>
     </message>
     <message>
         <source>Spring</source>
@@ -5260,6 +8872,34 @@ op de knoppen voor snelzoekprofielen.</translation>
     <message>
         <source>Spring cleaning</source>
         <translation>Voorjaarsschoonmaak</translation>
+    </message>
+    <message>
+        <source>Spring cleaning average daily cost</source>
+        <translation>Voorjaarsschoonmaak, gemiddelde dagelijkse kosten</translation>
+    </message>
+    <message>
+        <source>Spring cleaning average daily time</source>
+        <translation>Voorjaarsschoonmaak, gemiddelde dagelijkse tijd</translation>
+    </message>
+    <message>
+        <source>Spring methode 1 id</source>
+        <translation>Voorjaarsschoonmaak, methode 1, id</translation>
+    </message>
+    <message>
+        <source>Spring methode 1 name</source>
+        <translation>Voorjaarsschoonmaak, methode 1, naam</translation>
+    </message>
+    <message>
+        <source>Spring methode 2 id</source>
+        <translation>Voorjaarsschoonmaak, methode 2, id</translation>
+    </message>
+    <message>
+        <source>Spring methode 2 name</source>
+        <translation>Voorjaarsschoonmaak, methode 2, naam</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standaard</translation>
     </message>
     <message>
         <source>Standard Method</source>
@@ -5282,12 +8922,24 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation>Standaardwerk op trimrondes</translation>
     </message>
     <message>
+        <source>Standards</source>
+        <translation>Standaarden</translation>
+    </message>
+    <message>
         <source>Start</source>
         <translation>Starten</translation>
     </message>
     <message>
+        <source>Start Time</source>
+        <translation>Begintijd</translation>
+    </message>
+    <message>
         <source>Start calculation</source>
         <translation>Berekening starten</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Begindatum</translation>
     </message>
     <message>
         <source>Start recalculating</source>
@@ -5322,8 +8974,12 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation>Status</translation>
     </message>
     <message>
+        <source>Std.</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
         <source>Std.Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Std.-lettertype</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -5331,7 +8987,7 @@ op de knoppen voor snelzoekprofielen.</translation>
     </message>
     <message>
         <source>Stop Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopbits</translation>
     </message>
     <message>
         <source>Stop calculation</source>
@@ -5350,6 +9006,10 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sub Type</source>
+        <translation>Subtype</translation>
+    </message>
+    <message>
         <source>Subname</source>
         <translation>Naamtoevoeging</translation>
     </message>
@@ -5366,6 +9026,14 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation>Somdetails, totaal</translation>
     </message>
     <message>
+        <source>Sum:</source>
+        <translation>Som:</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Zo</translation>
+    </message>
+    <message>
         <source>Sunday</source>
         <translation>Zondag</translation>
     </message>
@@ -5378,8 +9046,20 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation>Leidinggevende</translation>
     </message>
     <message>
+        <source>Supervisor(s)</source>
+        <translation>Leidinggevende(n)</translation>
+    </message>
+    <message>
         <source>Supervisors</source>
         <translation>Leidinggevenden</translation>
+    </message>
+    <message>
+        <source>Supp time id</source>
+        <translation>Aanvullende tijd-id</translation>
+    </message>
+    <message>
+        <source>Supp time name</source>
+        <translation>Naam aanvullende tijd</translation>
     </message>
     <message>
         <source>Supp.</source>
@@ -5387,15 +9067,27 @@ op de knoppen voor snelzoekprofielen.</translation>
     </message>
     <message>
         <source>Suppl. time</source>
-        <translation>Aanv. tijd</translation>
+        <translation>Toeslagtijd</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Supplementary time</source>
+        <translation>Aanvullende tijd</translation>
+    </message>
+    <message>
         <source>Surface Soil</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swedich long date</source>
+        <translation>Zweedse lange datum</translation>
+    </message>
+    <message>
+        <source>Swedich short date</source>
+        <translation>Zweedse korte datum</translation>
     </message>
     <message>
         <source>Switch between periods and time/cost.</source>
@@ -5410,20 +9102,48 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation>Symbolen</translation>
     </message>
     <message>
+        <source>Sync action</source>
+        <translation>Synchronisatieactie</translation>
+    </message>
+    <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeem</translation>
+    </message>
+    <message>
+        <source>System Information...</source>
+        <translation>Systeeminformatie...</translation>
+    </message>
+    <message>
+        <source>System Settings:</source>
+        <translation>Systeeminstellingen:</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
-        <translation type="unfinished"></translation>
+        <translation>Het systeemgegevensbestand ontbreekt!</translation>
     </message>
     <message>
         <source>System relation</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemrelatie</translation>
+    </message>
+    <message>
+        <source>System settings</source>
+        <translation>Systeeminstellingen</translation>
     </message>
     <message>
         <source>System sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemblad</translation>
+    </message>
+    <message>
+        <source>Table cannot be rebuilt.</source>
+        <translation>De tabel kan niet opnieuw worden opgebouwd.</translation>
+    </message>
+    <message>
+        <source>Table has no structural error.</source>
+        <translation>De tabel heeft geen structuurfout.</translation>
+    </message>
+    <message>
+        <source>Table must be rebuild manually.</source>
+        <translation>De tabel moet handmatig opnieuw worden opgebouwd.</translation>
     </message>
     <message>
         <source>Tabs</source>
@@ -5438,8 +9158,36 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation>Overgenomen uit de instellingen van de klant (werksoort).</translation>
     </message>
     <message>
+        <source>Tasks partly selected by other workplans.</source>
+        <translation>Taken gedeeltelijk geselecteerd door andere werkplannen.</translation>
+    </message>
+    <message>
+        <source>Tasks selected by other workplans.</source>
+        <translation>Taken geselecteerd door andere werkplannen.</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Blauwgroen</translation>
+    </message>
+    <message>
         <source>Team</source>
         <translation>Team</translation>
+    </message>
+    <message>
+        <source>Team(s)</source>
+        <translation>Team(s)</translation>
+    </message>
+    <message>
+        <source>Team/Group Information</source>
+        <translation>Team-/groepsinformatie</translation>
+    </message>
+    <message>
+        <source>Team: [%1] %2</source>
+        <translation>Team: [%1] %2</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Teams</translation>
     </message>
     <message>
         <source>Technical</source>
@@ -5451,7 +9199,7 @@ op de knoppen voor snelzoekprofielen.</translation>
     </message>
     <message>
         <source>Temporary named as specific selection?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdelijk naar de specifieke selectie noemen?</translation>
     </message>
     <message>
         <source>Test</source>
@@ -5459,19 +9207,27 @@ op de knoppen voor snelzoekprofielen.</translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Test van de digitizerinstellingen</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>Text After:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst erna:</translation>
     </message>
     <message>
         <source>Text Before:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst ervoor:</translation>
     </message>
     <message>
         <source>Text Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstlay-out</translation>
+    </message>
+    <message>
+        <source>Text Layouts</source>
+        <translation>Tekstlay-outs</translation>
     </message>
     <message>
         <source>Text after ID:</source>
@@ -5486,8 +9242,16 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation>Tekstkleur</translation>
     </message>
     <message>
+        <source>Text files (*.txt);;All files (*.*)</source>
+        <translation>Tekstbestanden (*.txt);;Alle bestanden (*.*)</translation>
+    </message>
+    <message>
+        <source>Text info</source>
+        <translation>Tekstinfo</translation>
+    </message>
+    <message>
         <source>Text layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstlay-outs</translation>
     </message>
     <message>
         <source>Texts, long</source>
@@ -5502,6 +9266,30 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation>Teksten, kort</translation>
     </message>
     <message>
+        <source>Th-1 ID</source>
+        <translation>Gr-1 ID</translation>
+    </message>
+    <message>
+        <source>Th-1 Name</source>
+        <translation>Gr-1 naam</translation>
+    </message>
+    <message>
+        <source>Th-2 ID</source>
+        <translation>Gr-2 ID</translation>
+    </message>
+    <message>
+        <source>Th-2 Name</source>
+        <translation>Gr-2 naam</translation>
+    </message>
+    <message>
+        <source>Th. floor</source>
+        <translation>Grond. vloer</translation>
+    </message>
+    <message>
+        <source>Th. inv.</source>
+        <translation>Grond. inv.</translation>
+    </message>
+    <message>
         <source>The Buildings</source>
         <translation>De gebouwen</translation>
     </message>
@@ -5514,8 +9302,16 @@ op de knoppen voor snelzoekprofielen.</translation>
         <translation>De verdiepingen</translation>
     </message>
     <message>
+        <source>The Layout is missing, select one from the list.</source>
+        <translation>De lay-out ontbreekt; kies er een uit de lijst.</translation>
+    </message>
+    <message>
+        <source>The Name must not be empty!</source>
+        <translation>De naam mag niet leeg zijn!</translation>
+    </message>
+    <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
-        <translation type="unfinished"></translation>
+        <translation>Het resultaatveld bestaat op dit blad of op een van de subbladen!</translation>
     </message>
     <message>
         <source>The amount of used plan types.</source>
@@ -5599,8 +9395,12 @@ Please try again.</source>
         <translation>Het bestand %1 is geen database-uitwisselingsbestand.</translation>
     </message>
     <message>
+        <source>The following user(s) must log of:</source>
+        <translation>De volgende gebruiker(s) moet(en) zich afmelden:</translation>
+    </message>
+    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het lettertype "%1" kan niet worden verwijderd: de ruimtetekst "%2" van "%3" gebruikt het.</translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
@@ -5611,6 +9411,10 @@ Please try again.</source>
         <translation>De taak is geëindigd met een onbekende fout.</translation>
     </message>
     <message>
+        <source>The layer the next assigned symbols is placed on.</source>
+        <translation>Laag waarop de volgende toegewezen symbolen komen.</translation>
+    </message>
+    <message>
         <source>The level has no owner</source>
         <translation>Het niveau heeft geen eigenaar</translation>
     </message>
@@ -5619,16 +9423,22 @@ Please try again.</source>
         <translation>De niveau-eigenschap %1 heeft geen bijschrift</translation>
     </message>
     <message>
+        <source>The password of the new user is the default password: %1&#13;
+Remember to change it, now or later.</source>
+        <translation>Het wachtwoord van de nieuwe gebruiker is het standaardwachtwoord: %1&#13;
+Vergeet niet het te wijzigen, nu of later.</translation>
+    </message>
+    <message>
         <source>The picture %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding %1 kan niet worden gelezen: %2</translation>
     </message>
     <message>
         <source>The picture cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding kan niet worden gelezen: %1</translation>
     </message>
     <message>
         <source>The picture is larger than %1 x %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding is groter dan %1 x %2 pixels.</translation>
     </message>
     <message>
         <source>The previous selected directory NO LONGER EXISTS!&#13;
@@ -5648,12 +9458,34 @@ Please try again.</source>
 &#13;met de server is verbonden en start het programma daarna opnieuw.</translation>
     </message>
     <message>
+        <source>The program have detected that a user may be log on to the database,&#13;
+please make sure that no other user is log on before continuing.&#13;
+This error could be the result of an earlier unexpected program failure in&#13;
+Kalvora. If that's the case then it is safe to continue.</source>
+        <translation>Het programma heeft vastgesteld dat er mogelijk een gebruiker bij de database is aangemeld,&#13;
+zorg ervoor dat geen andere gebruiker is aangemeld voordat u verdergaat.&#13;
+Deze fout kan het gevolg zijn van een eerdere onverwachte programmafout in&#13;
+Kalvora. In dat geval kunt u veilig verdergaan.</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were errors!</source>
+        <translation>Het herstel is voltooid en er waren fouten!</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were no errors!</source>
+        <translation>Het herstel is voltooid en er waren geen fouten!</translation>
+    </message>
+    <message>
         <source>The report item tables have no fields FolderID and Name</source>
         <translation>De tabellen met rapportonderdelen hebben geen velden FolderID en Name</translation>
     </message>
     <message>
+        <source>The report must not be empty, select one from the list.</source>
+        <translation>Het rapport mag niet leeg zijn; kies er een uit de lijst.</translation>
+    </message>
+    <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>De ruimtetekstset "%1" kan niet worden verwijderd: de klant "%2" gebruikt hem.</translation>
     </message>
     <message>
         <source>The search ended with no result; try to narrow the search criteria.
@@ -5663,7 +9495,7 @@ Please try again.</source>
     </message>
     <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>De sectielay-out "%1" kan niet worden verwijderd: de sectie "%2" gebruikt hem.</translation>
     </message>
     <message>
         <source>The selected database can not be renamed!
@@ -5704,6 +9536,10 @@ Please try again.</source>
 &#13;Log off and click on the change button to chage the server</source>
         <translation>De server kan niet worden gewijzigd terwijl u bent aangemeld.
 &#13;Meld u af en klik op de wijzigknop om de server te wijzigen</translation>
+    </message>
+    <message>
+        <source>The size of the symbols on assigning them to rooms.</source>
+        <translation>Grootte van de symbolen bij het toewijzen aan ruimten.</translation>
     </message>
     <message>
         <source>The source names no database.</source>
@@ -5769,7 +9605,7 @@ this additional requirement is filled out with the default value.</source>
     </message>
     <message>
         <source>There are no default font defined!</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen standaardlettertype gedefinieerd!</translation>
     </message>
     <message>
         <source>There are no user logged on!</source>
@@ -5782,7 +9618,8 @@ this additional requirement is filled out with the default value.</source>
     <message>
         <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen geldige koppeling tussen de set van dit basismodel en de objectset!&#13;
+Wijzig de instellingen in de basisset.</translation>
     </message>
     <message>
         <source>There seams to be some trouble with the "Calendar Profile File".&#13;
@@ -5813,11 +9650,67 @@ with deleting current level!</source>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
 &#13;
 Please contact Brinlow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit systeemgegevensbestand ontbreekt of staat niet in de map UserTemplate.&#13;
+&#13;
+Neem contact op met Brinlow.</translation>
     </message>
     <message>
         <source>This will close the program, continue?</source>
         <translation>Het programma wordt gesloten, doorgaan?</translation>
+    </message>
+    <message>
+        <source>Tho. Floor Days</source>
+        <translation>Grond. vloerdagen</translation>
+    </message>
+    <message>
+        <source>Tho. Inv. Days</source>
+        <translation>Grond. inv.dagen</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, act.per.</source>
+        <translation>Grond. vloerdagen, huid. per.</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, period 1</source>
+        <translation>Grond. vloerdagen, periode 1</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, period 2</source>
+        <translation>Grond. vloerdagen, periode 2</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, period 3</source>
+        <translation>Grond. vloerdagen, periode 3</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, act.per.</source>
+        <translation>Grond. inv.dagen, huid. per.</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, period 1</source>
+        <translation>Grond. inv.dagen, periode 1</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, period 2</source>
+        <translation>Grond. inv.dagen, periode 2</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, period 3</source>
+        <translation>Grond. inv.dagen, periode 3</translation>
+    </message>
+    <message>
+        <source>Thorough
+Days</source>
+        <translation>Grondig
+dagen</translation>
+    </message>
+    <message>
+        <source>Thorough Floor Days</source>
+        <translation>Dagen grondige vloerreiniging</translation>
+    </message>
+    <message>
+        <source>Thorough Inventory Days</source>
+        <translation>Dagen grondige inventarisreiniging</translation>
     </message>
     <message>
         <source>Thorough floor</source>
@@ -5841,7 +9734,7 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Thorough floor or inventory, devided</source>
-        <translation>Vloer of inventaris grondig, gescheiden</translation>
+        <translation>Vloer of inventaris grondig, gesplitst</translation>
     </message>
     <message>
         <source>Thorough floor or inventory, divided</source>
@@ -5868,8 +9761,28 @@ Please contact Brinlow.</source>
         <translation>Grondige meth.</translation>
     </message>
     <message>
+        <source>Thorough-1</source>
+        <translation>Grondig-1</translation>
+    </message>
+    <message>
+        <source>Thorough-2</source>
+        <translation>Grondig-2</translation>
+    </message>
+    <message>
         <source>Thorough_x</source>
         <translation>Grondig</translation>
+    </message>
+    <message>
+        <source>Thourogh work on: (NOT YET IMPLEMENTED)</source>
+        <translation>Grondig werk aan: (NOG NIET GEÏMPLEMENTEERD)</translation>
+    </message>
+    <message>
+        <source>Thousand and decimal separator</source>
+        <translation>Duizend- en decimaalscheidingsteken</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Do</translation>
     </message>
     <message>
         <source>Thursday</source>
@@ -5917,7 +9830,39 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time details</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijddetails</translation>
+    </message>
+    <message>
+        <source>Time per 2 weeks</source>
+        <translation>Tijd per 2 weken</translation>
+    </message>
+    <message>
+        <source>Time per 3 weeks</source>
+        <translation>Tijd per 3 weken</translation>
+    </message>
+    <message>
+        <source>Time per 4 weeks</source>
+        <translation>Tijd per 4 weken</translation>
+    </message>
+    <message>
+        <source>Time per half year</source>
+        <translation>Tijd per halfjaar</translation>
+    </message>
+    <message>
+        <source>Time per month</source>
+        <translation>Tijd per maand</translation>
+    </message>
+    <message>
+        <source>Time per quarter year</source>
+        <translation>Tijd per kwartaal</translation>
+    </message>
+    <message>
+        <source>Time per week</source>
+        <translation>Tijd per week</translation>
+    </message>
+    <message>
+        <source>Time per year</source>
+        <translation>Tijd per jaar</translation>
     </message>
     <message>
         <source>Time representation</source>
@@ -5930,6 +9875,18 @@ Please contact Brinlow.</source>
     <message>
         <source>Time used: %1</source>
         <translation>Gebruikte tijd: %1</translation>
+    </message>
+    <message>
+        <source>Time, basis</source>
+        <translation>Tijd, basis</translation>
+    </message>
+    <message>
+        <source>Time, total</source>
+        <translation>Tijd, totaal</translation>
+    </message>
+    <message>
+        <source>Time, trim</source>
+        <translation>Tijd, trim</translation>
     </message>
     <message>
         <source>Time/Cost</source>
@@ -5965,19 +9922,23 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>To Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Passend</translation>
     </message>
     <message>
         <source>To Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Op hoogte</translation>
     </message>
     <message>
         <source>To Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Op breedte</translation>
+    </message>
+    <message>
+        <source>To Workplan:</source>
+        <translation>Naar werkplan:</translation>
     </message>
     <message>
         <source>To back</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar achteren</translation>
     </message>
     <message>
         <source>To prevent overwriting data you may have changed,&#13;
@@ -5986,7 +9947,16 @@ Therefor you may experince that one or more data will&#13;
 appear in duplets after this import.&#13;
 &#13;
 Do you want to continue importing the system data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Om gegevens die u mogelijk hebt gewijzigd niet te overschrijven,&#13;
+voegt deze import de systeemgegevens toe aan uw huidige gegevens.&#13;
+Daardoor kunnen een of meer gegevens&#13;
+na de import dubbel voorkomen.&#13;
+&#13;
+Wilt u doorgaan met het importeren van de systeemgegevens?</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>Wisselen</translation>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
@@ -6005,6 +9975,10 @@ Do you want to continue importing the system data?</source>
         <translation>Totaal</translation>
     </message>
     <message>
+        <source>Total %1</source>
+        <translation>Totaal %1</translation>
+    </message>
+    <message>
         <source>Total [%1%2]</source>
         <translation>Totaal [%1%2]</translation>
     </message>
@@ -6013,12 +9987,16 @@ Do you want to continue importing the system data?</source>
         <translation>Totale gebruikte tijd: %1</translation>
     </message>
     <message>
+        <source>Total:</source>
+        <translation>Totaal:</translation>
+    </message>
+    <message>
         <source>Totals</source>
         <translation>Totalen</translation>
     </message>
     <message>
         <source>Transparent background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparante achtergrondkleur</translation>
     </message>
     <message>
         <source>Trim</source>
@@ -6030,7 +10008,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Trim Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimronde</translation>
     </message>
     <message>
         <source>Trim met.</source>
@@ -6046,7 +10024,35 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Trim work</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimwerk</translation>
+    </message>
+    <message>
+        <source>Trim-1</source>
+        <translation>Trim-1</translation>
+    </message>
+    <message>
+        <source>Trim-1 ID</source>
+        <translation>Trim-1 ID</translation>
+    </message>
+    <message>
+        <source>Trim-1 Name</source>
+        <translation>Trim-1 naam</translation>
+    </message>
+    <message>
+        <source>Trim-2</source>
+        <translation>Trim-2</translation>
+    </message>
+    <message>
+        <source>Trim-2 ID</source>
+        <translation>Trim-2 ID</translation>
+    </message>
+    <message>
+        <source>Trim-2 Name</source>
+        <translation>Trim-2 naam</translation>
+    </message>
+    <message>
+        <source>Trim:</source>
+        <translation>Trim:</translation>
     </message>
     <message>
         <source>Trim_x</source>
@@ -6057,24 +10063,44 @@ Do you want to continue importing the system data?</source>
         <translation>Waar</translation>
     </message>
     <message>
+        <source>Tue</source>
+        <translation>Di</translation>
+    </message>
+    <message>
         <source>Tuesday</source>
         <translation>Dinsdag</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagen in- en uitschakelen voor zichtbaarheid</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Type of scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Soort schaling</translation>
+    </message>
+    <message>
+        <source>USER STOPPED THE REPAIR IN PROGRESS....</source>
+        <translation>DE GEBRUIKER HEEFT HET LOPENDE HERSTEL GESTOPT....</translation>
+    </message>
+    <message>
+        <source>Unable to use assign mode, while visible cad parts exceeds "customer".&#13;
+&#13;
+Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
+        <translation>De toewijzingsmodus kan niet worden gebruikt zolang de zichtbare tekeningdelen verder gaan dan "klant".&#13;
+&#13;
+Wijzig de zichtbare tekeningniveaus in het menu [Beeld] -&gt; [Zichtbare niveaus].</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unassign selected 'room(s)'.</source>
+        <translation>Toewijzing van geselecteerde 'ruimte(n)' opheffen.</translation>
     </message>
     <message>
         <source>Unassigned</source>
@@ -6089,8 +10115,20 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Underlaying, from current position</source>
+        <translation>Onderliggende, vanaf huidige positie</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Onderstreept</translation>
+    </message>
+    <message>
         <source>Undo</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unique id  (auto generated)</source>
+        <translation>Uniek id  (automatisch gemaakt)</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -6102,15 +10140,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unit cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenheidskosten</translation>
     </message>
     <message>
         <source>Unit time</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenheidstijd</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
@@ -6123,6 +10161,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Unlocked</source>
         <translation>Ontgrendeld</translation>
+    </message>
+    <message>
+        <source>Unprioritized Task</source>
+        <translation>Taak zonder prioriteit</translation>
     </message>
     <message>
         <source>Unselect all</source>
@@ -6153,6 +10195,14 @@ Do you want to continue importing the system data?</source>
         <translation>Updates</translation>
     </message>
     <message>
+        <source>Updating LevelDepartment</source>
+        <translation>Afdelingen van de niveaus bijwerken</translation>
+    </message>
+    <message>
+        <source>Updating WeekPlanning</source>
+        <translation>Weekplanning bijwerken</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation>Gegevens moeten worden bijgewerkt</translation>
     </message>
@@ -6167,6 +10217,18 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Upgrade the marked database - including a backup of the original data in a sub-directory.</source>
         <translation>De gemarkeerde database upgraden - inclusief een back-up van de oorspronkelijke gegevens in een submap.</translation>
+    </message>
+    <message>
+        <source>Upper Left</source>
+        <translation>Linksboven</translation>
+    </message>
+    <message>
+        <source>Upper Right</source>
+        <translation>Rechtsboven</translation>
+    </message>
+    <message>
+        <source>Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.</source>
+        <translation>Gebruik de zoekfunctie van Kalvora om gewijzigde ID's te vinden door in de naam te zoeken op '(Check ID)*'.</translation>
     </message>
     <message>
         <source>Use local</source>
@@ -6198,11 +10260,21 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikt</translation>
+    </message>
+    <message>
+        <source>Used by:</source>
+        <translation>Gebruikt door:</translation>
     </message>
     <message>
         <source>Used time</source>
         <translation>Gebruikte tijd</translation>
+    </message>
+    <message>
+        <source>Used to assign the default work assignment (object-/worktype)
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Wordt gebruikt om de standaardtoewijzing van werk toe te wijzen (object-/werktype)
+Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</translation>
     </message>
     <message>
         <source>Used trim round</source>
@@ -6211,6 +10283,14 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Used trim rounds</source>
         <translation>Gebruikte trimrondes</translation>
+    </message>
+    <message>
+        <source>Used/all</source>
+        <translation>Gebruikt/alle</translation>
+    </message>
+    <message>
+        <source>User Administration</source>
+        <translation>Gebruikersbeheer</translation>
     </message>
     <message>
         <source>User Definition 1</source>
@@ -6269,6 +10349,10 @@ Do you want to continue importing the system data?</source>
         <translation>Beheer van de gebruikersdatabase</translation>
     </message>
     <message>
+        <source>User defined</source>
+        <translation>Door gebruiker gedefinieerd</translation>
+    </message>
+    <message>
         <source>User index</source>
         <translation>Gebruikersindex</translation>
     </message>
@@ -6281,8 +10365,16 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>User information</source>
+        <translation>Gebruikersgegevens</translation>
+    </message>
+    <message>
         <source>User is NOT ALLOWED to make changes to data</source>
-        <translation type="unfinished"></translation>
+        <translation>De gebruiker MAG GEEN gegevens wijzigen</translation>
+    </message>
+    <message>
+        <source>User-ID</source>
+        <translation>Gebruikers-ID</translation>
     </message>
     <message>
         <source>Users (Department A+B)</source>
@@ -6294,55 +10386,107 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarde</translation>
     </message>
     <message>
         <source>Valuta</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabele</translation>
+    </message>
+    <message>
+        <source>Verification Successful.</source>
+        <translation>Controle geslaagd.</translation>
+    </message>
+    <message>
+        <source>Verification completed.</source>
+        <translation>Controle voltooid.</translation>
+    </message>
+    <message>
+        <source>Verification could not be completed.</source>
+        <translation>De controle kon niet worden voltooid.</translation>
+    </message>
+    <message>
+        <source>Verification unsuccessful.</source>
+        <translation>Controle mislukt.</translation>
+    </message>
+    <message>
+        <source>Verified Autoincrement Index</source>
+        <translation>Autoincrement-index gecontroleerd</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Bevestigen</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeld</translation>
+    </message>
+    <message>
+        <source>View &amp;Printsections</source>
+        <translation>&amp;Afdruksecties tonen</translation>
     </message>
     <message>
         <source>View Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding tonen</translation>
+    </message>
+    <message>
+        <source>View Printsections (On/Off)</source>
+        <translation>Afdruksecties tonen (aan/uit)</translation>
     </message>
     <message>
         <source>View drawing properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschappen van de tekening tonen</translation>
     </message>
     <message>
         <source>View selected picture in full size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekozen afbeelding op ware grootte tonen.</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Zichtbaarheid</translation>
+    </message>
+    <message>
+        <source>Visible &amp;Grid</source>
+        <translation>Zichtbaar &amp;raster</translation>
+    </message>
+    <message>
+        <source>Visible G&amp;uidelines</source>
+        <translation>Zichtbare &amp;hulplijnen</translation>
+    </message>
+    <message>
+        <source>Visible Levels</source>
+        <translation>Zichtbare niveaus</translation>
     </message>
     <message>
         <source>Visible graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Zichtbare afbeeldingen</translation>
     </message>
     <message>
         <source>Visible layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zichtbare lagen</translation>
     </message>
     <message>
         <source>Visiting Adress</source>
         <translation>Bezoekadres</translation>
     </message>
     <message>
+        <source>Visual Week(s):</source>
+        <translation>Getoonde week/weken:</translation>
+    </message>
+    <message>
         <source>Vol</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol</translation>
     </message>
     <message>
         <source>Vol+</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol+</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Volume based</source>
@@ -6351,6 +10495,14 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Volume based w/time</source>
         <translation>Op volume m/tijd</translation>
+    </message>
+    <message>
+        <source>WALL</source>
+        <translation>WAND</translation>
+    </message>
+    <message>
+        <source>WINDOW</source>
+        <translation>RAAM</translation>
     </message>
     <message>
         <source>WP</source>
@@ -6365,12 +10517,20 @@ Do you want to continue importing the system data?</source>
         <translation>GB-model</translation>
     </message>
     <message>
+        <source>WP%1</source>
+        <translation>WP%1</translation>
+    </message>
+    <message>
         <source>WS</source>
-        <translation type="unfinished"></translation>
+        <translation>WO</translation>
     </message>
     <message>
         <source>WS+</source>
-        <translation type="unfinished"></translation>
+        <translation>WO+</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 User(s) to responde..</source>
+        <translation>Wachten op antwoord van %1 gebruiker(s)..</translation>
     </message>
     <message>
         <source>Wal</source>
@@ -6381,8 +10541,24 @@ Do you want to continue importing the system data?</source>
         <translation>Wand</translation>
     </message>
     <message>
+        <source>Wall Percentage</source>
+        <translation>Wandpercentage</translation>
+    </message>
+    <message>
         <source>Wall Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall Space</source>
+        <translation>Wandoppervlak</translation>
+    </message>
+    <message>
+        <source>Wall id</source>
+        <translation>Wand-id</translation>
+    </message>
+    <message>
+        <source>Wall name</source>
+        <translation>Wandnaam</translation>
     </message>
     <message>
         <source>Wall space based</source>
@@ -6394,7 +10570,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing</translation>
     </message>
     <message>
         <source>Warning status</source>
@@ -6413,8 +10589,24 @@ Do you want to continue importing the system data?</source>
         <translation>Webadres</translation>
     </message>
     <message>
+        <source>Wed</source>
+        <translation>Wo</translation>
+    </message>
+    <message>
         <source>Wednesday</source>
         <translation>Woensdag</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Week %1</translation>
+    </message>
+    <message>
+        <source>Week Plan.</source>
+        <translation>Weekplan.</translation>
+    </message>
+    <message>
+        <source>Week Planning</source>
+        <translation>Weekplanning</translation>
     </message>
     <message>
         <source>Weekly</source>
@@ -6422,11 +10614,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Weekplan selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Weekplankeuze</translation>
     </message>
     <message>
         <source>Weekplanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Weekplanning</translation>
+    </message>
+    <message>
+        <source>Weekplanning and frequencies</source>
+        <translation>Weekplanning en frequenties</translation>
     </message>
     <message>
         <source>Weekplanning display mode</source>
@@ -6437,12 +10633,52 @@ Do you want to continue importing the system data?</source>
         <translation>Weken/jaar</translation>
     </message>
     <message>
+        <source>Which levels shall have full, limited or no access to the 'economy area'.</source>
+        <translation>Welke niveaus volledige, beperkte of geen toegang tot het 'economische gedeelte' hebben.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'quality area'.</source>
+        <translation>Welke niveaus volledige, beperkte of geen toegang tot het 'kwaliteitsgedeelte' hebben.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the CAD drawings.</source>
+        <translation>Welke niveaus volledige, beperkte of geen toegang tot de CAD-tekeningen hebben.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the key figures.</source>
+        <translation>Welke niveaus volledige, beperkte of geen toegang tot de kengetallen hebben.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the leveldata.</source>
+        <translation>Welke niveaus volledige, beperkte of geen toegang tot de niveaugegevens hebben.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the modeldata.</source>
+        <translation>Welke niveaus volledige, beperkte of geen toegang tot de modelgegevens hebben.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the report layouts.</source>
+        <translation>Welke niveaus volledige, beperkte of geen toegang tot de rapportindelingen hebben.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the system settings.</source>
+        <translation>Welke niveaus volledige, beperkte of geen toegang tot de systeeminstellingen hebben.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the work planning.</source>
+        <translation>Welke niveaus volledige, beperkte of geen toegang tot de werkplanning hebben.</translation>
+    </message>
+    <message>
         <source>Which text will appear as header on drawing w/patterns</source>
         <translation>Welke tekst verschijnt als kop op de tekening m/patronen</translation>
     </message>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Wit</translation>
     </message>
     <message>
         <source>Whole Word</source>
@@ -6454,11 +10690,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Breedte (mm)</translation>
     </message>
     <message>
         <source>Win</source>
-        <translation>Raa</translation>
+        <translation>Ramen</translation>
     </message>
     <message>
         <source>Win.</source>
@@ -6466,15 +10702,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>WinArea</source>
-        <translation type="unfinished"></translation>
+        <translation>Raamopp.</translation>
     </message>
     <message>
         <source>WinCir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raamomtr.</translation>
     </message>
     <message>
         <source>Window</source>
         <translation>Raam</translation>
+    </message>
+    <message>
+        <source>Window Percentage</source>
+        <translation>Raampercentage</translation>
     </message>
     <message>
         <source>Window Polish</source>
@@ -6486,11 +10726,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Window cleaning</source>
-        <translation>Raambewassing</translation>
+        <translation>Raamreiniging</translation>
     </message>
     <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window id</source>
+        <translation>Raam-id</translation>
+    </message>
+    <message>
+        <source>Window name</source>
+        <translation>Raamnaam</translation>
     </message>
     <message>
         <source>Windows Authentication</source>
@@ -6513,6 +10761,18 @@ Do you want to continue importing the system data?</source>
         <translation>Frequentiewerk aan ramen</translation>
     </message>
     <message>
+        <source>With/Without Time</source>
+        <translation>Met/zonder tijd</translation>
+    </message>
+    <message>
+        <source>Work Plan</source>
+        <translation>Werkplan</translation>
+    </message>
+    <message>
+        <source>Work Planning:</source>
+        <translation>Werkplanning:</translation>
+    </message>
+    <message>
         <source>Work Plans</source>
         <translation>Werkplannen</translation>
     </message>
@@ -6521,12 +10781,20 @@ Do you want to continue importing the system data?</source>
         <translation>Werksoort</translation>
     </message>
     <message>
+        <source>Work planning</source>
+        <translation>Werkplanning</translation>
+    </message>
+    <message>
         <source>Work speed</source>
         <translation>Werktempo</translation>
     </message>
     <message>
+        <source>Work technical supplementary percentage</source>
+        <translation>Werktechnisch toeslagpercentage</translation>
+    </message>
+    <message>
         <source>Work type</source>
-        <translation>Werksoort</translation>
+        <translation>Werktype</translation>
     </message>
     <message>
         <source>Work.Avg.</source>
@@ -6534,7 +10802,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>WorkType</source>
-        <translation type="unfinished"></translation>
+        <translation>Werksoort</translation>
     </message>
     <message>
         <source>Working</source>
@@ -6545,8 +10813,16 @@ Do you want to continue importing the system data?</source>
         <translation>Werktijd</translation>
     </message>
     <message>
+        <source>Working area</source>
+        <translation>Werkoppervlakte</translation>
+    </message>
+    <message>
         <source>Working area, m²</source>
         <translation>Werkoppervlakte, m²</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>Bezig...</translation>
     </message>
     <message>
         <source>Workplan</source>
@@ -6554,11 +10830,23 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Workplan X</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkplan X</translation>
     </message>
     <message>
         <source>Workplan connections</source>
         <translation>Koppelingen met werkplannen</translation>
+    </message>
+    <message>
+        <source>Workplan info</source>
+        <translation>Werkplaninfo</translation>
+    </message>
+    <message>
+        <source>Workplan(s)</source>
+        <translation>Werkplan(nen)</translation>
+    </message>
+    <message>
+        <source>Workplans</source>
+        <translation>Werkplannen</translation>
     </message>
     <message>
         <source>Workplans recalculated.</source>
@@ -6586,27 +10874,39 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Worktype Filter Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterkeuze werksoort</translation>
+    </message>
+    <message>
+        <source>Worktypes and costs</source>
+        <translation>Werktypen en kosten</translation>
+    </message>
+    <message>
+        <source>Worktypes/Costs</source>
+        <translation>Werktypen/kosten</translation>
     </message>
     <message>
         <source>X coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>X-coördinaten</translation>
     </message>
     <message>
         <source>X-value (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>X-waarde (cm)</translation>
     </message>
     <message>
         <source>XXX</source>
         <translation>XXX</translation>
     </message>
     <message>
+        <source>XXX cm.  (10-10000 cm.)</source>
+        <translation>XXX cm  (10-10000 cm)</translation>
+    </message>
+    <message>
         <source>Xon/Xoff input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Xon/Xoff-stroombesturing invoer</translation>
     </message>
     <message>
         <source>Xon/Xoff output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Xon/Xoff-stroombesturing uitvoer</translation>
     </message>
     <message>
         <source>Xxx</source>
@@ -6614,15 +10914,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Y coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-coördinaten</translation>
     </message>
     <message>
         <source>Y-value (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-waarde (cm)</translation>
     </message>
     <message>
         <source>YES</source>
         <translation>JA</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Yards</translation>
     </message>
     <message>
         <source>Yd²/hour</source>
@@ -6635,6 +10939,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Yearly</source>
         <translation>Jaarlijks</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Geel</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -6685,15 +10993,48 @@ Wilt u toch doorgaan?</translation>
     <message>
         <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
-        <translation type="unfinished"></translation>
+        <translation>U moet ''Alles tonen'' kiezen voordat&#13;
+u taken of methoden wijzigt</translation>
     </message>
     <message>
         <source>ZIP code</source>
         <translation>Postcode</translation>
     </message>
     <message>
+        <source>Zip-code, City</source>
+        <translation>Postcode, plaats</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Inzoomen</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Uitzoomen</translation>
+    </message>
+    <message>
+        <source>Zoom To Fit &amp;All</source>
+        <translation>&amp;Alles passend zoomen</translation>
+    </message>
+    <message>
+        <source>Zoom To Fit &amp;Selected</source>
+        <translation>Selec&amp;tie passend zoomen</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Inzoomen</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Uitzoomen</translation>
+    </message>
+    <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom-% moet tussen 1 en 5000 % liggen</translation>
     </message>
     <message>
         <source>Zz</source>
@@ -6705,15 +11046,23 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Active]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Actief]</translation>
+    </message>
+    <message>
+        <source>[All]</source>
+        <translation>[Alle]</translation>
     </message>
     <message>
         <source>[Any Value]</source>
         <translation>[Elke waarde]</translation>
     </message>
     <message>
+        <source>[Assistant]</source>
+        <translation>[Assistent]</translation>
+    </message>
+    <message>
         <source>[B]</source>
-        <translation type="unfinished"></translation>
+        <translation>[B]</translation>
     </message>
     <message>
         <source>[Changed]</source>
@@ -6732,12 +11081,20 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Group A]</source>
+        <translation>[Groep A]</translation>
+    </message>
+    <message>
+        <source>[Group B]</source>
+        <translation>[Groep B]</translation>
+    </message>
+    <message>
         <source>[Hidden]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Verborgen]</translation>
     </message>
     <message>
         <source>[Inactive]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Inactief]</translation>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.</source>
@@ -6750,7 +11107,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Locked]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Vergrendeld]</translation>
     </message>
     <message>
         <source>[New]</source>
@@ -6758,7 +11115,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[None]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Geen]</translation>
     </message>
     <message>
         <source>[Not Available]</source>
@@ -6773,20 +11130,36 @@ you change change/modify tasks or methods</source>
         <translation>[Eigen gegevens van het object]</translation>
     </message>
     <message>
+        <source>[P%1: %2]</source>
+        <translation>[P%1: %2]</translation>
+    </message>
+    <message>
+        <source>[PT%1]</source>
+        <translation>[PT%1]</translation>
+    </message>
+    <message>
         <source>[Per1: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per1: methode-1]</translation>
     </message>
     <message>
         <source>[Per1: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per1: methode-2]</translation>
     </message>
     <message>
         <source>[Per2: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per2: methode-1]</translation>
     </message>
     <message>
         <source>[Per2: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per2: methode-2]</translation>
+    </message>
+    <message>
+        <source>[Period Type]</source>
+        <translation>[Periodetype]</translation>
+    </message>
+    <message>
+        <source>[Plan Type]</source>
+        <translation>[Plantype]</translation>
     </message>
     <message>
         <source>[Read]</source>
@@ -6794,19 +11167,23 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Recent used]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Recent gebruikt]</translation>
     </message>
     <message>
         <source>[Reviewed]</source>
         <translation>[Beoordeeld]</translation>
     </message>
     <message>
+        <source>[Some]</source>
+        <translation>[Enkele]</translation>
+    </message>
+    <message>
         <source>[Spring: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Voorj.: methode-1]</translation>
     </message>
     <message>
         <source>[Spring: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Voorj.: methode-2]</translation>
     </message>
     <message>
         <source>[Standard method]</source>
@@ -6814,7 +11191,19 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Standard]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Standaard]</translation>
+    </message>
+    <message>
+        <source>[Supervisor]</source>
+        <translation>[Leidinggevende]</translation>
+    </message>
+    <message>
+        <source>[Team]</source>
+        <translation>[Team]</translation>
+    </message>
+    <message>
+        <source>[Unassigned Filter]</source>
+        <translation>[Filter niet toegewezen]</translation>
     </message>
     <message>
         <source>[Unassigned]</source>
@@ -6826,7 +11215,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Unlocked]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ontgrendeld]</translation>
     </message>
     <message>
         <source>[Unused1]</source>
@@ -6862,7 +11251,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[W]</source>
-        <translation type="unfinished"></translation>
+        <translation>[W]</translation>
     </message>
     <message>
         <source>[X] Use customer related header texts</source>
@@ -9038,19 +13427,23 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>alt.</source>
-        <translation type="unfinished"></translation>
+        <translation>alt.</translation>
     </message>
     <message>
         <source>and Show</source>
-        <translation type="unfinished"></translation>
+        <translation>en tonen</translation>
     </message>
     <message>
-        <source>and its connected elements?</source>
-        <translation type="unfinished"></translation>
+        <source>basis model</source>
+        <translation>basismodel</translation>
     </message>
     <message>
         <source>calculated during ...</source>
         <translation>berekend tijdens ...</translation>
+    </message>
+    <message>
+        <source>changed to</source>
+        <translation>gewijzigd in</translation>
     </message>
     <message>
         <source>cmin.</source>
@@ -9065,16 +13458,36 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>department</source>
+        <translation>afdeling</translation>
+    </message>
+    <message>
+        <source>floor type</source>
+        <translation>vloertype</translation>
+    </message>
+    <message>
+        <source>has Workplan, with IDX</source>
+        <translation>heeft werkplan met IDX</translation>
+    </message>
+    <message>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>uur</translation>
     </message>
     <message>
-        <source>is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <source>hrs.</source>
+        <translation>uur</translation>
     </message>
     <message>
-        <source>marked object(s) to:</source>
-        <translation type="unfinished"></translation>
+        <source>hygienic room type</source>
+        <translation>hygiënisch ruimtetype</translation>
+    </message>
+    <message>
+        <source>hygienic rooom type</source>
+        <translation>hygiënisch ruimtetype</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>min.</translation>
     </message>
     <message>
         <source>min/m²</source>
@@ -9089,8 +13502,12 @@ you change change/modify tasks or methods</source>
         <translation>m²/uur</translation>
     </message>
     <message>
+        <source>m²/hour:</source>
+        <translation>m²/uur:</translation>
+    </message>
+    <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>geen</translation>
     </message>
     <message>
         <source>not calculated</source>
@@ -9102,7 +13519,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>page(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>pagina('s)</translation>
     </message>
     <message>
         <source>pcs.</source>
@@ -9113,12 +13530,36 @@ you change change/modify tasks or methods</source>
         <translation>per jaar</translation>
     </message>
     <message>
+        <source>person</source>
+        <translation>persoon</translation>
+    </message>
+    <message>
         <source>prioritized</source>
-        <translation type="unfinished"></translation>
+        <translation>met voorrang</translation>
+    </message>
+    <message>
+        <source>quality profile</source>
+        <translation>kwaliteitsprofiel</translation>
+    </message>
+    <message>
+        <source>referens set to -1</source>
+        <translation>verwijzing op -1 gezet</translation>
+    </message>
+    <message>
+        <source>room group</source>
+        <translation>ruimtegroep</translation>
+    </message>
+    <message>
+        <source>service profile</source>
+        <translation>serviceprofiel</translation>
     </message>
     <message>
         <source>text</source>
         <translation>tekst</translation>
+    </message>
+    <message>
+        <source>ver. </source>
+        <translation>versie </translation>
     </message>
     <message>
         <source>w/o factor</source>
@@ -9127,6 +13568,10 @@ you change change/modify tasks or methods</source>
     <message>
         <source>with factor</source>
         <translation>m/factor</translation>
+    </message>
+    <message>
+        <source>workplan</source>
+        <translation>werkplan</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,10 @@
 <context>
     <name>Kalvora</name>
     <message>
+        <source>	Amount: %1	Shifts: %2	Shifts+: %3</source>
+        <translation>	Antall: %1	Skift: %2	Skift+: %3</translation>
+    </message>
+    <message>
         <source>  Deleting:   %1</source>
         <translation>  Sletter:   %1</translation>
     </message>
@@ -12,16 +16,40 @@
         <translation>  Beregner på nytt:   %1</translation>
     </message>
     <message>
+        <source>  Total: %1</source>
+        <translation>  Totalt: %1</translation>
+    </message>
+    <message>
+        <source> %1 marked object(s)</source>
+        <translation> %1 merkede objekt(er)</translation>
+    </message>
+    <message>
         <source> No TabCon Driver found ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Ingen TabCon-driver funnet ...</translation>
     </message>
     <message>
         <source> No Tablet connected ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Ingen tegnebrett tilkoblet ...</translation>
     </message>
     <message>
         <source> No WinTab32 Driver found ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Ingen WinTab32-driver funnet ...</translation>
+    </message>
+    <message>
+        <source> ver.</source>
+        <translation> ver.</translation>
+    </message>
+    <message>
+        <source>!! OBS OBS OBS !!&#13;
+&#13;
+You have marked a background graphics file. &#13;
+&#13;
+Are you sure that you want to delete this graphics file from your background?</source>
+        <translation>!! OBS OBS OBS !!&#13;
+&#13;
+Du har merket en bakgrunnsgrafikkfil. &#13;
+&#13;
+Er du sikker på at du vil slette denne grafikkfilen fra bakgrunnen?</translation>
     </message>
     <message>
         <source>"%1" [Included]</source>
@@ -30,6 +58,10 @@
     <message>
         <source>"%1" [Not Incl.]</source>
         <translation>"%1" [ikke inkl.]</translation>
+    </message>
+    <message>
+        <source>"%1" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.</source>
+        <translation>"%1" er ingen plantype for denne kunden: angi en plantype fra 0 til 4 som kunden bruker.</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
@@ -68,6 +100,34 @@
         <translation>%1 (Antall: %2 Tid: %3)</translation>
     </message>
     <message>
+        <source>%1 Lazy user(s) were found and executed.</source>
+        <translation>%1 inaktive bruker(e) ble funnet og behandlet.</translation>
+    </message>
+    <message>
+        <source>%1 department(s) corrected</source>
+        <translation>%1 avdeling(er) rettet</translation>
+    </message>
+    <message>
+        <source>%1 m² per hour</source>
+        <translation>%1 m² per time</translation>
+    </message>
+    <message>
+        <source>%1 m²/hour</source>
+        <translation>%1 m²/time</translation>
+    </message>
+    <message>
+        <source>%1/hour</source>
+        <translation>%1/time</translation>
+    </message>
+    <message>
+        <source>%1/norm.</source>
+        <translation>%1/norm.</translation>
+    </message>
+    <message>
+        <source>%1:  (unchanged)</source>
+        <translation>%1:  (uendret)</translation>
+    </message>
+    <message>
         <source>%1: '%2' is not a valid number</source>
         <translation>%1: '%2' er ikke et gyldig tall</translation>
     </message>
@@ -81,7 +141,7 @@
     </message>
     <message>
         <source>&amp;Add  ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Legg til  ...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -93,43 +153,91 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopier</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Slett</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rediger</translation>
     </message>
     <message>
         <source>&amp;Enable/disable selected layer(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå valgte lag &amp;på/av</translation>
     </message>
     <message>
         <source>&amp;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filer</translation>
     </message>
     <message>
         <source>&amp;Frame On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ramme på/av</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hjelp</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;ndeks</translation>
+    </message>
+    <message>
+        <source>&amp;Next Room</source>
+        <translation>&amp;Neste rom</translation>
+    </message>
+    <message>
+        <source>&amp;Pan Mode</source>
+        <translation>&amp;Panoreringsmodus</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lim inn</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Room</source>
+        <translation>&amp;Forrige rom</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>Skriv &amp;ut ...</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Calibration</source>
+        <translation>T&amp;ilbakestill kalibrering</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Fixpoint</source>
+        <translation>T&amp;ilbakestill fastpunkt</translation>
+    </message>
+    <message>
+        <source>&amp;Room Info</source>
+        <translation>Rom&amp;info</translation>
+    </message>
+    <message>
+        <source>&amp;Set Calibration</source>
+        <translation>Se&amp;tt kalibrering</translation>
+    </message>
+    <message>
+        <source>&amp;Set Fixpoint</source>
+        <translation>Se&amp;tt fastpunkt</translation>
+    </message>
+    <message>
+        <source>&amp;Subtract Area</source>
+        <translation>&amp;Trekk fra areal</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Angre</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vis</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Mode</source>
+        <translation>&amp;Zoommodus</translation>
     </message>
     <message>
         <source>'%1' is not a valid date and time</source>
@@ -141,7 +249,7 @@
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' er ikke et gyldig heltall</translation>
     </message>
     <message>
         <source>'Period %1'</source>
@@ -204,6 +312,30 @@
         <translation>( Vindusvask /</translation>
     </message>
     <message>
+        <source>(%1) Selected elements</source>
+        <translation>(%1) valgte elementer</translation>
+    </message>
+    <message>
+        <source>(0) Selected elements</source>
+        <translation>(0) valgte elementer</translation>
+    </message>
+    <message>
+        <source>(Check ID)</source>
+        <translation>(Check ID)</translation>
+    </message>
+    <message>
+        <source>(If any)  Specific workplan(s)/department(s)</source>
+        <translation>(Hvis noen)  Bestemte arbeidsplan(er)/avdeling(er)</translation>
+    </message>
+    <message>
+        <source>(If any) Specific selection, type 1 - Change report name on report?</source>
+        <translation>(Hvis noen) Bestemt utvalg, type 1 - Endre rapportnavnet på rapporten?</translation>
+    </message>
+    <message>
+        <source>(If any) Specific selection, type 2 - Change report name on report?</source>
+        <translation>(Hvis noen) Bestemt utvalg, type 2 - Endre rapportnavnet på rapporten?</translation>
+    </message>
+    <message>
         <source>(No Time)</source>
         <translation>(Ingen tid)</translation>
     </message>
@@ -216,36 +348,40 @@
         <translation>(Noen)</translation>
     </message>
     <message>
+        <source>(Write down, search, check &amp; correct)</source>
+        <translation>(Noter, søk, kontroller &amp; rett)</translation>
+    </message>
+    <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 måned</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 uke</translation>
     </message>
     <message>
         <source>2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 uker</translation>
     </message>
     <message>
         <source>3 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>3 uker</translation>
     </message>
     <message>
         <source>300 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>300 dpi</translation>
     </message>
     <message>
         <source>4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 uker</translation>
     </message>
     <message>
         <source>400 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>400 dpi</translation>
     </message>
     <message>
         <source>600 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>600 dpi</translation>
     </message>
     <message>
         <source>&lt; Browse for more ...&gt;</source>
@@ -284,16 +420,30 @@
         <translation>Det finnes allerede en database med samme navn, prøv et annet navn.</translation>
     </message>
     <message>
+        <source>A specific %1 is selected as a filter on the show griddata.&#13;
+Do you want the drawing temporarily named after the selected %2?</source>
+        <translation>En bestemt %1 er valgt som filter på de viste rutenettdataene.&#13;
+Vil du midlertidig gi tegningen navn etter den valgte %2?</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>ALLE</translation>
+    </message>
+    <message>
         <source>AQL</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Om</translation>
     </message>
     <message>
         <source>About Kalvora</source>
         <translation>Om Kalvora</translation>
+    </message>
+    <message>
+        <source>Acc. Levels</source>
+        <translation>Tilg.nivåer</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
@@ -308,6 +458,30 @@
         <translation>Godkjent uten inspeksjon</translation>
     </message>
     <message>
+        <source>Access Level</source>
+        <translation>Tilgangsnivå</translation>
+    </message>
+    <message>
+        <source>Access Level Definitions</source>
+        <translation>Definisjon av tilgangsnivåer</translation>
+    </message>
+    <message>
+        <source>Access info:</source>
+        <translation>Tilgangsinfo:</translation>
+    </message>
+    <message>
+        <source>Access to online update:	Level 9</source>
+        <translation>Tilgang til nettoppdatering:	Nivå 9</translation>
+    </message>
+    <message>
+        <source>Accomplished</source>
+        <translation>Utført</translation>
+    </message>
+    <message>
+        <source>Accomplished - No colliding id's were found.</source>
+        <translation>Utført - ingen kolliderende ID-er ble funnet.</translation>
+    </message>
+    <message>
         <source>According to the DSF 2451 standard description, the quality profile
 is to low for the current selected hygenic roomtypes hygenic level.</source>
         <translation>Ifølge beskrivelsen i standarden DSF 2451 er kvalitetsprofilen
@@ -320,8 +494,20 @@ are better merged with another quality profile.</source>
 bedre sammen med en annen kvalitetsprofil.</translation>
     </message>
     <message>
+        <source>Action......</source>
+        <translation>Handling......</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Active %1</source>
+        <translation>Aktiv %1</translation>
+    </message>
+    <message>
+        <source>Active end date</source>
+        <translation>Aktiv sluttdato</translation>
     </message>
     <message>
         <source>Active level</source>
@@ -336,8 +522,104 @@ bedre sammen med en annen kvalitetsprofil.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Actual period</source>
+        <translation>Aktuell periode</translation>
+    </message>
+    <message>
+        <source>Actual period alternative program id</source>
+        <translation>Aktuell periode, alternativt program, id</translation>
+    </message>
+    <message>
+        <source>Actual period alternative program name</source>
+        <translation>Aktuell periode, alternativt program, navn</translation>
+    </message>
+    <message>
+        <source>Actual period average daily cost basis</source>
+        <translation>Aktuell periode, gjennomsnittlig daglig kostnad, basis</translation>
+    </message>
+    <message>
+        <source>Actual period average daily cost total</source>
+        <translation>Aktuell periode, gjennomsnittlig daglig kostnad, totalt</translation>
+    </message>
+    <message>
+        <source>Actual period average daily cost trim</source>
+        <translation>Aktuell periode, gjennomsnittlig daglig kostnad, trim</translation>
+    </message>
+    <message>
+        <source>Actual period average daily time basis</source>
+        <translation>Aktuell periode, gjennomsnittlig daglig tid, basis</translation>
+    </message>
+    <message>
+        <source>Actual period average daily time total</source>
+        <translation>Aktuell periode, gjennomsnittlig daglig tid, totalt</translation>
+    </message>
+    <message>
+        <source>Actual period average daily time trim</source>
+        <translation>Aktuell periode, gjennomsnittlig daglig tid, trim</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 1 Name</source>
+        <translation>Aktuell periode, normal metode 1, navn</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 1 id</source>
+        <translation>Aktuell periode, normal metode 1, id</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 2 id</source>
+        <translation>Aktuell periode, normal metode 2, id</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 2 name</source>
+        <translation>Aktuell periode, normal metode 2, navn</translation>
+    </message>
+    <message>
+        <source>Actual period program Code</source>
+        <translation>Aktuell periode, programkode</translation>
+    </message>
+    <message>
+        <source>Actual period program id</source>
+        <translation>Aktuell periode, program, id</translation>
+    </message>
+    <message>
+        <source>Actual period program name</source>
+        <translation>Aktuell periode, program, navn</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 1 id</source>
+        <translation>Aktuell periode, grundig metode 1, id</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 1 name</source>
+        <translation>Aktuell periode, grundig metode 1, navn</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 2 id</source>
+        <translation>Aktuell periode, grundig metode 2, id</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 2 name</source>
+        <translation>Aktuell periode, grundig metode 2, navn</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 1 Name</source>
+        <translation>Aktuell periode, trimmetode 1, navn</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 1 id</source>
+        <translation>Aktuell periode, trimmetode 1, id</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 2 id</source>
+        <translation>Aktuell periode, trimmetode 2, id</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 2 name</source>
+        <translation>Aktuell periode, trimmetode 2, navn</translation>
+    </message>
+    <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg til</translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
@@ -353,7 +635,7 @@ bedre sammen med en annen kvalitetsprofil.</translation>
     </message>
     <message>
         <source>Add method</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg til metode</translation>
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
@@ -361,11 +643,15 @@ bedre sammen med en annen kvalitetsprofil.</translation>
     </message>
     <message>
         <source>Add object</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg til objekt</translation>
     </message>
     <message>
         <source>Adding Room</source>
         <translation>Legger til rom</translation>
+    </message>
+    <message>
+        <source>Additional Info</source>
+        <translation>Ytterligere info</translation>
     </message>
     <message>
         <source>Additional Requirement</source>
@@ -377,15 +663,15 @@ bedre sammen med en annen kvalitetsprofil.</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avansert</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>Venstrejuster</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>Høyrejuster</translation>
     </message>
     <message>
         <source>All</source>
@@ -397,7 +683,11 @@ bedre sammen med en annen kvalitetsprofil.</translation>
     </message>
     <message>
         <source>All (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle (*.*)</translation>
+    </message>
+    <message>
+        <source>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</source>
+        <translation>Alle (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG-bildefil (*.jpg);;JPEG-bildefil (*.jpeg);;Punktgrafikk (*.bmp);;Ikoner (*.ico);;Utvidede metafiler (*.emf);;Metafiler (*.wmf)</translation>
     </message>
     <message>
         <source>All Available</source>
@@ -416,12 +706,20 @@ bedre sammen med en annen kvalitetsprofil.</translation>
         <translation>Alt tildelt arbeidsplaner.</translation>
     </message>
     <message>
+        <source>All available work</source>
+        <translation>Alt tilgjengelig arbeid</translation>
+    </message>
+    <message>
+        <source>All avg.</source>
+        <translation>Alle snitt</translation>
+    </message>
+    <message>
         <source>All data will be lost, are you sure you want to delete?</source>
         <translation>Alle data går tapt, er du sikker på at du vil slette?</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle filer (*.*)</translation>
     </message>
     <message>
         <source>All periods</source>
@@ -444,6 +742,10 @@ bedre sammen med en annen kvalitetsprofil.</translation>
         <translation>Alt. prg.</translation>
     </message>
     <message>
+        <source>Alt. or pgm.</source>
+        <translation>Alt. eller pgm.</translation>
+    </message>
+    <message>
         <source>Alt. program</source>
         <translation>Alt. program</translation>
     </message>
@@ -462,6 +764,14 @@ bedre sammen med en annen kvalitetsprofil.</translation>
     <message>
         <source>Alternate Period 3 Programs</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alternativ Id</source>
+        <translation>Alternativ id</translation>
+    </message>
+    <message>
+        <source>Alternativ name</source>
+        <translation>Alternativt navn</translation>
     </message>
     <message>
         <source>Alternative level names</source>
@@ -520,6 +830,32 @@ bedre sammen med en annen kvalitetsprofil.</translation>
         <translation>Tid for siste bekreftelse. Alle data går tapt, er du sikker på at du vil slette?</translation>
     </message>
     <message>
+        <source>Angle: %1°</source>
+        <translation>Vinkel: %1°</translation>
+    </message>
+    <message>
+        <source>Applying changes ...</source>
+        <translation>Bruker endringer ...</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Are you sure that "Kalvoras" Main Form settings?</source>
+        <translation>Er du sikker på at innstillingene for "Kalvora"s hovedvindu skal tilbakestilles?</translation>
+    </message>
+    <message>
+        <source>Are you sure that ALL form settings should be deleted from The Registration Database?</source>
+        <translation>Er du sikker på at ALLE vindusinnstillinger skal slettes fra registeret?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to change workplans plantype&#13;
+from plantype %1 to %2</source>
+        <translation>Er du sikker på at du vil bytte arbeidsplanens plantype&#13;
+fra plantype %1 til %2</translation>
+    </message>
+    <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
         <translation type="unfinished"></translation>
@@ -540,53 +876,68 @@ time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?&#13;
+The affected "rooms" are shown as grayish marked on drawing.</source>
+        <translation>Er du sikker på at du vil slette tegningsdata (inkludert tekster) fra alle de valgte nivåene i hovedtreet?&#13;
+De berørte "rommene" vises gråaktig merket på tegningen.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the graphics, marked on the drawing tabsheet?</source>
+        <translation>Er du sikker på at du vil slette grafikken som er merket på fanen Tegning?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the texts from the selected object(s)?</source>
+        <translation>Er du sikker på at du vil slette tekstene fra de valgte objekt(ene)?</translation>
+    </message>
+    <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil slette dette takelementet?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this floor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil slette dette gulvelementet?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this group?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil slette denne gruppen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this inventory element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil slette dette inventarelementet?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this method?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete this object</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil slette denne metoden?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil slette dette objektet&#13;
+og de tilknyttede elementene?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil slette dette utendørselementet?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this supplementary time element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil slette dette tilleggstidselementet?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this undefined element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil slette dette udefinerte elementet?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this user?</source>
+        <translation>Er du sikker på at du vil slette denne brukeren?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this wall element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil slette dette veggelementet?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this window element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil slette dette vinduselementet?</translation>
     </message>
     <message>
         <source>Are you sure that you want to move this object&#13;
@@ -595,13 +946,18 @@ and its connected elements?</source>
 og de tilknyttede elementene?</translation>
     </message>
     <message>
+        <source>Are you sure that you want to reset the text anchor on the selected object(s)?</source>
+        <translation>Er du sikker på at du vil tilbakestille tekstankeret på de valgte objekt(ene)?</translation>
+    </message>
+    <message>
         <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil opprette romtegninger &#13;
+fra DXF-laget:</translation>
     </message>
     <message>
         <source>Are you sure you want to reload current selected file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil laste inn den valgte filen på nytt?</translation>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected methods?</source>
@@ -620,6 +976,18 @@ from DXF layer:</source>
         <translation>Areal (%1)</translation>
     </message>
     <message>
+        <source>Area Planning</source>
+        <translation>Arealplanlegging</translation>
+    </message>
+    <message>
+        <source>Area Planning / Work Assignment</source>
+        <translation>Arealplanlegging / tildeling av arbeid</translation>
+    </message>
+    <message>
+        <source>Area and Time columns</source>
+        <translation>Kolonner for areal og tid</translation>
+    </message>
+    <message>
         <source>Area based</source>
         <translation>Arealbasert</translation>
     </message>
@@ -632,12 +1000,28 @@ from DXF layer:</source>
         <translation>Arealbasert m/tid</translation>
     </message>
     <message>
+        <source>Area brutto</source>
+        <translation>Areal brutto</translation>
+    </message>
+    <message>
+        <source>Area details</source>
+        <translation>Arealdetaljer</translation>
+    </message>
+    <message>
+        <source>Area netto</source>
+        <translation>Areal netto</translation>
+    </message>
+    <message>
+        <source>Area total</source>
+        <translation>Areal totalt</translation>
+    </message>
+    <message>
         <source>Area view</source>
-        <translation type="unfinished"></translation>
+        <translation>Arealvisning</translation>
     </message>
     <message>
         <source>Area+</source>
-        <translation type="unfinished"></translation>
+        <translation>Areal+</translation>
     </message>
     <message>
         <source>Area-based data representation.</source>
@@ -645,7 +1029,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Area/Circumf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Areal/omkrets</translation>
     </message>
     <message>
         <source>Area/Prod.</source>
@@ -680,8 +1064,24 @@ from DXF layer:</source>
         <translation>Areal/arbeids(snitt/dag)</translation>
     </message>
     <message>
+        <source>Area:</source>
+        <translation>Areal:</translation>
+    </message>
+    <message>
         <source>Areabased factor</source>
         <translation>Arealbasert faktor</translation>
+    </message>
+    <message>
+        <source>Ass. Basis</source>
+        <translation>Tild. basis</translation>
+    </message>
+    <message>
+        <source>Ass. Trim</source>
+        <translation>Tild. trim</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Tildel</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -696,30 +1096,144 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Assign Selected Workplan(s)</source>
+        <translation>Tildel valgte arbeidsplan(er)</translation>
+    </message>
+    <message>
+        <source>Assign Symbol</source>
+        <translation>Tildel symbol</translation>
+    </message>
+    <message>
+        <source>Assign To Grouping A</source>
+        <translation>Tildel til gruppering A</translation>
+    </message>
+    <message>
+        <source>Assign To Grouping B</source>
+        <translation>Tildel til gruppering B</translation>
+    </message>
+    <message>
+        <source>Assign Work</source>
+        <translation>Tildel arbeid</translation>
+    </message>
+    <message>
+        <source>Assign multiple symbols...</source>
+        <translation>Tildel flere symboler...</translation>
+    </message>
+    <message>
+        <source>Assign selected 'room(s)' to active workplan.</source>
+        <translation>Tildel valgte 'rom' til den aktive arbeidsplanen.</translation>
+    </message>
+    <message>
+        <source>Assign selected grid to the rooms clicked on by the brush.</source>
+        <translation>Tildel det valgte rutenettet til rommene det klikkes på med penselen.</translation>
+    </message>
+    <message>
         <source>Assign selected symbol to a room</source>
-        <translation type="unfinished"></translation>
+        <translation>Tildel det valgte symbolet til et rom</translation>
     </message>
     <message>
         <source>Assign to all object-/worktypes</source>
         <translation>Tildel til alle objekt-/arbeidstyper</translation>
     </message>
     <message>
+        <source>Assign work</source>
+        <translation>Tildel arbeid</translation>
+    </message>
+    <message>
+        <source>Assigned / Planned Work</source>
+        <translation>Tildelt / planlagt arbeid</translation>
+    </message>
+    <message>
+        <source>Assigned building floors:</source>
+        <translation>Tildelte bygningsetasjer:</translation>
+    </message>
+    <message>
+        <source>Assigned buildings:</source>
+        <translation>Tildelte bygninger:</translation>
+    </message>
+    <message>
+        <source>Assigned cost groups</source>
+        <translation>Tildelte kostnadsgrupper</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total area:</source>
+        <translation>Tildelte roms samlede areal:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total circumference:</source>
+        <translation>Tildelte roms samlede omkrets:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total height:</source>
+        <translation>Tildelte roms samlede høyde:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total volume:</source>
+        <translation>Tildelte roms samlede volum:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total wallspace:</source>
+        <translation>Tildelte roms samlede veggareal:</translation>
+    </message>
+    <message>
+        <source>Assigned totally:</source>
+        <translation>Tildelt totalt:</translation>
+    </message>
+    <message>
+        <source>Assigned with time:</source>
+        <translation>Tildelt med tid:</translation>
+    </message>
+    <message>
+        <source>Assigned work</source>
+        <translation>Tildelt arbeid</translation>
+    </message>
+    <message>
         <source>Assigned workplans</source>
-        <translation type="unfinished"></translation>
+        <translation>Tildelte arbeidsplaner</translation>
+    </message>
+    <message>
+        <source>Assigned:</source>
+        <translation>Tildelt:</translation>
+    </message>
+    <message>
+        <source>Assigning</source>
+        <translation>Tildeler</translation>
     </message>
     <message>
         <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
 Left-click to assign and right-click to remove assingment.</source>
-        <translation>Tildeling av "kostnadsgruppe %1" til bestemte arbeidstyper (objekt-/arbeidstype).
+        <translation>Tildeling av "kostnadsgruppe %1" til bestemte typer arbeid (objekt-/arbeidstype).
 Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translation>
     </message>
     <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).&#13;
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Tildeling av "kostnadsgruppe %1" til bestemte typer arbeid (objekt-/arbeidstype).&#13;
+Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <translation>Tildeling</translation>
+    </message>
+    <message>
         <source>Assignment Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tildelingsfeil!</translation>
     </message>
     <message>
         <source>Assistant</source>
         <translation>Assistent</translation>
+    </message>
+    <message>
+        <source>Assistant ID</source>
+        <translation>Assistent-ID</translation>
+    </message>
+    <message>
+        <source>Assistant Name</source>
+        <translation>Assistentnavn</translation>
+    </message>
+    <message>
+        <source>Assistant(s)</source>
+        <translation>Assistent(er)</translation>
     </message>
     <message>
         <source>Assistants</source>
@@ -735,39 +1249,99 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Auto create</source>
-        <translation type="unfinished"></translation>
+        <translation>Opprett automatisk</translation>
     </message>
     <message>
         <source>Auto inspect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Auto sum</source>
+        <translation>Autosum</translation>
+    </message>
+    <message>
+        <source>Autoincrement Index Found</source>
+        <translation>Funnede autoincrement-indekser</translation>
+    </message>
+    <message>
         <source>Automated</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic accept overwriting a previous written file  -  Warning ! </source>
+        <translation>Godta automatisk overskriving av en tidligere skrevet fil  -  Advarsel ! </translation>
     </message>
     <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Automatic place PDF in customers document folder, if any. Otherwise in database folder.</source>
+        <translation>Legg PDF automatisk i kundens dokumentmappe hvis den finnes. Ellers i databasemappen.</translation>
+    </message>
+    <message>
+        <source>Automatically select new room after drawing</source>
+        <translation>Velg automatisk det nye rommet etter tegning</translation>
+    </message>
+    <message>
         <source>Available</source>
         <translation>Finnes</translation>
+    </message>
+    <message>
+        <source>Aver daily time</source>
+        <translation>Gj.sn. daglig tid</translation>
+    </message>
+    <message>
+        <source>Average Calc.</source>
+        <translation>Snittberegning</translation>
+    </message>
+    <message>
+        <source>Average daily cost</source>
+        <translation>Gjennomsnittlig daglig kostnad</translation>
     </message>
     <message>
         <source>Average daily costs</source>
         <translation>Gjennomsnittlige daglige kostnader</translation>
     </message>
     <message>
+        <source>Average daily production area</source>
+        <translation>Gjennomsnittlig daglig produksjonsareal</translation>
+    </message>
+    <message>
         <source>Average daily time</source>
         <translation>Gjennomsnittlig daglig tid</translation>
     </message>
     <message>
+        <source>Average daily working area</source>
+        <translation>Gjennomsnittlig daglig arbeidsareal</translation>
+    </message>
+    <message>
         <source>Average daily working area, m²</source>
         <translation>Gjennomsnittlig daglig arbeidsareal, m²</translation>
+    </message>
+    <message>
+        <source>Avg.</source>
+        <translation>Snitt</translation>
+    </message>
+    <message>
+        <source>Avg. %1/hour</source>
+        <translation>Snitt %1/time</translation>
+    </message>
+    <message>
+        <source>Avg. %1/norm.</source>
+        <translation>Snitt %1/norm.</translation>
+    </message>
+    <message>
+        <source>Avg. Active %1</source>
+        <translation>Snitt aktiv %1</translation>
+    </message>
+    <message>
+        <source>Avg. Total %1</source>
+        <translation>Snitt totalt %1</translation>
     </message>
     <message>
         <source>Avg. production</source>
@@ -776,6 +1350,10 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     <message>
         <source>Awaiting results</source>
         <translation>Venter på resultater</translation>
+    </message>
+    <message>
+        <source>Back color</source>
+        <translation>Bakgrunnsfarge</translation>
     </message>
     <message>
         <source>Background color</source>
@@ -787,11 +1365,15 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     </message>
     <message>
         <source>Basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis</translation>
     </message>
     <message>
         <source>Basis Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismodell</translation>
+    </message>
+    <message>
+        <source>Basis Model(s)</source>
+        <translation>Basismodell(er)</translation>
     </message>
     <message>
         <source>Basis Models</source>
@@ -811,11 +1393,19 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     </message>
     <message>
         <source>Basis work</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisarbeid</translation>
+    </message>
+    <message>
+        <source>Basis/Shift work</source>
+        <translation>Basis-/skiftarbeid</translation>
     </message>
     <message>
         <source>Basis/Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis/trim</translation>
+    </message>
+    <message>
+        <source>Basis:</source>
+        <translation>Basis:</translation>
     </message>
     <message>
         <source>Basismodel area-based data representation.</source>
@@ -839,7 +1429,7 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudhastighet</translation>
     </message>
     <message>
         <source>Because the customer have one or more locked levels, the endcalculation will run several times to get the result precise.</source>
@@ -847,11 +1437,11 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     </message>
     <message>
         <source>Behind</source>
-        <translation type="unfinished"></translation>
+        <translation>Bak</translation>
     </message>
     <message>
         <source>Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktgrafikk</translation>
     </message>
     <message>
         <source>Bitmap image is not valid</source>
@@ -859,23 +1449,39 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktgrafikk (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Svart</translation>
     </message>
     <message>
         <source>Bldg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bygn.</translation>
     </message>
     <message>
         <source>Bldg.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bygn.Sk.</translation>
     </message>
     <message>
         <source>Bldg.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Bygn.Sk.+</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blå</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fet</translation>
+    </message>
+    <message>
+        <source>Bold single</source>
+        <translation>Fet enkel</translation>
     </message>
     <message>
         <source>Both basis and trim work</source>
-        <translation type="unfinished"></translation>
+        <translation>Både basis- og trimarbeid</translation>
     </message>
     <message>
         <source>Both window related parameters used in basismodel&#13;
@@ -889,7 +1495,7 @@ Vær oppmerksom på at denne parameteren påvirker begge beregningene.</translat
     </message>
     <message>
         <source>Bottom</source>
-        <translation>Nederst</translation>
+        <translation>Bunn</translation>
     </message>
     <message>
         <source>Branch</source>
@@ -897,11 +1503,11 @@ Vær oppmerksom på at denne parameteren påvirker begge beregningene.</translat
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytt fremst</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bla gjennom...</translation>
     </message>
     <message>
         <source>Building</source>
@@ -914,6 +1520,14 @@ Vær oppmerksom på at denne parameteren påvirker begge beregningene.</translat
     <message>
         <source>Building Group</source>
         <translation>Bygningsgruppe</translation>
+    </message>
+    <message>
+        <source>Building ID</source>
+        <translation>Bygnings-ID</translation>
+    </message>
+    <message>
+        <source>Building Name</source>
+        <translation>Bygningsnavn</translation>
     </message>
     <message>
         <source>Building Part</source>
@@ -952,28 +1566,52 @@ Vær oppmerksom på at denne parameteren påvirker begge beregningene.</translat
         <translation>Bygninger</translation>
     </message>
     <message>
+        <source>Buildings, floors and rooms</source>
+        <translation>Bygninger, etasjer og rom</translation>
+    </message>
+    <message>
         <source>But switched OFF on level!</source>
         <translation>Men slått AV på nivået!</translation>
     </message>
     <message>
         <source>Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Knapp</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <translation>Knapp %1</translation>
     </message>
     <message>
         <source>Buttons</source>
         <translation>Knapper</translation>
     </message>
     <message>
+        <source>Bypass checking for running application</source>
+        <translation>Hopp over kontrollen av kjørende program</translation>
+    </message>
+    <message>
         <source>CAD - Gridtype headers</source>
         <translation>CAD - overskrifter for rutenettyper</translation>
     </message>
     <message>
+        <source>CAD Drawing</source>
+        <translation>CAD-tegning</translation>
+    </message>
+    <message>
+        <source>CAD Drawing:</source>
+        <translation>CAD-tegning:</translation>
+    </message>
+    <message>
         <source>CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-innstillinger</translation>
     </message>
     <message>
         <source>CAD options (Kalvora) (*.opt)</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-innstillinger (Kalvora) (*.opt)</translation>
+    </message>
+    <message>
+        <source>CEILING</source>
+        <translation>TAK</translation>
     </message>
     <message>
         <source>Calc. And Draw Details</source>
@@ -988,8 +1626,28 @@ Vær oppmerksom på at denne parameteren påvirker begge beregningene.</translat
         <translation>Beregner akkumulerte summer... %1/%2</translation>
     </message>
     <message>
+        <source>Calculate Scale</source>
+        <translation>Beregn målestokk</translation>
+    </message>
+    <message>
         <source>Calculate following plantype(s)</source>
         <translation>Beregn følgende plantype(r)</translation>
+    </message>
+    <message>
+        <source>Calculate length: Set 1st point ...</source>
+        <translation>Beregn lengde: Sett 1. punkt ...</translation>
+    </message>
+    <message>
+        <source>Calculate length: Set next point ...</source>
+        <translation>Beregn lengde: Sett neste punkt ...</translation>
+    </message>
+    <message>
+        <source>Calculate new scale: Set 1st point ... (on the digitizer)</source>
+        <translation>Beregn ny målestokk: Sett 1. punkt ... (på digitizeren)</translation>
+    </message>
+    <message>
+        <source>Calculate new scale: Set 2nd point ... (on the digitizer)</source>
+        <translation>Beregn ny målestokk: Sett 2. punkt ... (på digitizeren)</translation>
     </message>
     <message>
         <source>Calculate object as area-based</source>
@@ -1024,8 +1682,16 @@ Vær oppmerksom på at denne parameteren påvirker begge beregningene.</translat
         <translation>Kalender</translation>
     </message>
     <message>
+        <source>Calibration: Set 1st point ... (on the digitizer)</source>
+        <translation>Kalibrering: Sett 1. punkt ... (på digitizeren)</translation>
+    </message>
+    <message>
+        <source>Calibration: Set 2nd point ... (on the digitizer)</source>
+        <translation>Kalibrering: Sett 2. punkt ... (på digitizeren)</translation>
+    </message>
+    <message>
         <source>Can't insert sheet reference!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke sette inn arkreferanse!</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1040,12 +1706,24 @@ Vær oppmerksom på at denne parameteren påvirker begge beregningene.</translat
         <translation>Avbryt</translation>
     </message>
     <message>
+        <source>Cannot back up the database to %1: %2</source>
+        <translation>Kan ikke sikkerhetskopiere databasen til %1: %2</translation>
+    </message>
+    <message>
         <source>Cannot create file "%1". %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cannot open file "%1". %2</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Kan ikke lese %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Kan ikke skrive %1</translation>
     </message>
     <message>
         <source>Cannot write the file. %1</source>
@@ -1068,20 +1746,52 @@ Vær oppmerksom på at denne parameteren påvirker begge beregningene.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Ceiling id</source>
+        <translation>Tak-id</translation>
+    </message>
+    <message>
+        <source>Ceiling name</source>
+        <translation>Taknavn</translation>
+    </message>
+    <message>
+        <source>Cell place outside the sheet: %1</source>
+        <translation>Cellens plassering ligger utenfor arket: %1</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Midten</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>Centimeter</translation>
+    </message>
+    <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Endre</translation>
     </message>
     <message>
         <source>Change Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Endre bakgrunn</translation>
     </message>
     <message>
         <source>Change Color(s) A&amp;utomatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Endre farge(r) a&amp;utomatisk</translation>
     </message>
     <message>
         <source>Change Directory</source>
         <translation>Bytt mappe</translation>
+    </message>
+    <message>
+        <source>Change ISO Codes</source>
+        <translation>Endre ISO-koder</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Bytt passord</translation>
+    </message>
+    <message>
+        <source>Change Plantype Connection (Be aware)</source>
+        <translation>Bytt plantypekobling (vær oppmerksom)</translation>
     </message>
     <message>
         <source>Change Tabsheet Position to...</source>
@@ -1105,7 +1815,7 @@ Vær oppmerksom på at denne parameteren påvirker begge beregningene.</translat
     </message>
     <message>
         <source>Change background</source>
-        <translation type="unfinished"></translation>
+        <translation>Endre bakgrunn</translation>
     </message>
     <message>
         <source>Change customer database location</source>
@@ -1117,11 +1827,33 @@ Vær oppmerksom på at denne parameteren påvirker begge beregningene.</translat
     </message>
     <message>
         <source>Change font</source>
-        <translation type="unfinished"></translation>
+        <translation>Endre skrifttype</translation>
+    </message>
+    <message>
+        <source>Change font...</source>
+        <translation>Endre skrifttype...</translation>
     </message>
     <message>
         <source>Change incorrect programcodes?</source>
         <translation>Rette feil programkoder?</translation>
+    </message>
+    <message>
+        <source>Change names</source>
+        <translation>Endre navn</translation>
+    </message>
+    <message>
+        <source>Change object relations</source>
+        <translation>Endre objektrelasjoner</translation>
+    </message>
+    <message>
+        <source>Change show mode</source>
+        <translation>Endre visningsmodus</translation>
+    </message>
+    <message>
+        <source>Change text info on rooms, not within&#13;
+the scope of a "Specific" selection below.</source>
+        <translation>Endre tekstinfo på rom som ikke omfattes&#13;
+av et "bestemt" utvalg nedenfor.</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -1129,7 +1861,11 @@ Vær oppmerksom på at denne parameteren påvirker begge beregningene.</translat
     </message>
     <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation>Endre tidsformat (innstillingene kan endres i brukerinnstillingene)</translation>
+        <translation>Bytt tidsformat (innstillingen kan endres i brukerinnstillingene)</translation>
+    </message>
+    <message>
+        <source>Change timeformat</source>
+        <translation>Bytt tidsformat</translation>
     </message>
     <message>
         <source>Change to ID</source>
@@ -1141,11 +1877,15 @@ Vær oppmerksom på at denne parameteren påvirker begge beregningene.</translat
     </message>
     <message>
         <source>Change...</source>
-        <translation type="unfinished"></translation>
+        <translation>Endre...</translation>
     </message>
     <message>
         <source>Changed</source>
         <translation>Endret</translation>
+    </message>
+    <message>
+        <source>Changes Made</source>
+        <translation>Utførte endringer</translation>
     </message>
     <message>
         <source>Changes that have influence on the total calulation have been made.&#13;
@@ -1154,12 +1894,32 @@ Recalculate customer ?</source>
 Beregne kunden på nytt?</translation>
     </message>
     <message>
+        <source>Changing drawing area(s) ...</source>
+        <translation>Endring av tegningsareal(er) ...</translation>
+    </message>
+    <message>
         <source>Changing drawing quality ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Endring av tegningskvalitet ...</translation>
     </message>
     <message>
         <source>Character</source>
         <translation>Tegn</translation>
+    </message>
+    <message>
+        <source>Check for Unique indexes</source>
+        <translation>Kontroller unike indekser</translation>
+    </message>
+    <message>
+        <source>Check/correct for "Unique indexes" on levels</source>
+        <translation>Kontroller/rett "unike indekser" på nivåer</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Kontrollerer</translation>
+    </message>
+    <message>
+        <source>Checking for unique indexes</source>
+        <translation>Kontrollerer unike indekser</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -1175,11 +1935,11 @@ Beregne kunden på nytt?</translation>
     </message>
     <message>
         <source>Circ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkr.</translation>
     </message>
     <message>
         <source>Circ.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkr.+</translation>
     </message>
     <message>
         <source>Circumf.</source>
@@ -1202,12 +1962,36 @@ Beregne kunden på nytt?</translation>
         <translation>Sted</translation>
     </message>
     <message>
+        <source>Clean.days</source>
+        <translation>Rengj.dager</translation>
+    </message>
+    <message>
+        <source>Clean.days, act.per.</source>
+        <translation>Rengj.dager, akt.per.</translation>
+    </message>
+    <message>
+        <source>Clean.days, period 1</source>
+        <translation>Rengj.dager, periode 1</translation>
+    </message>
+    <message>
+        <source>Clean.days, period 2</source>
+        <translation>Rengj.dager, periode 2</translation>
+    </message>
+    <message>
+        <source>Clean.days, period 3</source>
+        <translation>Rengj.dager, periode 3</translation>
+    </message>
+    <message>
         <source>Cleaning</source>
         <translation>Rengjøring</translation>
     </message>
     <message>
+        <source>Cleaning Days</source>
+        <translation>Rengjøringsdager</translation>
+    </message>
+    <message>
         <source>Cleaning Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Rengjøringsrunde</translation>
     </message>
     <message>
         <source>Cleaning days</source>
@@ -1234,8 +2018,12 @@ Beregne kunden på nytt?</translation>
         <translation>Lukk</translation>
     </message>
     <message>
+        <source>Close the Kalvora</source>
+        <translation>Lukk Kalvora</translation>
+    </message>
+    <message>
         <source>Close the selected digitizer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukk den valgte digitizerprofilen</translation>
     </message>
     <message>
         <source>Cmin.</source>
@@ -1246,28 +2034,72 @@ Beregne kunden på nytt?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Col width</source>
+        <translation>Kolonnebredde</translation>
+    </message>
+    <message>
+        <source>Col width...</source>
+        <translation>Kolonnebredde...</translation>
+    </message>
+    <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farge</translation>
+    </message>
+    <message>
+        <source>Color Assignment (Automatic)</source>
+        <translation>Fargetildeling (automatisk)</translation>
     </message>
     <message>
         <source>Color On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Farge på/av</translation>
+    </message>
+    <message>
+        <source>Color Range - From Selected To Bottom Item</source>
+        <translation>Fargeforløp - fra valgte til nederste element</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item To Bottom Item</source>
+        <translation>Fargeforløp - fra øverste til nederste element</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item To Selected</source>
+        <translation>Fargeforløp - fra øverste til valgte element</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item, Via Selected (Reference Point), To Bottom Item</source>
+        <translation>Fargeforløp - fra øverste via valgte (referansepunkt) til nederste element</translation>
     </message>
     <message>
         <source>Colors (F/B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Farger (F/B)</translation>
+    </message>
+    <message>
+        <source>Column count</source>
+        <translation>Antall kolonner</translation>
+    </message>
+    <message>
+        <source>Column count...</source>
+        <translation>Antall kolonner...</translation>
+    </message>
+    <message>
+        <source>Column(s)</source>
+        <translation>Kolonne(r)</translation>
     </message>
     <message>
         <source>Column(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolonne(r):</translation>
     </message>
     <message>
         <source>Com Port</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-port</translation>
     </message>
     <message>
         <source>Comma count</source>
-        <translation type="unfinished"></translation>
+        <translation>Antall desimaler</translation>
+    </message>
+    <message>
+        <source>Comma separated files (*.csv);;All files (*.*)</source>
+        <translation>Kommadelte filer (*.csv);;Alle filer (*.*)</translation>
     </message>
     <message>
         <source>Comment</source>
@@ -1276,6 +2108,14 @@ Beregne kunden på nytt?</translation>
     <message>
         <source>Comment/Note</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CommentField</source>
+        <translation>Kommentarfelt</translation>
+    </message>
+    <message>
+        <source>Comments &amp; Notes</source>
+        <translation>Kommentarer &amp; notater</translation>
     </message>
     <message>
         <source>Comments and notes</source>
@@ -1294,6 +2134,10 @@ Beregne kunden på nytt?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Connected levels:</source>
+        <translation>Tilknyttede nivåer:</translation>
+    </message>
+    <message>
         <source>Connection properties</source>
         <translation>Tilkoblingsegenskaper</translation>
     </message>
@@ -1304,6 +2148,10 @@ Beregne kunden på nytt?</translation>
     <message>
         <source>Connections</source>
         <translation>Tilknytninger</translation>
+    </message>
+    <message>
+        <source>Connections between basismodel methods and floor.</source>
+        <translation>Koblinger mellom basismodellens metoder og gulv.</translation>
     </message>
     <message>
         <source>Consultant</source>
@@ -1334,16 +2182,36 @@ Beregne kunden på nytt?</translation>
         <translation>Innhold</translation>
     </message>
     <message>
+        <source>Continue Dra&amp;wing</source>
+        <translation>Fortsett te&amp;gning</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Kopier</translation>
+    </message>
+    <message>
+        <source>Copy - Marked text in PDF-reader can be copied to clipboard.</source>
+        <translation>Kopier - Merket tekst i PDF-leseren kan kopieres til utklippstavlen.</translation>
+    </message>
+    <message>
+        <source>Copy Drawing To Level</source>
+        <translation>Kopier tegning til nivå</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copy Object Details From Workplan</source>
+        <translation>Kopier objektdetaljer fra arbeidsplan</translation>
+    </message>
+    <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).</source>
+        <translation>Kopier den valgte arbeidsplanens objektdetaljer til alle valgte arbeidsplaner (i denne visningen).</translation>
     </message>
     <message>
         <source>Copy all</source>
@@ -1394,8 +2262,36 @@ Beregne kunden på nytt?</translation>
         <translation>Kostnad</translation>
     </message>
     <message>
+        <source>Cost details</source>
+        <translation>Kostnadsdetaljer</translation>
+    </message>
+    <message>
+        <source>Cost groups</source>
+        <translation>Kostnadsgrupper</translation>
+    </message>
+    <message>
         <source>Cost per hour for current customers "Cost Group %1"</source>
         <translation>Kostnad per time for gjeldende kundes "kostnadsgruppe %1"</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current departments "Cost Group %1"</source>
+        <translation>Kostnad per time for den aktuelle avdelingens "kostnadsgruppe %1"</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current workplans "Cost Group %1"</source>
+        <translation>Kostnad per time for den aktuelle arbeidsplanens "kostnadsgruppe %1"</translation>
+    </message>
+    <message>
+        <source>Cost, basis</source>
+        <translation>Kostnad, basis</translation>
+    </message>
+    <message>
+        <source>Cost, total</source>
+        <translation>Kostnad, totalt</translation>
+    </message>
+    <message>
+        <source>Cost, trim</source>
+        <translation>Kostnad, trim</translation>
     </message>
     <message>
         <source>Cost/hour</source>
@@ -1416,6 +2312,10 @@ Beregne kunden på nytt?</translation>
     <message>
         <source>Costs, split on periods, object- and worktype</source>
         <translation>Kostnader fordelt på perioder, objekt- og arbeidstype</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Antall</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -1442,12 +2342,24 @@ Beregne kunden på nytt?</translation>
         <translation>Opprett mappe</translation>
     </message>
     <message>
+        <source>Create new room</source>
+        <translation>Opprett nytt rom</translation>
+    </message>
+    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
-        <translation type="unfinished"></translation>
+        <translation>Opprett rom med tegning fra det aktive DXF-laget med "lukkede polylinjer"</translation>
+    </message>
+    <message>
+        <source>CreateNewLevel</source>
+        <translation>Opprett nytt nivå</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Opprettet:</translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Opprette rom fra DXF</translation>
     </message>
     <message>
         <source>Creating a new folder</source>
@@ -1459,11 +2371,11 @@ Beregne kunden på nytt?</translation>
     </message>
     <message>
         <source>Cts output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Cts-flytkontroll for utdata</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Kl&amp;ipp ut</translation>
     </message>
     <message>
         <source>Curr. factor</source>
@@ -1471,19 +2383,23 @@ Beregne kunden på nytt?</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Nåværende</translation>
     </message>
     <message>
         <source>Current area</source>
-        <translation type="unfinished"></translation>
+        <translation>Nåværende areal</translation>
     </message>
     <message>
         <source>Current basis model set:</source>
         <translation>Gjeldende basismodellsett:</translation>
     </message>
     <message>
+        <source>Current date</source>
+        <translation>Dagens dato</translation>
+    </message>
+    <message>
         <source>Current object</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjeldende objekt</translation>
     </message>
     <message>
         <source>Current set:</source>
@@ -1498,6 +2414,10 @@ Beregne kunden på nytt?</translation>
         <translation>Kunde</translation>
     </message>
     <message>
+        <source>Customer Bound</source>
+        <translation>Kundebundet</translation>
+    </message>
+    <message>
         <source>Customer Group</source>
         <translation>Kundegruppe</translation>
     </message>
@@ -1507,7 +2427,7 @@ Beregne kunden på nytt?</translation>
     </message>
     <message>
         <source>Customer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundenavn</translation>
     </message>
     <message>
         <source>Customer Options</source>
@@ -1533,7 +2453,7 @@ Beregne kunden på nytt?</translation>
     </message>
     <message>
         <source>Customer database information file does not exist!</source>
-        <translation>Informasjonsfilen for kundedatabasen finnes ikke!</translation>
+        <translation>Kundedatabasens informasjonsfil finnes ikke!</translation>
     </message>
     <message>
         <source>Customer group</source>
@@ -1542,6 +2462,10 @@ Beregne kunden på nytt?</translation>
     <message>
         <source>Customer part</source>
         <translation>Kundedel</translation>
+    </message>
+    <message>
+        <source>Customer related</source>
+        <translation>Kunderelatert</translation>
     </message>
     <message>
         <source>Customer related ISO-code names</source>
@@ -1583,19 +2507,39 @@ Beregne kunden på nytt?</translation>
     </message>
     <message>
         <source>DELETING</source>
-        <translation type="unfinished"></translation>
+        <translation>SLETTING</translation>
+    </message>
+    <message>
+        <source>DELETING BACKGROUND GRAPHICS FILE</source>
+        <translation>SLETTING AV BAKGRUNNSGRAFIKKFIL</translation>
+    </message>
+    <message>
+        <source>DELETING MAINTREE MARKED RELATED GRAPHICS</source>
+        <translation>SLETTING AV GRAFIKK FOR DET MERKEDE I HOVEDTREET</translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF-tegning (*.DXF)</translation>
     </message>
     <message>
         <source>Daily</source>
         <translation>Daglig</translation>
     </message>
     <message>
+        <source>Danish long date</source>
+        <translation>Dansk lang dato</translation>
+    </message>
+    <message>
+        <source>Danish short date</source>
+        <translation>Dansk kort dato</translation>
+    </message>
+    <message>
         <source>Data Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Databiter</translation>
+    </message>
+    <message>
+        <source>Data Repair</source>
+        <translation>Datareparasjon</translation>
     </message>
     <message>
         <source>Data connection</source>
@@ -1648,6 +2592,14 @@ Beregne kunden på nytt?</translation>
 &#13;SØRG DERFOR FOR Å HA DIN EGEN SIKKERHETSKOPI FØR DU FORTSETTER !!</translation>
     </message>
     <message>
+        <source>Database Dates</source>
+        <translation>Databasedatoer</translation>
+    </message>
+    <message>
+        <source>Database Repair Tool</source>
+        <translation>Databasereparasjonsverktøy</translation>
+    </message>
+    <message>
         <source>Database management</source>
         <translation>Databasebehandling</translation>
     </message>
@@ -1660,20 +2612,44 @@ Beregne kunden på nytt?</translation>
         <translation>Databaser på andre servere kan ikke slettes.</translation>
     </message>
     <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Date id  (ex. 2010-07-08)</source>
+        <translation>Dato-id  (f.eks. 2010-07-08)</translation>
+    </message>
+    <message>
         <source>Date: #1   Time: #2   /#3</source>
         <translation>Dato: #1   Tid: #2   /#3</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Dager</translation>
+    </message>
+    <message>
+        <source>Days per year</source>
+        <translation>Dager per år</translation>
     </message>
     <message>
         <source>Days per. year</source>
         <translation>Dager per år</translation>
     </message>
     <message>
+        <source>Decimal number</source>
+        <translation>Desimaltall</translation>
+    </message>
+    <message>
+        <source>Decimal number default</source>
+        <translation>Desimaltall, standard</translation>
+    </message>
+    <message>
         <source>Decimals</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimeters</source>
+        <translation>Desimeter</translation>
     </message>
     <message>
         <source>Default</source>
@@ -1681,7 +2657,7 @@ Beregne kunden på nytt?</translation>
     </message>
     <message>
         <source>Default Font List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste over standardskrifttyper</translation>
     </message>
     <message>
         <source>Default Value</source>
@@ -1692,12 +2668,20 @@ Beregne kunden på nytt?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Default object-/worktypes</source>
+        <translation>Standardobjekt-/arbeidstyper</translation>
+    </message>
+    <message>
         <source>Default room texts</source>
         <translation>Standardtekster for rom</translation>
     </message>
     <message>
         <source>Default selected value:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default work assingment</source>
+        <translation>Standardtildeling av arbeid</translation>
     </message>
     <message>
         <source>Default:</source>
@@ -1712,20 +2696,68 @@ Beregne kunden på nytt?</translation>
         <translation>Standardverdier for alle sider</translation>
     </message>
     <message>
+        <source>Defined On Workplan</source>
+        <translation>Definert i arbeidsplan</translation>
+    </message>
+    <message>
+        <source>Definitions</source>
+        <translation>Definisjoner</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Slett</translation>
+    </message>
+    <message>
+        <source>Delete %1 in %2 folder(s)?</source>
+        <translation>Slette %1 i %2 mappe(r)?</translation>
+    </message>
+    <message>
+        <source>Delete ALL found files</source>
+        <translation>Slett ALLE funnede filer</translation>
+    </message>
+    <message>
+        <source>Delete All Formsettings (Placement etc.)</source>
+        <translation>Slett alle vindusinnstillinger (plassering osv.)</translation>
+    </message>
+    <message>
+        <source>Delete Section</source>
+        <translation>Slett seksjon</translation>
+    </message>
+    <message>
+        <source>Delete connection to picture.</source>
+        <translation>Slett koblingen til bildet.</translation>
     </message>
     <message>
         <source>Delete database(es)</source>
         <translation>Slett database(r)</translation>
     </message>
     <message>
+        <source>Delete selected file</source>
+        <translation>Slett valgt fil</translation>
+    </message>
+    <message>
+        <source>Delete sheet</source>
+        <translation>Slett ark</translation>
+    </message>
+    <message>
+        <source>Delete user</source>
+        <translation>Slett bruker</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Slettet</translation>
+    </message>
+    <message>
         <source>Deleting</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Deleting Marked Graphics</source>
+        <translation>Sletting av merket grafikk</translation>
+    </message>
+    <message>
         <source>Deleting object?</source>
-        <translation type="unfinished"></translation>
+        <translation>Slette objekt?</translation>
     </message>
     <message>
         <source>Deleting selected</source>
@@ -1742,6 +2774,126 @@ Beregne kunden på nytt?</translation>
     <message>
         <source>Department %1</source>
         <translation>Avdeling %1</translation>
+    </message>
+    <message>
+        <source>Department A</source>
+        <translation>Avdeling A</translation>
+    </message>
+    <message>
+        <source>Department A ID</source>
+        <translation>Avdeling A, ID</translation>
+    </message>
+    <message>
+        <source>Department A Name</source>
+        <translation>Avdeling A, navn</translation>
+    </message>
+    <message>
+        <source>Department B</source>
+        <translation>Avdeling B</translation>
+    </message>
+    <message>
+        <source>Department B ID</source>
+        <translation>Avdeling B, ID</translation>
+    </message>
+    <message>
+        <source>Department B Name</source>
+        <translation>Avdeling B, navn</translation>
+    </message>
+    <message>
+        <source>Department C</source>
+        <translation>Avdeling C</translation>
+    </message>
+    <message>
+        <source>Department C ID</source>
+        <translation>Avdeling C, ID</translation>
+    </message>
+    <message>
+        <source>Department C Name</source>
+        <translation>Avdeling C, navn</translation>
+    </message>
+    <message>
+        <source>Department D</source>
+        <translation>Avdeling D</translation>
+    </message>
+    <message>
+        <source>Department D ID</source>
+        <translation>Avdeling D, ID</translation>
+    </message>
+    <message>
+        <source>Department D Name</source>
+        <translation>Avdeling D, navn</translation>
+    </message>
+    <message>
+        <source>Department E</source>
+        <translation>Avdeling E</translation>
+    </message>
+    <message>
+        <source>Department E ID</source>
+        <translation>Avdeling E, ID</translation>
+    </message>
+    <message>
+        <source>Department E Name</source>
+        <translation>Avdeling E, navn</translation>
+    </message>
+    <message>
+        <source>Department F</source>
+        <translation>Avdeling F</translation>
+    </message>
+    <message>
+        <source>Department F ID</source>
+        <translation>Avdeling F, ID</translation>
+    </message>
+    <message>
+        <source>Department F Name</source>
+        <translation>Avdeling F, navn</translation>
+    </message>
+    <message>
+        <source>Department G</source>
+        <translation>Avdeling G</translation>
+    </message>
+    <message>
+        <source>Department G ID</source>
+        <translation>Avdeling G, ID</translation>
+    </message>
+    <message>
+        <source>Department G Name</source>
+        <translation>Avdeling G, navn</translation>
+    </message>
+    <message>
+        <source>Department H</source>
+        <translation>Avdeling H</translation>
+    </message>
+    <message>
+        <source>Department H ID</source>
+        <translation>Avdeling H, ID</translation>
+    </message>
+    <message>
+        <source>Department H Name</source>
+        <translation>Avdeling H, navn</translation>
+    </message>
+    <message>
+        <source>Department I</source>
+        <translation>Avdeling I</translation>
+    </message>
+    <message>
+        <source>Department I ID</source>
+        <translation>Avdeling I, ID</translation>
+    </message>
+    <message>
+        <source>Department I Name</source>
+        <translation>Avdeling I, navn</translation>
+    </message>
+    <message>
+        <source>Department J</source>
+        <translation>Avdeling J</translation>
+    </message>
+    <message>
+        <source>Department J ID</source>
+        <translation>Avdeling J, ID</translation>
+    </message>
+    <message>
+        <source>Department J Name</source>
+        <translation>Avdeling J, navn</translation>
     </message>
     <message>
         <source>Department Selection</source>
@@ -1777,7 +2929,7 @@ Beregne kunden på nytt?</translation>
     </message>
     <message>
         <source>Departments, Type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Avdelinger, type %1</translation>
     </message>
     <message>
         <source>Description</source>
@@ -1805,11 +2957,11 @@ Beregne kunden på nytt?</translation>
     </message>
     <message>
         <source>Dev. options</source>
-        <translation type="unfinished"></translation>
+        <translation>Utv.-valg</translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativer for utviklere</translation>
     </message>
     <message>
         <source>Difference attention !!
@@ -1840,16 +2992,20 @@ The quality profile differs from the serviceprofile setting.</source>
 Kvalitetsprofilen avviker fra serviceprofilens innstilling.</translation>
     </message>
     <message>
+        <source>Digitizer button assigning</source>
+        <translation>Tildeling av digitizerknapper</translation>
+    </message>
+    <message>
         <source>Digitizer profile ID-number</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitizerprofilens ID-nummer</translation>
     </message>
     <message>
         <source>Digitizer profile name (dobble-click to select a standard digitizer profile)</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitizerprofilens navn (dobbeltklikk for å velge en standardprofil)</translation>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitizerinnstillinger</translation>
     </message>
     <message>
         <source>Dimensions (Area etc.)</source>
@@ -1860,8 +3016,16 @@ Kvalitetsprofilen avviker fra serviceprofilens innstilling.</translation>
         <translation>Mappen eller databasen finnes allerede!</translation>
     </message>
     <message>
+        <source>Disable</source>
+        <translation>Deaktiver</translation>
+    </message>
+    <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visning</translation>
+    </message>
+    <message>
+        <source>Display Format</source>
+        <translation>Visningsformat</translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -1876,8 +3040,20 @@ Kvalitetsprofilen avviker fra serviceprofilens innstilling.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to change</source>
-        <translation type="unfinished"></translation>
+        <source>Do std. trimwork</source>
+        <translation>Utfør std. trimarbeid</translation>
+    </message>
+    <message>
+        <source>Do you want to apply changes to the marked rooms?</source>
+        <translation>Vil du bruke endringene på de merkede rommene?</translation>
+    </message>
+    <message>
+        <source>Do you want to assign symbols to all marked rooms?</source>
+        <translation>Vil du tildele symboler til alle merkede rom?</translation>
+    </message>
+    <message>
+        <source>Do you want to change %1 marked object(s) to: %2?</source>
+        <translation>Vil du endre %1 merkede objekt(er) til: %2?</translation>
     </message>
     <message>
         <source>Do you want to load the settings for short and long frequency &#13;
@@ -1886,8 +3062,38 @@ descriptions from your standard settings?</source>
 beskrivelser fra standardinnstillingene dine?</translation>
     </message>
     <message>
+        <source>Do you want to recalculate area(s) of marked object(s)?</source>
+        <translation>Vil du beregne areal(er) for de merkede objekt(ene) på nytt?</translation>
+    </message>
+    <message>
+        <source>Do you want to reset password for the current selected user?
+&#13;The password will be %1</source>
+        <translation>Vil du tilbakestille passordet for den valgte brukeren?
+&#13;Passordet blir %1</translation>
+    </message>
+    <message>
+        <source>Do you want to start operation 'Find lazy users' ?</source>
+        <translation>Vil du starte handlingen 'Finn inaktive brukere'?</translation>
+    </message>
+    <message>
         <source>Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>Fest</translation>
+    </message>
+    <message>
+        <source>Dock Beside Main Tree</source>
+        <translation>Fest ved siden av hovedtreet</translation>
+    </message>
+    <message>
+        <source>Dock Left Of Drawing</source>
+        <translation>Fest til venstre for tegningen</translation>
+    </message>
+    <message>
+        <source>Dock Right Of Drawing</source>
+        <translation>Fest til høyre for tegningen</translation>
+    </message>
+    <message>
+        <source>Dock again</source>
+        <translation>Fest igjen</translation>
     </message>
     <message>
         <source>Don't include methods</source>
@@ -1895,23 +3101,23 @@ beskrivelser fra standardinnstillingene dine?</translation>
     </message>
     <message>
         <source>Don't run selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke kjør utvalg</translation>
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke lagre kategoriopplysninger.</translation>
     </message>
     <message>
         <source>Don't save changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke lagre endringene.</translation>
     </message>
     <message>
         <source>Don't save object</source>
-        <translation>Ikke lagre objektet</translation>
+        <translation>Ikke lagre objekt</translation>
     </message>
     <message>
         <source>Don't save supplementary time informations.</source>
-        <translation>Ikke lagre opplysningene om tilleggstid.</translation>
+        <translation>Ikke lagre opplysninger om tilleggstid.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
@@ -1922,6 +3128,14 @@ beskrivelser fra standardinnstillingene dine?</translation>
         <translation>Bruk ingen trimberegning på kunden</translation>
     </message>
     <message>
+        <source>Door no</source>
+        <translation>Dørnr.</translation>
+    </message>
+    <message>
+        <source>Double line</source>
+        <translation>Dobbel linje</translation>
+    </message>
+    <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
         <translation>Det er funnet duplikater i NIR-risikopunktdata i inspeksjonen - de slettes før import!</translation>
     </message>
@@ -1930,20 +3144,28 @@ beskrivelser fra standardinnstillingene dine?</translation>
         <translation>Utkast</translation>
     </message>
     <message>
+        <source>Draw &amp;Lines</source>
+        <translation>Tegn &amp;linjer</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Walls</source>
+        <translation>Te&amp;gn vegger</translation>
+    </message>
+    <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegning</translation>
     </message>
     <message>
         <source>Drawing Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegningsverktøy</translation>
     </message>
     <message>
         <source>Drawing name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegningsnavn:</translation>
     </message>
     <message>
         <source>Drawing properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegningsegenskaper</translation>
     </message>
     <message>
         <source>Drawing related text</source>
@@ -1955,7 +3177,7 @@ beskrivelser fra standardinnstillingene dine?</translation>
     </message>
     <message>
         <source>Drawing/Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegning/tegnforklaring</translation>
     </message>
     <message>
         <source>Drawings</source>
@@ -1967,11 +3189,11 @@ beskrivelser fra standardinnstillingene dine?</translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Dsr-flytkontroll for utdata</translation>
     </message>
     <message>
         <source>Dtr input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Dtr-flytkontroll for inndata</translation>
     </message>
     <message>
         <source>E-mail</source>
@@ -1979,19 +3201,31 @@ beskrivelser fra standardinnstillingene dine?</translation>
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
-        <translation type="unfinished"></translation>
+        <translation>FEIL! - Kolonnen er allerede brukt!</translation>
     </message>
     <message>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Økonomi</translation>
+    </message>
+    <message>
+        <source>Economy:</source>
+        <translation>Økonomi:</translation>
     </message>
     <message>
         <source>Edit</source>
         <translation>Rediger</translation>
     </message>
     <message>
+        <source>Edit Section</source>
+        <translation>Rediger seksjon</translation>
+    </message>
+    <message>
         <source>Edit Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger ark</translation>
+    </message>
+    <message>
+        <source>Edit grid</source>
+        <translation>Rediger rutenett</translation>
     </message>
     <message>
         <source>Edit object method</source>
@@ -2003,11 +3237,23 @@ beskrivelser fra standardinnstillingene dine?</translation>
     </message>
     <message>
         <source>Edit sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger ark</translation>
+    </message>
+    <message>
+        <source>Empty string</source>
+        <translation>Tom streng</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktiver</translation>
     </message>
     <message>
         <source>Enable The Possibility To Change "Input Type"</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable compression for smaller files (time-consuming)</source>
+        <translation>Slå på komprimering for mindre filer (tidkrevende)</translation>
     </message>
     <message>
         <source>Enable sample taking while inspecting a space, using this additional requirement.</source>
@@ -2016,6 +3262,10 @@ beskrivelser fra standardinnstillingene dine?</translation>
     <message>
         <source>Enablility</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Sluttdato</translation>
     </message>
     <message>
         <source>Endcalculation</source>
@@ -2050,8 +3300,20 @@ Klikk for å deaktivere faktoren.</translation>
         <translation>Avsluttet</translation>
     </message>
     <message>
+        <source>Englich long date</source>
+        <translation>Engelsk lang dato</translation>
+    </message>
+    <message>
+        <source>Englich short date</source>
+        <translation>Engelsk kort dato</translation>
+    </message>
+    <message>
         <source>Enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv inn navn</translation>
+    </message>
+    <message>
+        <source>Enter search text here...</source>
+        <translation>Skriv søketekst her...</translation>
     </message>
     <message>
         <source>Error</source>
@@ -2060,6 +3322,18 @@ Klikk for å deaktivere faktoren.</translation>
     <message>
         <source>Error accessing data set</source>
         <translation>Feil ved tilgang til datasettet</translation>
+    </message>
+    <message>
+        <source>Error asigning data</source>
+        <translation>Feil ved tildeling av data</translation>
+    </message>
+    <message>
+        <source>Error calculate departments times</source>
+        <translation>Feil ved beregning av avdelingens tider</translation>
+    </message>
+    <message>
+        <source>Error completing job</source>
+        <translation>Feil ved fullføring av jobben</translation>
     </message>
     <message>
         <source>Error creating directory!</source>
@@ -2082,12 +3356,24 @@ Klikk for å deaktivere faktoren.</translation>
         <translation>Feil i programinfo!!!!</translation>
     </message>
     <message>
+        <source>Error in calculated length</source>
+        <translation>Feil i beregnet lengde</translation>
+    </message>
+    <message>
+        <source>Error in scale</source>
+        <translation>Feil i målestokk</translation>
+    </message>
+    <message>
+        <source>Error in section</source>
+        <translation>Feil i seksjon</translation>
+    </message>
+    <message>
         <source>Error in zoom-%</source>
-        <translation type="unfinished"></translation>
+        <translation>Feil i zoom-%</translation>
     </message>
     <message>
         <source>Error info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Feilinfo...</translation>
     </message>
     <message>
         <source>Error loading data, with message:</source>
@@ -2110,8 +3396,16 @@ Klikk for å deaktivere faktoren.</translation>
         <translation>Feil ved omberegning av arbeidsplaner.</translation>
     </message>
     <message>
+        <source>Error saving times</source>
+        <translation>Feil ved lagring av tider</translation>
+    </message>
+    <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error updating Area totals</source>
+        <translation>Feil ved oppdatering av arealtotaler</translation>
     </message>
     <message>
         <source>Error updating report %1
@@ -2136,36 +3430,60 @@ Klikk for å deaktivere faktoren.</translation>
         <translation>Feil!!!</translation>
     </message>
     <message>
+        <source>Errors Found</source>
+        <translation>Funnede feil</translation>
+    </message>
+    <message>
+        <source>Errors Found And Corrected</source>
+        <translation>Funnede og rettede feil</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Partall</translation>
+    </message>
+    <message>
+        <source>Even planning, all</source>
+        <translation>Jevn planlegging, alle</translation>
+    </message>
+    <message>
+        <source>Even planning, selected</source>
+        <translation>Jevn planlegging, valgte</translation>
+    </message>
+    <message>
         <source>Every 14th day</source>
         <translation>Hver 14. dag</translation>
     </message>
     <message>
+        <source>Ex</source>
+        <translation>Eks</translation>
+    </message>
+    <message>
         <source>Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksempel</translation>
     </message>
     <message>
         <source>Exclude workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Utelat arbeidsplan</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Avslutt</translation>
     </message>
     <message>
         <source>Export CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporter CAD-innstillinger</translation>
     </message>
     <message>
         <source>Export CAD Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporter CAD-innstillinger...</translation>
     </message>
     <message>
         <source>Export CAD options</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporter CAD-innstillinger</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporter...</translation>
     </message>
     <message>
         <source>Exported Inspection Result CSV</source>
@@ -2173,11 +3491,11 @@ Klikk for å deaktivere faktoren.</translation>
     </message>
     <message>
         <source>External Drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksterne tegninger</translation>
     </message>
     <message>
         <source>F&amp;ormats</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;ormater</translation>
     </message>
     <message>
         <source>F.L.</source>
@@ -2221,7 +3539,7 @@ Klikk for å deaktivere faktoren.</translation>
     </message>
     <message>
         <source>Factor info</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktorinfo</translation>
     </message>
     <message>
         <source>Factor infomation</source>
@@ -2256,6 +3574,10 @@ Klikk for å deaktivere faktoren.</translation>
         <translation>Usann</translation>
     </message>
     <message>
+        <source>Feet</source>
+        <translation>Fot</translation>
+    </message>
+    <message>
         <source>Field '%1' not found</source>
         <translation>Feltet '%1' ble ikke funnet</translation>
     </message>
@@ -2265,19 +3587,51 @@ Klikk for å deaktivere faktoren.</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Filnavn</translation>
+    </message>
+    <message>
+        <source>File Version: </source>
+        <translation>Filversjon: </translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Filer</translation>
+    </message>
+    <message>
+        <source>Filesize:</source>
+        <translation>Filstørrelse:</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation>Finn</translation>
+        <translation>Søk</translation>
+    </message>
+    <message>
+        <source>Find 'lazy users'</source>
+        <translation>Finn 'inaktive brukere'</translation>
     </message>
     <message>
         <source>Find Customer...</source>
         <translation>Finn kunde...</translation>
     </message>
     <message>
+        <source>Find Lazy Users...</source>
+        <translation>Finn inaktive brukere...</translation>
+    </message>
+    <message>
+        <source>Find Marked Section Associated Rooms</source>
+        <translation>Finn rom som hører til den merkede seksjonen</translation>
+    </message>
+    <message>
         <source>Find Next</source>
         <translation>Finn neste</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Ferdig</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -2288,12 +3642,20 @@ Klikk for å deaktivere faktoren.</translation>
         <translation>Fornavn</translation>
     </message>
     <message>
+        <source>Fixpoint: Set 1st point ... (on the screen)</source>
+        <translation>Fastpunkt: Sett 1. punkt ... (på skjermen)</translation>
+    </message>
+    <message>
+        <source>Fixpoint: Set 2nd point ... (on the digitizer)</source>
+        <translation>Fastpunkt: Sett 2. punkt ... (på digitizeren)</translation>
+    </message>
+    <message>
         <source>Flat Buttons</source>
         <translation>Flate knapper</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytt bakgrunns- og forgrunnsfargene</translation>
     </message>
     <message>
         <source>Flo</source>
@@ -2316,12 +3678,36 @@ Klikk for å deaktivere faktoren.</translation>
         <translation>Gulvgruppe</translation>
     </message>
     <message>
+        <source>Floor ID</source>
+        <translation>Etasje-ID</translation>
+    </message>
+    <message>
+        <source>Floor ID(s)</source>
+        <translation>Etasje-ID(-er)</translation>
+    </message>
+    <message>
+        <source>Floor Name</source>
+        <translation>Etasjenavn</translation>
+    </message>
+    <message>
+        <source>Floor Name(s)</source>
+        <translation>Etasjenavn</translation>
+    </message>
+    <message>
         <source>Floor Part</source>
         <translation>Gulvdel</translation>
     </message>
     <message>
         <source>Floor Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floor Type</source>
+        <translation>Gulvtype</translation>
+    </message>
+    <message>
+        <source>Floor Type(s)</source>
+        <translation>Gulvtype(r)</translation>
     </message>
     <message>
         <source>Floor bound</source>
@@ -2340,8 +3726,32 @@ Klikk for å deaktivere faktoren.</translation>
         <translation>Gulvgruppe</translation>
     </message>
     <message>
+        <source>Floor id</source>
+        <translation>Gulv-id</translation>
+    </message>
+    <message>
+        <source>Floor methods</source>
+        <translation>Gulvmetoder</translation>
+    </message>
+    <message>
+        <source>Floor name</source>
+        <translation>Gulvnavn</translation>
+    </message>
+    <message>
         <source>Floor part</source>
         <translation>Gulvdel</translation>
+    </message>
+    <message>
+        <source>Floor type</source>
+        <translation>Gulvtype</translation>
+    </message>
+    <message>
+        <source>Floor type id</source>
+        <translation>Gulvtype-id</translation>
+    </message>
+    <message>
+        <source>Floor type name</source>
+        <translation>Gulvtypenavn</translation>
     </message>
     <message>
         <source>Floor types</source>
@@ -2356,20 +3766,24 @@ Klikk for å deaktivere faktoren.</translation>
         <translation>Etasjer</translation>
     </message>
     <message>
+        <source>Floortype relation to rooms!</source>
+        <translation>Gulvtypens relasjon til rom!</translation>
+    </message>
+    <message>
         <source>Flow Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytkontroll</translation>
     </message>
     <message>
         <source>Flr.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Et.Sk.</translation>
     </message>
     <message>
         <source>Flr.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Et.Sk.+</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappe</translation>
     </message>
     <message>
         <source>Folder Link</source>
@@ -2377,11 +3791,11 @@ Klikk for å deaktivere faktoren.</translation>
     </message>
     <message>
         <source>Folder do NOT exist !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen finnes IKKE !!!</translation>
     </message>
     <message>
         <source>Folder is existing and OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen finnes og er OK</translation>
     </message>
     <message>
         <source>Folder name</source>
@@ -2389,7 +3803,23 @@ Klikk for å deaktivere faktoren.</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrifttype</translation>
+    </message>
+    <message>
+        <source>Font Size Change (Planning Sums)</source>
+        <translation>Endre skriftstørrelse (planleggingssummer)</translation>
+    </message>
+    <message>
+        <source>Font color</source>
+        <translation>Skriftfarge</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Skrifttyper</translation>
+    </message>
+    <message>
+        <source>Fonts.....</source>
+        <translation>Skrifttyper.....</translation>
     </message>
     <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
@@ -2404,36 +3834,72 @@ Klikk for å deaktivere faktoren.</translation>
         <translation>Programmet må startes på nytt for at endringen skal tre i kraft</translation>
     </message>
     <message>
+        <source>FormFactorInfo</source>
+        <translation>Faktorinfo</translation>
+    </message>
+    <message>
+        <source>FormTeams</source>
+        <translation>Team</translation>
+    </message>
+    <message>
         <source>Formula</source>
         <translation>Formel</translation>
     </message>
     <message>
         <source>Formula...</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel...</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Formler</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramme</translation>
     </message>
     <message>
         <source>Frame color</source>
-        <translation type="unfinished"></translation>
+        <translation>Rammefarge</translation>
     </message>
     <message>
         <source>Frame style</source>
-        <translation type="unfinished"></translation>
+        <translation>Rammestil</translation>
     </message>
     <message>
         <source>Frame thikness</source>
-        <translation type="unfinished"></translation>
+        <translation>Rammetykkelse</translation>
     </message>
     <message>
         <source>Frame width</source>
-        <translation type="unfinished"></translation>
+        <translation>Rammebredde</translation>
+    </message>
+    <message>
+        <source>Frame...</source>
+        <translation>Ramme...</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Ledig</translation>
+    </message>
+    <message>
+        <source>Free Text</source>
+        <translation>Fritekst</translation>
+    </message>
+    <message>
+        <source>Free text</source>
+        <translation>Fritekst</translation>
     </message>
     <message>
         <source>Free time</source>
         <translation>Ledig tid</translation>
+    </message>
+    <message>
+        <source>Free workplan tasks.</source>
+        <translation>Ledige arbeidsplanoppgaver.</translation>
+    </message>
+    <message>
+        <source>Free:</source>
+        <translation>Ledig:</translation>
     </message>
     <message>
         <source>Freq</source>
@@ -2441,7 +3907,11 @@ Klikk for å deaktivere faktoren.</translation>
     </message>
     <message>
         <source>Freq.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekv.</translation>
+    </message>
+    <message>
+        <source>Freq. Profiles/Trim</source>
+        <translation>Frekv.profiler/trim</translation>
     </message>
     <message>
         <source>Freq. profile</source>
@@ -2450,6 +3920,14 @@ Klikk for å deaktivere faktoren.</translation>
     <message>
         <source>Freq./pgm.code factor</source>
         <translation>Frekv./prg.kode-faktor</translation>
+    </message>
+    <message>
+        <source>Freqs</source>
+        <translation>Frekv.</translation>
+    </message>
+    <message>
+        <source>Frequencies</source>
+        <translation>Frekvenser</translation>
     </message>
     <message>
         <source>Frequency</source>
@@ -2468,6 +3946,38 @@ Klikk for å deaktivere faktoren.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Frequency ceiling id</source>
+        <translation>Frekvens for tak, id</translation>
+    </message>
+    <message>
+        <source>Frequency ceiling name</source>
+        <translation>Frekvens for tak, navn</translation>
+    </message>
+    <message>
+        <source>Frequency floor id</source>
+        <translation>Frekvens for gulv, id</translation>
+    </message>
+    <message>
+        <source>Frequency floor name</source>
+        <translation>Frekvens for gulv, navn</translation>
+    </message>
+    <message>
+        <source>Frequency inventory id</source>
+        <translation>Frekvens for inventar, id</translation>
+    </message>
+    <message>
+        <source>Frequency inventory name</source>
+        <translation>Frekvens for inventar, navn</translation>
+    </message>
+    <message>
+        <source>Frequency outdoor id</source>
+        <translation>Frekvens for utendørs, id</translation>
+    </message>
+    <message>
+        <source>Frequency outdoor name</source>
+        <translation>Frekvens for utendørs, navn</translation>
+    </message>
+    <message>
         <source>Frequency parting</source>
         <translation>Frekvensoppdeling</translation>
     </message>
@@ -2476,8 +3986,36 @@ Klikk for å deaktivere faktoren.</translation>
         <translation>Frekvensprofil</translation>
     </message>
     <message>
+        <source>Frequency profiles for workplans local defined objects/methods</source>
+        <translation>Frekvensprofiler for arbeidsplanens lokalt definerte objekter/metoder</translation>
+    </message>
+    <message>
+        <source>Frequency suppl.time id</source>
+        <translation>Frekvens for tilleggstid, id</translation>
+    </message>
+    <message>
+        <source>Frequency suppl.time name</source>
+        <translation>Frekvens for tilleggstid, navn</translation>
+    </message>
+    <message>
         <source>Frequency texts</source>
         <translation>Frekvenstekster</translation>
+    </message>
+    <message>
+        <source>Frequency walls id</source>
+        <translation>Frekvens for vegger, id</translation>
+    </message>
+    <message>
+        <source>Frequency walls name</source>
+        <translation>Frekvens for vegger, navn</translation>
+    </message>
+    <message>
+        <source>Frequency windows id</source>
+        <translation>Frekvens for vinduer, id</translation>
+    </message>
+    <message>
+        <source>Frequency windows name</source>
+        <translation>Frekvens for vinduer, navn</translation>
     </message>
     <message>
         <source>Frequencyprofile</source>
@@ -2488,6 +4026,10 @@ Klikk for å deaktivere faktoren.</translation>
         <translation>Frekvensprofiler</translation>
     </message>
     <message>
+        <source>Fri</source>
+        <translation>Fre</translation>
+    </message>
+    <message>
         <source>Friday</source>
         <translation>Fredag</translation>
     </message>
@@ -2496,16 +4038,40 @@ Klikk for å deaktivere faktoren.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>From Workplan:</source>
+        <translation>Fra arbeidsplan:</translation>
+    </message>
+    <message>
+        <source>From current position</source>
+        <translation>Fra gjeldende posisjon</translation>
+    </message>
+    <message>
         <source>From frekvens:</source>
         <translation>Fra frekvens:</translation>
+    </message>
+    <message>
+        <source>From top</source>
+        <translation>Fra toppen</translation>
     </message>
     <message>
         <source>Ft²/hour</source>
         <translation>Ft²/time</translation>
     </message>
     <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Full access - Editable</source>
+        <translation>Full tilgang - kan redigeres</translation>
+    </message>
+    <message>
         <source>Full furnished</source>
         <translation>Fullt møblert</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funksjoner</translation>
     </message>
     <message>
         <source>Furnish</source>
@@ -2521,7 +4087,11 @@ Klikk for å deaktivere faktoren.</translation>
     </message>
     <message>
         <source>Future</source>
-        <translation type="unfinished"></translation>
+        <translation>Fremtidig</translation>
+    </message>
+    <message>
+        <source>G%1:  Guest Type %1</source>
+        <translation>G%1:  Gjestetype %1</translation>
     </message>
     <message>
         <source>G1</source>
@@ -2537,7 +4107,7 @@ Klikk for å deaktivere faktoren.</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generelt</translation>
     </message>
     <message>
         <source>General options</source>
@@ -2545,7 +4115,7 @@ Klikk for å deaktivere faktoren.</translation>
     </message>
     <message>
         <source>Get a standard digitizer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent en standard digitizerprofil</translation>
     </message>
     <message>
         <source>Get default texts</source>
@@ -2573,15 +4143,43 @@ Klikk for å deaktivere faktoren.</translation>
     </message>
     <message>
         <source>Graphics properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikkegenskaper</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grå</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grønn</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Rutenett</translation>
+    </message>
+    <message>
+        <source>Grid Type</source>
+        <translation>Rutenettstype</translation>
     </message>
     <message>
         <source>Grid size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutenettstørrelse %1</translation>
     </message>
     <message>
         <source>Grids_x</source>
         <translation>Rutenett</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Group A</source>
+        <translation>Gruppe A</translation>
+    </message>
+    <message>
+        <source>Group B</source>
+        <translation>Gruppe B</translation>
     </message>
     <message>
         <source>Group item</source>
@@ -2589,23 +4187,55 @@ Klikk for å deaktivere faktoren.</translation>
     </message>
     <message>
         <source>Group/mark inspections by</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupper/merk inspeksjoner etter</translation>
     </message>
     <message>
         <source>Grouping A</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppering A</translation>
+    </message>
+    <message>
+        <source>Grouping A: %1</source>
+        <translation>Gruppering A: %1</translation>
     </message>
     <message>
         <source>Grouping B</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppering B</translation>
+    </message>
+    <message>
+        <source>Grouping B: %1</source>
+        <translation>Gruppering B: %1</translation>
+    </message>
+    <message>
+        <source>Grp.A</source>
+        <translation>Grp.A</translation>
+    </message>
+    <message>
+        <source>Grp.B</source>
+        <translation>Grp.B</translation>
+    </message>
+    <message>
+        <source>Guest %1</source>
+        <translation>Gjest %1</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>H+</source>
-        <translation type="unfinished"></translation>
+        <translation>H+</translation>
+    </message>
+    <message>
+        <source>Handshake</source>
+        <translation>Håndtrykk</translation>
+    </message>
+    <message>
+        <source>Hardware (Dtr/Dsr)</source>
+        <translation>Maskinvare (Dtr/Dsr)</translation>
+    </message>
+    <message>
+        <source>Hardware (Rts/Cts)</source>
+        <translation>Maskinvare (Rts/Cts)</translation>
     </message>
     <message>
         <source>Has one or more active inspections connected.&#13;
@@ -2619,7 +4249,7 @@ Skal aktive inspeksjonsfiler slettes?</translation>
     </message>
     <message>
         <source>Headline Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Overskriftsskrifttype</translation>
     </message>
     <message>
         <source>Height</source>
@@ -2627,7 +4257,7 @@ Skal aktive inspeksjonsfiler slettes?</translation>
     </message>
     <message>
         <source>Height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Høyde (mm)</translation>
     </message>
     <message>
         <source>Height based</source>
@@ -2651,7 +4281,7 @@ Skal aktive inspeksjonsfiler slettes?</translation>
     </message>
     <message>
         <source>Help Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjelpeindeks</translation>
     </message>
     <message>
         <source>Hidden Inspection</source>
@@ -2663,7 +4293,7 @@ Skal aktive inspeksjonsfiler slettes?</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Tips</translation>
     </message>
     <message>
         <source>Holidays</source>
@@ -2678,12 +4308,28 @@ Skal aktive inspeksjonsfiler slettes?</translation>
         <translation>Timer</translation>
     </message>
     <message>
+        <source>How many levels should be visible</source>
+        <translation>Hvor mange nivåer som skal være synlige</translation>
+    </message>
+    <message>
+        <source>Hygiene level</source>
+        <translation>Hygienenivå</translation>
+    </message>
+    <message>
         <source>Hygienic Level</source>
         <translation>Hygienenivå</translation>
     </message>
     <message>
         <source>Hygienic Levels</source>
         <translation>Hygienenivåer</translation>
+    </message>
+    <message>
+        <source>Hygienic Room Type(s)</source>
+        <translation>Hygienisk romtype(r)</translation>
+    </message>
+    <message>
+        <source>Hygienic Room Types</source>
+        <translation>Hygienisk romtype</translation>
     </message>
     <message>
         <source>Hygienic Roomtype</source>
@@ -2699,7 +4345,7 @@ Skal aktive inspeksjonsfiler slettes?</translation>
     </message>
     <message>
         <source>I&amp;mport ...</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;mporter ...</translation>
     </message>
     <message>
         <source>I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?</source>
@@ -2711,7 +4357,11 @@ Skal aktive inspeksjonsfiler slettes?</translation>
     </message>
     <message>
         <source>ID exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>ID-en finnes allerede!</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>INSTA-800</source>
@@ -2722,8 +4372,44 @@ Skal aktive inspeksjonsfiler slettes?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>INVENTORY</source>
+        <translation>INVENTAR</translation>
+    </message>
+    <message>
+        <source>ISO Codes</source>
+        <translation>ISO-koder</translation>
+    </message>
+    <message>
         <source>ISO Definitions</source>
         <translation>ISO-definisjoner</translation>
+    </message>
+    <message>
+        <source>ISO Text 1</source>
+        <translation>ISO-tekst 1</translation>
+    </message>
+    <message>
+        <source>ISO Text 2</source>
+        <translation>ISO-tekst 2</translation>
+    </message>
+    <message>
+        <source>ISO Text 3</source>
+        <translation>ISO-tekst 3</translation>
+    </message>
+    <message>
+        <source>ISO Text 4</source>
+        <translation>ISO-tekst 4</translation>
+    </message>
+    <message>
+        <source>ISO Text 5</source>
+        <translation>ISO-tekst 5</translation>
+    </message>
+    <message>
+        <source>ISO Text 6</source>
+        <translation>ISO-tekst 6</translation>
+    </message>
+    <message>
+        <source>ISO Texts</source>
+        <translation>ISO-tekster</translation>
     </message>
     <message>
         <source>ISO codes</source>
@@ -2740,6 +4426,14 @@ Skal aktive inspeksjonsfiler slettes?</translation>
     <message>
         <source>ISO-code names</source>
         <translation>ISO-kodenavn</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identifikasjon</translation>
     </message>
     <message>
         <source>Image Folder Link</source>
@@ -2759,27 +4453,27 @@ Skal aktive inspeksjonsfiler slettes?</translation>
     </message>
     <message>
         <source>Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Britisk enhetssystem (In/Ft/Yd/Sq Ft/Sq Yd)</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Import Basismodel Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer basismodellens objektdetaljer</translation>
     </message>
     <message>
         <source>Import CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer CAD-innstillinger</translation>
     </message>
     <message>
         <source>Import CAD Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer CAD-innstillinger...</translation>
     </message>
     <message>
         <source>Import CAD options</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer CAD-innstillinger</translation>
     </message>
     <message>
         <source>Import Paradox Reports</source>
@@ -2791,31 +4485,35 @@ Skal aktive inspeksjonsfiler slettes?</translation>
     </message>
     <message>
         <source>Import System Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer systemdata</translation>
     </message>
     <message>
         <source>Import System Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer systemskrifttyper</translation>
     </message>
     <message>
         <source>Import System Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer systemmønstre</translation>
     </message>
     <message>
         <source>Import System Room Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer systemets romtekster</translation>
     </message>
     <message>
         <source>Import System Section Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer systemets seksjonsoppsett</translation>
     </message>
     <message>
         <source>Import WorkPlan Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer arbeidsplanens objektdetaljer</translation>
     </message>
     <message>
         <source>Import system data ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Importere systemdata?</translation>
+    </message>
+    <message>
+        <source>Import system sheet...</source>
+        <translation>Importer systemark...</translation>
     </message>
     <message>
         <source>Import...</source>
@@ -2835,7 +4533,7 @@ Skal aktive inspeksjonsfiler slettes?</translation>
     </message>
     <message>
         <source>In front</source>
-        <translation type="unfinished"></translation>
+        <translation>Foran</translation>
     </message>
     <message>
         <source>Inactive</source>
@@ -2844,6 +4542,10 @@ Skal aktive inspeksjonsfiler slettes?</translation>
     <message>
         <source>Inactive level</source>
         <translation>Inaktivt nivå</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Tommer</translation>
     </message>
     <message>
         <source>Include 'standard' methods</source>
@@ -2863,7 +4565,7 @@ Skal aktive inspeksjonsfiler slettes?</translation>
     </message>
     <message>
         <source>Include workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta med arbeidsplan</translation>
     </message>
     <message>
         <source>Incorrect object header.</source>
@@ -2876,6 +4578,10 @@ Skal aktive inspeksjonsfiler slettes?</translation>
     <message>
         <source>Increase/decrease with 10</source>
         <translation>Øk/reduser med 10</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Indeks</translation>
     </message>
     <message>
         <source>Index/Number</source>
@@ -2895,11 +4601,15 @@ Skal aktive inspeksjonsfiler slettes?</translation>
     </message>
     <message>
         <source>Initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisering</translation>
     </message>
     <message>
         <source>Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialiser</translation>
+    </message>
+    <message>
+        <source>Initials</source>
+        <translation>Initialer</translation>
     </message>
     <message>
         <source>Input Range</source>
@@ -2914,6 +4624,22 @@ Skal aktive inspeksjonsfiler slettes?</translation>
         <translation>Angi et mål</translation>
     </message>
     <message>
+        <source>Input a direct path for a database</source>
+        <translation>Angi en direkte bane til en database</translation>
+    </message>
+    <message>
+        <source>Input new calculated length in cm.</source>
+        <translation>Angi ny beregnet lengde i cm.</translation>
+    </message>
+    <message>
+        <source>Input new scale</source>
+        <translation>Angi ny målestokk</translation>
+    </message>
+    <message>
+        <source>Input path</source>
+        <translation>Angi bane</translation>
+    </message>
+    <message>
         <source>Input type</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2922,12 +4648,24 @@ Skal aktive inspeksjonsfiler slettes?</translation>
         <translation>Sett inn</translation>
     </message>
     <message>
+        <source>Insert column</source>
+        <translation>Sett inn kolonne</translation>
+    </message>
+    <message>
+        <source>Insert link</source>
+        <translation>Sett inn kobling</translation>
+    </message>
+    <message>
         <source>Insert own formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Sett inn egen formel</translation>
     </message>
     <message>
         <source>Insert result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Sett inn resultatfelt</translation>
+    </message>
+    <message>
+        <source>Insert row</source>
+        <translation>Sett inn rad</translation>
     </message>
     <message>
         <source>Insert the server name, where the Microsoft SQL Server is located.</source>
@@ -2939,7 +4677,7 @@ Skal aktive inspeksjonsfiler slettes?</translation>
     </message>
     <message>
         <source>Inserting rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regler for innsetting</translation>
     </message>
     <message>
         <source>Inserting... (Press Esc to cancel)</source>
@@ -2951,15 +4689,19 @@ Skal aktive inspeksjonsfiler slettes?</translation>
     </message>
     <message>
         <source>Inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspiser</translation>
     </message>
     <message>
         <source>Inspection</source>
         <translation>Inspeksjon</translation>
     </message>
     <message>
+        <source>Inspection Result</source>
+        <translation>Inspeksjonsresultat</translation>
+    </message>
+    <message>
         <source>Inspection Result, Accepted/Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspeksjonsresultat, godkjent/avvist</translation>
     </message>
     <message>
         <source>Inspection Results</source>
@@ -2975,7 +4717,7 @@ Skal aktive inspeksjonsfiler slettes?</translation>
     </message>
     <message>
         <source>Inspection select</source>
-        <translation type="unfinished"></translation>
+        <translation>Valg av inspeksjon</translation>
     </message>
     <message>
         <source>Inspection_Cleaning</source>
@@ -2994,8 +4736,28 @@ Skal aktive inspeksjonsfiler slettes?</translation>
         <translation>Inspektør</translation>
     </message>
     <message>
+        <source>Inspector ID</source>
+        <translation>Inspektør-ID</translation>
+    </message>
+    <message>
+        <source>Inspector Name</source>
+        <translation>Inspektørnavn</translation>
+    </message>
+    <message>
+        <source>Inspector(s)</source>
+        <translation>Inspektør(er)</translation>
+    </message>
+    <message>
         <source>Inspectors</source>
         <translation>Inspektører</translation>
+    </message>
+    <message>
+        <source>Instruction list</source>
+        <translation>Instruksjonsliste</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instruksjoner</translation>
     </message>
     <message>
         <source>Instructions prensent</source>
@@ -3007,11 +4769,11 @@ Skal aktive inspeksjonsfiler slettes?</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Grensesnitt</translation>
     </message>
     <message>
         <source>Internal id =</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern ID =</translation>
     </message>
     <message>
         <source>Inv</source>
@@ -3054,12 +4816,28 @@ Skal aktive inspeksjonsfiler slettes?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inventory id</source>
+        <translation>Inventar-id</translation>
+    </message>
+    <message>
+        <source>Inventory name</source>
+        <translation>Inventarnavn</translation>
+    </message>
+    <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
         <translation>Omvendt søk (det motsatte av søkekriteriene)</translation>
     </message>
     <message>
+        <source>Investment</source>
+        <translation>Investering</translation>
+    </message>
+    <message>
         <source>Investment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Investering...</translation>
+    </message>
+    <message>
+        <source>Investments</source>
+        <translation>Investeringer</translation>
     </message>
     <message>
         <source>Invoice Adress</source>
@@ -3072,11 +4850,28 @@ Skal aktive inspeksjonsfiler slettes?</translation>
     <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktivitet kan ikke tildeles gjennom den valgte rutenettstypen.&#13;
+Velg aktivitetsstatus som rutenettstype for denne tildelingen.</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Jobplan ID</source>
+        <translation>Jobbplan-ID</translation>
     </message>
     <message>
         <source>Joint pgm.</source>
-        <translation>Felles prg.</translation>
+        <translation>Felles pgm.</translation>
+    </message>
+    <message>
+        <source>Joint pgm.code</source>
+        <translation>Felles pgm.kode</translation>
+    </message>
+    <message>
+        <source>Joint programcode</source>
+        <translation>Felles programkode</translation>
     </message>
     <message>
         <source>Kalvora - SQL Server Login</source>
@@ -3087,12 +4882,44 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Nøkkeltall</translation>
     </message>
     <message>
+        <source>Key Figures:</source>
+        <translation>Nøkkeltall:</translation>
+    </message>
+    <message>
+        <source>Key Planning Setup</source>
+        <translation>Oppsett av nøkkelplanlegging</translation>
+    </message>
+    <message>
+        <source>Key planning, all</source>
+        <translation>Nøkkelplanlegging, alle</translation>
+    </message>
+    <message>
+        <source>Key planning, selected</source>
+        <translation>Nøkkelplanlegging, valgte</translation>
+    </message>
+    <message>
+        <source>Kilometers</source>
+        <translation>Kilometer</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>S&amp;pråk</translation>
+    </message>
+    <message>
         <source>Large panes</source>
         <translation>Store ruter</translation>
     </message>
     <message>
         <source>Large size windowspanes</source>
         <translation>Store vindusruter</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Sist pålogget</translation>
+    </message>
+    <message>
+        <source>Last changed:</source>
+        <translation>Sist endret:</translation>
     </message>
     <message>
         <source>Last known start</source>
@@ -3103,48 +4930,84 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Etternavn</translation>
     </message>
     <message>
+        <source>Layer</source>
+        <translation>Lag</translation>
+    </message>
+    <message>
         <source>Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lag %1</translation>
     </message>
     <message>
         <source>Layer &amp;Color ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lag&amp;farge ...</translation>
     </message>
     <message>
         <source>Layer Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagets plassering</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lag</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppsett</translation>
+    </message>
+    <message>
+        <source>Leader ID</source>
+        <translation>Leder-ID</translation>
+    </message>
+    <message>
+        <source>Leader Name</source>
+        <translation>Ledernavn</translation>
     </message>
     <message>
         <source>Left</source>
         <translation>Venstre</translation>
     </message>
     <message>
+        <source>Left button</source>
+        <translation>Venstre knapp</translation>
+    </message>
+    <message>
+        <source>Left justify</source>
+        <translation>Venstrejuster</translation>
+    </message>
+    <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegnforklaring</translation>
     </message>
     <message>
         <source>Length</source>
         <translation>Lengde</translation>
     </message>
     <message>
+        <source>Length: %1</source>
+        <translation>Lengde: %1</translation>
+    </message>
+    <message>
         <source>Level</source>
         <translation>Nivå</translation>
     </message>
     <message>
+        <source>Level %1</source>
+        <translation>Nivå %1</translation>
+    </message>
+    <message>
+        <source>Level Data:</source>
+        <translation>Nivådata:</translation>
+    </message>
+    <message>
         <source>Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivågrafikk</translation>
     </message>
     <message>
         <source>Level Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivånavn</translation>
+    </message>
+    <message>
+        <source>Level data</source>
+        <translation>Nivådata</translation>
     </message>
     <message>
         <source>Level factor</source>
@@ -3153,6 +5016,14 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level sum with IDX</source>
+        <translation>Nivåsum med IDX</translation>
+    </message>
+    <message>
+        <source>Level with IDX</source>
+        <translation>Nivå med IDX</translation>
     </message>
     <message>
         <source>Level:</source>
@@ -3167,6 +5038,18 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Lett</translation>
     </message>
     <message>
+        <source>Lime</source>
+        <translation>Limegrønn</translation>
+    </message>
+    <message>
+        <source>Limited access - Readable</source>
+        <translation>Begrenset tilgang - kan leses</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Linjer</translation>
+    </message>
+    <message>
         <source>Link References</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3177,6 +5060,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Listview</source>
         <translation>Listevisning</translation>
+    </message>
+    <message>
+        <source>Load from file...</source>
+        <translation>Last inn fra fil...</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
@@ -3196,7 +5083,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laster inn...</translation>
+    </message>
+    <message>
+        <source>Loading:</source>
+        <translation>Laster inn:</translation>
     </message>
     <message>
         <source>Local Defined</source>
@@ -3228,7 +5119,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Lås/lås opp grafikk</translation>
     </message>
     <message>
         <source>Locked</source>
@@ -3236,7 +5127,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Locked graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Låst grafikk</translation>
     </message>
     <message>
         <source>Log info</source>
@@ -3251,20 +5142,36 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Lang id</translation>
     </message>
     <message>
+        <source>Lower Left</source>
+        <translation>Nederst til venstre</translation>
+    </message>
+    <message>
+        <source>Lower Right</source>
+        <translation>Nederst til høyre</translation>
+    </message>
+    <message>
         <source>Machine</source>
         <translation>Maskin</translation>
     </message>
     <message>
         <source>Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabrikat</translation>
     </message>
     <message>
         <source>Make PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Lag PDF</translation>
+    </message>
+    <message>
+        <source>Make PDF (Printable Document File) Of Drawings</source>
+        <translation>Lag PDF (utskrivbar dokumentfil) av tegninger</translation>
+    </message>
+    <message>
+        <source>Make an copy of the file and place it in the customer database folder.</source>
+        <translation>Lag en kopi av filen, og legg den i kundens databasemappe.</translation>
     </message>
     <message>
         <source>Make rooms from DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Lag rom fra DXF</translation>
     </message>
     <message>
         <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
@@ -3275,20 +5182,52 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Manuell inntasting</translation>
     </message>
     <message>
+        <source>Manually edit the filename before the PDF is generated</source>
+        <translation>Rediger filnavnet manuelt før PDF-en lages</translation>
+    </message>
+    <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Manually select a user database</source>
+        <translation>Velg en brukerdatabase manuelt</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Merke</translation>
+    </message>
+    <message>
+        <source>Mark as result field...</source>
+        <translation>Merk som resultatfelt...</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Rødbrun</translation>
+    </message>
+    <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske</translation>
+    </message>
+    <message>
+        <source>Mask...</source>
+        <translation>Maske...</translation>
     </message>
     <message>
         <source>Match Case</source>
         <translation>Skill mellom store og små bokstaver</translation>
     </message>
     <message>
+        <source>Material</source>
+        <translation>Materiell</translation>
+    </message>
+    <message>
         <source>Material...</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiell...</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materiell</translation>
     </message>
     <message>
         <source>Max.</source>
@@ -3300,11 +5239,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Measure unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Måleenhet:</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Meny</translation>
     </message>
     <message>
         <source>Message</source>
         <translation>Melding</translation>
+    </message>
+    <message>
+        <source>Meters</source>
+        <translation>Meter</translation>
     </message>
     <message>
         <source>Method</source>
@@ -3316,7 +5263,23 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrisk enhetssystem (cm/m/m2)</translation>
+    </message>
+    <message>
+        <source>Microinches</source>
+        <translation>Mikrotommer</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Engelske mil</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Millimeter</translation>
+    </message>
+    <message>
+        <source>Mils</source>
+        <translation>Mil (tusendels tomme)</translation>
     </message>
     <message>
         <source>Min.</source>
@@ -3335,12 +5298,44 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Missing Autoincrement Index (Repaired)</source>
+        <translation>Manglende autoincrement-indeks (reparert)</translation>
+    </message>
+    <message>
+        <source>Missing Autoincrement Index (Unchangeable)</source>
+        <translation>Manglende autoincrement-indeks (kan ikke endres)</translation>
+    </message>
+    <message>
+        <source>Missing Layout or Reportdrawing property</source>
+        <translation>Layout eller rapporttegning mangler</translation>
+    </message>
+    <message>
+        <source>Mobile phone</source>
+        <translation>Mobiltelefon</translation>
+    </message>
+    <message>
         <source>Mobilephone</source>
         <translation>Mobiltelefon</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Model Data:</source>
+        <translation>Modelldata:</translation>
+    </message>
+    <message>
+        <source>Model data</source>
+        <translation>Modelldata</translation>
+    </message>
+    <message>
+        <source>Modify - The file can be modified in PDF-writable software.</source>
+        <translation>Endre - Filen kan endres i programvare som kan skrive PDF.</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Man</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -3368,23 +5363,23 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mer...</translation>
     </message>
     <message>
         <source>Mouse over</source>
-        <translation type="unfinished"></translation>
+        <translation>Musen over</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytt ned</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytt opp</translation>
     </message>
     <message>
         <source>Move behind drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytt bak tegningen</translation>
     </message>
     <message>
         <source>Move down</source>
@@ -3392,7 +5387,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move in front of drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytt foran tegningen</translation>
     </message>
     <message>
         <source>Move up</source>
@@ -3404,15 +5399,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Multiselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Flervalg</translation>
     </message>
     <message>
         <source>NIR Hygiene Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygieneprofil</translation>
+    </message>
+    <message>
+        <source>NIR Hygiene Profile(s)</source>
+        <translation>NIR-hygieneprofil(er)</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygieneprofiler</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
@@ -3455,6 +5454,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>NIR tertiærprofil</translation>
     </message>
     <message>
+        <source>NIR hygiene profile</source>
+        <translation>NIR-hygieneprofil</translation>
+    </message>
+    <message>
         <source>NO</source>
         <translation>NEI</translation>
     </message>
@@ -3472,11 +5475,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Name on report</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn på rapport</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn:</translation>
     </message>
     <message>
         <source>Names</source>
@@ -3485,6 +5488,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Navn</source>
         <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Marineblå</translation>
     </message>
     <message>
         <source>New</source>
@@ -3500,7 +5507,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>New Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny skrifttype</translation>
+    </message>
+    <message>
+        <source>New Section</source>
+        <translation>Ny seksjon</translation>
     </message>
     <message>
         <source>New Sub</source>
@@ -3508,11 +5519,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>New area</source>
-        <translation type="unfinished"></translation>
+        <translation>Nytt areal</translation>
+    </message>
+    <message>
+        <source>New calculated length must be between 10 and 10000 cm.</source>
+        <translation>Den nye beregnede lengden må være mellom 10 og 10000 cm.</translation>
     </message>
     <message>
         <source>New start</source>
         <translation>Ny start</translation>
+    </message>
+    <message>
+        <source>New user information</source>
+        <translation>Opplysninger om ny bruker</translation>
     </message>
     <message>
         <source>Next</source>
@@ -3531,8 +5550,28 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Neste nivå    [SHIFT+] Tidligere valgt element på neste nivå  (%1)</translation>
     </message>
     <message>
+        <source>Nm-1 ID</source>
+        <translation>Nm-1 ID</translation>
+    </message>
+    <message>
+        <source>Nm-1 Name</source>
+        <translation>Nm-1 navn</translation>
+    </message>
+    <message>
+        <source>Nm-2 ID</source>
+        <translation>Nm-2 ID</translation>
+    </message>
+    <message>
+        <source>Nm-2 Name</source>
+        <translation>Nm-2 navn</translation>
+    </message>
+    <message>
         <source>No</source>
         <translation>Nei</translation>
+    </message>
+    <message>
+        <source>No Alignment</source>
+        <translation>Ingen justering</translation>
     </message>
     <message>
         <source>No Group</source>
@@ -3547,12 +5586,24 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Ingen bilder</translation>
     </message>
     <message>
+        <source>No access</source>
+        <translation>Ingen tilgang</translation>
+    </message>
+    <message>
         <source>No drawing(s)</source>
         <translation>Ingen tegning(er)</translation>
     </message>
     <message>
+        <source>No frame</source>
+        <translation>Ingen ramme</translation>
+    </message>
+    <message>
         <source>No inspection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen inspeksjon</translation>
+    </message>
+    <message>
+        <source>No lazy user(s) were found</source>
+        <translation>Ingen inaktive brukere ble funnet</translation>
     </message>
     <message>
         <source>No plantype</source>
@@ -3560,23 +5611,51 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen rom kunne lages: velg i treet nivået rommene skal ligge under.</translation>
     </message>
     <message>
         <source>No. of windows</source>
         <translation>Antall vinduer</translation>
     </message>
     <message>
+        <source>Non Specific Text Info</source>
+        <translation>Ikke-spesifikk tekstinfo</translation>
+    </message>
+    <message>
+        <source>Non-Grouped Rooms</source>
+        <translation>Ikke-grupperte rom</translation>
+    </message>
+    <message>
         <source>None</source>
         <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Nordich short date</source>
+        <translation>Nordisk kort dato</translation>
+    </message>
+    <message>
+        <source>Norm</source>
+        <translation>Norm</translation>
+    </message>
+    <message>
+        <source>Norm Time</source>
+        <translation>Normtid</translation>
     </message>
     <message>
         <source>Norm time</source>
         <translation>Normtid</translation>
     </message>
     <message>
+        <source>Norm.</source>
+        <translation>Norm.</translation>
+    </message>
+    <message>
+        <source>Norm:</source>
+        <translation>Norm:</translation>
+    </message>
+    <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Normal furnished</source>
@@ -3595,6 +5674,22 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Normale vindusruter</translation>
     </message>
     <message>
+        <source>Normal-1</source>
+        <translation>Normal-1</translation>
+    </message>
+    <message>
+        <source>Normal-2</source>
+        <translation>Normal-2</translation>
+    </message>
+    <message>
+        <source>Norwegian long date</source>
+        <translation>Norsk lang dato</translation>
+    </message>
+    <message>
+        <source>Norwegian short date</source>
+        <translation>Norsk kort dato</translation>
+    </message>
+    <message>
         <source>Not Available</source>
         <translation>Finnes ikke</translation>
     </message>
@@ -3611,12 +5706,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Ikke startet, avbrutt</translation>
     </message>
     <message>
+        <source>Not a cell: %1</source>
+        <translation>Ikke en celle: %1</translation>
+    </message>
+    <message>
+        <source>Not all commands were succesfully accomplised.</source>
+        <translation>Ikke alle kommandoer ble utført.</translation>
+    </message>
+    <message>
         <source>Not counted at this point</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Not default font!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke standardskrifttype!</translation>
     </message>
     <message>
         <source>Not drawn</source>
@@ -3639,8 +5742,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Notat</translation>
     </message>
     <message>
+        <source>NoteField</source>
+        <translation>Notatfelt</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notater</translation>
+    </message>
+    <message>
         <source>Nothing</source>
         <translation>Ingenting</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -3655,6 +5770,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>PÅ</translation>
     </message>
     <message>
+        <source>OUTDOOR</source>
+        <translation>UTENDØRS</translation>
+    </message>
+    <message>
         <source>Obj.</source>
         <translation>Obj.</translation>
     </message>
@@ -3664,7 +5783,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object / method</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt / metode</translation>
     </message>
     <message>
         <source>Object Details</source>
@@ -3675,12 +5794,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Object details</source>
+        <translation>Objektdetaljer</translation>
+    </message>
+    <message>
         <source>Object name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Object selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektvalg</translation>
     </message>
     <message>
         <source>Object set</source>
@@ -3692,23 +5815,47 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object type</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekttype</translation>
+    </message>
+    <message>
+        <source>Object-/worktype</source>
+        <translation>Objekt-/arbeidstype</translation>
+    </message>
+    <message>
+        <source>Object-/worktype:</source>
+        <translation>Objekt-/arbeidstype:</translation>
     </message>
     <message>
         <source>Object-based data representation.</source>
         <translation>Objektbasert datavisning.</translation>
     </message>
     <message>
+        <source>ObjectType ID between objects and objectsets.</source>
+        <translation>Objekttype-ID mellom objekter og objektsett.</translation>
+    </message>
+    <message>
         <source>Objects</source>
         <translation>Objekter</translation>
     </message>
     <message>
+        <source>Odd</source>
+        <translation>Oddetall</translation>
+    </message>
+    <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Av</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliven</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>På</translation>
     </message>
     <message>
         <source>One at a time</source>
@@ -3729,20 +5876,40 @@ men vær oppmerksom på at resultatet kan variere.&#13;
 Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
     </message>
     <message>
+        <source>Online</source>
+        <translation>Pålogget</translation>
+    </message>
+    <message>
+        <source>Only With Time</source>
+        <translation>Kun med tid</translation>
+    </message>
+    <message>
         <source>Open</source>
         <translation>Åpne</translation>
     </message>
     <message>
+        <source>Open File</source>
+        <translation>Åpne fil</translation>
+    </message>
+    <message>
         <source>Open Graphics File</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpne grafikkfil</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpne fil</translation>
     </message>
     <message>
         <source>Open selected database</source>
         <translation>Åpne valgt database</translation>
+    </message>
+    <message>
+        <source>Opens the Print Preview window</source>
+        <translation>Åpner vinduet Forhåndsvisning</translation>
+    </message>
+    <message>
+        <source>Operation 'Find lazy users' were terminatet.</source>
+        <translation>Handlingen 'Finn inaktive brukere' ble avbrutt.</translation>
     </message>
     <message>
         <source>Operation not allowed on sorted list</source>
@@ -3758,7 +5925,7 @@ Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativer</translation>
     </message>
     <message>
         <source>Orig.</source>
@@ -3779,6 +5946,10 @@ Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
     <message>
         <source>Other Parameters</source>
         <translation>Andre parametere</translation>
+    </message>
+    <message>
+        <source>Other Scale</source>
+        <translation>Annen målestokk</translation>
     </message>
     <message>
         <source>Other Wk.1</source>
@@ -3803,6 +5974,10 @@ Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
     <message>
         <source>Other functions</source>
         <translation>Andre funksjoner</translation>
+    </message>
+    <message>
+        <source>Other limitations</source>
+        <translation>Andre begrensninger</translation>
     </message>
     <message>
         <source>Other met.</source>
@@ -3849,6 +6024,14 @@ Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Outdoor id</source>
+        <translation>Utendørs-id</translation>
+    </message>
+    <message>
+        <source>Outdoor name</source>
+        <translation>Utendørsnavn</translation>
+    </message>
+    <message>
         <source>Outdoor work</source>
         <translation>Utendørsarbeid</translation>
     </message>
@@ -3877,8 +6060,28 @@ Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
         <translation>Egen [%1]</translation>
     </message>
     <message>
+        <source>Own time/costs</source>
+        <translation>Egen tid/kostnader</translation>
+    </message>
+    <message>
+        <source>Own time:</source>
+        <translation>Egen tid:</translation>
+    </message>
+    <message>
+        <source>Own:</source>
+        <translation>Egen:</translation>
+    </message>
+    <message>
+        <source>P%1</source>
+        <translation>P%1</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
         <source>PDF Files</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-filer</translation>
     </message>
     <message>
         <source>PT</source>
@@ -3889,20 +6092,28 @@ Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
         <translation>Pakk</translation>
     </message>
     <message>
+        <source>Pack database tabels and remove old indexes</source>
+        <translation>Pakk databasetabeller og fjern gamle indekser</translation>
+    </message>
+    <message>
         <source>Pack the marked database</source>
         <translation>Pakk den merkede databasen</translation>
     </message>
     <message>
+        <source>Packing tables and updating indexes</source>
+        <translation>Pakker tabeller og oppdaterer indekser</translation>
+    </message>
+    <message>
         <source>Pane(L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rute(L)</translation>
     </message>
     <message>
         <source>Pane(M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rute(M)</translation>
     </message>
     <message>
         <source>Pane(S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rute(S)</translation>
     </message>
     <message>
         <source>Parameter %1</source>
@@ -3921,16 +6132,36 @@ Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Parameter texts and values</source>
+        <translation>Parametertekster og -verdier</translation>
+    </message>
+    <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametere</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Paritet</translation>
     </message>
     <message>
         <source>Partly assigned to workplans.</source>
         <translation>Delvis tildelt arbeidsplaner.</translation>
+    </message>
+    <message>
+        <source>Partly free workplan tasks.</source>
+        <translation>Delvis ledige arbeidsplanoppgaver.</translation>
+    </message>
+    <message>
+        <source>Partly planned tasks.</source>
+        <translation>Delvis planlagte oppgaver.</translation>
+    </message>
+    <message>
+        <source>Partly selected tasks.</source>
+        <translation>Delvis valgte oppgaver.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passord</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -3942,31 +6173,43 @@ Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Mønster</translation>
     </message>
     <message>
         <source>Pattern Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Mønstertype</translation>
     </message>
     <message>
         <source>Pattern Type X</source>
-        <translation type="unfinished"></translation>
+        <translation>Mønstertype X</translation>
     </message>
     <message>
         <source>Pattern cannot be modified!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mønsteret kan ikke endres!</translation>
     </message>
     <message>
         <source>Pattern property</source>
-        <translation type="unfinished"></translation>
+        <translation>Mønsteregenskap</translation>
     </message>
     <message>
         <source>Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Mønstre</translation>
+    </message>
+    <message>
+        <source>Patterns.....</source>
+        <translation>Mønstre.....</translation>
+    </message>
+    <message>
+        <source>Per.1,2+Spring</source>
+        <translation>Per.1,2+hovedr.</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosent</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Prosent</translation>
     </message>
     <message>
         <source>Perimeter</source>
@@ -3997,6 +6240,102 @@ Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
         <translation>Periode 1 trim</translation>
     </message>
     <message>
+        <source>Period 1 alternative program id</source>
+        <translation>Periode 1, alternativt program, id</translation>
+    </message>
+    <message>
+        <source>Period 1 alternative program name</source>
+        <translation>Periode 1, alternativt program, navn</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily cost basis</source>
+        <translation>Periode 1, gjennomsnittlig daglig kostnad, basis</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily cost total</source>
+        <translation>Periode 1, gjennomsnittlig daglig kostnad, totalt</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily cost trim</source>
+        <translation>Periode 1, gjennomsnittlig daglig kostnad, trim</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily time basis</source>
+        <translation>Periode 1, gjennomsnittlig daglig tid, basis</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily time total</source>
+        <translation>Periode 1, gjennomsnittlig daglig tid, totalt</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily time trim</source>
+        <translation>Periode 1, gjennomsnittlig daglig tid, trim</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 1 id</source>
+        <translation>Periode 1, normal metode 1, id</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 1 name</source>
+        <translation>Periode 1, normal metode 1, navn</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 2 id</source>
+        <translation>Periode 1, normal metode 2, id</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 2 name</source>
+        <translation>Periode 1, normal metode 2, navn</translation>
+    </message>
+    <message>
+        <source>Period 1 program Code</source>
+        <translation>Periode 1, programkode</translation>
+    </message>
+    <message>
+        <source>Period 1 program id</source>
+        <translation>Periode 1, program, id</translation>
+    </message>
+    <message>
+        <source>Period 1 program name</source>
+        <translation>Periode 1, program, navn</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 1 id</source>
+        <translation>Periode 1, grundig metode 1, id</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 1 name</source>
+        <translation>Periode 1, grundig metode 1, navn</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 2 id</source>
+        <translation>Periode 1, grundig metode 2, id</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 2 name</source>
+        <translation>Periode 1, grundig metode 2, navn</translation>
+    </message>
+    <message>
+        <source>Period 1 trim</source>
+        <translation>Periode 1 trim</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 1 id</source>
+        <translation>Periode 1, trimmetode 1, id</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 1 name</source>
+        <translation>Periode 1, trimmetode 1, navn</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 2 id</source>
+        <translation>Periode 1, trimmetode 2, id</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 2 name</source>
+        <translation>Periode 1, trimmetode 2, navn</translation>
+    </message>
+    <message>
         <source>Period 1, trim</source>
         <translation>Periode 1, trim</translation>
     </message>
@@ -4015,6 +6354,102 @@ Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
     <message>
         <source>Period 2 Trim</source>
         <translation>Periode 2 trim</translation>
+    </message>
+    <message>
+        <source>Period 2 alternative program id</source>
+        <translation>Periode 2, alternativt program, id</translation>
+    </message>
+    <message>
+        <source>Period 2 alternative program name</source>
+        <translation>Periode 2, alternativt program, navn</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily cost basis</source>
+        <translation>Periode 2, gjennomsnittlig daglig kostnad, basis</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily cost total</source>
+        <translation>Periode 2, gjennomsnittlig daglig kostnad, totalt</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily cost trim</source>
+        <translation>Periode 2, gjennomsnittlig daglig kostnad, trim</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily time basis</source>
+        <translation>Periode 2, gjennomsnittlig daglig tid, basis</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily time total</source>
+        <translation>Periode 2, gjennomsnittlig daglig tid, totalt</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily time trim</source>
+        <translation>Periode 2, gjennomsnittlig daglig tid, trim</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 1 id</source>
+        <translation>Periode 2, normal metode 1, id</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 1 name</source>
+        <translation>Periode 2, normal metode 1, navn</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 2 id</source>
+        <translation>Periode 2, normal metode 2, id</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 2 name</source>
+        <translation>Periode 2, normal metode 2, navn</translation>
+    </message>
+    <message>
+        <source>Period 2 program Code</source>
+        <translation>Periode 2, programkode</translation>
+    </message>
+    <message>
+        <source>Period 2 program id</source>
+        <translation>Periode 2, program, id</translation>
+    </message>
+    <message>
+        <source>Period 2 program name</source>
+        <translation>Periode 2, program, navn</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 1 id</source>
+        <translation>Periode 2, grundig metode 1, id</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 1 name</source>
+        <translation>Periode 2, grundig metode 1, navn</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 2 id</source>
+        <translation>Periode 2, grundig metode 2, id</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 2 name</source>
+        <translation>Periode 2, grundig metode 2, navn</translation>
+    </message>
+    <message>
+        <source>Period 2 trim</source>
+        <translation>Periode 2 trim</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 1 id</source>
+        <translation>Periode 2, trimmetode 1, id</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 1 name</source>
+        <translation>Periode 2, trimmetode 1, navn</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 2 id</source>
+        <translation>Periode 2, trimmetode 2, id</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 2 name</source>
+        <translation>Periode 2, trimmetode 2, navn</translation>
     </message>
     <message>
         <source>Period 2, trim</source>
@@ -4037,8 +6472,108 @@ Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
         <translation>Periode 3 trim</translation>
     </message>
     <message>
+        <source>Period 3 alternative program id</source>
+        <translation>Periode 3, alternativt program, id</translation>
+    </message>
+    <message>
+        <source>Period 3 alternative program name</source>
+        <translation>Periode 3, alternativt program, navn</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily cost basis</source>
+        <translation>Periode 3, gjennomsnittlig daglig kostnad, basis</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily cost total</source>
+        <translation>Periode 3, gjennomsnittlig daglig kostnad, totalt</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily cost trim</source>
+        <translation>Periode 3, gjennomsnittlig daglig kostnad, trim</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily time basis</source>
+        <translation>Periode 3, gjennomsnittlig daglig tid, basis</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily time total</source>
+        <translation>Periode 3, gjennomsnittlig daglig tid, totalt</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily time trim</source>
+        <translation>Periode 3, gjennomsnittlig daglig tid, trim</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 1 id</source>
+        <translation>Periode 3, normal metode 1, id</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 1 name</source>
+        <translation>Periode 3, normal metode 1, navn</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 2 id</source>
+        <translation>Periode 3, normal metode 2, id</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 2 name</source>
+        <translation>Periode 3, normal metode 2, navn</translation>
+    </message>
+    <message>
+        <source>Period 3 program Code</source>
+        <translation>Periode 3, programkode</translation>
+    </message>
+    <message>
+        <source>Period 3 program id</source>
+        <translation>Periode 3, program, id</translation>
+    </message>
+    <message>
+        <source>Period 3 program name</source>
+        <translation>Periode 3, program, navn</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 1 id</source>
+        <translation>Periode 3, grundig metode 1, id</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 1 name</source>
+        <translation>Periode 3, grundig metode 1, navn</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 2 id</source>
+        <translation>Periode 3, grundig metode 2, id</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 2 name</source>
+        <translation>Periode 3, grundig metode 2, navn</translation>
+    </message>
+    <message>
+        <source>Period 3 trim</source>
+        <translation>Periode 3 trim</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 1 id</source>
+        <translation>Periode 3, trimmetode 1, id</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 1 name</source>
+        <translation>Periode 3, trimmetode 1, navn</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 2 id</source>
+        <translation>Periode 3, trimmetode 2, id</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 2 name</source>
+        <translation>Periode 3, trimmetode 2, navn</translation>
+    </message>
+    <message>
         <source>Period 3, trim</source>
         <translation>Periode 3, trim</translation>
+    </message>
+    <message>
+        <source>Period Of Validity</source>
+        <translation>Gyldighetsperiode</translation>
     </message>
     <message>
         <source>Period Type</source>
@@ -4054,11 +6589,19 @@ Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
     </message>
     <message>
         <source>Period factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodefaktor</translation>
+    </message>
+    <message>
+        <source>Period length</source>
+        <translation>Periodelengde</translation>
+    </message>
+    <message>
+        <source>Period type</source>
+        <translation>Periodetype</translation>
     </message>
     <message>
         <source>Periode</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode</translation>
     </message>
     <message>
         <source>Periodic
@@ -4077,16 +6620,68 @@ Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
         <translation>Periodisk 1</translation>
     </message>
     <message>
+        <source>Periodic 1 average daily cost</source>
+        <translation>Periodisk 1, gjennomsnittlig daglig kostnad</translation>
+    </message>
+    <message>
+        <source>Periodic 1 average daily time</source>
+        <translation>Periodisk 1, gjennomsnittlig daglig tid</translation>
+    </message>
+    <message>
         <source>Periodic 1 met.</source>
         <translation>Periodisk 1 met.</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 1 id</source>
+        <translation>Periodisk 1, metode 1, id</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 1 name</source>
+        <translation>Periodisk 1, metode 1, navn</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 2 id</source>
+        <translation>Periodisk 1, metode 2, id</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 2 name</source>
+        <translation>Periodisk 1, metode 2, navn</translation>
+    </message>
+    <message>
+        <source>Periodic 1, 2 &amp;&amp; Spring Cleaning</source>
+        <translation>Periodisk 1, 2 &amp;&amp; hovedrengjøring</translation>
     </message>
     <message>
         <source>Periodic 2</source>
         <translation>Periodisk 2</translation>
     </message>
     <message>
+        <source>Periodic 2 average daily cost</source>
+        <translation>Periodisk 2, gjennomsnittlig daglig kostnad</translation>
+    </message>
+    <message>
+        <source>Periodic 2 average daily time</source>
+        <translation>Periodisk 2, gjennomsnittlig daglig tid</translation>
+    </message>
+    <message>
         <source>Periodic 2 met.</source>
         <translation>Periodisk 2 met.</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 1 id</source>
+        <translation>Periodisk 2, metode 1, id</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 1 name</source>
+        <translation>Periodisk 2, metode 1, navn</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 2 id</source>
+        <translation>Periodisk 2, metode 2, id</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 2 name</source>
+        <translation>Periodisk 2, metode 2, navn</translation>
     </message>
     <message>
         <source>Periodic Cleaning 1</source>
@@ -4102,7 +6697,7 @@ Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisk/hovedrengjøring</translation>
     </message>
     <message>
         <source>Periodic/Spring cleaning</source>
@@ -4114,11 +6709,19 @@ Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillatelser</translation>
     </message>
     <message>
         <source>Pers. %-supp.</source>
         <translation>Pers. %-tillegg</translation>
+    </message>
+    <message>
+        <source>Personnel</source>
+        <translation>Personale</translation>
+    </message>
+    <message>
+        <source>Personnel/Groups</source>
+        <translation>Personale/grupper</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -4129,12 +6732,16 @@ Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pgm</source>
+        <translation>Pgm</translation>
+    </message>
+    <message>
         <source>Pgm.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pgm. codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pgm.-koder</translation>
     </message>
     <message>
         <source>Physical Memory Available to Windows:</source>
@@ -4154,15 +6761,35 @@ Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilde</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>Pl.</source>
         <translation>Pl.</translation>
+    </message>
+    <message>
+        <source>Placed first (before grouped rooms)</source>
+        <translation>Plassert først (før grupperte rom)</translation>
+    </message>
+    <message>
+        <source>Placed last (after grouped rooms)</source>
+        <translation>Plassert sist (etter grupperte rom)</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>Plan-ID</translation>
+    </message>
+    <message>
+        <source>Plan Type %1</source>
+        <translation>Plantype %1</translation>
+    </message>
+    <message>
+        <source>Plan type</source>
+        <translation>Plantype</translation>
     </message>
     <message>
         <source>Plan type names</source>
@@ -4171,6 +6798,14 @@ Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
     <message>
         <source>Plan types</source>
         <translation>Plantyper</translation>
+    </message>
+    <message>
+        <source>Planned tasks.</source>
+        <translation>Planlagte oppgaver.</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planlegging</translation>
     </message>
     <message>
         <source>Plantype</source>
@@ -4185,8 +6820,20 @@ Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
         <translation>Plantypetildeling</translation>
     </message>
     <message>
+        <source>Plantype:</source>
+        <translation>Plantype:</translation>
+    </message>
+    <message>
         <source>Plantypes: 	%1</source>
         <translation>Plantyper: 	%1</translation>
+    </message>
+    <message>
+        <source>Please Enter And Verify Password</source>
+        <translation>Angi og bekreft passordet</translation>
+    </message>
+    <message>
+        <source>Please Enter Current Password</source>
+        <translation>Angi det nåværende passordet</translation>
     </message>
     <message>
         <source>Please be aware that you have selected customers that uses different basissets and because most search items (basismodels, serviceprofiles etc.) uses id as a criteria, these may conflict with each other!</source>
@@ -4195,7 +6842,12 @@ Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angi den "virkelige" størrelsen på en del av nivågrafikken,&#13;
+og pek den deretter ut på skjermen (venstre/høyre eller topp/bunn)</translation>
+    </message>
+    <message>
+        <source>Please input the direct path for a database:</source>
+        <translation>Angi den direkte banen til en database:</translation>
     </message>
     <message>
         <source>Please note that one or more of the selected customers has one or more active endcalculation factors.</source>
@@ -4210,12 +6862,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Merk at disse endringene er globale og påvirker andre arbeidsplaner, rom, basismodeller og dataene som bruker dem...</translation>
     </message>
     <message>
+        <source>Please press the "Repair" button to repair the selected database with your selected options.</source>
+        <translation>Trykk på knappen "Reparer" for å reparere den valgte databasen med de valgte alternativene.</translation>
+    </message>
+    <message>
+        <source>Please read the result of the repair in this log</source>
+        <translation>Les resultatet av reparasjonen i denne loggen</translation>
+    </message>
+    <message>
         <source>Please reduce the amount to be able to select additional information.</source>
         <translation>Reduser antallet for å kunne velge mer informasjon.</translation>
     </message>
     <message>
         <source>Please select a valid database path.</source>
         <translation>Velg en gyldig databasebane.</translation>
+    </message>
+    <message>
+        <source>Please select either a user database or a customer database.</source>
+        <translation>Velg enten en brukerdatabase eller en kundedatabase.</translation>
+    </message>
+    <message>
+        <source>Please select one or more options, that should be checked/corrected during the repair of the customer database.</source>
+        <translation>Velg ett eller flere alternativer som skal kontrolleres/rettes under reparasjonen av kundedatabasen.</translation>
     </message>
     <message>
         <source>Please wait, while loading
@@ -4228,8 +6896,24 @@ lastes inn og utvides.</translation>
         <translation>Vent litt... teller...</translation>
     </message>
     <message>
+        <source>Point at a row with the mouse and press the puck button that shall do it.</source>
+        <translation>Pek på en rad med musen, og trykk på puckknappen som skal utføre den.</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Plassering</translation>
+    </message>
+    <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plassering:</translation>
+    </message>
+    <message>
+        <source>Positioning</source>
+        <translation>Plassering</translation>
+    </message>
+    <message>
+        <source>Positioning the symbols on assigning them to rooms.</source>
+        <translation>Symbolenes plassering når de tildeles rom.</translation>
     </message>
     <message>
         <source>Post Adress</source>
@@ -4244,12 +6928,52 @@ lastes inn og utvides.</translation>
         <translation>Finnes</translation>
     </message>
     <message>
+        <source>Presentation</source>
+        <translation>Presentasjon</translation>
+    </message>
+    <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
-        <translation type="unfinished"></translation>
+        <translation>Trykk Ctrl+%1 for å slå objektet av eller på</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+1 to enable or disable object</source>
+        <translation>Trykk Ctrl+1 for å slå objektet av eller på</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+2 to enable or disable object</source>
+        <translation>Trykk Ctrl+2 for å slå objektet av eller på</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+3 to enable or disable object</source>
+        <translation>Trykk Ctrl+3 for å slå objektet av eller på</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+4 to enable or disable object</source>
+        <translation>Trykk Ctrl+4 for å slå objektet av eller på</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+5 to enable or disable object</source>
+        <translation>Trykk Ctrl+5 for å slå objektet av eller på</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+6 to enable or disable object</source>
+        <translation>Trykk Ctrl+6 for å slå objektet av eller på</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+7 to enable or disable object</source>
+        <translation>Trykk Ctrl+7 for å slå objektet av eller på</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+8 to enable or disable object</source>
+        <translation>Trykk Ctrl+8 for å slå objektet av eller på</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Forhåndsvisning</translation>
+    </message>
+    <message>
+        <source>Preview...</source>
+        <translation>Forhåndsvis...</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -4261,11 +6985,27 @@ lastes inn og utvides.</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>Print ...</source>
+        <translation>Skriv ut ...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view ...</source>
+        <translation>Forhånds&amp;visning ...</translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut seksjon (til PDF)</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Skriv ut...</translation>
+    </message>
+    <message>
+        <source>Printable - It is possible to print the PDF-file.</source>
+        <translation>Utskrivbar - PDF-filen kan skrives ut.</translation>
     </message>
     <message>
         <source>Printed Before Inspection</source>
@@ -4277,15 +7017,47 @@ lastes inn og utvides.</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrevet ut med Kalvora, ver. # fra Brinlow</translation>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriveroppsett</translation>
+    </message>
+    <message>
+        <source>Prints drawings</source>
+        <translation>Skriver ut tegninger</translation>
+    </message>
+    <message>
+        <source>Prioritized code, actual period</source>
+        <translation>Prioritert kode, aktuell periode</translation>
+    </message>
+    <message>
+        <source>Prioritized code, period 1</source>
+        <translation>Prioritert kode, periode 1</translation>
+    </message>
+    <message>
+        <source>Prioritized code, period 2</source>
+        <translation>Prioritert kode, periode 2</translation>
+    </message>
+    <message>
+        <source>Prioritized code, period 3</source>
+        <translation>Prioritert kode, periode 3</translation>
     </message>
     <message>
         <source>Prioritizing Task(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioritering av oppgave(r)</translation>
+    </message>
+    <message>
+        <source>Priority 1 Task</source>
+        <translation>Prioritet 1-oppgave</translation>
+    </message>
+    <message>
+        <source>Priority 2 Task</source>
+        <translation>Prioritet 2-oppgave</translation>
+    </message>
+    <message>
+        <source>Priority 3 Task</source>
+        <translation>Prioritet 3-oppgave</translation>
     </message>
     <message>
         <source>Problems with the current selected database path.</source>
@@ -4293,11 +7065,15 @@ lastes inn og utvides.</translation>
     </message>
     <message>
         <source>Procentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosent</translation>
     </message>
     <message>
         <source>Prod.Avg.</source>
         <translation>Prod.snitt</translation>
+    </message>
+    <message>
+        <source>Product Version: </source>
+        <translation>Produktversjon: </translation>
     </message>
     <message>
         <source>Product.</source>
@@ -4306,6 +7082,10 @@ lastes inn og utvides.</translation>
     <message>
         <source>Production</source>
         <translation>Produksjon</translation>
+    </message>
+    <message>
+        <source>Production area</source>
+        <translation>Produksjonsareal</translation>
     </message>
     <message>
         <source>Production, m²/hour</source>
@@ -4321,7 +7101,7 @@ lastes inn og utvides.</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Profesjonell</translation>
     </message>
     <message>
         <source>Program</source>
@@ -4376,12 +7156,44 @@ lastes inn og utvides.</translation>
         <translation>Program 3, tekst</translation>
     </message>
     <message>
+        <source>Program Text 1</source>
+        <translation>Programtekst 1</translation>
+    </message>
+    <message>
+        <source>Program Text 2</source>
+        <translation>Programtekst 2</translation>
+    </message>
+    <message>
+        <source>Program Text 3</source>
+        <translation>Programtekst 3</translation>
+    </message>
+    <message>
+        <source>Program alternative 1</source>
+        <translation>Programalternativ 1</translation>
+    </message>
+    <message>
+        <source>Program alternative 2</source>
+        <translation>Programalternativ 2</translation>
+    </message>
+    <message>
+        <source>Program alternative 3</source>
+        <translation>Programalternativ 3</translation>
+    </message>
+    <message>
         <source>Program code</source>
         <translation>Programkode</translation>
     </message>
     <message>
+        <source>Program key</source>
+        <translation>Programnøkkel</translation>
+    </message>
+    <message>
+        <source>Program key - Period length: %1</source>
+        <translation>Programnøkkel - periodelengde: %1</translation>
+    </message>
+    <message>
         <source>Program type</source>
-        <translation type="unfinished"></translation>
+        <translation>Programtype</translation>
     </message>
     <message>
         <source>Programcode Description</source>
@@ -4421,7 +7233,11 @@ lastes inn og utvides.</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Lilla</translation>
     </message>
     <message>
         <source>Qual.Insp.</source>
@@ -4429,7 +7245,11 @@ lastes inn og utvides.</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitet</translation>
+    </message>
+    <message>
+        <source>Quality Inspection:</source>
+        <translation>Kvalitetsinspeksjon:</translation>
     </message>
     <message>
         <source>Quality Level</source>
@@ -4437,11 +7257,23 @@ lastes inn og utvides.</translation>
     </message>
     <message>
         <source>Quality Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitetsprofil</translation>
     </message>
     <message>
         <source>Quality Profile Connection</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality Profile(s)</source>
+        <translation>Kvalitetsprofil(er)</translation>
+    </message>
+    <message>
+        <source>Quality Profiles</source>
+        <translation>Kvalitetsprofiler</translation>
+    </message>
+    <message>
+        <source>Quality id</source>
+        <translation>Kvalitets-id</translation>
     </message>
     <message>
         <source>Quality inspec.</source>
@@ -4452,8 +7284,20 @@ lastes inn og utvides.</translation>
         <translation>Kvalitetsinspeksjon</translation>
     </message>
     <message>
+        <source>Quality name</source>
+        <translation>Kvalitetsnavn</translation>
+    </message>
+    <message>
         <source>Quality profile</source>
         <translation>Kvalitetsprofil</translation>
+    </message>
+    <message>
+        <source>Quality profile id</source>
+        <translation>Kvalitetsprofil-id</translation>
+    </message>
+    <message>
+        <source>Quality profile name</source>
+        <translation>Kvalitetsprofilnavn</translation>
     </message>
     <message>
         <source>Qualityprofiles</source>
@@ -4464,16 +7308,64 @@ lastes inn og utvides.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Quick Access (Saved)</source>
+        <translation>Hurtigtilgang (lagret)</translation>
+    </message>
+    <message>
+        <source>RESETTING TEXT ANCHOR</source>
+        <translation>TILBAKESTILLING AV TEKSTANKER</translation>
+    </message>
+    <message>
         <source>REVERT - Acceptance is outside selected range</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Tilfeldig</translation>
+    </message>
+    <message>
+        <source>Random - On All</source>
+        <translation>Tilfeldig - på alle</translation>
+    </message>
+    <message>
+        <source>Random - On Selected</source>
+        <translation>Tilfeldig - på valgte</translation>
+    </message>
+    <message>
+        <source>Random - On Unassigned</source>
+        <translation>Tilfeldig - på ikke-tildelte</translation>
     </message>
     <message>
         <source>Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reading ...</source>
-        <translation type="unfinished"></translation>
+        <source>Read</source>
+        <translation>Les</translation>
+    </message>
+    <message>
+        <source>Read/Write</source>
+        <translation>Les/skriv</translation>
+    </message>
+    <message>
+        <source>Reading ... %1</source>
+        <translation>Leser ... %1</translation>
+    </message>
+    <message>
+        <source>Rebuild was not successful.</source>
+        <translation>Gjenoppbyggingen mislyktes.</translation>
+    </message>
+    <message>
+        <source>Rebuild was successful.</source>
+        <translation>Gjenoppbyggingen var vellykket.</translation>
+    </message>
+    <message>
+        <source>Rebuild:</source>
+        <translation>Gjenoppbygging:</translation>
+    </message>
+    <message>
+        <source>Rebuilding</source>
+        <translation>Bygger opp på nytt</translation>
     </message>
     <message>
         <source>Recalc/calibrate several times to make a precise calculation, keeping current values on locked levels.</source>
@@ -4500,6 +7392,10 @@ lastes inn og utvides.</translation>
         <translation>Beregn kunde %1/%2 på nytt - HOPPET OVER (ingen plantype valgt)</translation>
     </message>
     <message>
+        <source>Recalculate level on assign/unassign</source>
+        <translation>Beregn nivå på nytt ved tildeling/fjerning</translation>
+    </message>
+    <message>
         <source>Recalculating 	%1: %2</source>
         <translation>Beregner på nytt 	%1: %2</translation>
     </message>
@@ -4517,7 +7413,19 @@ lastes inn og utvides.</translation>
     </message>
     <message>
         <source>Recall default</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent standard</translation>
+    </message>
+    <message>
+        <source>Recent/Present</source>
+        <translation>Siste/gjeldende</translation>
+    </message>
+    <message>
+        <source>Recently selected customer databases</source>
+        <translation>Sist valgte kundedatabaser</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rød</translation>
     </message>
     <message>
         <source>Reduced</source>
@@ -4525,11 +7433,19 @@ lastes inn og utvides.</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppdater</translation>
+    </message>
+    <message>
+        <source>Refresh data</source>
+        <translation>Oppdater data</translation>
+    </message>
+    <message>
+        <source>Refresh grid list and data</source>
+        <translation>Oppdater rutenettlisten og data</translation>
     </message>
     <message>
         <source>Refresh the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppdater tegningen</translation>
     </message>
     <message>
         <source>Region</source>
@@ -4557,7 +7473,11 @@ lastes inn og utvides.</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Last inn på nytt</translation>
+    </message>
+    <message>
+        <source>Reload data</source>
+        <translation>Last inn data på nytt</translation>
     </message>
     <message>
         <source>Reload default values for this option-sheet.</source>
@@ -4568,12 +7488,120 @@ lastes inn og utvides.</translation>
         <translation>Last inn lønnsrelaterte kostnader på ulåste kostnadsverdier på nytt.</translation>
     </message>
     <message>
+        <source>Remain.</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>Remark 1</source>
+        <translation>Merknad 1</translation>
+    </message>
+    <message>
+        <source>Remark 2</source>
+        <translation>Merknad 2</translation>
+    </message>
+    <message>
+        <source>Remarks/Comments</source>
+        <translation>Merknader/kommentarer</translation>
+    </message>
+    <message>
         <source>Remember Password</source>
         <translation>Husk passord</translation>
     </message>
     <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Remove corrupt department owner identifications</source>
+        <translation>Fjern skadde eier-ID-er for avdelinger</translation>
+    </message>
+    <message>
+        <source>Remove corrupt leveldepartments and connections</source>
+        <translation>Fjern skadde nivåavdelinger og koblinger</translation>
+    </message>
+    <message>
+        <source>Remove corrupt levels</source>
+        <translation>Fjern skadde nivåer</translation>
+    </message>
+    <message>
+        <source>Remove corrupt work plans and connections</source>
+        <translation>Fjern skadde arbeidsplaner og koblinger</translation>
+    </message>
+    <message>
+        <source>Remove grid of the selected type from the rooms clicked on by the brush.</source>
+        <translation>Fjern rutenett av den valgte typen fra rommene det klikkes på med penselen.</translation>
+    </message>
+    <message>
+        <source>Remove mark result field</source>
+        <translation>Fjern merking som resultatfelt</translation>
+    </message>
+    <message>
+        <source>Remove selection of specific workplans.</source>
+        <translation>Fjern utvalget av bestemte arbeidsplaner.</translation>
+    </message>
+    <message>
+        <source>Removing corrupted levels from db</source>
+        <translation>Fjerner skadde nivåer fra databasen</translation>
+    </message>
+    <message>
+        <source>Removing plan link to Level sum</source>
+        <translation>Fjerner planens kobling til nivåsummen</translation>
+    </message>
+    <message>
         <source>Reopened for input</source>
         <translation>Gjenåpnet for inntasting</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparer</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations</source>
+        <translation>Reparer basismodellens gulvrelasjoner</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations    (This option is time-consuming)</source>
+        <translation>Reparer basismodellens gulvrelasjoner    (dette alternativet er tidkrevende)</translation>
+    </message>
+    <message>
+        <source>Repair complete</source>
+        <translation>Reparasjonen er fullført</translation>
+    </message>
+    <message>
+        <source>Repair customer database  (Registered customer data)</source>
+        <translation>Reparer kundedatabase  (registrerte kundedata)</translation>
+    </message>
+    <message>
+        <source>Repair finished</source>
+        <translation>Reparasjonen er ferdig</translation>
+    </message>
+    <message>
+        <source>Repair object and objectset relations</source>
+        <translation>Reparer relasjoner mellom objekter og objektsett</translation>
+    </message>
+    <message>
+        <source>Repair objects and objectsets relation</source>
+        <translation>Reparer relasjonen mellom objekter og objektsett</translation>
+    </message>
+    <message>
+        <source>Repair room floor relations</source>
+        <translation>Reparer rommenes gulvrelasjoner</translation>
+    </message>
+    <message>
+        <source>Repair user database</source>
+        <translation>Reparer brukerdatabase</translation>
+    </message>
+    <message>
+        <source>Repaired AutoInc index</source>
+        <translation>Reparert autoinc-indeks</translation>
+    </message>
+    <message>
+        <source>Repairing</source>
+        <translation>Reparerer</translation>
+    </message>
+    <message>
+        <source>Repairing, please wait...</source>
+        <translation>Reparerer, vent litt...</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -4588,8 +7616,20 @@ lastes inn og utvides.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>Report Layouts:</source>
+        <translation>Rapportoppsett:</translation>
+    </message>
+    <message>
         <source>Report Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapportnavn</translation>
+    </message>
+    <message>
+        <source>Report layouts</source>
+        <translation>Rapportoppsett</translation>
     </message>
     <message>
         <source>Represent.</source>
@@ -4604,32 +7644,76 @@ lastes inn og utvides.</translation>
         <translation>Tilbakestill</translation>
     </message>
     <message>
+        <source>Reset "Kalvora" Main Form Placement</source>
+        <translation>Tilbakestill plasseringen av "Kalvora"s hovedvindu</translation>
+    </message>
+    <message>
+        <source>Reset Password</source>
+        <translation>Tilbakestill passord</translation>
+    </message>
+    <message>
         <source>Reset colors to DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilbakestill farger til DXF</translation>
+    </message>
+    <message>
+        <source>Reset password</source>
+        <translation>Tilbakestill passord</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppløsning</translation>
     </message>
     <message>
-        <source>Resolution: </source>
-        <translation type="unfinished"></translation>
+        <source>Resolution: %1 lpi  </source>
+        <translation>Oppløsning: %1 lpi  </translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultat</translation>
     </message>
     <message>
         <source>Result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultatfelt</translation>
+    </message>
+    <message>
+        <source>Result field...</source>
+        <translation>Resultatfelt...</translation>
+    </message>
+    <message>
+        <source>Result fields</source>
+        <translation>Resultatfelt</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Resultat:</translation>
+    </message>
+    <message>
+        <source>Results from Kalvora's Data Repair Tool</source>
+        <translation>Resultater fra Kalvoras datareparasjonsverktøy</translation>
     </message>
     <message>
         <source>Reviewed</source>
         <translation>Gjennomgått</translation>
     </message>
     <message>
+        <source>Revision ID</source>
+        <translation>Revisjons-ID</translation>
+    </message>
+    <message>
+        <source>Revisiondate</source>
+        <translation>Revisjonsdato</translation>
+    </message>
+    <message>
         <source>Right</source>
         <translation>Høyre</translation>
+    </message>
+    <message>
+        <source>Right button</source>
+        <translation>Høyre knapp</translation>
+    </message>
+    <message>
+        <source>Right justify</source>
+        <translation>Høyrejuster</translation>
     </message>
     <message>
         <source>Risc Points</source>
@@ -4648,8 +7732,40 @@ lastes inn og utvides.</translation>
         <translation>Romgruppe</translation>
     </message>
     <message>
+        <source>Room Group(s)</source>
+        <translation>Romgruppe(r)</translation>
+    </message>
+    <message>
+        <source>Room Grouping/Sorting</source>
+        <translation>Gruppering/sortering av rom</translation>
+    </message>
+    <message>
+        <source>Room Groups</source>
+        <translation>Romgrupper</translation>
+    </message>
+    <message>
+        <source>Room Info</source>
+        <translation>Rominfo</translation>
+    </message>
+    <message>
+        <source>Room Info Window</source>
+        <translation>Rominfovindu</translation>
+    </message>
+    <message>
         <source>Room Part</source>
         <translation>Romdel</translation>
+    </message>
+    <message>
+        <source>Room Size</source>
+        <translation>Romstørrelse</translation>
+    </message>
+    <message>
+        <source>Room Text Layous</source>
+        <translation>Romtekstoppsett</translation>
+    </message>
+    <message>
+        <source>Room Texts.....</source>
+        <translation>Romtekster.....</translation>
     </message>
     <message>
         <source>Room amount</source>
@@ -4661,7 +7777,7 @@ lastes inn og utvides.</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekster på romtegninger</translation>
     </message>
     <message>
         <source>Room group</source>
@@ -4677,11 +7793,11 @@ lastes inn og utvides.</translation>
     </message>
     <message>
         <source>Room info</source>
-        <translation type="unfinished"></translation>
+        <translation>Rominfo</translation>
     </message>
     <message>
         <source>Room information</source>
-        <translation type="unfinished"></translation>
+        <translation>Rominformasjon</translation>
     </message>
     <message>
         <source>Room part</source>
@@ -4689,23 +7805,103 @@ lastes inn og utvides.</translation>
     </message>
     <message>
         <source>Room texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Romtekster</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Rom</translation>
+    </message>
+    <message>
+        <source>Rooms Selected For Inspection / Inspected</source>
+        <translation>Rom valgt til inspeksjon / inspisert</translation>
     </message>
     <message>
         <source>Rooms could not be made from DXF layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rom kunne ikke lages fra DXF-laget:</translation>
     </message>
     <message>
         <source>Rooms were made from the layers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Det ble laget rom fra lagene:</translation>
     </message>
     <message>
         <source>Rooms+</source>
-        <translation type="unfinished"></translation>
+        <translation>Rom+</translation>
+    </message>
+    <message>
+        <source>Rotate cleaningdays left</source>
+        <translation>Roter rengjøringsdager mot venstre</translation>
+    </message>
+    <message>
+        <source>Rotate cleaningdays right</source>
+        <translation>Roter rengjøringsdager mot høyre</translation>
+    </message>
+    <message>
+        <source>Rotate the work left.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
+[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
+        <translation>Flytt arbeidet til venstre.&#13;
+&#13;
+Kombinert med:&#13;
+[Shift] for flytting av inventar&#13;
+[Ctrl]   for flytting av gulv&#13;
+&#13;
+[Ctrl] + [Shift]  for flytting av både gulv og inventar</translation>
+    </message>
+    <message>
+        <source>Rotate the work right.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
+[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
+        <translation>Flytt arbeidet til høyre.&#13;
+&#13;
+Kombinert med:&#13;
+[Shift] for flytting av inventar&#13;
+[Ctrl]   for flytting av gulv&#13;
+&#13;
+[Ctrl] + [Shift]  for flytting av både gulv og inventar</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor left</source>
+        <translation>Roter grundig gulv mot venstre</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor right</source>
+        <translation>Roter grundig gulv mot høyre</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory left</source>
+        <translation>Roter grundig gulv/inventar mot venstre</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory right</source>
+        <translation>Roter grundig gulv/inventar mot høyre</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory left</source>
+        <translation>Roter grundig inventar mot venstre</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory right</source>
+        <translation>Roter grundig inventar mot høyre</translation>
+    </message>
+    <message>
+        <source>Rotated (not advisable)</source>
+        <translation>Rotert (frarådes)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotasjon</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Runde</translation>
     </message>
     <message>
         <source>Round no. and name for period %1 (%2)</source>
@@ -4724,12 +7920,36 @@ lastes inn og utvides.</translation>
         <translation>Avrunding</translation>
     </message>
     <message>
+        <source>Row count</source>
+        <translation>Antall rader</translation>
+    </message>
+    <message>
+        <source>Row count...</source>
+        <translation>Antall rader...</translation>
+    </message>
+    <message>
+        <source>Row height</source>
+        <translation>Radhøyde</translation>
+    </message>
+    <message>
+        <source>Row height...</source>
+        <translation>Radhøyde...</translation>
+    </message>
+    <message>
         <source>Rts input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Rts-flytkontroll for inndata</translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation>Linjal</translation>
+    </message>
+    <message>
+        <source>Run repair</source>
+        <translation>Kjør reparasjon</translation>
     </message>
     <message>
         <source>Run selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kjør utvalg</translation>
     </message>
     <message>
         <source>S&amp;elect All</source>
@@ -4737,7 +7957,7 @@ lastes inn og utvides.</translation>
     </message>
     <message>
         <source>S/C</source>
-        <translation type="unfinished"></translation>
+        <translation>S/K</translation>
     </message>
     <message>
         <source>SQL Database exchange (*.sde);;All files(*.*) (*)</source>
@@ -4748,16 +7968,36 @@ lastes inn og utvides.</translation>
         <translation>SQL Server-godkjenning</translation>
     </message>
     <message>
+        <source>STOP !</source>
+        <translation>STOPP !</translation>
+    </message>
+    <message>
         <source>SUM</source>
         <translation>SUM</translation>
     </message>
     <message>
+        <source>SUPPLEMENTARY TIME</source>
+        <translation>TILLEGGSTID</translation>
+    </message>
+    <message>
+        <source>Salaries</source>
+        <translation>Lønninger</translation>
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>Lønn</translation>
+    </message>
+    <message>
         <source>Salary...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lønn...</translation>
     </message>
     <message>
         <source>Sample Taking</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Lør</translation>
     </message>
     <message>
         <source>Saturday</source>
@@ -4768,24 +8008,36 @@ lastes inn og utvides.</translation>
         <translation>Lagre</translation>
     </message>
     <message>
+        <source>Save   </source>
+        <translation>Lagre   </translation>
+    </message>
+    <message>
+        <source>Save Errors to file</source>
+        <translation>Lagre feil til fil</translation>
+    </message>
+    <message>
         <source>Save To QuickRef</source>
         <translation>Lagre i hurtigref.</translation>
     </message>
     <message>
         <source>Save all changes to option values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre alle endringer av innstillingene.</translation>
     </message>
     <message>
         <source>Save as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre som standard</translation>
+    </message>
+    <message>
+        <source>Save as system Sheet...</source>
+        <translation>Lagre som systemark...</translation>
     </message>
     <message>
         <source>Save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre kategoriopplysninger.</translation>
     </message>
     <message>
         <source>Save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre objekt</translation>
     </message>
     <message>
         <source>Save search list</source>
@@ -4801,11 +8053,15 @@ på knappene for hurtigsøkprofiler.</translation>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation>Lagre opplysningene om tilleggstid.</translation>
+        <translation>Lagre opplysninger om tilleggstid.</translation>
     </message>
     <message>
         <source>Save to disc</source>
         <translation>Lagre på disk</translation>
+    </message>
+    <message>
+        <source>Save to disk...</source>
+        <translation>Lagre på disk...</translation>
     </message>
     <message>
         <source>Save to quick ref. %1</source>
@@ -4817,23 +8073,51 @@ på knappene for hurtigsøkprofiler.</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Målestokk</translation>
+    </message>
+    <message>
+        <source>Scale 1:XXX  (25-5000)</source>
+        <translation>Målestokk 1:XXX  (25-5000)</translation>
     </message>
     <message>
         <source>Scale Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaler tegning</translation>
     </message>
     <message>
         <source>Scale Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaler nivågrafikk</translation>
     </message>
     <message>
         <source>Scale Selected Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaler valgt nivågrafikk</translation>
+    </message>
+    <message>
+        <source>Scale by area measurement:</source>
+        <translation>Skaler etter arealmåling:</translation>
+    </message>
+    <message>
+        <source>Scale by marked room area:</source>
+        <translation>Skaler etter det merkede rommets areal:</translation>
+    </message>
+    <message>
+        <source>Scale factor</source>
+        <translation>Skaleringsfaktor</translation>
+    </message>
+    <message>
+        <source>Scale must be between 1:25 and 1:5000</source>
+        <translation>Målestokken må være mellom 1:25 og 1:5000</translation>
+    </message>
+    <message>
+        <source>Scale selected by procentage:</source>
+        <translation>Skaler det valgte etter prosent:</translation>
+    </message>
+    <message>
+        <source>Scale selected by scale values:</source>
+        <translation>Skaler det valgte etter målestokksverdier:</translation>
     </message>
     <message>
         <source>Scale selected drawing parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaler valgte deler av tegningen</translation>
     </message>
     <message>
         <source>Search</source>
@@ -4842,6 +8126,14 @@ på knappene for hurtigsøkprofiler.</translation>
     <message>
         <source>Search files (*.seh);;All files (*.*)</source>
         <translation>Søkefiler (*.seh);;Alle filer (*.*)</translation>
+    </message>
+    <message>
+        <source>Search for PDOXUSRS.LCK files</source>
+        <translation>Søk etter PDOXUSRS.LCK-filer</translation>
+    </message>
+    <message>
+        <source>Search for PDOXUSRS.NET files</source>
+        <translation>Søk etter PDOXUSRS.NET-filer</translation>
     </message>
     <message>
         <source>Search from</source>
@@ -4872,20 +8164,44 @@ på knappene for hurtigsøkprofiler.</translation>
         <translation>Søkeverdien er ikke et tall</translation>
     </message>
     <message>
+        <source>Searching for Lazy Users.....</source>
+        <translation>Søker etter inaktive brukere.....</translation>
+    </message>
+    <message>
         <source>Sec.</source>
         <translation>Sek.</translation>
     </message>
     <message>
+        <source>Section Layouts</source>
+        <translation>Seksjonsoppsett</translation>
+    </message>
+    <message>
+        <source>Section Layouts.....</source>
+        <translation>Seksjonsoppsett.....</translation>
+    </message>
+    <message>
+        <source>Section info</source>
+        <translation>Seksjonsinfo</translation>
+    </message>
+    <message>
         <source>Section layout list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste over seksjonsoppsett</translation>
+    </message>
+    <message>
+        <source>Section layouts</source>
+        <translation>Seksjonsoppsett</translation>
+    </message>
+    <message>
+        <source>Section name</source>
+        <translation>Seksjonsnavn</translation>
     </message>
     <message>
         <source>Section tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Seksjonsverktøy</translation>
     </message>
     <message>
         <source>Sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Seksjoner</translation>
     </message>
     <message>
         <source>Select</source>
@@ -4893,11 +8209,11 @@ på knappene for hurtigsøkprofiler.</translation>
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg "TabCon"-driver eller kommunikasjonsport</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Merk all&amp;e</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
@@ -4908,12 +8224,60 @@ på knappene for hurtigsøkprofiler.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select Assistant(s)</source>
+        <translation>Velg assistent(er)</translation>
+    </message>
+    <message>
         <source>Select Basis Model(s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select Department(s), Type %1</source>
+        <translation>Velg avdeling(er), type %1</translation>
+    </message>
+    <message>
+        <source>Select Floor Type(s)</source>
+        <translation>Velg gulvtype(r)</translation>
+    </message>
+    <message>
+        <source>Select Hygienic Room Type(s)</source>
+        <translation>Velg hygienisk romtype(r)</translation>
+    </message>
+    <message>
         <source>Select Individual</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Inspector(s)</source>
+        <translation>Velg inspektør(er)</translation>
+    </message>
+    <message>
+        <source>Select NIR Hygine Profile(s)</source>
+        <translation>Velg NIR-hygieneprofil(er)</translation>
+    </message>
+    <message>
+        <source>Select Quality Profile(s)</source>
+        <translation>Velg kvalitetsprofil(er)</translation>
+    </message>
+    <message>
+        <source>Select Room Group(s)</source>
+        <translation>Velg romgruppe(r)</translation>
+    </message>
+    <message>
+        <source>Select Service Profile(s)</source>
+        <translation>Velg serviceprofil(er)</translation>
+    </message>
+    <message>
+        <source>Select Supervisor(s)</source>
+        <translation>Velg arbeidsleder(e)</translation>
+    </message>
+    <message>
+        <source>Select Team(s)</source>
+        <translation>Velg team</translation>
+    </message>
+    <message>
+        <source>Select Workplan(s)</source>
+        <translation>Velg arbeidsplan(er)</translation>
     </message>
     <message>
         <source>Select a Paradox Database</source>
@@ -4921,7 +8285,7 @@ på knappene for hurtigsøkprofiler.</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg en målmappe</translation>
     </message>
     <message>
         <source>Select a directory for customers documents</source>
@@ -4933,23 +8297,55 @@ på knappene for hurtigsøkprofiler.</translation>
     </message>
     <message>
         <source>Select a filename format</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg et filnavnformat</translation>
+    </message>
+    <message>
+        <source>Select a picture.</source>
+        <translation>Velg et bilde.</translation>
     </message>
     <message>
         <source>Select all</source>
         <translation>Velg alle</translation>
     </message>
     <message>
+        <source>Select all with avalible workplan workpart-time</source>
+        <translation>Velg alle med ledig tid i arbeidsplanens arbeidsdeler</translation>
+    </message>
+    <message>
+        <source>Select all with avalible workplan workparts</source>
+        <translation>Velg alle med ledige arbeidsdeler i arbeidsplanen</translation>
+    </message>
+    <message>
         <source>Select an object type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg en objekttype:</translation>
+    </message>
+    <message>
+        <source>Select customer database</source>
+        <translation>Velg kundedatabase</translation>
+    </message>
+    <message>
+        <source>Select customer database location</source>
+        <translation>Velg kundedatabasens plassering</translation>
+    </message>
+    <message>
+        <source>Select database</source>
+        <translation>Velg database</translation>
     </message>
     <message>
         <source>Select database connection</source>
         <translation>Velg databasetilkobling</translation>
     </message>
     <message>
+        <source>Select options</source>
+        <translation>Velg alternativer</translation>
+    </message>
+    <message>
         <source>Select search</source>
         <translation>Velg søk</translation>
+    </message>
+    <message>
+        <source>Select sub type to gridtype</source>
+        <translation>Velg undertype til rutenettstypen</translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
@@ -4964,8 +8360,28 @@ på knappene for hurtigsøkprofiler.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select user database</source>
+        <translation>Velg brukerdatabase</translation>
+    </message>
+    <message>
+        <source>Select user database location</source>
+        <translation>Velg brukerdatabasens plassering</translation>
+    </message>
+    <message>
+        <source>Select workplan...</source>
+        <translation>Velg arbeidsplan...</translation>
+    </message>
+    <message>
+        <source>Select workplans</source>
+        <translation>Velg arbeidsplaner</translation>
+    </message>
+    <message>
+        <source>Selected Database:</source>
+        <translation>Valgt database:</translation>
+    </message>
+    <message>
         <source>Selected Worktype and Cleaning Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Valgt arbeidstype og rengjøringsrunde</translation>
     </message>
     <message>
         <source>Selected and above in list</source>
@@ -4977,7 +8393,15 @@ på knappene for hurtigsøkprofiler.</translation>
     </message>
     <message>
         <source>Selected room(s) (on drawing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valgte rom (på tegningen)</translation>
+    </message>
+    <message>
+        <source>Selected tasks.</source>
+        <translation>Valgte oppgaver.</translation>
+    </message>
+    <message>
+        <source>Selected workplan</source>
+        <translation>Valgt arbeidsplan</translation>
     </message>
     <message>
         <source>Selection Points</source>
@@ -4985,7 +8409,7 @@ på knappene for hurtigsøkprofiler.</translation>
     </message>
     <message>
         <source>Send to Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytt bakerst</translation>
     </message>
     <message>
         <source>Send to Device Server</source>
@@ -4993,15 +8417,15 @@ på knappene for hurtigsøkprofiler.</translation>
     </message>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender opplysningene fra fanene Generelt og Avansert til den valgte COM-porten.</translation>
     </message>
     <message>
         <source>Separated alt. pgm.</source>
-        <translation>Separat alt. prg.</translation>
+        <translation>Separat alt. pgm.</translation>
     </message>
     <message>
         <source>Separated pgm.</source>
-        <translation>Separat prg.</translation>
+        <translation>Separat pgm.</translation>
     </message>
     <message>
         <source>Server name</source>
@@ -5036,8 +8460,28 @@ på knappene for hurtigsøkprofiler.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Service Profile(s)</source>
+        <translation>Serviceprofil(er)</translation>
+    </message>
+    <message>
+        <source>Service id</source>
+        <translation>Service-id</translation>
+    </message>
+    <message>
+        <source>Service name</source>
+        <translation>Servicenavn</translation>
+    </message>
+    <message>
         <source>Service profile</source>
         <translation>Serviceprofil</translation>
+    </message>
+    <message>
+        <source>Service profile Name</source>
+        <translation>Serviceprofilnavn</translation>
+    </message>
+    <message>
+        <source>Service profile id</source>
+        <translation>Serviceprofil-id</translation>
     </message>
     <message>
         <source>Serviceprofiles</source>
@@ -5052,32 +8496,84 @@ på knappene for hurtigsøkprofiler.</translation>
         <translation>Sett alle faktorer til</translation>
     </message>
     <message>
+        <source>Set Calibration</source>
+        <translation>Sett kalibrering</translation>
+    </message>
+    <message>
+        <source>Set Color Theme %1</source>
+        <translation>Bruk fargetema %1</translation>
+    </message>
+    <message>
         <source>Set Factor To</source>
         <translation>Sett faktor til</translation>
     </message>
     <message>
+        <source>Set all freqs to avg. daily operations</source>
+        <translation>Sett alle frekvenser til snitt daglige operasjoner</translation>
+    </message>
+    <message>
+        <source>Set default values</source>
+        <translation>Angi standardverdier</translation>
+    </message>
+    <message>
+        <source>Set random colors/patterns on all grids</source>
+        <translation>Sett tilfeldige farger/mønstre på alle rutenett</translation>
+    </message>
+    <message>
+        <source>Set random colors/patterns on selected grid</source>
+        <translation>Sett tilfeldige farger/mønstre på det valgte rutenettet</translation>
+    </message>
+    <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Still inn følsomheten for digitizermusens bevegelser.</translation>
+    </message>
+    <message>
+        <source>Set this time to all other days</source>
+        <translation>Sett denne tiden på alle andre dager</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Innstillinger</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Innstillinger...</translation>
     </message>
     <message>
         <source>Several</source>
-        <translation type="unfinished"></translation>
+        <translation>Flere</translation>
+    </message>
+    <message>
+        <source>Shadow left</source>
+        <translation>Skygge venstre</translation>
+    </message>
+    <message>
+        <source>Shadow right</source>
+        <translation>Skygge høyre</translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ark</translation>
     </message>
     <message>
         <source>Sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Ark</translation>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation>Bytt runder</translation>
+        <translation>Skiftrunder</translation>
+    </message>
+    <message>
+        <source>Shift Work Rounds</source>
+        <translation>Runder i skiftarbeid</translation>
+    </message>
+    <message>
+        <source>Shift work</source>
+        <translation>Skiftarbeid</translation>
+    </message>
+    <message>
+        <source>Short Description</source>
+        <translation>Kort beskrivelse</translation>
     </message>
     <message>
         <source>Short id</source>
@@ -5088,6 +8584,10 @@ på knappene for hurtigsøkprofiler.</translation>
         <translation>Kortnavn</translation>
     </message>
     <message>
+        <source>Short note</source>
+        <translation>Kort notat</translation>
+    </message>
+    <message>
         <source>Short/Column Name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5096,12 +8596,24 @@ på knappene for hurtigsøkprofiler.</translation>
         <translation>Vis</translation>
     </message>
     <message>
+        <source>Show Classic Free Time Coloring</source>
+        <translation>Vis klassisk fargelegging av ledig tid</translation>
+    </message>
+    <message>
+        <source>Show Classic Room Time Representation</source>
+        <translation>Vis klassisk visning av romtid</translation>
+    </message>
+    <message>
         <source>Show ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis ID</translation>
     </message>
     <message>
         <source>Show Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis navn</translation>
+    </message>
+    <message>
+        <source>Show Only Weekplanning Info On Specific Filtering</source>
+        <translation>Vis bare ukeplanleggingsinfo ved bestemt filtrering</translation>
     </message>
     <message>
         <source>Show Related Images</source>
@@ -5113,11 +8625,39 @@ på knappene for hurtigsøkprofiler.</translation>
     </message>
     <message>
         <source>Show all tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis alle oppgaver</translation>
+    </message>
+    <message>
+        <source>Show amount for each grid element.</source>
+        <translation>Vis antall for hvert rutenettselement.</translation>
+    </message>
+    <message>
+        <source>Show amount on each grid</source>
+        <translation>Vis antall på hvert rutenett</translation>
+    </message>
+    <message>
+        <source>Show area for each grid element.</source>
+        <translation>Vis areal for hvert rutenettselement.</translation>
+    </message>
+    <message>
+        <source>Show area on each grid</source>
+        <translation>Vis areal på hvert rutenett</translation>
     </message>
     <message>
         <source>Show as</source>
         <translation>Vis som</translation>
+    </message>
+    <message>
+        <source>Show assignment before inactivity</source>
+        <translation>Vis tildeling før inaktivitet</translation>
+    </message>
+    <message>
+        <source>Show blank identifikation</source>
+        <translation>Vis tom markering</translation>
+    </message>
+    <message>
+        <source>Show connected work-/objecttypes</source>
+        <translation>Vis tilknyttede arbeids-/objekttyper</translation>
     </message>
     <message>
         <source>Show fixed/paid time</source>
@@ -5129,19 +8669,27 @@ på knappene for hurtigsøkprofiler.</translation>
     </message>
     <message>
         <source>Show grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis rutenett</translation>
+    </message>
+    <message>
+        <source>Show inactive identification</source>
+        <translation>Vis inaktiv markering</translation>
     </message>
     <message>
         <source>Show info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis info:</translation>
+    </message>
+    <message>
+        <source>Show mode</source>
+        <translation>Visningsmodus</translation>
     </message>
     <message>
         <source>Show only used tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis bare brukte oppgaver</translation>
     </message>
     <message>
         <source>Show syncronization folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis synkroniseringsmappe</translation>
     </message>
     <message>
         <source>Show text as</source>
@@ -5149,7 +8697,7 @@ på knappene for hurtigsøkprofiler.</translation>
     </message>
     <message>
         <source>Show title</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis tittel</translation>
     </message>
     <message>
         <source>Show trim round ID</source>
@@ -5160,20 +8708,32 @@ på knappene for hurtigsøkprofiler.</translation>
         <translation>Vis trimtekst  (fra kundens innstillinger)</translation>
     </message>
     <message>
+        <source>Show used / all</source>
+        <translation>Vis brukte / alle</translation>
+    </message>
+    <message>
         <source>Show used/planned time</source>
         <translation>Vis brukt/planlagt tid</translation>
+    </message>
+    <message>
+        <source>Shown as average daily area and time.</source>
+        <translation>Vises som gjennomsnittlig daglig areal og tid.</translation>
     </message>
     <message>
         <source>Shown as text</source>
         <translation>Vises som tekst</translation>
     </message>
     <message>
+        <source>Shown as total daily area and time.</source>
+        <translation>Vises som samlet daglig areal og tid.</translation>
+    </message>
+    <message>
         <source>Shown data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Viste data:</translation>
     </message>
     <message>
         <source>Shown tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Viste oppgaver</translation>
     </message>
     <message>
         <source>Shown time period</source>
@@ -5187,7 +8747,11 @@ på knappene for hurtigsøkprofiler.</translation>
         <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
         <translation>Vist trimrunde&#13;
-(Bruk [Skift]+knapp for å velge flere)</translation>
+(bruk [Shift]+knapp for å velge flere)</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Sølv</translation>
     </message>
     <message>
         <source>Simple</source>
@@ -5202,12 +8766,28 @@ på knappene for hurtigsøkprofiler.</translation>
         <translation>Enkel datavisning.</translation>
     </message>
     <message>
+        <source>Single bold</source>
+        <translation>Enkel fet</translation>
+    </message>
+    <message>
+        <source>Single line</source>
+        <translation>Enkel linje</translation>
+    </message>
+    <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelse</translation>
     </message>
     <message>
         <source>Size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelse %1</translation>
+    </message>
+    <message>
+        <source>Skift fra nuværende plantype %1</source>
+        <translation>Bytt fra nåværende plantype %1</translation>
+    </message>
+    <message>
+        <source>Skift plantype</source>
+        <translation>Bytt plantype</translation>
     </message>
     <message>
         <source>Small panes</source>
@@ -5218,12 +8798,28 @@ på knappene for hurtigsøkprofiler.</translation>
         <translation>Små vindusruter</translation>
     </message>
     <message>
+        <source>Snap To &amp;Grid</source>
+        <translation>Fest til &amp;rutenett</translation>
+    </message>
+    <message>
+        <source>Snap To G&amp;uidelines</source>
+        <translation>Fest til &amp;hjelpelinjer</translation>
+    </message>
+    <message>
         <source>Snap to grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Fest til rutenett</translation>
+    </message>
+    <message>
+        <source>Software (Xon/Xoff)</source>
+        <translation>Programvare (Xon/Xoff)</translation>
+    </message>
+    <message>
+        <source>Some</source>
+        <translation>Noen</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation>Rom</translation>
+        <translation>Mellomrom</translation>
     </message>
     <message>
         <source>Space Group</source>
@@ -5234,6 +8830,18 @@ på knappene for hurtigsøkprofiler.</translation>
         <translation>Romdel</translation>
     </message>
     <message>
+        <source>Spaces</source>
+        <translation>Rom</translation>
+    </message>
+    <message>
+        <source>Special</source>
+        <translation>Spesiell</translation>
+    </message>
+    <message>
+        <source>Special Functions</source>
+        <translation>Spesialfunksjoner</translation>
+    </message>
+    <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation>Spesiell stikkprøveplan (felles)</translation>
     </message>
@@ -5242,8 +8850,12 @@ på knappene for hurtigsøkprofiler.</translation>
         <translation>Spesielle trimrunder</translation>
     </message>
     <message>
+        <source>Specific For %1</source>
+        <translation>Bestemt for %1</translation>
+    </message>
+    <message>
         <source>Spr.Clean</source>
-        <translation>Hovedrengj.</translation>
+        <translation>Hovedr.</translation>
     </message>
     <message>
         <source>Spring</source>
@@ -5260,6 +8872,34 @@ på knappene for hurtigsøkprofiler.</translation>
     <message>
         <source>Spring cleaning</source>
         <translation>Hovedrengjøring</translation>
+    </message>
+    <message>
+        <source>Spring cleaning average daily cost</source>
+        <translation>Hovedrengjøring, gjennomsnittlig daglig kostnad</translation>
+    </message>
+    <message>
+        <source>Spring cleaning average daily time</source>
+        <translation>Hovedrengjøring, gjennomsnittlig daglig tid</translation>
+    </message>
+    <message>
+        <source>Spring methode 1 id</source>
+        <translation>Hovedrengjøring, metode 1, id</translation>
+    </message>
+    <message>
+        <source>Spring methode 1 name</source>
+        <translation>Hovedrengjøring, metode 1, navn</translation>
+    </message>
+    <message>
+        <source>Spring methode 2 id</source>
+        <translation>Hovedrengjøring, metode 2, id</translation>
+    </message>
+    <message>
+        <source>Spring methode 2 name</source>
+        <translation>Hovedrengjøring, metode 2, navn</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Standard Method</source>
@@ -5282,12 +8922,24 @@ på knappene for hurtigsøkprofiler.</translation>
         <translation>Standardarbeid på trimrunder</translation>
     </message>
     <message>
+        <source>Standards</source>
+        <translation>Standarder</translation>
+    </message>
+    <message>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
+        <source>Start Time</source>
+        <translation>Starttid</translation>
+    </message>
+    <message>
         <source>Start calculation</source>
         <translation>Start beregning</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Startdato</translation>
     </message>
     <message>
         <source>Start recalculating</source>
@@ -5311,7 +8963,7 @@ på knappene for hurtigsøkprofiler.</translation>
     </message>
     <message>
         <source>State/Country</source>
-        <translation>Fylke/land</translation>
+        <translation>Region/land</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -5322,8 +8974,12 @@ på knappene for hurtigsøkprofiler.</translation>
         <translation>Status</translation>
     </message>
     <message>
+        <source>Std.</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
         <source>Std.Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Std.-skrifttype</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -5331,7 +8987,7 @@ på knappene for hurtigsøkprofiler.</translation>
     </message>
     <message>
         <source>Stop Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppbiter</translation>
     </message>
     <message>
         <source>Stop calculation</source>
@@ -5350,6 +9006,10 @@ på knappene for hurtigsøkprofiler.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sub Type</source>
+        <translation>Undertype</translation>
+    </message>
+    <message>
         <source>Subname</source>
         <translation>Undernavn</translation>
     </message>
@@ -5366,6 +9026,14 @@ på knappene for hurtigsøkprofiler.</translation>
         <translation>Sumdetaljer, totalt</translation>
     </message>
     <message>
+        <source>Sum:</source>
+        <translation>Sum:</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Søn</translation>
+    </message>
+    <message>
         <source>Sunday</source>
         <translation>Søndag</translation>
     </message>
@@ -5378,12 +9046,24 @@ på knappene for hurtigsøkprofiler.</translation>
         <translation>Arbeidsleder</translation>
     </message>
     <message>
+        <source>Supervisor(s)</source>
+        <translation>Arbeidsleder(e)</translation>
+    </message>
+    <message>
         <source>Supervisors</source>
         <translation>Arbeidsledere</translation>
     </message>
     <message>
+        <source>Supp time id</source>
+        <translation>Tilleggstid-id</translation>
+    </message>
+    <message>
+        <source>Supp time name</source>
+        <translation>Tilleggstidsnavn</translation>
+    </message>
+    <message>
         <source>Supp.</source>
-        <translation>Till.</translation>
+        <translation>Tillegg</translation>
     </message>
     <message>
         <source>Suppl. time</source>
@@ -5394,8 +9074,20 @@ på knappene for hurtigsøkprofiler.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Supplementary time</source>
+        <translation>Tilleggstid</translation>
+    </message>
+    <message>
         <source>Surface Soil</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swedich long date</source>
+        <translation>Svensk lang dato</translation>
+    </message>
+    <message>
+        <source>Swedich short date</source>
+        <translation>Svensk kort dato</translation>
     </message>
     <message>
         <source>Switch between periods and time/cost.</source>
@@ -5410,20 +9102,48 @@ på knappene for hurtigsøkprofiler.</translation>
         <translation>Symboler</translation>
     </message>
     <message>
+        <source>Sync action</source>
+        <translation>Synkroniseringshandling</translation>
+    </message>
+    <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>System Information...</source>
+        <translation>Systeminformasjon...</translation>
+    </message>
+    <message>
+        <source>System Settings:</source>
+        <translation>Systeminnstillinger:</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemdatafilen mangler!</translation>
     </message>
     <message>
         <source>System relation</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemrelasjon</translation>
+    </message>
+    <message>
+        <source>System settings</source>
+        <translation>Systeminnstillinger</translation>
     </message>
     <message>
         <source>System sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemark</translation>
+    </message>
+    <message>
+        <source>Table cannot be rebuilt.</source>
+        <translation>Tabellen kan ikke bygges opp på nytt.</translation>
+    </message>
+    <message>
+        <source>Table has no structural error.</source>
+        <translation>Tabellen har ingen strukturfeil.</translation>
+    </message>
+    <message>
+        <source>Table must be rebuild manually.</source>
+        <translation>Tabellen må bygges opp på nytt manuelt.</translation>
     </message>
     <message>
         <source>Tabs</source>
@@ -5438,7 +9158,35 @@ på knappene for hurtigsøkprofiler.</translation>
         <translation>Hentet fra kundens innstillinger (arbeidstype).</translation>
     </message>
     <message>
+        <source>Tasks partly selected by other workplans.</source>
+        <translation>Oppgaver delvis valgt av andre arbeidsplaner.</translation>
+    </message>
+    <message>
+        <source>Tasks selected by other workplans.</source>
+        <translation>Oppgaver valgt av andre arbeidsplaner.</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Blågrønn</translation>
+    </message>
+    <message>
         <source>Team</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Team(s)</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Team/Group Information</source>
+        <translation>Team-/gruppeinformasjon</translation>
+    </message>
+    <message>
+        <source>Team: [%1] %2</source>
+        <translation>Team: [%1] %2</translation>
+    </message>
+    <message>
+        <source>Teams</source>
         <translation>Team</translation>
     </message>
     <message>
@@ -5451,7 +9199,7 @@ på knappene for hurtigsøkprofiler.</translation>
     </message>
     <message>
         <source>Temporary named as specific selection?</source>
-        <translation type="unfinished"></translation>
+        <translation>Midlertidig navngitt etter det bestemte utvalget?</translation>
     </message>
     <message>
         <source>Test</source>
@@ -5459,19 +9207,27 @@ på knappene for hurtigsøkprofiler.</translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Test av digitizerinnstillingene</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>Text After:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst etter:</translation>
     </message>
     <message>
         <source>Text Before:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst før:</translation>
     </message>
     <message>
         <source>Text Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstoppsett</translation>
+    </message>
+    <message>
+        <source>Text Layouts</source>
+        <translation>Tekstoppsett</translation>
     </message>
     <message>
         <source>Text after ID:</source>
@@ -5486,8 +9242,16 @@ på knappene for hurtigsøkprofiler.</translation>
         <translation>Tekstfarge</translation>
     </message>
     <message>
+        <source>Text files (*.txt);;All files (*.*)</source>
+        <translation>Tekstfiler (*.txt);;Alle filer (*.*)</translation>
+    </message>
+    <message>
+        <source>Text info</source>
+        <translation>Tekstinfo</translation>
+    </message>
+    <message>
         <source>Text layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstoppsett</translation>
     </message>
     <message>
         <source>Texts, long</source>
@@ -5502,6 +9266,30 @@ på knappene for hurtigsøkprofiler.</translation>
         <translation>Tekster, korte</translation>
     </message>
     <message>
+        <source>Th-1 ID</source>
+        <translation>Gr-1 ID</translation>
+    </message>
+    <message>
+        <source>Th-1 Name</source>
+        <translation>Gr-1 navn</translation>
+    </message>
+    <message>
+        <source>Th-2 ID</source>
+        <translation>Gr-2 ID</translation>
+    </message>
+    <message>
+        <source>Th-2 Name</source>
+        <translation>Gr-2 navn</translation>
+    </message>
+    <message>
+        <source>Th. floor</source>
+        <translation>Grd. gulv</translation>
+    </message>
+    <message>
+        <source>Th. inv.</source>
+        <translation>Grd. inv.</translation>
+    </message>
+    <message>
         <source>The Buildings</source>
         <translation>Bygningene</translation>
     </message>
@@ -5514,8 +9302,16 @@ på knappene for hurtigsøkprofiler.</translation>
         <translation>Etasjene</translation>
     </message>
     <message>
+        <source>The Layout is missing, select one from the list.</source>
+        <translation>Oppsettet mangler; velg et fra listen.</translation>
+    </message>
+    <message>
+        <source>The Name must not be empty!</source>
+        <translation>Navnet kan ikke være tomt!</translation>
+    </message>
+    <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultatfeltet finnes på dette arket eller på et av underarkene!</translation>
     </message>
     <message>
         <source>The amount of used plan types.</source>
@@ -5599,8 +9395,12 @@ Please try again.</source>
         <translation>Filen %1 er ikke en databaseutvekslingsfil.</translation>
     </message>
     <message>
+        <source>The following user(s) must log of:</source>
+        <translation>Følgende bruker(e) må logge av:</translation>
+    </message>
+    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrifttypen "%1" kan ikke slettes: romteksten "%2" under "%3" bruker den.</translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
@@ -5611,6 +9411,10 @@ Please try again.</source>
         <translation>Jobben ble avsluttet med en ukjent feil.</translation>
     </message>
     <message>
+        <source>The layer the next assigned symbols is placed on.</source>
+        <translation>Laget som de neste tildelte symbolene plasseres på.</translation>
+    </message>
+    <message>
         <source>The level has no owner</source>
         <translation>Nivået har ingen eier</translation>
     </message>
@@ -5619,16 +9423,22 @@ Please try again.</source>
         <translation>Nivåegenskapen %1 har ingen overskrift</translation>
     </message>
     <message>
+        <source>The password of the new user is the default password: %1&#13;
+Remember to change it, now or later.</source>
+        <translation>Den nye brukerens passord er standardpassordet: %1&#13;
+Husk å bytte det, nå eller senere.</translation>
+    </message>
+    <message>
         <source>The picture %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildet %1 kan ikke leses: %2</translation>
     </message>
     <message>
         <source>The picture cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildet kan ikke leses: %1</translation>
     </message>
     <message>
         <source>The picture is larger than %1 x %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildet er større enn %1 x %2 piksler.</translation>
     </message>
     <message>
         <source>The previous selected directory NO LONGER EXISTS!&#13;
@@ -5648,12 +9458,34 @@ Please try again.</source>
 &#13;koblet til serveren, og start deretter programmet på nytt.</translation>
     </message>
     <message>
+        <source>The program have detected that a user may be log on to the database,&#13;
+please make sure that no other user is log on before continuing.&#13;
+This error could be the result of an earlier unexpected program failure in&#13;
+Kalvora. If that's the case then it is safe to continue.</source>
+        <translation>Programmet har oppdaget at en bruker kan være logget på databasen,&#13;
+sørg for at ingen andre brukere er logget på før du fortsetter.&#13;
+Feilen kan skyldes en tidligere uventet programfeil i&#13;
+Kalvora. I så fall kan du trygt fortsette.</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were errors!</source>
+        <translation>Reparasjonen er ferdig, og det var feil!</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were no errors!</source>
+        <translation>Reparasjonen er ferdig, og det var ingen feil!</translation>
+    </message>
+    <message>
         <source>The report item tables have no fields FolderID and Name</source>
         <translation>Tabellene over rapportelementer har ingen felt FolderID og Name</translation>
     </message>
     <message>
+        <source>The report must not be empty, select one from the list.</source>
+        <translation>Rapporten kan ikke være tom; velg en fra listen.</translation>
+    </message>
+    <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Romtekstsettet "%1" kan ikke slettes: kunden "%2" bruker det.</translation>
     </message>
     <message>
         <source>The search ended with no result; try to narrow the search criteria.
@@ -5663,7 +9495,7 @@ Please try again.</source>
     </message>
     <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seksjonsoppsettet "%1" kan ikke slettes: seksjonen "%2" bruker det.</translation>
     </message>
     <message>
         <source>The selected database can not be renamed!
@@ -5704,6 +9536,10 @@ Please try again.</source>
 &#13;Log off and click on the change button to chage the server</source>
         <translation>Serveren kan ikke byttes mens du er pålogget.
 &#13;Logg av og klikk på endringsknappen for å bytte server</translation>
+    </message>
+    <message>
+        <source>The size of the symbols on assigning them to rooms.</source>
+        <translation>Symbolenes størrelse når de tildeles rom.</translation>
     </message>
     <message>
         <source>The source names no database.</source>
@@ -5769,7 +9605,7 @@ this additional requirement is filled out with the default value.</source>
     </message>
     <message>
         <source>There are no default font defined!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen standardskrifttype er definert!</translation>
     </message>
     <message>
         <source>There are no user logged on!</source>
@@ -5782,7 +9618,8 @@ this additional requirement is filled out with the default value.</source>
     <message>
         <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finnes ingen gyldig kobling mellom basismodellens sett og objektsettet!&#13;
+Endre innstillingene i basissettet.</translation>
     </message>
     <message>
         <source>There seams to be some trouble with the "Calendar Profile File".&#13;
@@ -5813,19 +9650,75 @@ with deleting current level!</source>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
 &#13;
 Please contact Brinlow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne systemdatafilen mangler eller finnes ikke i mappen UserTemplate.&#13;
+&#13;
+Kontakt Brinlow.</translation>
     </message>
     <message>
         <source>This will close the program, continue?</source>
         <translation>Programmet lukkes, vil du fortsette?</translation>
     </message>
     <message>
+        <source>Tho. Floor Days</source>
+        <translation>Grd. gulvdager</translation>
+    </message>
+    <message>
+        <source>Tho. Inv. Days</source>
+        <translation>Grd. inv.dager</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, act.per.</source>
+        <translation>Grd.gulvdager, akt.per.</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, period 1</source>
+        <translation>Grd.gulvdager, periode 1</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, period 2</source>
+        <translation>Grd.gulvdager, periode 2</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, period 3</source>
+        <translation>Grd.gulvdager, periode 3</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, act.per.</source>
+        <translation>Grd.inv.dager, akt.per.</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, period 1</source>
+        <translation>Grd.inv.dager, periode 1</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, period 2</source>
+        <translation>Grd.inv.dager, periode 2</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, period 3</source>
+        <translation>Grd.inv.dager, periode 3</translation>
+    </message>
+    <message>
+        <source>Thorough
+Days</source>
+        <translation>Grundig
+dager</translation>
+    </message>
+    <message>
+        <source>Thorough Floor Days</source>
+        <translation>Dager med grundig gulvrengjøring</translation>
+    </message>
+    <message>
+        <source>Thorough Inventory Days</source>
+        <translation>Dager med grundig inventarrengjøring</translation>
+    </message>
+    <message>
         <source>Thorough floor</source>
-        <translation>Gulv grundig</translation>
+        <translation>Grundig gulv</translation>
     </message>
     <message>
         <source>Thorough floor and inventory</source>
-        <translation>Gulv og inventar grundig</translation>
+        <translation>Grundig gulv og inventar</translation>
     </message>
     <message>
         <source>Thorough floor or inv.</source>
@@ -5837,11 +9730,11 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Thorough floor or inventory</source>
-        <translation>Gulv eller inventar grundig</translation>
+        <translation>Grundig gulv eller inventar</translation>
     </message>
     <message>
         <source>Thorough floor or inventory, devided</source>
-        <translation>Gulv eller inventar grundig, delt</translation>
+        <translation>Grundig gulv eller inventar, delt</translation>
     </message>
     <message>
         <source>Thorough floor or inventory, divided</source>
@@ -5868,8 +9761,28 @@ Please contact Brinlow.</source>
         <translation>Grundig met.</translation>
     </message>
     <message>
+        <source>Thorough-1</source>
+        <translation>Grundig-1</translation>
+    </message>
+    <message>
+        <source>Thorough-2</source>
+        <translation>Grundig-2</translation>
+    </message>
+    <message>
         <source>Thorough_x</source>
         <translation>Grundig</translation>
+    </message>
+    <message>
+        <source>Thourogh work on: (NOT YET IMPLEMENTED)</source>
+        <translation>Grundig arbeid på: (IKKE IMPLEMENTERT ENNÅ)</translation>
+    </message>
+    <message>
+        <source>Thousand and decimal separator</source>
+        <translation>Tusen- og desimalskilletegn</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Tor</translation>
     </message>
     <message>
         <source>Thursday</source>
@@ -5917,7 +9830,39 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time details</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsdetaljer</translation>
+    </message>
+    <message>
+        <source>Time per 2 weeks</source>
+        <translation>Tid per 2 uker</translation>
+    </message>
+    <message>
+        <source>Time per 3 weeks</source>
+        <translation>Tid per 3 uker</translation>
+    </message>
+    <message>
+        <source>Time per 4 weeks</source>
+        <translation>Tid per 4 uker</translation>
+    </message>
+    <message>
+        <source>Time per half year</source>
+        <translation>Tid per halvår</translation>
+    </message>
+    <message>
+        <source>Time per month</source>
+        <translation>Tid per måned</translation>
+    </message>
+    <message>
+        <source>Time per quarter year</source>
+        <translation>Tid per kvartal</translation>
+    </message>
+    <message>
+        <source>Time per week</source>
+        <translation>Tid per uke</translation>
+    </message>
+    <message>
+        <source>Time per year</source>
+        <translation>Tid per år</translation>
     </message>
     <message>
         <source>Time representation</source>
@@ -5930,6 +9875,18 @@ Please contact Brinlow.</source>
     <message>
         <source>Time used: %1</source>
         <translation>Tid brukt: %1</translation>
+    </message>
+    <message>
+        <source>Time, basis</source>
+        <translation>Tid, basis</translation>
+    </message>
+    <message>
+        <source>Time, total</source>
+        <translation>Tid, totalt</translation>
+    </message>
+    <message>
+        <source>Time, trim</source>
+        <translation>Tid, trim</translation>
     </message>
     <message>
         <source>Time/Cost</source>
@@ -5965,19 +9922,23 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>To Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilpass</translation>
     </message>
     <message>
         <source>To Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Til høyde</translation>
     </message>
     <message>
         <source>To Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Til bredde</translation>
+    </message>
+    <message>
+        <source>To Workplan:</source>
+        <translation>Til arbeidsplan:</translation>
     </message>
     <message>
         <source>To back</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakerst</translation>
     </message>
     <message>
         <source>To prevent overwriting data you may have changed,&#13;
@@ -5986,7 +9947,16 @@ Therefor you may experince that one or more data will&#13;
 appear in duplets after this import.&#13;
 &#13;
 Do you want to continue importing the system data?</source>
-        <translation type="unfinished"></translation>
+        <translation>For ikke å overskrive data du kan ha endret,&#13;
+legger denne importen systemdataene til dine nåværende data.&#13;
+Derfor kan en eller flere data&#13;
+forekomme dobbelt etter importen.&#13;
+&#13;
+Vil du fortsette importen av systemdata?</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>Veksle</translation>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
@@ -5998,11 +9968,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Top</source>
-        <translation>Øverst</translation>
+        <translation>Topp</translation>
     </message>
     <message>
         <source>Total</source>
         <translation>Totalt</translation>
+    </message>
+    <message>
+        <source>Total %1</source>
+        <translation>Totalt %1</translation>
     </message>
     <message>
         <source>Total [%1%2]</source>
@@ -6013,12 +9987,16 @@ Do you want to continue importing the system data?</source>
         <translation>Total tid brukt: %1</translation>
     </message>
     <message>
+        <source>Total:</source>
+        <translation>Totalt:</translation>
+    </message>
+    <message>
         <source>Totals</source>
         <translation>Totaler</translation>
     </message>
     <message>
         <source>Transparent background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjennomsiktig bakgrunnsfarge</translation>
     </message>
     <message>
         <source>Trim</source>
@@ -6030,7 +10008,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Trim Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimrunde</translation>
     </message>
     <message>
         <source>Trim met.</source>
@@ -6046,7 +10024,35 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Trim work</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimarbeid</translation>
+    </message>
+    <message>
+        <source>Trim-1</source>
+        <translation>Trim-1</translation>
+    </message>
+    <message>
+        <source>Trim-1 ID</source>
+        <translation>Trim-1 ID</translation>
+    </message>
+    <message>
+        <source>Trim-1 Name</source>
+        <translation>Trim-1 navn</translation>
+    </message>
+    <message>
+        <source>Trim-2</source>
+        <translation>Trim-2</translation>
+    </message>
+    <message>
+        <source>Trim-2 ID</source>
+        <translation>Trim-2 ID</translation>
+    </message>
+    <message>
+        <source>Trim-2 Name</source>
+        <translation>Trim-2 navn</translation>
+    </message>
+    <message>
+        <source>Trim:</source>
+        <translation>Trim:</translation>
     </message>
     <message>
         <source>Trim_x</source>
@@ -6057,24 +10063,44 @@ Do you want to continue importing the system data?</source>
         <translation>Sann</translation>
     </message>
     <message>
+        <source>Tue</source>
+        <translation>Tir</translation>
+    </message>
+    <message>
         <source>Tuesday</source>
         <translation>Tirsdag</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå lag av og på for synlighet</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Type of scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaleringstype</translation>
+    </message>
+    <message>
+        <source>USER STOPPED THE REPAIR IN PROGRESS....</source>
+        <translation>BRUKEREN STOPPET DEN PÅGÅENDE REPARASJONEN....</translation>
+    </message>
+    <message>
+        <source>Unable to use assign mode, while visible cad parts exceeds "customer".&#13;
+&#13;
+Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
+        <translation>Tildelingsmodus kan ikke brukes mens de synlige tegningsdelene går ut over "kunde".&#13;
+&#13;
+Endre de synlige tegningsnivåene i menyen [Vis] -&gt; [Synlige nivåer].</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unassign selected 'room(s)'.</source>
+        <translation>Fjern tildelingen av valgte 'rom'.</translation>
     </message>
     <message>
         <source>Unassigned</source>
@@ -6089,8 +10115,20 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Underlaying, from current position</source>
+        <translation>Underliggende, fra gjeldende posisjon</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Understreket</translation>
+    </message>
+    <message>
         <source>Undo</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unique id  (auto generated)</source>
+        <translation>Unik id  (lages automatisk)</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -6102,15 +10140,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unit cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhetskostnad</translation>
     </message>
     <message>
         <source>Unit time</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhetstid</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukjent</translation>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
@@ -6123,6 +10161,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Unlocked</source>
         <translation>Ulåst</translation>
+    </message>
+    <message>
+        <source>Unprioritized Task</source>
+        <translation>Ikke-prioritert oppgave</translation>
     </message>
     <message>
         <source>Unselect all</source>
@@ -6153,6 +10195,14 @@ Do you want to continue importing the system data?</source>
         <translation>Oppdateringer</translation>
     </message>
     <message>
+        <source>Updating LevelDepartment</source>
+        <translation>Oppdaterer nivåenes avdelinger</translation>
+    </message>
+    <message>
+        <source>Updating WeekPlanning</source>
+        <translation>Oppdaterer ukeplanlegging</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation>Oppdatering av data er nødvendig</translation>
     </message>
@@ -6167,6 +10217,18 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Upgrade the marked database - including a backup of the original data in a sub-directory.</source>
         <translation>Oppgrader den merkede databasen - med en sikkerhetskopi av de opprinnelige dataene i en undermappe.</translation>
+    </message>
+    <message>
+        <source>Upper Left</source>
+        <translation>Øverst til venstre</translation>
+    </message>
+    <message>
+        <source>Upper Right</source>
+        <translation>Øverst til høyre</translation>
+    </message>
+    <message>
+        <source>Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.</source>
+        <translation>Bruk Kalvoras søkefunksjon til å finne endrede ID-er ved å søke etter '(Check ID)*' i navnet.</translation>
     </message>
     <message>
         <source>Use local</source>
@@ -6198,11 +10260,21 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Brukt</translation>
+    </message>
+    <message>
+        <source>Used by:</source>
+        <translation>Brukes av:</translation>
     </message>
     <message>
         <source>Used time</source>
         <translation>Brukt tid</translation>
+    </message>
+    <message>
+        <source>Used to assign the default work assignment (object-/worktype)
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Brukes til å tildele standardtildelingen av arbeid (objekt-/arbeidstype)
+Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translation>
     </message>
     <message>
         <source>Used trim round</source>
@@ -6211,6 +10283,14 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Used trim rounds</source>
         <translation>Brukte trimrunder</translation>
+    </message>
+    <message>
+        <source>Used/all</source>
+        <translation>Brukte/alle</translation>
+    </message>
+    <message>
+        <source>User Administration</source>
+        <translation>Brukeradministrasjon</translation>
     </message>
     <message>
         <source>User Definition 1</source>
@@ -6262,11 +10342,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>User database information file does not exist!</source>
-        <translation>Informasjonsfilen for brukerdatabasen finnes ikke!</translation>
+        <translation>Brukerdatabasens informasjonsfil finnes ikke!</translation>
     </message>
     <message>
         <source>User database management</source>
         <translation>Behandling av brukerdatabase</translation>
+    </message>
+    <message>
+        <source>User defined</source>
+        <translation>Brukerdefinert</translation>
     </message>
     <message>
         <source>User index</source>
@@ -6281,8 +10365,16 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>User information</source>
+        <translation>Brukeropplysninger</translation>
+    </message>
+    <message>
         <source>User is NOT ALLOWED to make changes to data</source>
-        <translation type="unfinished"></translation>
+        <translation>Brukeren har IKKE TILLATELSE til å endre data</translation>
+    </message>
+    <message>
+        <source>User-ID</source>
+        <translation>Bruker-ID</translation>
     </message>
     <message>
         <source>Users (Department A+B)</source>
@@ -6294,55 +10386,107 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdi</translation>
     </message>
     <message>
         <source>Valuta</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabel</translation>
+    </message>
+    <message>
+        <source>Verification Successful.</source>
+        <translation>Kontrollen var vellykket.</translation>
+    </message>
+    <message>
+        <source>Verification completed.</source>
+        <translation>Kontrollen er fullført.</translation>
+    </message>
+    <message>
+        <source>Verification could not be completed.</source>
+        <translation>Kontrollen kunne ikke fullføres.</translation>
+    </message>
+    <message>
+        <source>Verification unsuccessful.</source>
+        <translation>Kontrollen mislyktes.</translation>
+    </message>
+    <message>
+        <source>Verified Autoincrement Index</source>
+        <translation>Kontrollert autoincrement-indeks</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Bekreft</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis</translation>
+    </message>
+    <message>
+        <source>View &amp;Printsections</source>
+        <translation>Vis &amp;utskriftsseksjoner</translation>
     </message>
     <message>
         <source>View Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis bilde</translation>
+    </message>
+    <message>
+        <source>View Printsections (On/Off)</source>
+        <translation>Vis utskriftsseksjoner (på/av)</translation>
     </message>
     <message>
         <source>View drawing properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis tegningens egenskaper</translation>
     </message>
     <message>
         <source>View selected picture in full size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis det valgte bildet i full størrelse.</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Synlighet</translation>
+    </message>
+    <message>
+        <source>Visible &amp;Grid</source>
+        <translation>Synlig &amp;rutenett</translation>
+    </message>
+    <message>
+        <source>Visible G&amp;uidelines</source>
+        <translation>Synlige &amp;hjelpelinjer</translation>
+    </message>
+    <message>
+        <source>Visible Levels</source>
+        <translation>Synlige nivåer</translation>
     </message>
     <message>
         <source>Visible graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Synlig grafikk</translation>
     </message>
     <message>
         <source>Visible layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Synlige lag</translation>
     </message>
     <message>
         <source>Visiting Adress</source>
         <translation>Besøksadresse</translation>
     </message>
     <message>
+        <source>Visual Week(s):</source>
+        <translation>Viste uke(r):</translation>
+    </message>
+    <message>
         <source>Vol</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol</translation>
     </message>
     <message>
         <source>Vol+</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol+</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volum</translation>
     </message>
     <message>
         <source>Volume based</source>
@@ -6351,6 +10495,14 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Volume based w/time</source>
         <translation>Volumbasert m/tid</translation>
+    </message>
+    <message>
+        <source>WALL</source>
+        <translation>VEGG</translation>
+    </message>
+    <message>
+        <source>WINDOW</source>
+        <translation>VINDU</translation>
     </message>
     <message>
         <source>WP</source>
@@ -6365,12 +10517,20 @@ Do you want to continue importing the system data?</source>
         <translation>VV-modell</translation>
     </message>
     <message>
+        <source>WP%1</source>
+        <translation>AP%1</translation>
+    </message>
+    <message>
         <source>WS</source>
-        <translation type="unfinished"></translation>
+        <translation>VA</translation>
     </message>
     <message>
         <source>WS+</source>
-        <translation type="unfinished"></translation>
+        <translation>VA+</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 User(s) to responde..</source>
+        <translation>Venter på svar fra %1 bruker(e)..</translation>
     </message>
     <message>
         <source>Wal</source>
@@ -6381,8 +10541,24 @@ Do you want to continue importing the system data?</source>
         <translation>Vegg</translation>
     </message>
     <message>
+        <source>Wall Percentage</source>
+        <translation>Veggprosent</translation>
+    </message>
+    <message>
         <source>Wall Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall Space</source>
+        <translation>Veggflate</translation>
+    </message>
+    <message>
+        <source>Wall id</source>
+        <translation>Vegg-id</translation>
+    </message>
+    <message>
+        <source>Wall name</source>
+        <translation>Veggnavn</translation>
     </message>
     <message>
         <source>Wall space based</source>
@@ -6394,7 +10570,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel</translation>
     </message>
     <message>
         <source>Warning status</source>
@@ -6413,8 +10589,24 @@ Do you want to continue importing the system data?</source>
         <translation>Nettadresse</translation>
     </message>
     <message>
+        <source>Wed</source>
+        <translation>Ons</translation>
+    </message>
+    <message>
         <source>Wednesday</source>
         <translation>Onsdag</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Uke %1</translation>
+    </message>
+    <message>
+        <source>Week Plan.</source>
+        <translation>Ukeplan.</translation>
+    </message>
+    <message>
+        <source>Week Planning</source>
+        <translation>Ukeplanlegging</translation>
     </message>
     <message>
         <source>Weekly</source>
@@ -6422,11 +10614,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Weekplan selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Valg av ukeplan</translation>
     </message>
     <message>
         <source>Weekplanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukeplanlegging</translation>
+    </message>
+    <message>
+        <source>Weekplanning and frequencies</source>
+        <translation>Ukeplanlegging og frekvenser</translation>
     </message>
     <message>
         <source>Weekplanning display mode</source>
@@ -6437,12 +10633,52 @@ Do you want to continue importing the system data?</source>
         <translation>Uker/år</translation>
     </message>
     <message>
+        <source>Which levels shall have full, limited or no access to the 'economy area'.</source>
+        <translation>Hvilke nivåer skal ha full, begrenset eller ingen tilgang til 'økonomiområdet'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'quality area'.</source>
+        <translation>Hvilke nivåer skal ha full, begrenset eller ingen tilgang til 'kvalitetsområdet'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the CAD drawings.</source>
+        <translation>Hvilke nivåer skal ha full, begrenset eller ingen tilgang til CAD-tegningene.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the key figures.</source>
+        <translation>Hvilke nivåer skal ha full, begrenset eller ingen tilgang til nøkkeltallene.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the leveldata.</source>
+        <translation>Hvilke nivåer skal ha full, begrenset eller ingen tilgang til nivådata.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the modeldata.</source>
+        <translation>Hvilke nivåer skal ha full, begrenset eller ingen tilgang til modelldata.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the report layouts.</source>
+        <translation>Hvilke nivåer skal ha full, begrenset eller ingen tilgang til rapportoppsettene.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the system settings.</source>
+        <translation>Hvilke nivåer skal ha full, begrenset eller ingen tilgang til systeminnstillingene.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the work planning.</source>
+        <translation>Hvilke nivåer skal ha full, begrenset eller ingen tilgang til arbeidsplanleggingen.</translation>
+    </message>
+    <message>
         <source>Which text will appear as header on drawing w/patterns</source>
         <translation>Hvilken tekst vises som overskrift på tegning m/mønstre</translation>
     </message>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Hvit</translation>
     </message>
     <message>
         <source>Whole Word</source>
@@ -6454,7 +10690,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde (mm)</translation>
     </message>
     <message>
         <source>Win</source>
@@ -6466,15 +10702,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>WinArea</source>
-        <translation type="unfinished"></translation>
+        <translation>VinAreal</translation>
     </message>
     <message>
         <source>WinCir.</source>
-        <translation type="unfinished"></translation>
+        <translation>VinOmkr.</translation>
     </message>
     <message>
         <source>Window</source>
         <translation>Vindu</translation>
+    </message>
+    <message>
+        <source>Window Percentage</source>
+        <translation>Vindusprosent</translation>
     </message>
     <message>
         <source>Window Polish</source>
@@ -6491,6 +10731,14 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window id</source>
+        <translation>Vindus-id</translation>
+    </message>
+    <message>
+        <source>Window name</source>
+        <translation>Vindusnavn</translation>
     </message>
     <message>
         <source>Windows Authentication</source>
@@ -6513,6 +10761,18 @@ Do you want to continue importing the system data?</source>
         <translation>Frekvensarbeid på vinduer</translation>
     </message>
     <message>
+        <source>With/Without Time</source>
+        <translation>Med/uten tid</translation>
+    </message>
+    <message>
+        <source>Work Plan</source>
+        <translation>Arbeidsplan</translation>
+    </message>
+    <message>
+        <source>Work Planning:</source>
+        <translation>Arbeidsplanlegging:</translation>
+    </message>
+    <message>
         <source>Work Plans</source>
         <translation>Arbeidsplaner</translation>
     </message>
@@ -6521,8 +10781,16 @@ Do you want to continue importing the system data?</source>
         <translation>Arbeidstype</translation>
     </message>
     <message>
+        <source>Work planning</source>
+        <translation>Arbeidsplanlegging</translation>
+    </message>
+    <message>
         <source>Work speed</source>
         <translation>Arbeidstempo</translation>
+    </message>
+    <message>
+        <source>Work technical supplementary percentage</source>
+        <translation>Arbeidsteknisk tilleggsprosent</translation>
     </message>
     <message>
         <source>Work type</source>
@@ -6534,7 +10802,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>WorkType</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeidstype</translation>
     </message>
     <message>
         <source>Working</source>
@@ -6545,8 +10813,16 @@ Do you want to continue importing the system data?</source>
         <translation>Arbeidstid</translation>
     </message>
     <message>
+        <source>Working area</source>
+        <translation>Arbeidsareal</translation>
+    </message>
+    <message>
         <source>Working area, m²</source>
         <translation>Arbeidsareal, m²</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>Arbeider...</translation>
     </message>
     <message>
         <source>Workplan</source>
@@ -6554,11 +10830,23 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Workplan X</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeidsplan X</translation>
     </message>
     <message>
         <source>Workplan connections</source>
         <translation>Tilknytninger til arbeidsplaner</translation>
+    </message>
+    <message>
+        <source>Workplan info</source>
+        <translation>Arbeidsplaninfo</translation>
+    </message>
+    <message>
+        <source>Workplan(s)</source>
+        <translation>Arbeidsplan(er)</translation>
+    </message>
+    <message>
+        <source>Workplans</source>
+        <translation>Arbeidsplaner</translation>
     </message>
     <message>
         <source>Workplans recalculated.</source>
@@ -6586,27 +10874,39 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Worktype Filter Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtervalg for arbeidstype</translation>
+    </message>
+    <message>
+        <source>Worktypes and costs</source>
+        <translation>Arbeidstyper og kostnader</translation>
+    </message>
+    <message>
+        <source>Worktypes/Costs</source>
+        <translation>Arbeidstyper/kostnader</translation>
     </message>
     <message>
         <source>X coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>X-koordinater</translation>
     </message>
     <message>
         <source>X-value (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>X-verdi (cm)</translation>
     </message>
     <message>
         <source>XXX</source>
         <translation>XXX</translation>
     </message>
     <message>
+        <source>XXX cm.  (10-10000 cm.)</source>
+        <translation>XXX cm.  (10-10000 cm.)</translation>
+    </message>
+    <message>
         <source>Xon/Xoff input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Xon/Xoff-flytkontroll for inndata</translation>
     </message>
     <message>
         <source>Xon/Xoff output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Xon/Xoff-flytkontroll for utdata</translation>
     </message>
     <message>
         <source>Xxx</source>
@@ -6614,15 +10914,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Y coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-koordinater</translation>
     </message>
     <message>
         <source>Y-value (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-verdi (cm)</translation>
     </message>
     <message>
         <source>YES</source>
         <translation>JA</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Yard</translation>
     </message>
     <message>
         <source>Yd²/hour</source>
@@ -6635,6 +10939,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Yearly</source>
         <translation>Årlig</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gul</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -6685,15 +10993,48 @@ Vil du fortsatt fortsette?</translation>
     <message>
         <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Du må velge ''Vis alle'' oppgaver før&#13;
+du endrer oppgaver eller metoder</translation>
     </message>
     <message>
         <source>ZIP code</source>
         <translation>Postnummer</translation>
     </message>
     <message>
+        <source>Zip-code, City</source>
+        <translation>Postnr., sted</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom i&amp;nn</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom &amp;ut</translation>
+    </message>
+    <message>
+        <source>Zoom To Fit &amp;All</source>
+        <translation>Zoom til &amp;alt</translation>
+    </message>
+    <message>
+        <source>Zoom To Fit &amp;Selected</source>
+        <translation>Zoom &amp;til valgte</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom inn</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom ut</translation>
+    </message>
+    <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom-% må være mellom 1 og 5000 %</translation>
     </message>
     <message>
         <source>Zz</source>
@@ -6705,15 +11046,23 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Active]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Aktiv]</translation>
+    </message>
+    <message>
+        <source>[All]</source>
+        <translation>[Alle]</translation>
     </message>
     <message>
         <source>[Any Value]</source>
         <translation>[Hvilken som helst verdi]</translation>
     </message>
     <message>
+        <source>[Assistant]</source>
+        <translation>[Assistent]</translation>
+    </message>
+    <message>
         <source>[B]</source>
-        <translation type="unfinished"></translation>
+        <translation>[B]</translation>
     </message>
     <message>
         <source>[Changed]</source>
@@ -6732,12 +11081,20 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Group A]</source>
+        <translation>[Gruppe A]</translation>
+    </message>
+    <message>
+        <source>[Group B]</source>
+        <translation>[Gruppe B]</translation>
+    </message>
+    <message>
         <source>[Hidden]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Skjult]</translation>
     </message>
     <message>
         <source>[Inactive]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Inaktiv]</translation>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.</source>
@@ -6750,7 +11107,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Locked]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Låst]</translation>
     </message>
     <message>
         <source>[New]</source>
@@ -6758,7 +11115,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[None]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ingen]</translation>
     </message>
     <message>
         <source>[Not Available]</source>
@@ -6773,20 +11130,36 @@ you change change/modify tasks or methods</source>
         <translation>[Objektets egne data]</translation>
     </message>
     <message>
+        <source>[P%1: %2]</source>
+        <translation>[P%1: %2]</translation>
+    </message>
+    <message>
+        <source>[PT%1]</source>
+        <translation>[PT%1]</translation>
+    </message>
+    <message>
         <source>[Per1: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per1: metode-1]</translation>
     </message>
     <message>
         <source>[Per1: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per1: metode-2]</translation>
     </message>
     <message>
         <source>[Per2: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per2: metode-1]</translation>
     </message>
     <message>
         <source>[Per2: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per2: metode-2]</translation>
+    </message>
+    <message>
+        <source>[Period Type]</source>
+        <translation>[Periodetype]</translation>
+    </message>
+    <message>
+        <source>[Plan Type]</source>
+        <translation>[Plantype]</translation>
     </message>
     <message>
         <source>[Read]</source>
@@ -6794,19 +11167,23 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Recent used]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Sist brukt]</translation>
     </message>
     <message>
         <source>[Reviewed]</source>
         <translation>[Gjennomgått]</translation>
     </message>
     <message>
+        <source>[Some]</source>
+        <translation>[Noen]</translation>
+    </message>
+    <message>
         <source>[Spring: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Hovedr.: metode-1]</translation>
     </message>
     <message>
         <source>[Spring: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Hovedr.: metode-2]</translation>
     </message>
     <message>
         <source>[Standard method]</source>
@@ -6814,7 +11191,19 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Standard]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Standard]</translation>
+    </message>
+    <message>
+        <source>[Supervisor]</source>
+        <translation>[Arbeidsleder]</translation>
+    </message>
+    <message>
+        <source>[Team]</source>
+        <translation>[Team]</translation>
+    </message>
+    <message>
+        <source>[Unassigned Filter]</source>
+        <translation>[Filter ikke tildelt]</translation>
     </message>
     <message>
         <source>[Unassigned]</source>
@@ -6826,7 +11215,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Unlocked]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ulåst]</translation>
     </message>
     <message>
         <source>[Unused1]</source>
@@ -6862,7 +11251,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[W]</source>
-        <translation type="unfinished"></translation>
+        <translation>[A]</translation>
     </message>
     <message>
         <source>[X] Use customer related header texts</source>
@@ -9038,19 +13427,23 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>alt.</source>
-        <translation type="unfinished"></translation>
+        <translation>alt.</translation>
     </message>
     <message>
         <source>and Show</source>
-        <translation type="unfinished"></translation>
+        <translation>og vis</translation>
     </message>
     <message>
-        <source>and its connected elements?</source>
-        <translation type="unfinished"></translation>
+        <source>basis model</source>
+        <translation>basismodell</translation>
     </message>
     <message>
         <source>calculated during ...</source>
         <translation>beregnes under ...</translation>
+    </message>
+    <message>
+        <source>changed to</source>
+        <translation>endret til</translation>
     </message>
     <message>
         <source>cmin.</source>
@@ -9065,16 +13458,36 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>department</source>
+        <translation>avdeling</translation>
+    </message>
+    <message>
+        <source>floor type</source>
+        <translation>gulvtype</translation>
+    </message>
+    <message>
+        <source>has Workplan, with IDX</source>
+        <translation>har arbeidsplan med IDX</translation>
+    </message>
+    <message>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>time</translation>
     </message>
     <message>
-        <source>is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <source>hrs.</source>
+        <translation>t.</translation>
     </message>
     <message>
-        <source>marked object(s) to:</source>
-        <translation type="unfinished"></translation>
+        <source>hygienic room type</source>
+        <translation>hygienisk romtype</translation>
+    </message>
+    <message>
+        <source>hygienic rooom type</source>
+        <translation>hygienisk romtype</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>min.</translation>
     </message>
     <message>
         <source>min/m²</source>
@@ -9089,8 +13502,12 @@ you change change/modify tasks or methods</source>
         <translation>m²/time</translation>
     </message>
     <message>
+        <source>m²/hour:</source>
+        <translation>m²/time:</translation>
+    </message>
+    <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen</translation>
     </message>
     <message>
         <source>not calculated</source>
@@ -9102,7 +13519,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>page(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>side(r)</translation>
     </message>
     <message>
         <source>pcs.</source>
@@ -9113,12 +13530,36 @@ you change change/modify tasks or methods</source>
         <translation>per år</translation>
     </message>
     <message>
+        <source>person</source>
+        <translation>person</translation>
+    </message>
+    <message>
         <source>prioritized</source>
-        <translation type="unfinished"></translation>
+        <translation>prioritert</translation>
+    </message>
+    <message>
+        <source>quality profile</source>
+        <translation>kvalitetsprofil</translation>
+    </message>
+    <message>
+        <source>referens set to -1</source>
+        <translation>referanse satt til -1</translation>
+    </message>
+    <message>
+        <source>room group</source>
+        <translation>romgruppe</translation>
+    </message>
+    <message>
+        <source>service profile</source>
+        <translation>serviceprofil</translation>
     </message>
     <message>
         <source>text</source>
         <translation>tekst</translation>
+    </message>
+    <message>
+        <source>ver. </source>
+        <translation>ver. </translation>
     </message>
     <message>
         <source>w/o factor</source>
@@ -9127,6 +13568,10 @@ you change change/modify tasks or methods</source>
     <message>
         <source>with factor</source>
         <translation>m/faktor</translation>
+    </message>
+    <message>
+        <source>workplan</source>
+        <translation>arbeidsplan</translation>
     </message>
 </context>
 </TS>

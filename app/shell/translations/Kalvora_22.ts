@@ -4,6 +4,10 @@
 <context>
     <name>Kalvora</name>
     <message>
+        <source>	Amount: %1	Shifts: %2	Shifts+: %3</source>
+        <translation>	Quantidade: %1	Turnos: %2	Turnos+: %3</translation>
+    </message>
+    <message>
         <source>  Deleting:   %1</source>
         <translation>  A eliminar:   %1</translation>
     </message>
@@ -12,16 +16,40 @@
         <translation>  A recalcular:   %1</translation>
     </message>
     <message>
+        <source>  Total: %1</source>
+        <translation>  Total: %1</translation>
+    </message>
+    <message>
+        <source> %1 marked object(s)</source>
+        <translation> %1 objeto(s) marcado(s)</translation>
+    </message>
+    <message>
         <source> No TabCon Driver found ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Nenhum controlador TabCon encontrado ...</translation>
     </message>
     <message>
         <source> No Tablet connected ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Nenhuma mesa digitalizadora ligada ...</translation>
     </message>
     <message>
         <source> No WinTab32 Driver found ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Nenhum controlador WinTab32 encontrado ...</translation>
+    </message>
+    <message>
+        <source> ver.</source>
+        <translation> ver.</translation>
+    </message>
+    <message>
+        <source>!! OBS OBS OBS !!&#13;
+&#13;
+You have marked a background graphics file. &#13;
+&#13;
+Are you sure that you want to delete this graphics file from your background?</source>
+        <translation>!! ATENÇÃO ATENÇÃO ATENÇÃO !!&#13;
+&#13;
+Marcou um ficheiro de gráficos de fundo. &#13;
+&#13;
+Tem a certeza de que pretende eliminar este ficheiro de gráficos do fundo?</translation>
     </message>
     <message>
         <source>"%1" [Included]</source>
@@ -30,6 +58,10 @@
     <message>
         <source>"%1" [Not Incl.]</source>
         <translation>"%1" [não incl.]</translation>
+    </message>
+    <message>
+        <source>"%1" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.</source>
+        <translation>"%1" não é um tipo de plano deste cliente: introduza um tipo de plano de 0 a 4 que o cliente utilize.</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
@@ -68,6 +100,34 @@
         <translation>%1 (Quantidade: %2 Tempo: %3)</translation>
     </message>
     <message>
+        <source>%1 Lazy user(s) were found and executed.</source>
+        <translation>Foram encontrados e tratados %1 utilizador(es) inativo(s).</translation>
+    </message>
+    <message>
+        <source>%1 department(s) corrected</source>
+        <translation>%1 departamento(s) corrigido(s)</translation>
+    </message>
+    <message>
+        <source>%1 m² per hour</source>
+        <translation>%1 m² por hora</translation>
+    </message>
+    <message>
+        <source>%1 m²/hour</source>
+        <translation>%1 m²/hora</translation>
+    </message>
+    <message>
+        <source>%1/hour</source>
+        <translation>%1/hora</translation>
+    </message>
+    <message>
+        <source>%1/norm.</source>
+        <translation>%1/norma</translation>
+    </message>
+    <message>
+        <source>%1:  (unchanged)</source>
+        <translation>%1:  (inalterado)</translation>
+    </message>
+    <message>
         <source>%1: '%2' is not a valid number</source>
         <translation>%1: '%2' não é um número válido</translation>
     </message>
@@ -81,7 +141,7 @@
     </message>
     <message>
         <source>&amp;Add  ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adicionar  ...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -93,43 +153,91 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Enable/disable selected layer(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ativar/desativar a(s) camada(s) selecionada(s)</translation>
     </message>
     <message>
         <source>&amp;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ficheiros</translation>
     </message>
     <message>
         <source>&amp;Frame On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Moldura ligada/desligada</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Í&amp;ndice</translation>
+    </message>
+    <message>
+        <source>&amp;Next Room</source>
+        <translation>Sala &amp;seguinte</translation>
+    </message>
+    <message>
+        <source>&amp;Pan Mode</source>
+        <translation>Modo de des&amp;locação</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;lar</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Room</source>
+        <translation>Sala &amp;anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>&amp;Imprimir ...</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Calibration</source>
+        <translation>Rep&amp;or calibração</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Fixpoint</source>
+        <translation>Rep&amp;or ponto fixo</translation>
+    </message>
+    <message>
+        <source>&amp;Room Info</source>
+        <translation>Inf&amp;o da sala</translation>
+    </message>
+    <message>
+        <source>&amp;Set Calibration</source>
+        <translation>Defini&amp;r calibração</translation>
+    </message>
+    <message>
+        <source>&amp;Set Fixpoint</source>
+        <translation>Defini&amp;r ponto fixo</translation>
+    </message>
+    <message>
+        <source>&amp;Subtract Area</source>
+        <translation>Subt&amp;rair área</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Anular</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Mode</source>
+        <translation>Modo de &amp;zoom</translation>
     </message>
     <message>
         <source>'%1' is not a valid date and time</source>
@@ -141,7 +249,7 @@
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' não é um número inteiro válido</translation>
     </message>
     <message>
         <source>'Period %1'</source>
@@ -204,6 +312,30 @@
         <translation>( Limp. janelas /</translation>
     </message>
     <message>
+        <source>(%1) Selected elements</source>
+        <translation>(%1) elementos selecionados</translation>
+    </message>
+    <message>
+        <source>(0) Selected elements</source>
+        <translation>(0) elementos selecionados</translation>
+    </message>
+    <message>
+        <source>(Check ID)</source>
+        <translation>(Check ID)</translation>
+    </message>
+    <message>
+        <source>(If any)  Specific workplan(s)/department(s)</source>
+        <translation>(Se houver)  Plano(s) de trabalho/departamento(s) específico(s)</translation>
+    </message>
+    <message>
+        <source>(If any) Specific selection, type 1 - Change report name on report?</source>
+        <translation>(Se houver) Seleção específica, tipo 1 - Alterar o nome no relatório?</translation>
+    </message>
+    <message>
+        <source>(If any) Specific selection, type 2 - Change report name on report?</source>
+        <translation>(Se houver) Seleção específica, tipo 2 - Alterar o nome no relatório?</translation>
+    </message>
+    <message>
         <source>(No Time)</source>
         <translation>(Sem tempo)</translation>
     </message>
@@ -216,36 +348,40 @@
         <translation>(Alguns)</translation>
     </message>
     <message>
+        <source>(Write down, search, check &amp; correct)</source>
+        <translation>(Anotar, procurar, verificar &amp; corrigir)</translation>
+    </message>
+    <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 mês</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 semana</translation>
     </message>
     <message>
         <source>2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 semanas</translation>
     </message>
     <message>
         <source>3 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>3 semanas</translation>
     </message>
     <message>
         <source>300 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>300 ppp</translation>
     </message>
     <message>
         <source>4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 semanas</translation>
     </message>
     <message>
         <source>400 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>400 ppp</translation>
     </message>
     <message>
         <source>600 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>600 ppp</translation>
     </message>
     <message>
         <source>&lt; Browse for more ...&gt;</source>
@@ -284,16 +420,30 @@
         <translation>Já existe uma base de dados com o mesmo nome, experimente outro nome.</translation>
     </message>
     <message>
+        <source>A specific %1 is selected as a filter on the show griddata.&#13;
+Do you want the drawing temporarily named after the selected %2?</source>
+        <translation>Está selecionada uma seleção específica (%1) como filtro dos dados da grelha mostrados.&#13;
+Pretende dar temporariamente ao desenho o nome da seleção (%2)?</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>TODAS</translation>
+    </message>
+    <message>
         <source>AQL</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>About Kalvora</source>
         <translation>Acerca do Kalvora</translation>
+    </message>
+    <message>
+        <source>Acc. Levels</source>
+        <translation>Níveis acesso</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
@@ -308,6 +458,30 @@
         <translation>Aceite sem inspeção</translation>
     </message>
     <message>
+        <source>Access Level</source>
+        <translation>Nível de acesso</translation>
+    </message>
+    <message>
+        <source>Access Level Definitions</source>
+        <translation>Definições de nível de acesso</translation>
+    </message>
+    <message>
+        <source>Access info:</source>
+        <translation>Info de acesso:</translation>
+    </message>
+    <message>
+        <source>Access to online update:	Level 9</source>
+        <translation>Acesso à atualização online:	Nível 9</translation>
+    </message>
+    <message>
+        <source>Accomplished</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Accomplished - No colliding id's were found.</source>
+        <translation>Concluído - não foram encontrados IDs em conflito.</translation>
+    </message>
+    <message>
         <source>According to the DSF 2451 standard description, the quality profile
 is to low for the current selected hygenic roomtypes hygenic level.</source>
         <translation>Segundo a descrição da norma DSF 2451, o perfil de qualidade
@@ -320,8 +494,20 @@ are better merged with another quality profile.</source>
 adequa-se melhor a outro perfil de qualidade.</translation>
     </message>
     <message>
+        <source>Action......</source>
+        <translation>Ação......</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>Ativo</translation>
+    </message>
+    <message>
+        <source>Active %1</source>
+        <translation>Ativa %1</translation>
+    </message>
+    <message>
+        <source>Active end date</source>
+        <translation>Data de fim ativa</translation>
     </message>
     <message>
         <source>Active level</source>
@@ -336,8 +522,104 @@ adequa-se melhor a outro perfil de qualidade.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Actual period</source>
+        <translation>Período atual</translation>
+    </message>
+    <message>
+        <source>Actual period alternative program id</source>
+        <translation>Período atual, programa alternativo, ID</translation>
+    </message>
+    <message>
+        <source>Actual period alternative program name</source>
+        <translation>Período atual, programa alternativo, nome</translation>
+    </message>
+    <message>
+        <source>Actual period average daily cost basis</source>
+        <translation>Período atual, custo médio diário, base</translation>
+    </message>
+    <message>
+        <source>Actual period average daily cost total</source>
+        <translation>Período atual, custo médio diário, total</translation>
+    </message>
+    <message>
+        <source>Actual period average daily cost trim</source>
+        <translation>Período atual, custo médio diário, retoque</translation>
+    </message>
+    <message>
+        <source>Actual period average daily time basis</source>
+        <translation>Período atual, tempo médio diário, base</translation>
+    </message>
+    <message>
+        <source>Actual period average daily time total</source>
+        <translation>Período atual, tempo médio diário, total</translation>
+    </message>
+    <message>
+        <source>Actual period average daily time trim</source>
+        <translation>Período atual, tempo médio diário, retoque</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 1 Name</source>
+        <translation>Período atual, método normal 1, nome</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 1 id</source>
+        <translation>Período atual, método normal 1, ID</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 2 id</source>
+        <translation>Período atual, método normal 2, ID</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 2 name</source>
+        <translation>Período atual, método normal 2, nome</translation>
+    </message>
+    <message>
+        <source>Actual period program Code</source>
+        <translation>Período atual, código de programa</translation>
+    </message>
+    <message>
+        <source>Actual period program id</source>
+        <translation>Período atual, programa, ID</translation>
+    </message>
+    <message>
+        <source>Actual period program name</source>
+        <translation>Período atual, programa, nome</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 1 id</source>
+        <translation>Período atual, método a fundo 1, ID</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 1 name</source>
+        <translation>Período atual, método a fundo 1, nome</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 2 id</source>
+        <translation>Período atual, método a fundo 2, ID</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 2 name</source>
+        <translation>Período atual, método a fundo 2, nome</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 1 Name</source>
+        <translation>Período atual, método de retoque 1, nome</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 1 id</source>
+        <translation>Período atual, método de retoque 1, ID</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 2 id</source>
+        <translation>Período atual, método de retoque 2, ID</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 2 name</source>
+        <translation>Período atual, método de retoque 2, nome</translation>
+    </message>
+    <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
@@ -353,7 +635,7 @@ adequa-se melhor a outro perfil de qualidade.</translation>
     </message>
     <message>
         <source>Add method</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar método</translation>
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
@@ -361,11 +643,15 @@ adequa-se melhor a outro perfil de qualidade.</translation>
     </message>
     <message>
         <source>Add object</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar objeto</translation>
     </message>
     <message>
         <source>Adding Room</source>
         <translation>A adicionar sala</translation>
+    </message>
+    <message>
+        <source>Additional Info</source>
+        <translation>Informação adicional</translation>
     </message>
     <message>
         <source>Additional Requirement</source>
@@ -377,15 +663,15 @@ adequa-se melhor a outro perfil de qualidade.</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançado</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar à esquerda</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar à direita</translation>
     </message>
     <message>
         <source>All</source>
@@ -397,7 +683,11 @@ adequa-se melhor a outro perfil de qualidade.</translation>
     </message>
     <message>
         <source>All (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos (*.*)</translation>
+    </message>
+    <message>
+        <source>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</source>
+        <translation>Todos (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;Ficheiro de imagem JPEG (*.jpg);;Ficheiro de imagem JPEG (*.jpeg);;Mapas de bits (*.bmp);;Ícones (*.ico);;Metaficheiros avançados (*.emf);;Metaficheiros (*.wmf)</translation>
     </message>
     <message>
         <source>All Available</source>
@@ -416,12 +706,20 @@ adequa-se melhor a outro perfil de qualidade.</translation>
         <translation>Totalmente atribuído a planos de trabalho.</translation>
     </message>
     <message>
+        <source>All available work</source>
+        <translation>Todo o trabalho disponível</translation>
+    </message>
+    <message>
+        <source>All avg.</source>
+        <translation>Todas méd.</translation>
+    </message>
+    <message>
         <source>All data will be lost, are you sure you want to delete?</source>
         <translation>Todos os dados serão perdidos, tem a certeza de que pretende eliminar?</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os ficheiros (*.*)</translation>
     </message>
     <message>
         <source>All periods</source>
@@ -444,6 +742,10 @@ adequa-se melhor a outro perfil de qualidade.</translation>
         <translation>Prog. alt.</translation>
     </message>
     <message>
+        <source>Alt. or pgm.</source>
+        <translation>Alt. ou pgm.</translation>
+    </message>
+    <message>
         <source>Alt. program</source>
         <translation>Programa alt.</translation>
     </message>
@@ -462,6 +764,14 @@ adequa-se melhor a outro perfil de qualidade.</translation>
     <message>
         <source>Alternate Period 3 Programs</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alternativ Id</source>
+        <translation>ID alternativo</translation>
+    </message>
+    <message>
+        <source>Alternativ name</source>
+        <translation>Nome alternativo</translation>
     </message>
     <message>
         <source>Alternative level names</source>
@@ -520,6 +830,32 @@ adequa-se melhor a outro perfil de qualidade.</translation>
         <translation>E mais uma vez (ainda vai a tempo de cancelar). Todos os dados serão perdidos, tem a certeza de que pretende eliminar?</translation>
     </message>
     <message>
+        <source>Angle: %1°</source>
+        <translation>Ângulo: %1°</translation>
+    </message>
+    <message>
+        <source>Applying changes ...</source>
+        <translation>A aplicar alterações ...</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Ciano</translation>
+    </message>
+    <message>
+        <source>Are you sure that "Kalvoras" Main Form settings?</source>
+        <translation>Tem a certeza de que pretende repor as definições da janela principal do "Kalvora"?</translation>
+    </message>
+    <message>
+        <source>Are you sure that ALL form settings should be deleted from The Registration Database?</source>
+        <translation>Tem a certeza de que pretende eliminar TODAS as definições de janelas do registo?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to change workplans plantype&#13;
+from plantype %1 to %2</source>
+        <translation>Tem a certeza de que pretende alterar o tipo de plano do plano de trabalho&#13;
+do tipo de plano %1 para %2</translation>
+    </message>
+    <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
         <translation type="unfinished"></translation>
@@ -540,53 +876,68 @@ time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?&#13;
+The affected "rooms" are shown as grayish marked on drawing.</source>
+        <translation>Tem a certeza de que pretende eliminar os dados de desenho (incluindo textos) de todos os níveis selecionados na árvore principal?&#13;
+As "salas" afetadas aparecem marcadas a cinzento no desenho.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the graphics, marked on the drawing tabsheet?</source>
+        <translation>Tem a certeza de que pretende eliminar os gráficos marcados no separador do desenho?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the texts from the selected object(s)?</source>
+        <translation>Tem a certeza de que pretende eliminar os textos do(s) objeto(s) selecionado(s)?</translation>
+    </message>
+    <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar este elemento de teto?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this floor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar este elemento de pavimento?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this group?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar este grupo?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this inventory element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar este elemento de inventário?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this method?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete this object</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar este método?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar este objeto&#13;
+e os elementos associados?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar este elemento exterior?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this supplementary time element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar este elemento de tempo suplementar?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this undefined element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar este elemento indefinido?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this user?</source>
+        <translation>Tem a certeza de que pretende eliminar este utilizador?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this wall element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar este elemento de parede?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this window element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar este elemento de janela?</translation>
     </message>
     <message>
         <source>Are you sure that you want to move this object&#13;
@@ -595,13 +946,18 @@ and its connected elements?</source>
 e os elementos associados?</translation>
     </message>
     <message>
+        <source>Are you sure that you want to reset the text anchor on the selected object(s)?</source>
+        <translation>Tem a certeza de que pretende repor a âncora de texto do(s) objeto(s) selecionado(s)?</translation>
+    </message>
+    <message>
         <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende criar desenhos de salas &#13;
+a partir da camada DXF:</translation>
     </message>
     <message>
         <source>Are you sure you want to reload current selected file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende recarregar o ficheiro selecionado?</translation>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected methods?</source>
@@ -620,6 +976,18 @@ from DXF layer:</source>
         <translation>Área (%1)</translation>
     </message>
     <message>
+        <source>Area Planning</source>
+        <translation>Planeamento de áreas</translation>
+    </message>
+    <message>
+        <source>Area Planning / Work Assignment</source>
+        <translation>Planeamento de áreas / atribuição de trabalho</translation>
+    </message>
+    <message>
+        <source>Area and Time columns</source>
+        <translation>Colunas de área e tempo</translation>
+    </message>
+    <message>
         <source>Area based</source>
         <translation>Baseado na área</translation>
     </message>
@@ -632,12 +1000,28 @@ from DXF layer:</source>
         <translation>Baseado na área c/tempo</translation>
     </message>
     <message>
+        <source>Area brutto</source>
+        <translation>Área bruta</translation>
+    </message>
+    <message>
+        <source>Area details</source>
+        <translation>Detalhes de área</translation>
+    </message>
+    <message>
+        <source>Area netto</source>
+        <translation>Área líquida</translation>
+    </message>
+    <message>
+        <source>Area total</source>
+        <translation>Área total</translation>
+    </message>
+    <message>
         <source>Area view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de área</translation>
     </message>
     <message>
         <source>Area+</source>
-        <translation type="unfinished"></translation>
+        <translation>Área+</translation>
     </message>
     <message>
         <source>Area-based data representation.</source>
@@ -645,7 +1029,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Area/Circumf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Área/perímetro</translation>
     </message>
     <message>
         <source>Area/Prod.</source>
@@ -680,8 +1064,24 @@ from DXF layer:</source>
         <translation>Área/trabalho (méd. diária)</translation>
     </message>
     <message>
+        <source>Area:</source>
+        <translation>Área:</translation>
+    </message>
+    <message>
         <source>Areabased factor</source>
         <translation>Fator baseado na área</translation>
+    </message>
+    <message>
+        <source>Ass. Basis</source>
+        <translation>Atr. base</translation>
+    </message>
+    <message>
+        <source>Ass. Trim</source>
+        <translation>Atr. retoque</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Atribuir</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -696,30 +1096,144 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Assign Selected Workplan(s)</source>
+        <translation>Atribuir plano(s) de trabalho selecionado(s)</translation>
+    </message>
+    <message>
+        <source>Assign Symbol</source>
+        <translation>Atribuir símbolo</translation>
+    </message>
+    <message>
+        <source>Assign To Grouping A</source>
+        <translation>Atribuir ao agrupamento A</translation>
+    </message>
+    <message>
+        <source>Assign To Grouping B</source>
+        <translation>Atribuir ao agrupamento B</translation>
+    </message>
+    <message>
+        <source>Assign Work</source>
+        <translation>Atribuir trabalho</translation>
+    </message>
+    <message>
+        <source>Assign multiple symbols...</source>
+        <translation>Atribuir vários símbolos...</translation>
+    </message>
+    <message>
+        <source>Assign selected 'room(s)' to active workplan.</source>
+        <translation>Atribuir as 'salas' selecionadas ao plano de trabalho ativo.</translation>
+    </message>
+    <message>
+        <source>Assign selected grid to the rooms clicked on by the brush.</source>
+        <translation>Atribuir a grelha selecionada às salas clicadas com o pincel.</translation>
+    </message>
+    <message>
         <source>Assign selected symbol to a room</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribuir o símbolo selecionado a uma sala</translation>
     </message>
     <message>
         <source>Assign to all object-/worktypes</source>
         <translation>Atribuir a todos os tipos de objeto/trabalho</translation>
     </message>
     <message>
+        <source>Assign work</source>
+        <translation>Atribuir trabalho</translation>
+    </message>
+    <message>
+        <source>Assigned / Planned Work</source>
+        <translation>Trabalho atribuído / planeado</translation>
+    </message>
+    <message>
+        <source>Assigned building floors:</source>
+        <translation>Pisos de edifícios atribuídos:</translation>
+    </message>
+    <message>
+        <source>Assigned buildings:</source>
+        <translation>Edifícios atribuídos:</translation>
+    </message>
+    <message>
+        <source>Assigned cost groups</source>
+        <translation>Grupos de custos atribuídos</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total area:</source>
+        <translation>Área total das salas atribuídas:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total circumference:</source>
+        <translation>Perímetro total das salas atribuídas:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total height:</source>
+        <translation>Altura total das salas atribuídas:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total volume:</source>
+        <translation>Volume total das salas atribuídas:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total wallspace:</source>
+        <translation>Área total de parede das salas atribuídas:</translation>
+    </message>
+    <message>
+        <source>Assigned totally:</source>
+        <translation>Atribuído no total:</translation>
+    </message>
+    <message>
+        <source>Assigned with time:</source>
+        <translation>Atribuído com tempo:</translation>
+    </message>
+    <message>
+        <source>Assigned work</source>
+        <translation>Trabalho atribuído</translation>
+    </message>
+    <message>
         <source>Assigned workplans</source>
-        <translation type="unfinished"></translation>
+        <translation>Planos de trabalho atribuídos</translation>
+    </message>
+    <message>
+        <source>Assigned:</source>
+        <translation>Atribuído:</translation>
+    </message>
+    <message>
+        <source>Assigning</source>
+        <translation>A atribuir</translation>
     </message>
     <message>
         <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
 Left-click to assign and right-click to remove assingment.</source>
         <translation>Atribuição do "grupo de custos %1" a tipos de trabalho específicos (tipo de objeto/trabalho).
-Clique esquerdo para atribuir e clique direito para retirar a atribuição.</translation>
+Clique esquerdo para atribuir e clique direito para remover a atribuição.</translation>
+    </message>
+    <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).&#13;
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Atribuição do "grupo de custos %1" a tipos de trabalho específicos (tipo de objeto/trabalho).&#13;
+Clique esquerdo para atribuir e clique direito para remover a atribuição.</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <translation>Atribuição</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de atribuição!</translation>
     </message>
     <message>
         <source>Assistant</source>
         <translation>Assistente</translation>
+    </message>
+    <message>
+        <source>Assistant ID</source>
+        <translation>ID do assistente</translation>
+    </message>
+    <message>
+        <source>Assistant Name</source>
+        <translation>Nome do assistente</translation>
+    </message>
+    <message>
+        <source>Assistant(s)</source>
+        <translation>Assistente(s)</translation>
     </message>
     <message>
         <source>Assistants</source>
@@ -735,39 +1249,99 @@ Clique esquerdo para atribuir e clique direito para retirar a atribuição.</tra
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Auto create</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar automaticamente</translation>
     </message>
     <message>
         <source>Auto inspect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Auto sum</source>
+        <translation>Soma automática</translation>
+    </message>
+    <message>
+        <source>Autoincrement Index Found</source>
+        <translation>Índices de autoincremento encontrados</translation>
+    </message>
+    <message>
         <source>Automated</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic accept overwriting a previous written file  -  Warning ! </source>
+        <translation>Aceitar automaticamente a substituição de um ficheiro já escrito  -  Aviso ! </translation>
     </message>
     <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Automatic place PDF in customers document folder, if any. Otherwise in database folder.</source>
+        <translation>Colocar automaticamente o PDF na pasta de documentos do cliente, se existir. Caso contrário, na pasta da base de dados.</translation>
+    </message>
+    <message>
+        <source>Automatically select new room after drawing</source>
+        <translation>Selecionar automaticamente a nova sala após o desenho</translation>
+    </message>
+    <message>
         <source>Available</source>
         <translation>Existe</translation>
+    </message>
+    <message>
+        <source>Aver daily time</source>
+        <translation>Tempo médio diário</translation>
+    </message>
+    <message>
+        <source>Average Calc.</source>
+        <translation>Cálculo médio</translation>
+    </message>
+    <message>
+        <source>Average daily cost</source>
+        <translation>Custo médio diário</translation>
     </message>
     <message>
         <source>Average daily costs</source>
         <translation>Custos diários médios</translation>
     </message>
     <message>
+        <source>Average daily production area</source>
+        <translation>Área de produção diária média</translation>
+    </message>
+    <message>
         <source>Average daily time</source>
-        <translation>Tempo diário médio</translation>
+        <translation>Tempo médio diário</translation>
+    </message>
+    <message>
+        <source>Average daily working area</source>
+        <translation>Área de trabalho diária média</translation>
     </message>
     <message>
         <source>Average daily working area, m²</source>
         <translation>Área de trabalho diária média, m²</translation>
+    </message>
+    <message>
+        <source>Avg.</source>
+        <translation>Méd.</translation>
+    </message>
+    <message>
+        <source>Avg. %1/hour</source>
+        <translation>Méd. %1/hora</translation>
+    </message>
+    <message>
+        <source>Avg. %1/norm.</source>
+        <translation>Méd. %1/norma</translation>
+    </message>
+    <message>
+        <source>Avg. Active %1</source>
+        <translation>Méd. ativa %1</translation>
+    </message>
+    <message>
+        <source>Avg. Total %1</source>
+        <translation>Méd. total %1</translation>
     </message>
     <message>
         <source>Avg. production</source>
@@ -776,6 +1350,10 @@ Clique esquerdo para atribuir e clique direito para retirar a atribuição.</tra
     <message>
         <source>Awaiting results</source>
         <translation>A aguardar resultados</translation>
+    </message>
+    <message>
+        <source>Back color</source>
+        <translation>Cor de fundo</translation>
     </message>
     <message>
         <source>Background color</source>
@@ -787,11 +1365,15 @@ Clique esquerdo para atribuir e clique direito para retirar a atribuição.</tra
     </message>
     <message>
         <source>Basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>Basis Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo base</translation>
+    </message>
+    <message>
+        <source>Basis Model(s)</source>
+        <translation>Modelo base (um ou vários)</translation>
     </message>
     <message>
         <source>Basis Models</source>
@@ -811,11 +1393,19 @@ Clique esquerdo para atribuir e clique direito para retirar a atribuição.</tra
     </message>
     <message>
         <source>Basis work</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabalho base</translation>
+    </message>
+    <message>
+        <source>Basis/Shift work</source>
+        <translation>Trabalho base/por turnos</translation>
     </message>
     <message>
         <source>Basis/Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Base/retoque</translation>
+    </message>
+    <message>
+        <source>Basis:</source>
+        <translation>Base:</translation>
     </message>
     <message>
         <source>Basismodel area-based data representation.</source>
@@ -839,7 +1429,7 @@ Clique esquerdo para atribuir e clique direito para retirar a atribuição.</tra
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade de transmissão</translation>
     </message>
     <message>
         <source>Because the customer have one or more locked levels, the endcalculation will run several times to get the result precise.</source>
@@ -847,11 +1437,11 @@ Clique esquerdo para atribuir e clique direito para retirar a atribuição.</tra
     </message>
     <message>
         <source>Behind</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de bits</translation>
     </message>
     <message>
         <source>Bitmap image is not valid</source>
@@ -859,23 +1449,39 @@ Clique esquerdo para atribuir e clique direito para retirar a atribuição.</tra
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapas de bits (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Preto</translation>
     </message>
     <message>
         <source>Bldg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edif.</translation>
     </message>
     <message>
         <source>Bldg.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edif.T.</translation>
     </message>
     <message>
         <source>Bldg.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Edif.T.+</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrito</translation>
+    </message>
+    <message>
+        <source>Bold single</source>
+        <translation>Simples em negrito</translation>
     </message>
     <message>
         <source>Both basis and trim work</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabalho base e de retoque</translation>
     </message>
     <message>
         <source>Both window related parameters used in basismodel&#13;
@@ -889,7 +1495,7 @@ Tenha em conta que este parâmetro influencia ambos os cálculos.</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation>Em baixo</translation>
+        <translation>Inferior</translation>
     </message>
     <message>
         <source>Branch</source>
@@ -897,11 +1503,11 @@ Tenha em conta que este parâmetro influencia ambos os cálculos.</translation>
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazer para a frente</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar...</translation>
     </message>
     <message>
         <source>Building</source>
@@ -914,6 +1520,14 @@ Tenha em conta que este parâmetro influencia ambos os cálculos.</translation>
     <message>
         <source>Building Group</source>
         <translation>Grupo de edifícios</translation>
+    </message>
+    <message>
+        <source>Building ID</source>
+        <translation>ID do edifício</translation>
+    </message>
+    <message>
+        <source>Building Name</source>
+        <translation>Nome do edifício</translation>
     </message>
     <message>
         <source>Building Part</source>
@@ -952,28 +1566,52 @@ Tenha em conta que este parâmetro influencia ambos os cálculos.</translation>
         <translation>Edifícios</translation>
     </message>
     <message>
+        <source>Buildings, floors and rooms</source>
+        <translation>Edifícios, pisos e salas</translation>
+    </message>
+    <message>
         <source>But switched OFF on level!</source>
         <translation>Mas DESLIGADO no nível!</translation>
     </message>
     <message>
         <source>Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <translation>Botão %1</translation>
     </message>
     <message>
         <source>Buttons</source>
         <translation>Botões</translation>
     </message>
     <message>
+        <source>Bypass checking for running application</source>
+        <translation>Ignorar a verificação de aplicação em execução</translation>
+    </message>
+    <message>
         <source>CAD - Gridtype headers</source>
         <translation>CAD - cabeçalhos dos tipos de grelha</translation>
     </message>
     <message>
+        <source>CAD Drawing</source>
+        <translation>Desenho CAD</translation>
+    </message>
+    <message>
+        <source>CAD Drawing:</source>
+        <translation>Desenho CAD:</translation>
+    </message>
+    <message>
         <source>CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções CAD</translation>
     </message>
     <message>
         <source>CAD options (Kalvora) (*.opt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções CAD (Kalvora) (*.opt)</translation>
+    </message>
+    <message>
+        <source>CEILING</source>
+        <translation>TETO</translation>
     </message>
     <message>
         <source>Calc. And Draw Details</source>
@@ -988,8 +1626,28 @@ Tenha em conta que este parâmetro influencia ambos os cálculos.</translation>
         <translation>A calcular somas acumuladas... %1/%2</translation>
     </message>
     <message>
+        <source>Calculate Scale</source>
+        <translation>Calcular escala</translation>
+    </message>
+    <message>
         <source>Calculate following plantype(s)</source>
         <translation>Calcular os seguintes tipos de plano</translation>
+    </message>
+    <message>
+        <source>Calculate length: Set 1st point ...</source>
+        <translation>Calcular comprimento: defina o 1.º ponto ...</translation>
+    </message>
+    <message>
+        <source>Calculate length: Set next point ...</source>
+        <translation>Calcular comprimento: defina o ponto seguinte ...</translation>
+    </message>
+    <message>
+        <source>Calculate new scale: Set 1st point ... (on the digitizer)</source>
+        <translation>Calcular nova escala: defina o 1.º ponto ... (no digitalizador)</translation>
+    </message>
+    <message>
+        <source>Calculate new scale: Set 2nd point ... (on the digitizer)</source>
+        <translation>Calcular nova escala: defina o 2.º ponto ... (no digitalizador)</translation>
     </message>
     <message>
         <source>Calculate object as area-based</source>
@@ -1024,8 +1682,16 @@ Tenha em conta que este parâmetro influencia ambos os cálculos.</translation>
         <translation>Calendário</translation>
     </message>
     <message>
+        <source>Calibration: Set 1st point ... (on the digitizer)</source>
+        <translation>Calibração: defina o 1.º ponto ... (no digitalizador)</translation>
+    </message>
+    <message>
+        <source>Calibration: Set 2nd point ... (on the digitizer)</source>
+        <translation>Calibração: defina o 2.º ponto ... (no digitalizador)</translation>
+    </message>
+    <message>
         <source>Can't insert sheet reference!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível inserir a referência à folha!</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1040,12 +1706,24 @@ Tenha em conta que este parâmetro influencia ambos os cálculos.</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
+        <source>Cannot back up the database to %1: %2</source>
+        <translation>Não é possível fazer cópia de segurança da base de dados para %1: %2</translation>
+    </message>
+    <message>
         <source>Cannot create file "%1". %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cannot open file "%1". %2</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Não é possível ler %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Não é possível escrever %1</translation>
     </message>
     <message>
         <source>Cannot write the file. %1</source>
@@ -1068,20 +1746,52 @@ Tenha em conta que este parâmetro influencia ambos os cálculos.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Ceiling id</source>
+        <translation>ID do teto</translation>
+    </message>
+    <message>
+        <source>Ceiling name</source>
+        <translation>Nome do teto</translation>
+    </message>
+    <message>
+        <source>Cell place outside the sheet: %1</source>
+        <translation>Posição da célula fora da folha: %1</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>Centímetros</translation>
+    </message>
+    <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar</translation>
     </message>
     <message>
         <source>Change Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar fundo</translation>
     </message>
     <message>
         <source>Change Color(s) A&amp;utomatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar cor(es) a&amp;utomaticamente</translation>
     </message>
     <message>
         <source>Change Directory</source>
         <translation>Mudar de pasta</translation>
+    </message>
+    <message>
+        <source>Change ISO Codes</source>
+        <translation>Alterar códigos ISO</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Alterar palavra-passe</translation>
+    </message>
+    <message>
+        <source>Change Plantype Connection (Be aware)</source>
+        <translation>Alterar a ligação do tipo de plano (atenção)</translation>
     </message>
     <message>
         <source>Change Tabsheet Position to...</source>
@@ -1105,7 +1815,7 @@ Tenha em conta que este parâmetro influencia ambos os cálculos.</translation>
     </message>
     <message>
         <source>Change background</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar fundo</translation>
     </message>
     <message>
         <source>Change customer database location</source>
@@ -1117,11 +1827,33 @@ Tenha em conta que este parâmetro influencia ambos os cálculos.</translation>
     </message>
     <message>
         <source>Change font</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar tipo de letra</translation>
+    </message>
+    <message>
+        <source>Change font...</source>
+        <translation>Alterar tipo de letra...</translation>
     </message>
     <message>
         <source>Change incorrect programcodes?</source>
         <translation>Alterar códigos de programa incorretos?</translation>
+    </message>
+    <message>
+        <source>Change names</source>
+        <translation>Alterar nomes</translation>
+    </message>
+    <message>
+        <source>Change object relations</source>
+        <translation>Alterar relações de objetos</translation>
+    </message>
+    <message>
+        <source>Change show mode</source>
+        <translation>Alterar modo de apresentação</translation>
+    </message>
+    <message>
+        <source>Change text info on rooms, not within&#13;
+the scope of a "Specific" selection below.</source>
+        <translation>Alterar a info de texto das salas fora&#13;
+do âmbito de uma seleção "específica" abaixo.</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -1129,7 +1861,11 @@ Tenha em conta que este parâmetro influencia ambos os cálculos.</translation>
     </message>
     <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation>Mudar o formato do tempo (as definições podem ser alteradas nas definições do utilizador)</translation>
+        <translation>Alterar o formato de tempo (pode ser alterado nas definições do utilizador)</translation>
+    </message>
+    <message>
+        <source>Change timeformat</source>
+        <translation>Alterar formato de tempo</translation>
     </message>
     <message>
         <source>Change to ID</source>
@@ -1141,11 +1877,15 @@ Tenha em conta que este parâmetro influencia ambos os cálculos.</translation>
     </message>
     <message>
         <source>Change...</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar...</translation>
     </message>
     <message>
         <source>Changed</source>
         <translation>Alterado</translation>
+    </message>
+    <message>
+        <source>Changes Made</source>
+        <translation>Alterações efetuadas</translation>
     </message>
     <message>
         <source>Changes that have influence on the total calulation have been made.&#13;
@@ -1154,12 +1894,32 @@ Recalculate customer ?</source>
 Recalcular o cliente?</translation>
     </message>
     <message>
+        <source>Changing drawing area(s) ...</source>
+        <translation>A alterar a(s) área(s) do desenho ...</translation>
+    </message>
+    <message>
         <source>Changing drawing quality ...</source>
-        <translation type="unfinished"></translation>
+        <translation>A alterar a qualidade do desenho ...</translation>
     </message>
     <message>
         <source>Character</source>
         <translation>Carácter</translation>
+    </message>
+    <message>
+        <source>Check for Unique indexes</source>
+        <translation>Verificar índices únicos</translation>
+    </message>
+    <message>
+        <source>Check/correct for "Unique indexes" on levels</source>
+        <translation>Verificar/corrigir "índices únicos" nos níveis</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>A verificar</translation>
+    </message>
+    <message>
+        <source>Checking for unique indexes</source>
+        <translation>A verificar índices únicos</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -1175,11 +1935,11 @@ Recalcular o cliente?</translation>
     </message>
     <message>
         <source>Circ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perím.</translation>
     </message>
     <message>
         <source>Circ.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Perím.+</translation>
     </message>
     <message>
         <source>Circumf.</source>
@@ -1202,12 +1962,36 @@ Recalcular o cliente?</translation>
         <translation>Localidade</translation>
     </message>
     <message>
+        <source>Clean.days</source>
+        <translation>Dias limp.</translation>
+    </message>
+    <message>
+        <source>Clean.days, act.per.</source>
+        <translation>Dias limp., per. atual</translation>
+    </message>
+    <message>
+        <source>Clean.days, period 1</source>
+        <translation>Dias limp., período 1</translation>
+    </message>
+    <message>
+        <source>Clean.days, period 2</source>
+        <translation>Dias limp., período 2</translation>
+    </message>
+    <message>
+        <source>Clean.days, period 3</source>
+        <translation>Dias limp., período 3</translation>
+    </message>
+    <message>
         <source>Cleaning</source>
         <translation>Limpeza</translation>
     </message>
     <message>
+        <source>Cleaning Days</source>
+        <translation>Dias de limpeza</translation>
+    </message>
+    <message>
         <source>Cleaning Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronda de limpeza</translation>
     </message>
     <message>
         <source>Cleaning days</source>
@@ -1234,8 +2018,12 @@ Recalcular o cliente?</translation>
         <translation>Fechar</translation>
     </message>
     <message>
+        <source>Close the Kalvora</source>
+        <translation>Feche o Kalvora</translation>
+    </message>
+    <message>
         <source>Close the selected digitizer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar o perfil de digitalizador selecionado</translation>
     </message>
     <message>
         <source>Cmin.</source>
@@ -1246,28 +2034,72 @@ Recalcular o cliente?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Col width</source>
+        <translation>Largura da coluna</translation>
+    </message>
+    <message>
+        <source>Col width...</source>
+        <translation>Largura da coluna...</translation>
+    </message>
+    <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Color Assignment (Automatic)</source>
+        <translation>Atribuição de cores (automática)</translation>
     </message>
     <message>
         <source>Color On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor ligada/desligada</translation>
+    </message>
+    <message>
+        <source>Color Range - From Selected To Bottom Item</source>
+        <translation>Gama de cores - do item selecionado ao último</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item To Bottom Item</source>
+        <translation>Gama de cores - do primeiro ao último item</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item To Selected</source>
+        <translation>Gama de cores - do primeiro ao item selecionado</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item, Via Selected (Reference Point), To Bottom Item</source>
+        <translation>Gama de cores - do primeiro item, passando pelo selecionado (ponto de referência), ao último</translation>
     </message>
     <message>
         <source>Colors (F/B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cores (F/F)</translation>
+    </message>
+    <message>
+        <source>Column count</source>
+        <translation>Número de colunas</translation>
+    </message>
+    <message>
+        <source>Column count...</source>
+        <translation>Número de colunas...</translation>
+    </message>
+    <message>
+        <source>Column(s)</source>
+        <translation>Coluna(s)</translation>
     </message>
     <message>
         <source>Column(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Coluna(s):</translation>
     </message>
     <message>
         <source>Com Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta COM</translation>
     </message>
     <message>
         <source>Comma count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de casas decimais</translation>
+    </message>
+    <message>
+        <source>Comma separated files (*.csv);;All files (*.*)</source>
+        <translation>Ficheiros separados por vírgulas (*.csv);;Todos os ficheiros (*.*)</translation>
     </message>
     <message>
         <source>Comment</source>
@@ -1276,6 +2108,14 @@ Recalcular o cliente?</translation>
     <message>
         <source>Comment/Note</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CommentField</source>
+        <translation>Campo de comentário</translation>
+    </message>
+    <message>
+        <source>Comments &amp; Notes</source>
+        <translation>Comentários &amp; notas</translation>
     </message>
     <message>
         <source>Comments and notes</source>
@@ -1294,6 +2134,10 @@ Recalcular o cliente?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Connected levels:</source>
+        <translation>Níveis ligados:</translation>
+    </message>
+    <message>
         <source>Connection properties</source>
         <translation>Propriedades da ligação</translation>
     </message>
@@ -1304,6 +2148,10 @@ Recalcular o cliente?</translation>
     <message>
         <source>Connections</source>
         <translation>Ligações</translation>
+    </message>
+    <message>
+        <source>Connections between basismodel methods and floor.</source>
+        <translation>Ligações entre os métodos do modelo base e o pavimento.</translation>
     </message>
     <message>
         <source>Consultant</source>
@@ -1334,16 +2182,36 @@ Recalcular o cliente?</translation>
         <translation>Conteúdo</translation>
     </message>
     <message>
+        <source>Continue Dra&amp;wing</source>
+        <translation>Continuar &amp;desenho</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy - Marked text in PDF-reader can be copied to clipboard.</source>
+        <translation>Copiar - O texto marcado no leitor de PDF pode ser copiado para a área de transferência.</translation>
+    </message>
+    <message>
+        <source>Copy Drawing To Level</source>
+        <translation>Copiar desenho para o nível</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copy Object Details From Workplan</source>
+        <translation>Copiar detalhes de objetos do plano de trabalho</translation>
+    </message>
+    <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).</source>
+        <translation>Copiar os detalhes de objetos do plano de trabalho selecionado para todos os planos de trabalho selecionados (nesta vista).</translation>
     </message>
     <message>
         <source>Copy all</source>
@@ -1394,8 +2262,36 @@ Recalcular o cliente?</translation>
         <translation>Custo</translation>
     </message>
     <message>
+        <source>Cost details</source>
+        <translation>Detalhes de custos</translation>
+    </message>
+    <message>
+        <source>Cost groups</source>
+        <translation>Grupos de custos</translation>
+    </message>
+    <message>
         <source>Cost per hour for current customers "Cost Group %1"</source>
         <translation>Custo por hora do "grupo de custos %1" do cliente atual</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current departments "Cost Group %1"</source>
+        <translation>Custo por hora do "grupo de custos %1" do departamento atual</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current workplans "Cost Group %1"</source>
+        <translation>Custo por hora do "grupo de custos %1" do plano de trabalho atual</translation>
+    </message>
+    <message>
+        <source>Cost, basis</source>
+        <translation>Custo, base</translation>
+    </message>
+    <message>
+        <source>Cost, total</source>
+        <translation>Custo, total</translation>
+    </message>
+    <message>
+        <source>Cost, trim</source>
+        <translation>Custo, retoque</translation>
     </message>
     <message>
         <source>Cost/hour</source>
@@ -1416,6 +2312,10 @@ Recalcular o cliente?</translation>
     <message>
         <source>Costs, split on periods, object- and worktype</source>
         <translation>Custos repartidos por períodos, tipo de objeto e de trabalho</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Número</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -1442,12 +2342,24 @@ Recalcular o cliente?</translation>
         <translation>Criar pasta</translation>
     </message>
     <message>
+        <source>Create new room</source>
+        <translation>Criar nova sala</translation>
+    </message>
+    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar salas com desenho a partir da camada DXF ativa com "polilinhas fechadas"</translation>
+    </message>
+    <message>
+        <source>CreateNewLevel</source>
+        <translation>Criar novo nível</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Criado:</translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>A criar salas a partir do DXF</translation>
     </message>
     <message>
         <source>Creating a new folder</source>
@@ -1459,11 +2371,11 @@ Recalcular o cliente?</translation>
     </message>
     <message>
         <source>Cts output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlo de fluxo de saída Cts</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>Curr. factor</source>
@@ -1471,19 +2383,23 @@ Recalcular o cliente?</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Atual</translation>
     </message>
     <message>
         <source>Current area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área atual</translation>
     </message>
     <message>
         <source>Current basis model set:</source>
         <translation>Conjunto de modelo base atual:</translation>
     </message>
     <message>
+        <source>Current date</source>
+        <translation>Data atual</translation>
+    </message>
+    <message>
         <source>Current object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto atual</translation>
     </message>
     <message>
         <source>Current set:</source>
@@ -1498,6 +2414,10 @@ Recalcular o cliente?</translation>
         <translation>Cliente</translation>
     </message>
     <message>
+        <source>Customer Bound</source>
+        <translation>Ligado ao cliente</translation>
+    </message>
+    <message>
         <source>Customer Group</source>
         <translation>Grupo de clientes</translation>
     </message>
@@ -1507,7 +2427,7 @@ Recalcular o cliente?</translation>
     </message>
     <message>
         <source>Customer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do cliente</translation>
     </message>
     <message>
         <source>Customer Options</source>
@@ -1533,7 +2453,7 @@ Recalcular o cliente?</translation>
     </message>
     <message>
         <source>Customer database information file does not exist!</source>
-        <translation>O ficheiro de informação da base de dados de clientes não existe!</translation>
+        <translation>O ficheiro de informações da base de dados de clientes não existe!</translation>
     </message>
     <message>
         <source>Customer group</source>
@@ -1542,6 +2462,10 @@ Recalcular o cliente?</translation>
     <message>
         <source>Customer part</source>
         <translation>Parte do cliente</translation>
+    </message>
+    <message>
+        <source>Customer related</source>
+        <translation>Relacionado com o cliente</translation>
     </message>
     <message>
         <source>Customer related ISO-code names</source>
@@ -1583,19 +2507,39 @@ Recalcular o cliente?</translation>
     </message>
     <message>
         <source>DELETING</source>
-        <translation type="unfinished"></translation>
+        <translation>A ELIMINAR</translation>
+    </message>
+    <message>
+        <source>DELETING BACKGROUND GRAPHICS FILE</source>
+        <translation>A ELIMINAR O FICHEIRO DE GRÁFICOS DE FUNDO</translation>
+    </message>
+    <message>
+        <source>DELETING MAINTREE MARKED RELATED GRAPHICS</source>
+        <translation>A ELIMINAR OS GRÁFICOS DOS NÍVEIS MARCADOS NA ÁRVORE PRINCIPAL</translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenho DXF (*.DXF)</translation>
     </message>
     <message>
         <source>Daily</source>
         <translation>Diária</translation>
     </message>
     <message>
+        <source>Danish long date</source>
+        <translation>Data longa dinamarquesa</translation>
+    </message>
+    <message>
+        <source>Danish short date</source>
+        <translation>Data curta dinamarquesa</translation>
+    </message>
+    <message>
         <source>Data Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits de dados</translation>
+    </message>
+    <message>
+        <source>Data Repair</source>
+        <translation>Reparação de dados</translation>
     </message>
     <message>
         <source>Data connection</source>
@@ -1648,6 +2592,14 @@ Recalcular o cliente?</translation>
 &#13;POR ISSO, CERTIFIQUE-SE DE QUE TEM A SUA PRÓPRIA CÓPIA DE SEGURANÇA ANTES DE CONTINUAR !!</translation>
     </message>
     <message>
+        <source>Database Dates</source>
+        <translation>Datas da base de dados</translation>
+    </message>
+    <message>
+        <source>Database Repair Tool</source>
+        <translation>Ferramenta de reparação de bases de dados</translation>
+    </message>
+    <message>
         <source>Database management</source>
         <translation>Gestão de bases de dados</translation>
     </message>
@@ -1660,28 +2612,52 @@ Recalcular o cliente?</translation>
         <translation>Não é possível eliminar bases de dados noutros servidores.</translation>
     </message>
     <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Date id  (ex. 2010-07-08)</source>
+        <translation>ID da data  (ex. 2010-07-08)</translation>
+    </message>
+    <message>
         <source>Date: #1   Time: #2   /#3</source>
         <translation>Data: #1   Tempo: #2   /#3</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Dias</translation>
+    </message>
+    <message>
+        <source>Days per year</source>
+        <translation>Dias por ano</translation>
     </message>
     <message>
         <source>Days per. year</source>
         <translation>Dias por ano</translation>
     </message>
     <message>
+        <source>Decimal number</source>
+        <translation>Número decimal</translation>
+    </message>
+    <message>
+        <source>Decimal number default</source>
+        <translation>Número decimal predefinido</translation>
+    </message>
+    <message>
         <source>Decimals</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Decimeters</source>
+        <translation>Decímetros</translation>
+    </message>
+    <message>
         <source>Default</source>
-        <translation>Padrão</translation>
+        <translation>Predefinição</translation>
     </message>
     <message>
         <source>Default Font List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de tipos de letra predefinidos</translation>
     </message>
     <message>
         <source>Default Value</source>
@@ -1692,12 +2668,20 @@ Recalcular o cliente?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Default object-/worktypes</source>
+        <translation>Tipos de objeto/trabalho predefinidos</translation>
+    </message>
+    <message>
         <source>Default room texts</source>
         <translation>Textos padrão de salas</translation>
     </message>
     <message>
         <source>Default selected value:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default work assingment</source>
+        <translation>Atribuição de trabalho predefinida</translation>
     </message>
     <message>
         <source>Default:</source>
@@ -1712,20 +2696,68 @@ Recalcular o cliente?</translation>
         <translation>Valores padrão de todas as páginas</translation>
     </message>
     <message>
+        <source>Defined On Workplan</source>
+        <translation>Definido no plano de trabalho</translation>
+    </message>
+    <message>
+        <source>Definitions</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete %1 in %2 folder(s)?</source>
+        <translation>Eliminar %1 em %2 pasta(s)?</translation>
+    </message>
+    <message>
+        <source>Delete ALL found files</source>
+        <translation>Eliminar TODOS os ficheiros encontrados</translation>
+    </message>
+    <message>
+        <source>Delete All Formsettings (Placement etc.)</source>
+        <translation>Eliminar todas as definições de janelas (posição, etc.)</translation>
+    </message>
+    <message>
+        <source>Delete Section</source>
+        <translation>Eliminar secção</translation>
+    </message>
+    <message>
+        <source>Delete connection to picture.</source>
+        <translation>Eliminar a ligação à imagem.</translation>
     </message>
     <message>
         <source>Delete database(es)</source>
         <translation>Eliminar base(s) de dados</translation>
     </message>
     <message>
+        <source>Delete selected file</source>
+        <translation>Eliminar o ficheiro selecionado</translation>
+    </message>
+    <message>
+        <source>Delete sheet</source>
+        <translation>Eliminar folha</translation>
+    </message>
+    <message>
+        <source>Delete user</source>
+        <translation>Eliminar utilizador</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Eliminado</translation>
+    </message>
+    <message>
         <source>Deleting</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Deleting Marked Graphics</source>
+        <translation>A eliminar os gráficos marcados</translation>
+    </message>
+    <message>
         <source>Deleting object?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar objeto?</translation>
     </message>
     <message>
         <source>Deleting selected</source>
@@ -1742,6 +2774,126 @@ Recalcular o cliente?</translation>
     <message>
         <source>Department %1</source>
         <translation>Departamento %1</translation>
+    </message>
+    <message>
+        <source>Department A</source>
+        <translation>Departamento A</translation>
+    </message>
+    <message>
+        <source>Department A ID</source>
+        <translation>Departamento A, ID</translation>
+    </message>
+    <message>
+        <source>Department A Name</source>
+        <translation>Departamento A, nome</translation>
+    </message>
+    <message>
+        <source>Department B</source>
+        <translation>Departamento B</translation>
+    </message>
+    <message>
+        <source>Department B ID</source>
+        <translation>Departamento B, ID</translation>
+    </message>
+    <message>
+        <source>Department B Name</source>
+        <translation>Departamento B, nome</translation>
+    </message>
+    <message>
+        <source>Department C</source>
+        <translation>Departamento C</translation>
+    </message>
+    <message>
+        <source>Department C ID</source>
+        <translation>Departamento C, ID</translation>
+    </message>
+    <message>
+        <source>Department C Name</source>
+        <translation>Departamento C, nome</translation>
+    </message>
+    <message>
+        <source>Department D</source>
+        <translation>Departamento D</translation>
+    </message>
+    <message>
+        <source>Department D ID</source>
+        <translation>Departamento D, ID</translation>
+    </message>
+    <message>
+        <source>Department D Name</source>
+        <translation>Departamento D, nome</translation>
+    </message>
+    <message>
+        <source>Department E</source>
+        <translation>Departamento E</translation>
+    </message>
+    <message>
+        <source>Department E ID</source>
+        <translation>Departamento E, ID</translation>
+    </message>
+    <message>
+        <source>Department E Name</source>
+        <translation>Departamento E, nome</translation>
+    </message>
+    <message>
+        <source>Department F</source>
+        <translation>Departamento F</translation>
+    </message>
+    <message>
+        <source>Department F ID</source>
+        <translation>Departamento F, ID</translation>
+    </message>
+    <message>
+        <source>Department F Name</source>
+        <translation>Departamento F, nome</translation>
+    </message>
+    <message>
+        <source>Department G</source>
+        <translation>Departamento G</translation>
+    </message>
+    <message>
+        <source>Department G ID</source>
+        <translation>Departamento G, ID</translation>
+    </message>
+    <message>
+        <source>Department G Name</source>
+        <translation>Departamento G, nome</translation>
+    </message>
+    <message>
+        <source>Department H</source>
+        <translation>Departamento H</translation>
+    </message>
+    <message>
+        <source>Department H ID</source>
+        <translation>Departamento H, ID</translation>
+    </message>
+    <message>
+        <source>Department H Name</source>
+        <translation>Departamento H, nome</translation>
+    </message>
+    <message>
+        <source>Department I</source>
+        <translation>Departamento I</translation>
+    </message>
+    <message>
+        <source>Department I ID</source>
+        <translation>Departamento I, ID</translation>
+    </message>
+    <message>
+        <source>Department I Name</source>
+        <translation>Departamento I, nome</translation>
+    </message>
+    <message>
+        <source>Department J</source>
+        <translation>Departamento J</translation>
+    </message>
+    <message>
+        <source>Department J ID</source>
+        <translation>Departamento J, ID</translation>
+    </message>
+    <message>
+        <source>Department J Name</source>
+        <translation>Departamento J, nome</translation>
     </message>
     <message>
         <source>Department Selection</source>
@@ -1777,7 +2929,7 @@ Recalcular o cliente?</translation>
     </message>
     <message>
         <source>Departments, Type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Departamentos, tipo %1</translation>
     </message>
     <message>
         <source>Description</source>
@@ -1805,11 +2957,11 @@ Recalcular o cliente?</translation>
     </message>
     <message>
         <source>Dev. options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opç. desenv.</translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções para programadores</translation>
     </message>
     <message>
         <source>Difference attention !!
@@ -1840,16 +2992,20 @@ The quality profile differs from the serviceprofile setting.</source>
 O perfil de qualidade difere da definição do perfil de serviço.</translation>
     </message>
     <message>
+        <source>Digitizer button assigning</source>
+        <translation>Atribuição dos botões do digitalizador</translation>
+    </message>
+    <message>
         <source>Digitizer profile ID-number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de ID do perfil de digitalizador</translation>
     </message>
     <message>
         <source>Digitizer profile name (dobble-click to select a standard digitizer profile)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do perfil de digitalizador (duplo clique para selecionar um perfil padrão)</translation>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições do digitalizador</translation>
     </message>
     <message>
         <source>Dimensions (Area etc.)</source>
@@ -1860,8 +3016,16 @@ O perfil de qualidade difere da definição do perfil de serviço.</translation>
         <translation>A pasta ou base de dados já existe!</translation>
     </message>
     <message>
+        <source>Disable</source>
+        <translation>Desativar</translation>
+    </message>
+    <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Apresentação</translation>
+    </message>
+    <message>
+        <source>Display Format</source>
+        <translation>Formato de apresentação</translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -1876,8 +3040,20 @@ O perfil de qualidade difere da definição do perfil de serviço.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to change</source>
-        <translation type="unfinished"></translation>
+        <source>Do std. trimwork</source>
+        <translation>Executar retoque padrão</translation>
+    </message>
+    <message>
+        <source>Do you want to apply changes to the marked rooms?</source>
+        <translation>Pretende aplicar as alterações às salas marcadas?</translation>
+    </message>
+    <message>
+        <source>Do you want to assign symbols to all marked rooms?</source>
+        <translation>Pretende atribuir símbolos a todas as salas marcadas?</translation>
+    </message>
+    <message>
+        <source>Do you want to change %1 marked object(s) to: %2?</source>
+        <translation>Pretende alterar %1 objeto(s) marcado(s) para: %2?</translation>
     </message>
     <message>
         <source>Do you want to load the settings for short and long frequency &#13;
@@ -1886,8 +3062,38 @@ descriptions from your standard settings?</source>
 de frequência a partir das suas definições padrão?</translation>
     </message>
     <message>
+        <source>Do you want to recalculate area(s) of marked object(s)?</source>
+        <translation>Pretende recalcular a(s) área(s) do(s) objeto(s) marcado(s)?</translation>
+    </message>
+    <message>
+        <source>Do you want to reset password for the current selected user?
+&#13;The password will be %1</source>
+        <translation>Pretende repor a palavra-passe do utilizador selecionado?
+&#13;A palavra-passe passará a ser %1</translation>
+    </message>
+    <message>
+        <source>Do you want to start operation 'Find lazy users' ?</source>
+        <translation>Pretende iniciar a operação 'Procurar utilizadores inativos'?</translation>
+    </message>
+    <message>
         <source>Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancorar</translation>
+    </message>
+    <message>
+        <source>Dock Beside Main Tree</source>
+        <translation>Ancorar ao lado da árvore principal</translation>
+    </message>
+    <message>
+        <source>Dock Left Of Drawing</source>
+        <translation>Ancorar à esquerda do desenho</translation>
+    </message>
+    <message>
+        <source>Dock Right Of Drawing</source>
+        <translation>Ancorar à direita do desenho</translation>
+    </message>
+    <message>
+        <source>Dock again</source>
+        <translation>Ancorar novamente</translation>
     </message>
     <message>
         <source>Don't include methods</source>
@@ -1895,19 +3101,19 @@ de frequência a partir das suas definições padrão?</translation>
     </message>
     <message>
         <source>Don't run selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Não executar seleção</translation>
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não guardar as informações da categoria.</translation>
     </message>
     <message>
         <source>Don't save changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não guardar as alterações.</translation>
     </message>
     <message>
         <source>Don't save object</source>
-        <translation>Não guardar o objeto</translation>
+        <translation>Não guardar objeto</translation>
     </message>
     <message>
         <source>Don't save supplementary time informations.</source>
@@ -1922,6 +3128,14 @@ de frequência a partir das suas definições padrão?</translation>
         <translation>Não usar nenhum cálculo de retoque no cliente</translation>
     </message>
     <message>
+        <source>Door no</source>
+        <translation>N.º da porta</translation>
+    </message>
+    <message>
+        <source>Double line</source>
+        <translation>Linha dupla</translation>
+    </message>
+    <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
         <translation>Foram encontrados duplicados nos dados de pontos de risco NIR da inspeção - serão eliminados antes da importação!</translation>
     </message>
@@ -1930,20 +3144,28 @@ de frequência a partir das suas definições padrão?</translation>
         <translation>Rascunho</translation>
     </message>
     <message>
+        <source>Draw &amp;Lines</source>
+        <translation>Desenhar li&amp;nhas</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Walls</source>
+        <translation>&amp;Desenhar paredes</translation>
+    </message>
+    <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenho</translation>
     </message>
     <message>
         <source>Drawing Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramentas de desenho</translation>
     </message>
     <message>
         <source>Drawing name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do desenho:</translation>
     </message>
     <message>
         <source>Drawing properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades do desenho</translation>
     </message>
     <message>
         <source>Drawing related text</source>
@@ -1955,7 +3177,7 @@ de frequência a partir das suas definições padrão?</translation>
     </message>
     <message>
         <source>Drawing/Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenho/legenda</translation>
     </message>
     <message>
         <source>Drawings</source>
@@ -1967,11 +3189,11 @@ de frequência a partir das suas definições padrão?</translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlo de fluxo de saída Dsr</translation>
     </message>
     <message>
         <source>Dtr input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlo de fluxo de entrada Dtr</translation>
     </message>
     <message>
         <source>E-mail</source>
@@ -1979,19 +3201,31 @@ de frequência a partir das suas definições padrão?</translation>
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRO! - Coluna já utilizada!</translation>
     </message>
     <message>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Economia</translation>
+    </message>
+    <message>
+        <source>Economy:</source>
+        <translation>Economia:</translation>
     </message>
     <message>
         <source>Edit</source>
         <translation>Editar</translation>
     </message>
     <message>
+        <source>Edit Section</source>
+        <translation>Editar secção</translation>
+    </message>
+    <message>
         <source>Edit Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar folha</translation>
+    </message>
+    <message>
+        <source>Edit grid</source>
+        <translation>Editar grelha</translation>
     </message>
     <message>
         <source>Edit object method</source>
@@ -2003,11 +3237,23 @@ de frequência a partir das suas definições padrão?</translation>
     </message>
     <message>
         <source>Edit sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar folha</translation>
+    </message>
+    <message>
+        <source>Empty string</source>
+        <translation>Cadeia vazia</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Ativar</translation>
     </message>
     <message>
         <source>Enable The Possibility To Change "Input Type"</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable compression for smaller files (time-consuming)</source>
+        <translation>Ativar compressão para ficheiros mais pequenos (leva tempo)</translation>
     </message>
     <message>
         <source>Enable sample taking while inspecting a space, using this additional requirement.</source>
@@ -2016,6 +3262,10 @@ de frequência a partir das suas definições padrão?</translation>
     <message>
         <source>Enablility</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Data de fim</translation>
     </message>
     <message>
         <source>Endcalculation</source>
@@ -2050,8 +3300,20 @@ Clique para desativar este fator.</translation>
         <translation>Terminado</translation>
     </message>
     <message>
+        <source>Englich long date</source>
+        <translation>Data longa inglesa</translation>
+    </message>
+    <message>
+        <source>Englich short date</source>
+        <translation>Data curta inglesa</translation>
+    </message>
+    <message>
         <source>Enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza o nome</translation>
+    </message>
+    <message>
+        <source>Enter search text here...</source>
+        <translation>Introduza aqui o texto a procurar...</translation>
     </message>
     <message>
         <source>Error</source>
@@ -2060,6 +3322,18 @@ Clique para desativar este fator.</translation>
     <message>
         <source>Error accessing data set</source>
         <translation>Erro ao aceder ao conjunto de dados</translation>
+    </message>
+    <message>
+        <source>Error asigning data</source>
+        <translation>Erro ao atribuir dados</translation>
+    </message>
+    <message>
+        <source>Error calculate departments times</source>
+        <translation>Erro ao calcular os tempos do departamento</translation>
+    </message>
+    <message>
+        <source>Error completing job</source>
+        <translation>Erro ao concluir a tarefa</translation>
     </message>
     <message>
         <source>Error creating directory!</source>
@@ -2082,12 +3356,24 @@ Clique para desativar este fator.</translation>
         <translation>Erro na info do programa!!!!</translation>
     </message>
     <message>
+        <source>Error in calculated length</source>
+        <translation>Erro no comprimento calculado</translation>
+    </message>
+    <message>
+        <source>Error in scale</source>
+        <translation>Erro na escala</translation>
+    </message>
+    <message>
+        <source>Error in section</source>
+        <translation>Erro na secção</translation>
+    </message>
+    <message>
         <source>Error in zoom-%</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro no zoom-%</translation>
     </message>
     <message>
         <source>Error info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Info do erro...</translation>
     </message>
     <message>
         <source>Error loading data, with message:</source>
@@ -2110,8 +3396,16 @@ Clique para desativar este fator.</translation>
         <translation>Erro ao recalcular os planos de trabalho.</translation>
     </message>
     <message>
+        <source>Error saving times</source>
+        <translation>Erro ao guardar tempos</translation>
+    </message>
+    <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error updating Area totals</source>
+        <translation>Erro ao atualizar os totais de área</translation>
     </message>
     <message>
         <source>Error updating report %1
@@ -2136,36 +3430,60 @@ Clique para desativar este fator.</translation>
         <translation>Erro!!!</translation>
     </message>
     <message>
+        <source>Errors Found</source>
+        <translation>Erros encontrados</translation>
+    </message>
+    <message>
+        <source>Errors Found And Corrected</source>
+        <translation>Erros encontrados e corrigidos</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Even planning, all</source>
+        <translation>Planeamento uniforme, todos</translation>
+    </message>
+    <message>
+        <source>Even planning, selected</source>
+        <translation>Planeamento uniforme, selecionados</translation>
+    </message>
+    <message>
         <source>Every 14th day</source>
         <translation>De 14 em 14 dias</translation>
     </message>
     <message>
+        <source>Ex</source>
+        <translation>Exp</translation>
+    </message>
+    <message>
         <source>Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemplo</translation>
     </message>
     <message>
         <source>Exclude workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir plano de trabalho</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Export CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar opções CAD</translation>
     </message>
     <message>
         <source>Export CAD Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar opções CAD...</translation>
     </message>
     <message>
         <source>Export CAD options</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar opções CAD</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar...</translation>
     </message>
     <message>
         <source>Exported Inspection Result CSV</source>
@@ -2173,11 +3491,11 @@ Clique para desativar este fator.</translation>
     </message>
     <message>
         <source>External Drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenhos externos</translation>
     </message>
     <message>
         <source>F&amp;ormats</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;ormatos</translation>
     </message>
     <message>
         <source>F.L.</source>
@@ -2221,7 +3539,7 @@ Clique para desativar este fator.</translation>
     </message>
     <message>
         <source>Factor info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info de fatores</translation>
     </message>
     <message>
         <source>Factor infomation</source>
@@ -2256,6 +3574,10 @@ Clique para desativar este fator.</translation>
         <translation>Falso</translation>
     </message>
     <message>
+        <source>Feet</source>
+        <translation>Pés</translation>
+    </message>
+    <message>
         <source>Field '%1' not found</source>
         <translation>Campo '%1' não encontrado</translation>
     </message>
@@ -2265,19 +3587,51 @@ Clique para desativar este fator.</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do ficheiro</translation>
+    </message>
+    <message>
+        <source>File Version: </source>
+        <translation>Versão do ficheiro: </translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Ficheiros</translation>
+    </message>
+    <message>
+        <source>Filesize:</source>
+        <translation>Tamanho do ficheiro:</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation>Localizar</translation>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Find 'lazy users'</source>
+        <translation>Procurar 'utilizadores inativos'</translation>
     </message>
     <message>
         <source>Find Customer...</source>
         <translation>Localizar cliente...</translation>
     </message>
     <message>
+        <source>Find Lazy Users...</source>
+        <translation>Procurar utilizadores inativos...</translation>
+    </message>
+    <message>
+        <source>Find Marked Section Associated Rooms</source>
+        <translation>Procurar as salas associadas à secção marcada</translation>
+    </message>
+    <message>
         <source>Find Next</source>
         <translation>Localizar seguinte</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -2288,12 +3642,20 @@ Clique para desativar este fator.</translation>
         <translation>Nome próprio</translation>
     </message>
     <message>
+        <source>Fixpoint: Set 1st point ... (on the screen)</source>
+        <translation>Ponto fixo: defina o 1.º ponto ... (no ecrã)</translation>
+    </message>
+    <message>
+        <source>Fixpoint: Set 2nd point ... (on the digitizer)</source>
+        <translation>Ponto fixo: defina o 2.º ponto ... (no digitalizador)</translation>
+    </message>
+    <message>
         <source>Flat Buttons</source>
         <translation>Botões planos</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocar as cores de fundo e de primeiro plano</translation>
     </message>
     <message>
         <source>Flo</source>
@@ -2316,12 +3678,36 @@ Clique para desativar este fator.</translation>
         <translation>Grupo de pavimentos</translation>
     </message>
     <message>
+        <source>Floor ID</source>
+        <translation>ID do piso</translation>
+    </message>
+    <message>
+        <source>Floor ID(s)</source>
+        <translation>ID(s) do piso</translation>
+    </message>
+    <message>
+        <source>Floor Name</source>
+        <translation>Nome do piso</translation>
+    </message>
+    <message>
+        <source>Floor Name(s)</source>
+        <translation>Nome(s) do piso</translation>
+    </message>
+    <message>
         <source>Floor Part</source>
         <translation>Parte do pavimento</translation>
     </message>
     <message>
         <source>Floor Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floor Type</source>
+        <translation>Tipo de pavimento</translation>
+    </message>
+    <message>
+        <source>Floor Type(s)</source>
+        <translation>Tipo(s) de pavimento</translation>
     </message>
     <message>
         <source>Floor bound</source>
@@ -2340,8 +3726,32 @@ Clique para desativar este fator.</translation>
         <translation>Grupo de pavimentos</translation>
     </message>
     <message>
+        <source>Floor id</source>
+        <translation>ID do pavimento</translation>
+    </message>
+    <message>
+        <source>Floor methods</source>
+        <translation>Métodos de pavimento</translation>
+    </message>
+    <message>
+        <source>Floor name</source>
+        <translation>Nome do pavimento</translation>
+    </message>
+    <message>
         <source>Floor part</source>
         <translation>Parte do pavimento</translation>
+    </message>
+    <message>
+        <source>Floor type</source>
+        <translation>Tipo de pavimento</translation>
+    </message>
+    <message>
+        <source>Floor type id</source>
+        <translation>ID do tipo de pavimento</translation>
+    </message>
+    <message>
+        <source>Floor type name</source>
+        <translation>Nome do tipo de pavimento</translation>
     </message>
     <message>
         <source>Floor types</source>
@@ -2356,20 +3766,24 @@ Clique para desativar este fator.</translation>
         <translation>Pisos</translation>
     </message>
     <message>
+        <source>Floortype relation to rooms!</source>
+        <translation>Relação do tipo de pavimento com as salas!</translation>
+    </message>
+    <message>
         <source>Flow Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlo de fluxo</translation>
     </message>
     <message>
         <source>Flr.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Piso T.</translation>
     </message>
     <message>
         <source>Flr.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Piso T.+</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta</translation>
     </message>
     <message>
         <source>Folder Link</source>
@@ -2377,11 +3791,11 @@ Clique para desativar este fator.</translation>
     </message>
     <message>
         <source>Folder do NOT exist !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta NÃO existe !!!</translation>
     </message>
     <message>
         <source>Folder is existing and OK</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta existe e está OK</translation>
     </message>
     <message>
         <source>Folder name</source>
@@ -2389,7 +3803,23 @@ Clique para desativar este fator.</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de letra</translation>
+    </message>
+    <message>
+        <source>Font Size Change (Planning Sums)</source>
+        <translation>Alterar tamanho do tipo de letra (somas do planeamento)</translation>
+    </message>
+    <message>
+        <source>Font color</source>
+        <translation>Cor do tipo de letra</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Tipos de letra</translation>
+    </message>
+    <message>
+        <source>Fonts.....</source>
+        <translation>Tipos de letra.....</translation>
     </message>
     <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
@@ -2404,36 +3834,72 @@ Clique para desativar este fator.</translation>
         <translation>Para que a alteração tenha efeito, o programa tem de ser reiniciado</translation>
     </message>
     <message>
+        <source>FormFactorInfo</source>
+        <translation>Info de fatores</translation>
+    </message>
+    <message>
+        <source>FormTeams</source>
+        <translation>Equipas</translation>
+    </message>
+    <message>
         <source>Formula</source>
         <translation>Fórmula</translation>
     </message>
     <message>
         <source>Formula...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula...</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Fórmulas</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Moldura</translation>
     </message>
     <message>
         <source>Frame color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor da moldura</translation>
     </message>
     <message>
         <source>Frame style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo da moldura</translation>
     </message>
     <message>
         <source>Frame thikness</source>
-        <translation type="unfinished"></translation>
+        <translation>Espessura da moldura</translation>
     </message>
     <message>
         <source>Frame width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura da moldura</translation>
+    </message>
+    <message>
+        <source>Frame...</source>
+        <translation>Moldura...</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Livre</translation>
+    </message>
+    <message>
+        <source>Free Text</source>
+        <translation>Texto livre</translation>
+    </message>
+    <message>
+        <source>Free text</source>
+        <translation>Texto livre</translation>
     </message>
     <message>
         <source>Free time</source>
         <translation>Tempo livre</translation>
+    </message>
+    <message>
+        <source>Free workplan tasks.</source>
+        <translation>Tarefas livres do plano de trabalho.</translation>
+    </message>
+    <message>
+        <source>Free:</source>
+        <translation>Livre:</translation>
     </message>
     <message>
         <source>Freq</source>
@@ -2441,7 +3907,11 @@ Clique para desativar este fator.</translation>
     </message>
     <message>
         <source>Freq.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freq.</translation>
+    </message>
+    <message>
+        <source>Freq. Profiles/Trim</source>
+        <translation>Perfis de freq./retoque</translation>
     </message>
     <message>
         <source>Freq. profile</source>
@@ -2450,6 +3920,14 @@ Clique para desativar este fator.</translation>
     <message>
         <source>Freq./pgm.code factor</source>
         <translation>Fator freq./cód. prog.</translation>
+    </message>
+    <message>
+        <source>Freqs</source>
+        <translation>Freq.</translation>
+    </message>
+    <message>
+        <source>Frequencies</source>
+        <translation>Frequências</translation>
     </message>
     <message>
         <source>Frequency</source>
@@ -2468,6 +3946,38 @@ Clique para desativar este fator.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Frequency ceiling id</source>
+        <translation>Frequência do teto, ID</translation>
+    </message>
+    <message>
+        <source>Frequency ceiling name</source>
+        <translation>Frequência do teto, nome</translation>
+    </message>
+    <message>
+        <source>Frequency floor id</source>
+        <translation>Frequência do pavimento, ID</translation>
+    </message>
+    <message>
+        <source>Frequency floor name</source>
+        <translation>Frequência do pavimento, nome</translation>
+    </message>
+    <message>
+        <source>Frequency inventory id</source>
+        <translation>Frequência do inventário, ID</translation>
+    </message>
+    <message>
+        <source>Frequency inventory name</source>
+        <translation>Frequência do inventário, nome</translation>
+    </message>
+    <message>
+        <source>Frequency outdoor id</source>
+        <translation>Frequência do exterior, ID</translation>
+    </message>
+    <message>
+        <source>Frequency outdoor name</source>
+        <translation>Frequência do exterior, nome</translation>
+    </message>
+    <message>
         <source>Frequency parting</source>
         <translation>Repartição da frequência</translation>
     </message>
@@ -2476,8 +3986,36 @@ Clique para desativar este fator.</translation>
         <translation>Perfil de frequência</translation>
     </message>
     <message>
+        <source>Frequency profiles for workplans local defined objects/methods</source>
+        <translation>Perfis de frequência para objetos/métodos definidos localmente no plano de trabalho</translation>
+    </message>
+    <message>
+        <source>Frequency suppl.time id</source>
+        <translation>Frequência do tempo suplementar, ID</translation>
+    </message>
+    <message>
+        <source>Frequency suppl.time name</source>
+        <translation>Frequência do tempo suplementar, nome</translation>
+    </message>
+    <message>
         <source>Frequency texts</source>
         <translation>Textos de frequência</translation>
+    </message>
+    <message>
+        <source>Frequency walls id</source>
+        <translation>Frequência das paredes, ID</translation>
+    </message>
+    <message>
+        <source>Frequency walls name</source>
+        <translation>Frequência das paredes, nome</translation>
+    </message>
+    <message>
+        <source>Frequency windows id</source>
+        <translation>Frequência das janelas, ID</translation>
+    </message>
+    <message>
+        <source>Frequency windows name</source>
+        <translation>Frequência das janelas, nome</translation>
     </message>
     <message>
         <source>Frequencyprofile</source>
@@ -2488,6 +4026,10 @@ Clique para desativar este fator.</translation>
         <translation>Perfis de frequência</translation>
     </message>
     <message>
+        <source>Fri</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
         <source>Friday</source>
         <translation>Sexta-feira</translation>
     </message>
@@ -2496,16 +4038,40 @@ Clique para desativar este fator.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>From Workplan:</source>
+        <translation>Do plano de trabalho:</translation>
+    </message>
+    <message>
+        <source>From current position</source>
+        <translation>A partir da posição atual</translation>
+    </message>
+    <message>
         <source>From frekvens:</source>
         <translation>A partir da frequência:</translation>
+    </message>
+    <message>
+        <source>From top</source>
+        <translation>Do início</translation>
     </message>
     <message>
         <source>Ft²/hour</source>
         <translation>Ft²/hora</translation>
     </message>
     <message>
+        <source>Fuchsia</source>
+        <translation>Fúcsia</translation>
+    </message>
+    <message>
+        <source>Full access - Editable</source>
+        <translation>Acesso total - editável</translation>
+    </message>
+    <message>
         <source>Full furnished</source>
         <translation>Totalmente mobilado</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funções</translation>
     </message>
     <message>
         <source>Furnish</source>
@@ -2521,7 +4087,11 @@ Clique para desativar este fator.</translation>
     </message>
     <message>
         <source>Future</source>
-        <translation type="unfinished"></translation>
+        <translation>Futuro</translation>
+    </message>
+    <message>
+        <source>G%1:  Guest Type %1</source>
+        <translation>G%1:  Tipo de convidado %1</translation>
     </message>
     <message>
         <source>G1</source>
@@ -2537,7 +4107,7 @@ Clique para desativar este fator.</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>General options</source>
@@ -2545,7 +4115,7 @@ Clique para desativar este fator.</translation>
     </message>
     <message>
         <source>Get a standard digitizer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Obter um perfil de digitalizador padrão</translation>
     </message>
     <message>
         <source>Get default texts</source>
@@ -2573,15 +4143,43 @@ Clique para desativar este fator.</translation>
     </message>
     <message>
         <source>Graphics properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades dos gráficos</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Cinzento</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grelha</translation>
+    </message>
+    <message>
+        <source>Grid Type</source>
+        <translation>Tipo de grelha</translation>
     </message>
     <message>
         <source>Grid size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho da grelha %1</translation>
     </message>
     <message>
         <source>Grids_x</source>
         <translation>Grelhas</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Group A</source>
+        <translation>Grupo A</translation>
+    </message>
+    <message>
+        <source>Group B</source>
+        <translation>Grupo B</translation>
     </message>
     <message>
         <source>Group item</source>
@@ -2589,23 +4187,55 @@ Clique para desativar este fator.</translation>
     </message>
     <message>
         <source>Group/mark inspections by</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupar/marcar inspeções por</translation>
     </message>
     <message>
         <source>Grouping A</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupamento A</translation>
+    </message>
+    <message>
+        <source>Grouping A: %1</source>
+        <translation>Agrupamento A: %1</translation>
     </message>
     <message>
         <source>Grouping B</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupamento B</translation>
+    </message>
+    <message>
+        <source>Grouping B: %1</source>
+        <translation>Agrupamento B: %1</translation>
+    </message>
+    <message>
+        <source>Grp.A</source>
+        <translation>Grp.A</translation>
+    </message>
+    <message>
+        <source>Grp.B</source>
+        <translation>Grp.B</translation>
+    </message>
+    <message>
+        <source>Guest %1</source>
+        <translation>Convidado %1</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>H+</source>
-        <translation type="unfinished"></translation>
+        <translation>A+</translation>
+    </message>
+    <message>
+        <source>Handshake</source>
+        <translation>Handshake</translation>
+    </message>
+    <message>
+        <source>Hardware (Dtr/Dsr)</source>
+        <translation>Hardware (Dtr/Dsr)</translation>
+    </message>
+    <message>
+        <source>Hardware (Rts/Cts)</source>
+        <translation>Hardware (Rts/Cts)</translation>
     </message>
     <message>
         <source>Has one or more active inspections connected.&#13;
@@ -2619,7 +4249,7 @@ Eliminar os ficheiros de inspeção ativos?</translation>
     </message>
     <message>
         <source>Headline Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de letra do título</translation>
     </message>
     <message>
         <source>Height</source>
@@ -2627,7 +4257,7 @@ Eliminar os ficheiros de inspeção ativos?</translation>
     </message>
     <message>
         <source>Height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura (mm)</translation>
     </message>
     <message>
         <source>Height based</source>
@@ -2651,7 +4281,7 @@ Eliminar os ficheiros de inspeção ativos?</translation>
     </message>
     <message>
         <source>Help Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice da ajuda</translation>
     </message>
     <message>
         <source>Hidden Inspection</source>
@@ -2663,7 +4293,7 @@ Eliminar os ficheiros de inspeção ativos?</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugestão</translation>
     </message>
     <message>
         <source>Holidays</source>
@@ -2678,12 +4308,28 @@ Eliminar os ficheiros de inspeção ativos?</translation>
         <translation>Horas</translation>
     </message>
     <message>
+        <source>How many levels should be visible</source>
+        <translation>Quantos níveis devem ficar visíveis</translation>
+    </message>
+    <message>
+        <source>Hygiene level</source>
+        <translation>Nível de higiene</translation>
+    </message>
+    <message>
         <source>Hygienic Level</source>
         <translation>Nível de higiene</translation>
     </message>
     <message>
         <source>Hygienic Levels</source>
         <translation>Níveis de higiene</translation>
+    </message>
+    <message>
+        <source>Hygienic Room Type(s)</source>
+        <translation>Tipo de sala higiénica (um ou vários)</translation>
+    </message>
+    <message>
+        <source>Hygienic Room Types</source>
+        <translation>Tipo de sala higiénica</translation>
     </message>
     <message>
         <source>Hygienic Roomtype</source>
@@ -2699,7 +4345,7 @@ Eliminar os ficheiros de inspeção ativos?</translation>
     </message>
     <message>
         <source>I&amp;mport ...</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;mportar ...</translation>
     </message>
     <message>
         <source>I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?</source>
@@ -2711,7 +4357,11 @@ Eliminar os ficheiros de inspeção ativos?</translation>
     </message>
     <message>
         <source>ID exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>O ID já existe!</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>INSTA-800</source>
@@ -2722,8 +4372,44 @@ Eliminar os ficheiros de inspeção ativos?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>INVENTORY</source>
+        <translation>INVENTÁRIO</translation>
+    </message>
+    <message>
+        <source>ISO Codes</source>
+        <translation>Códigos ISO</translation>
+    </message>
+    <message>
         <source>ISO Definitions</source>
         <translation>Definições ISO</translation>
+    </message>
+    <message>
+        <source>ISO Text 1</source>
+        <translation>Texto ISO 1</translation>
+    </message>
+    <message>
+        <source>ISO Text 2</source>
+        <translation>Texto ISO 2</translation>
+    </message>
+    <message>
+        <source>ISO Text 3</source>
+        <translation>Texto ISO 3</translation>
+    </message>
+    <message>
+        <source>ISO Text 4</source>
+        <translation>Texto ISO 4</translation>
+    </message>
+    <message>
+        <source>ISO Text 5</source>
+        <translation>Texto ISO 5</translation>
+    </message>
+    <message>
+        <source>ISO Text 6</source>
+        <translation>Texto ISO 6</translation>
+    </message>
+    <message>
+        <source>ISO Texts</source>
+        <translation>Textos ISO</translation>
     </message>
     <message>
         <source>ISO codes</source>
@@ -2740,6 +4426,14 @@ Eliminar os ficheiros de inspeção ativos?</translation>
     <message>
         <source>ISO-code names</source>
         <translation>Nomes de código ISO</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identificação</translation>
     </message>
     <message>
         <source>Image Folder Link</source>
@@ -2759,27 +4453,27 @@ Eliminar os ficheiros de inspeção ativos?</translation>
     </message>
     <message>
         <source>Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema imperial (In/Ft/Yd/Sq Ft/Sq Yd)</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Import Basismodel Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar detalhes de objetos do modelo base</translation>
     </message>
     <message>
         <source>Import CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar opções CAD</translation>
     </message>
     <message>
         <source>Import CAD Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar opções CAD...</translation>
     </message>
     <message>
         <source>Import CAD options</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar opções CAD</translation>
     </message>
     <message>
         <source>Import Paradox Reports</source>
@@ -2791,31 +4485,35 @@ Eliminar os ficheiros de inspeção ativos?</translation>
     </message>
     <message>
         <source>Import System Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar dados do sistema</translation>
     </message>
     <message>
         <source>Import System Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar tipos de letra do sistema</translation>
     </message>
     <message>
         <source>Import System Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar padrões do sistema</translation>
     </message>
     <message>
         <source>Import System Room Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar textos de sala do sistema</translation>
     </message>
     <message>
         <source>Import System Section Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar layouts de secção do sistema</translation>
     </message>
     <message>
         <source>Import WorkPlan Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar detalhes de objetos do plano de trabalho</translation>
     </message>
     <message>
         <source>Import system data ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar dados do sistema?</translation>
+    </message>
+    <message>
+        <source>Import system sheet...</source>
+        <translation>Importar folha do sistema...</translation>
     </message>
     <message>
         <source>Import...</source>
@@ -2835,7 +4533,7 @@ Eliminar os ficheiros de inspeção ativos?</translation>
     </message>
     <message>
         <source>In front</source>
-        <translation type="unfinished"></translation>
+        <translation>À frente</translation>
     </message>
     <message>
         <source>Inactive</source>
@@ -2844,6 +4542,10 @@ Eliminar os ficheiros de inspeção ativos?</translation>
     <message>
         <source>Inactive level</source>
         <translation>Nível inativo</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Polegadas</translation>
     </message>
     <message>
         <source>Include 'standard' methods</source>
@@ -2863,7 +4565,7 @@ Eliminar os ficheiros de inspeção ativos?</translation>
     </message>
     <message>
         <source>Include workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir plano de trabalho</translation>
     </message>
     <message>
         <source>Incorrect object header.</source>
@@ -2876,6 +4578,10 @@ Eliminar os ficheiros de inspeção ativos?</translation>
     <message>
         <source>Increase/decrease with 10</source>
         <translation>Aumentar/diminuir 10</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Índice</translation>
     </message>
     <message>
         <source>Index/Number</source>
@@ -2895,11 +4601,15 @@ Eliminar os ficheiros de inspeção ativos?</translation>
     </message>
     <message>
         <source>Initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicialização</translation>
     </message>
     <message>
         <source>Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializar</translation>
+    </message>
+    <message>
+        <source>Initials</source>
+        <translation>Iniciais</translation>
     </message>
     <message>
         <source>Input Range</source>
@@ -2914,6 +4624,22 @@ Eliminar os ficheiros de inspeção ativos?</translation>
         <translation>Indique um destino</translation>
     </message>
     <message>
+        <source>Input a direct path for a database</source>
+        <translation>Introduzir um caminho direto para uma base de dados</translation>
+    </message>
+    <message>
+        <source>Input new calculated length in cm.</source>
+        <translation>Introduza o novo comprimento calculado em cm.</translation>
+    </message>
+    <message>
+        <source>Input new scale</source>
+        <translation>Introduza a nova escala</translation>
+    </message>
+    <message>
+        <source>Input path</source>
+        <translation>Introduzir caminho</translation>
+    </message>
+    <message>
         <source>Input type</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2922,12 +4648,24 @@ Eliminar os ficheiros de inspeção ativos?</translation>
         <translation>Inserir</translation>
     </message>
     <message>
+        <source>Insert column</source>
+        <translation>Inserir coluna</translation>
+    </message>
+    <message>
+        <source>Insert link</source>
+        <translation>Inserir ligação</translation>
+    </message>
+    <message>
         <source>Insert own formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir fórmula própria</translation>
     </message>
     <message>
         <source>Insert result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir campo de resultado</translation>
+    </message>
+    <message>
+        <source>Insert row</source>
+        <translation>Inserir linha</translation>
     </message>
     <message>
         <source>Insert the server name, where the Microsoft SQL Server is located.</source>
@@ -2939,7 +4677,7 @@ Eliminar os ficheiros de inspeção ativos?</translation>
     </message>
     <message>
         <source>Inserting rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regras de inserção</translation>
     </message>
     <message>
         <source>Inserting... (Press Esc to cancel)</source>
@@ -2951,15 +4689,19 @@ Eliminar os ficheiros de inspeção ativos?</translation>
     </message>
     <message>
         <source>Inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspecionar</translation>
     </message>
     <message>
         <source>Inspection</source>
         <translation>Inspeção</translation>
     </message>
     <message>
+        <source>Inspection Result</source>
+        <translation>Resultado da inspeção</translation>
+    </message>
+    <message>
         <source>Inspection Result, Accepted/Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado da inspeção, aceite/rejeitada</translation>
     </message>
     <message>
         <source>Inspection Results</source>
@@ -2975,7 +4717,7 @@ Eliminar os ficheiros de inspeção ativos?</translation>
     </message>
     <message>
         <source>Inspection select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção de inspeção</translation>
     </message>
     <message>
         <source>Inspection_Cleaning</source>
@@ -2994,8 +4736,28 @@ Eliminar os ficheiros de inspeção ativos?</translation>
         <translation>Inspetor</translation>
     </message>
     <message>
+        <source>Inspector ID</source>
+        <translation>ID do inspetor</translation>
+    </message>
+    <message>
+        <source>Inspector Name</source>
+        <translation>Nome do inspetor</translation>
+    </message>
+    <message>
+        <source>Inspector(s)</source>
+        <translation>Inspetor(es)</translation>
+    </message>
+    <message>
         <source>Inspectors</source>
         <translation>Inspetores</translation>
+    </message>
+    <message>
+        <source>Instruction list</source>
+        <translation>Lista de instruções</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instruções</translation>
     </message>
     <message>
         <source>Instructions prensent</source>
@@ -3007,11 +4769,11 @@ Eliminar os ficheiros de inspeção ativos?</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface</translation>
     </message>
     <message>
         <source>Internal id =</source>
-        <translation type="unfinished"></translation>
+        <translation>ID interno =</translation>
     </message>
     <message>
         <source>Inv</source>
@@ -3054,12 +4816,28 @@ Eliminar os ficheiros de inspeção ativos?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inventory id</source>
+        <translation>ID do inventário</translation>
+    </message>
+    <message>
+        <source>Inventory name</source>
+        <translation>Nome do inventário</translation>
+    </message>
+    <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
         <translation>Pesquisa invertida (oposto dos critérios de pesquisa)</translation>
     </message>
     <message>
+        <source>Investment</source>
+        <translation>Investimento</translation>
+    </message>
+    <message>
         <source>Investment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Investimento...</translation>
+    </message>
+    <message>
+        <source>Investments</source>
+        <translation>Investimentos</translation>
     </message>
     <message>
         <source>Invoice Adress</source>
@@ -3072,11 +4850,28 @@ Eliminar os ficheiros de inspeção ativos?</translation>
     <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível atribuir inatividade através do tipo de grelha selecionado.&#13;
+Selecione o estado de atividade como tipo de grelha para esta atribuição.</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Itálico</translation>
+    </message>
+    <message>
+        <source>Jobplan ID</source>
+        <translation>ID do plano de tarefas</translation>
     </message>
     <message>
         <source>Joint pgm.</source>
-        <translation>Prog. conjunto</translation>
+        <translation>Pgm. conjunto</translation>
+    </message>
+    <message>
+        <source>Joint pgm.code</source>
+        <translation>Código pgm. conjunto</translation>
+    </message>
+    <message>
+        <source>Joint programcode</source>
+        <translation>Código de programa conjunto</translation>
     </message>
     <message>
         <source>Kalvora - SQL Server Login</source>
@@ -3087,12 +4882,44 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Indicadores</translation>
     </message>
     <message>
+        <source>Key Figures:</source>
+        <translation>Indicadores:</translation>
+    </message>
+    <message>
+        <source>Key Planning Setup</source>
+        <translation>Configuração do planeamento por chave</translation>
+    </message>
+    <message>
+        <source>Key planning, all</source>
+        <translation>Planeamento por chave, todos</translation>
+    </message>
+    <message>
+        <source>Key planning, selected</source>
+        <translation>Planeamento por chave, selecionados</translation>
+    </message>
+    <message>
+        <source>Kilometers</source>
+        <translation>Quilómetros</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
         <source>Large panes</source>
         <translation>Vidros grandes</translation>
     </message>
     <message>
         <source>Large size windowspanes</source>
         <translation>Vidros de janela grandes</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Última vez online</translation>
+    </message>
+    <message>
+        <source>Last changed:</source>
+        <translation>Última alteração:</translation>
     </message>
     <message>
         <source>Last known start</source>
@@ -3103,48 +4930,84 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Apelido</translation>
     </message>
     <message>
+        <source>Layer</source>
+        <translation>Camada</translation>
+    </message>
+    <message>
         <source>Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Camada %1</translation>
     </message>
     <message>
         <source>Layer &amp;Color ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cor da camada ...</translation>
     </message>
     <message>
         <source>Layer Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição da camada</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Camadas</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Leader ID</source>
+        <translation>ID do responsável</translation>
+    </message>
+    <message>
+        <source>Leader Name</source>
+        <translation>Nome do responsável</translation>
     </message>
     <message>
         <source>Left</source>
         <translation>Esquerda</translation>
     </message>
     <message>
+        <source>Left button</source>
+        <translation>Botão esquerdo</translation>
+    </message>
+    <message>
+        <source>Left justify</source>
+        <translation>Alinhar à esquerda</translation>
+    </message>
+    <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Legenda</translation>
     </message>
     <message>
         <source>Length</source>
         <translation>Comprimento</translation>
     </message>
     <message>
+        <source>Length: %1</source>
+        <translation>Comprimento: %1</translation>
+    </message>
+    <message>
         <source>Level</source>
         <translation>Nível</translation>
     </message>
     <message>
+        <source>Level %1</source>
+        <translation>Nível %1</translation>
+    </message>
+    <message>
+        <source>Level Data:</source>
+        <translation>Dados do nível:</translation>
+    </message>
+    <message>
         <source>Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos do nível</translation>
     </message>
     <message>
         <source>Level Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomes de nível</translation>
+    </message>
+    <message>
+        <source>Level data</source>
+        <translation>Dados do nível</translation>
     </message>
     <message>
         <source>Level factor</source>
@@ -3153,6 +5016,14 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level sum with IDX</source>
+        <translation>Soma do nível com IDX</translation>
+    </message>
+    <message>
+        <source>Level with IDX</source>
+        <translation>Nível com IDX</translation>
     </message>
     <message>
         <source>Level:</source>
@@ -3167,6 +5038,18 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Ligeira</translation>
     </message>
     <message>
+        <source>Lime</source>
+        <translation>Lima</translation>
+    </message>
+    <message>
+        <source>Limited access - Readable</source>
+        <translation>Acesso limitado - só leitura</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Linhas</translation>
+    </message>
+    <message>
         <source>Link References</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3177,6 +5060,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Listview</source>
         <translation>Vista de lista</translation>
+    </message>
+    <message>
+        <source>Load from file...</source>
+        <translation>Carregar de ficheiro...</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
@@ -3196,7 +5083,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>A carregar...</translation>
+    </message>
+    <message>
+        <source>Loading:</source>
+        <translation>A carregar:</translation>
     </message>
     <message>
         <source>Local Defined</source>
@@ -3228,7 +5119,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear/desbloquear gráficos</translation>
     </message>
     <message>
         <source>Locked</source>
@@ -3236,7 +5127,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Locked graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos bloqueados</translation>
     </message>
     <message>
         <source>Log info</source>
@@ -3251,20 +5142,36 @@ Please select activity status as grid type for this assignment.</source>
         <translation>ID longo</translation>
     </message>
     <message>
+        <source>Lower Left</source>
+        <translation>Inferior esquerdo</translation>
+    </message>
+    <message>
+        <source>Lower Right</source>
+        <translation>Inferior direito</translation>
+    </message>
+    <message>
         <source>Machine</source>
         <translation>Máquina</translation>
     </message>
     <message>
         <source>Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca</translation>
     </message>
     <message>
         <source>Make PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar PDF</translation>
+    </message>
+    <message>
+        <source>Make PDF (Printable Document File) Of Drawings</source>
+        <translation>Criar PDF (ficheiro de documento imprimível) dos desenhos</translation>
+    </message>
+    <message>
+        <source>Make an copy of the file and place it in the customer database folder.</source>
+        <translation>Criar uma cópia do ficheiro e colocá-la na pasta da base de dados do cliente.</translation>
     </message>
     <message>
         <source>Make rooms from DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar salas a partir do DXF</translation>
     </message>
     <message>
         <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
@@ -3275,20 +5182,52 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Introdução manual</translation>
     </message>
     <message>
+        <source>Manually edit the filename before the PDF is generated</source>
+        <translation>Editar manualmente o nome do ficheiro antes de gerar o PDF</translation>
+    </message>
+    <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Manually select a user database</source>
+        <translation>Selecionar manualmente uma base de dados de utilizadores</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Mark as result field...</source>
+        <translation>Marcar como campo de resultado...</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Castanho</translation>
+    </message>
+    <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Máscara</translation>
+    </message>
+    <message>
+        <source>Mask...</source>
+        <translation>Máscara...</translation>
     </message>
     <message>
         <source>Match Case</source>
         <translation>Maiúsculas/minúsculas</translation>
     </message>
     <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
         <source>Material...</source>
-        <translation type="unfinished"></translation>
+        <translation>Material...</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materiais</translation>
     </message>
     <message>
         <source>Max.</source>
@@ -3300,11 +5239,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Measure unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade de medida:</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Message</source>
         <translation>Mensagem</translation>
+    </message>
+    <message>
+        <source>Meters</source>
+        <translation>Metros</translation>
     </message>
     <message>
         <source>Method</source>
@@ -3316,7 +5263,23 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema métrico (cm/m/m2)</translation>
+    </message>
+    <message>
+        <source>Microinches</source>
+        <translation>Micropolegadas</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Milhas</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Milímetros</translation>
+    </message>
+    <message>
+        <source>Mils</source>
+        <translation>Mils (milésimos de polegada)</translation>
     </message>
     <message>
         <source>Min.</source>
@@ -3335,12 +5298,44 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Missing Autoincrement Index (Repaired)</source>
+        <translation>Índice de autoincremento em falta (reparado)</translation>
+    </message>
+    <message>
+        <source>Missing Autoincrement Index (Unchangeable)</source>
+        <translation>Índice de autoincremento em falta (não alterável)</translation>
+    </message>
+    <message>
+        <source>Missing Layout or Reportdrawing property</source>
+        <translation>Falta o layout ou o desenho do relatório</translation>
+    </message>
+    <message>
+        <source>Mobile phone</source>
+        <translation>Telemóvel</translation>
+    </message>
+    <message>
         <source>Mobilephone</source>
         <translation>Telemóvel</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Model Data:</source>
+        <translation>Dados do modelo:</translation>
+    </message>
+    <message>
+        <source>Model data</source>
+        <translation>Dados do modelo</translation>
+    </message>
+    <message>
+        <source>Modify - The file can be modified in PDF-writable software.</source>
+        <translation>Modificar - O ficheiro pode ser alterado em software que escreva PDF.</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Seg</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -3368,23 +5363,23 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais...</translation>
     </message>
     <message>
         <source>Mouse over</source>
-        <translation type="unfinished"></translation>
+        <translation>Rato por cima</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para baixo</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para cima</translation>
     </message>
     <message>
         <source>Move behind drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para trás do desenho</translation>
     </message>
     <message>
         <source>Move down</source>
@@ -3392,7 +5387,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move in front of drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para a frente do desenho</translation>
     </message>
     <message>
         <source>Move up</source>
@@ -3404,15 +5399,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Multiselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção múltipla</translation>
     </message>
     <message>
         <source>NIR Hygiene Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de higiene NIR</translation>
+    </message>
+    <message>
+        <source>NIR Hygiene Profile(s)</source>
+        <translation>Perfil de higiene NIR (um ou vários)</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfis de higiene NIR</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
@@ -3455,6 +5454,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Perfil NIR terciário</translation>
     </message>
     <message>
+        <source>NIR hygiene profile</source>
+        <translation>Perfil de higiene NIR</translation>
+    </message>
+    <message>
         <source>NO</source>
         <translation>NÃO</translation>
     </message>
@@ -3472,11 +5475,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Name on report</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome no relatório</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Names</source>
@@ -3485,6 +5488,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Navn</source>
         <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Azul-marinho</translation>
     </message>
     <message>
         <source>New</source>
@@ -3500,7 +5507,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>New Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo tipo de letra</translation>
+    </message>
+    <message>
+        <source>New Section</source>
+        <translation>Nova secção</translation>
     </message>
     <message>
         <source>New Sub</source>
@@ -3508,11 +5519,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>New area</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova área</translation>
+    </message>
+    <message>
+        <source>New calculated length must be between 10 and 10000 cm.</source>
+        <translation>O novo comprimento calculado deve estar entre 10 e 10000 cm.</translation>
     </message>
     <message>
         <source>New start</source>
         <translation>Novo início</translation>
+    </message>
+    <message>
+        <source>New user information</source>
+        <translation>Informações do novo utilizador</translation>
     </message>
     <message>
         <source>Next</source>
@@ -3531,8 +5550,28 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Nível seguinte    [SHIFT+] Elemento do nível seguinte selecionado antes  (%1)</translation>
     </message>
     <message>
+        <source>Nm-1 ID</source>
+        <translation>ID Nm-1</translation>
+    </message>
+    <message>
+        <source>Nm-1 Name</source>
+        <translation>Nome Nm-1</translation>
+    </message>
+    <message>
+        <source>Nm-2 ID</source>
+        <translation>ID Nm-2</translation>
+    </message>
+    <message>
+        <source>Nm-2 Name</source>
+        <translation>Nome Nm-2</translation>
+    </message>
+    <message>
         <source>No</source>
         <translation>Não</translation>
+    </message>
+    <message>
+        <source>No Alignment</source>
+        <translation>Sem alinhamento</translation>
     </message>
     <message>
         <source>No Group</source>
@@ -3547,12 +5586,24 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Nenhuma imagem</translation>
     </message>
     <message>
+        <source>No access</source>
+        <translation>Sem acesso</translation>
+    </message>
+    <message>
         <source>No drawing(s)</source>
         <translation>Nenhum desenho</translation>
     </message>
     <message>
+        <source>No frame</source>
+        <translation>Sem moldura</translation>
+    </message>
+    <message>
         <source>No inspection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem inspeção</translation>
+    </message>
+    <message>
+        <source>No lazy user(s) were found</source>
+        <translation>Não foram encontrados utilizadores inativos</translation>
     </message>
     <message>
         <source>No plantype</source>
@@ -3560,23 +5611,51 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar salas: selecione na árvore o nível em que as salas ficam.</translation>
     </message>
     <message>
         <source>No. of windows</source>
         <translation>N.º de janelas</translation>
     </message>
     <message>
+        <source>Non Specific Text Info</source>
+        <translation>Info de texto não específica</translation>
+    </message>
+    <message>
+        <source>Non-Grouped Rooms</source>
+        <translation>Salas não agrupadas</translation>
+    </message>
+    <message>
         <source>None</source>
         <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Nordich short date</source>
+        <translation>Data curta nórdica</translation>
+    </message>
+    <message>
+        <source>Norm</source>
+        <translation>Norma</translation>
+    </message>
+    <message>
+        <source>Norm Time</source>
+        <translation>Tempo normal</translation>
     </message>
     <message>
         <source>Norm time</source>
         <translation>Tempo normal</translation>
     </message>
     <message>
+        <source>Norm.</source>
+        <translation>Norma</translation>
+    </message>
+    <message>
+        <source>Norm:</source>
+        <translation>Norma:</translation>
+    </message>
+    <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Normal furnished</source>
@@ -3595,6 +5674,22 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Vidros de janela normais</translation>
     </message>
     <message>
+        <source>Normal-1</source>
+        <translation>Normal-1</translation>
+    </message>
+    <message>
+        <source>Normal-2</source>
+        <translation>Normal-2</translation>
+    </message>
+    <message>
+        <source>Norwegian long date</source>
+        <translation>Data longa norueguesa</translation>
+    </message>
+    <message>
+        <source>Norwegian short date</source>
+        <translation>Data curta norueguesa</translation>
+    </message>
+    <message>
         <source>Not Available</source>
         <translation>Não existe</translation>
     </message>
@@ -3611,12 +5706,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Não iniciada, cancelada</translation>
     </message>
     <message>
+        <source>Not a cell: %1</source>
+        <translation>Não é uma célula: %1</translation>
+    </message>
+    <message>
+        <source>Not all commands were succesfully accomplised.</source>
+        <translation>Nem todos os comandos foram executados com êxito.</translation>
+    </message>
+    <message>
         <source>Not counted at this point</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Not default font!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é o tipo de letra predefinido!</translation>
     </message>
     <message>
         <source>Not drawn</source>
@@ -3639,8 +5742,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Nota</translation>
     </message>
     <message>
+        <source>NoteField</source>
+        <translation>Campo de nota</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
         <source>Nothing</source>
         <translation>Nada</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -3655,6 +5770,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>LIGADO</translation>
     </message>
     <message>
+        <source>OUTDOOR</source>
+        <translation>EXTERIOR</translation>
+    </message>
+    <message>
         <source>Obj.</source>
         <translation>Obj.</translation>
     </message>
@@ -3664,15 +5783,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object / method</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto / método</translation>
     </message>
     <message>
         <source>Object Details</source>
-        <translation>Detalhes do objeto</translation>
+        <translation>Detalhes de objetos</translation>
     </message>
     <message>
         <source>Object could not be inserted here!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object details</source>
+        <translation>Detalhes de objetos</translation>
     </message>
     <message>
         <source>Object name:</source>
@@ -3680,7 +5803,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção de objeto</translation>
     </message>
     <message>
         <source>Object set</source>
@@ -3692,23 +5815,47 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de objeto</translation>
+    </message>
+    <message>
+        <source>Object-/worktype</source>
+        <translation>Tipo de objeto/trabalho</translation>
+    </message>
+    <message>
+        <source>Object-/worktype:</source>
+        <translation>Tipo de objeto/trabalho:</translation>
     </message>
     <message>
         <source>Object-based data representation.</source>
         <translation>Representação de dados baseada em objetos.</translation>
     </message>
     <message>
+        <source>ObjectType ID between objects and objectsets.</source>
+        <translation>ID do tipo de objeto entre objetos e conjuntos de objetos.</translation>
+    </message>
+    <message>
         <source>Objects</source>
         <translation>Objetos</translation>
     </message>
     <message>
+        <source>Odd</source>
+        <translation>Ímpar</translation>
+    </message>
+    <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Azeitona</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ligado</translation>
     </message>
     <message>
         <source>One at a time</source>
@@ -3729,20 +5876,40 @@ mas tenha em conta a variação do resultado.&#13;
 Prima novamente o botão [START] para iniciar o recálculo.</translation>
     </message>
     <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Only With Time</source>
+        <translation>Só com tempo</translation>
+    </message>
+    <message>
         <source>Open</source>
         <translation>Abrir</translation>
     </message>
     <message>
+        <source>Open File</source>
+        <translation>Abrir ficheiro</translation>
+    </message>
+    <message>
         <source>Open Graphics File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ficheiro de gráficos</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ficheiro</translation>
     </message>
     <message>
         <source>Open selected database</source>
         <translation>Abrir a base de dados selecionada</translation>
+    </message>
+    <message>
+        <source>Opens the Print Preview window</source>
+        <translation>Abre a janela de pré-visualização</translation>
+    </message>
+    <message>
+        <source>Operation 'Find lazy users' were terminatet.</source>
+        <translation>A operação 'Procurar utilizadores inativos' foi interrompida.</translation>
     </message>
     <message>
         <source>Operation not allowed on sorted list</source>
@@ -3758,7 +5925,7 @@ Prima novamente o botão [START] para iniciar o recálculo.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>Orig.</source>
@@ -3779,6 +5946,10 @@ Prima novamente o botão [START] para iniciar o recálculo.</translation>
     <message>
         <source>Other Parameters</source>
         <translation>Outros parâmetros</translation>
+    </message>
+    <message>
+        <source>Other Scale</source>
+        <translation>Outra escala</translation>
     </message>
     <message>
         <source>Other Wk.1</source>
@@ -3803,6 +5974,10 @@ Prima novamente o botão [START] para iniciar o recálculo.</translation>
     <message>
         <source>Other functions</source>
         <translation>Outras funções</translation>
+    </message>
+    <message>
+        <source>Other limitations</source>
+        <translation>Outras limitações</translation>
     </message>
     <message>
         <source>Other met.</source>
@@ -3849,6 +6024,14 @@ Prima novamente o botão [START] para iniciar o recálculo.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Outdoor id</source>
+        <translation>ID do exterior</translation>
+    </message>
+    <message>
+        <source>Outdoor name</source>
+        <translation>Nome do exterior</translation>
+    </message>
+    <message>
         <source>Outdoor work</source>
         <translation>Trabalho exterior</translation>
     </message>
@@ -3870,15 +6053,35 @@ Prima novamente o botão [START] para iniciar o recálculo.</translation>
     </message>
     <message>
         <source>Own</source>
-        <translation>Próprio</translation>
+        <translation>Própria</translation>
     </message>
     <message>
         <source>Own [%1]</source>
         <translation>Próprio [%1]</translation>
     </message>
     <message>
+        <source>Own time/costs</source>
+        <translation>Tempo/custos próprios</translation>
+    </message>
+    <message>
+        <source>Own time:</source>
+        <translation>Tempo próprio:</translation>
+    </message>
+    <message>
+        <source>Own:</source>
+        <translation>Própria:</translation>
+    </message>
+    <message>
+        <source>P%1</source>
+        <translation>P%1</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
         <source>PDF Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros PDF</translation>
     </message>
     <message>
         <source>PT</source>
@@ -3889,20 +6092,28 @@ Prima novamente o botão [START] para iniciar o recálculo.</translation>
         <translation>Compactar</translation>
     </message>
     <message>
+        <source>Pack database tabels and remove old indexes</source>
+        <translation>Compactar tabelas da base de dados e remover índices antigos</translation>
+    </message>
+    <message>
         <source>Pack the marked database</source>
         <translation>Compactar a base de dados marcada</translation>
     </message>
     <message>
+        <source>Packing tables and updating indexes</source>
+        <translation>A compactar tabelas e a atualizar índices</translation>
+    </message>
+    <message>
         <source>Pane(L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidro(L)</translation>
     </message>
     <message>
         <source>Pane(M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidro(M)</translation>
     </message>
     <message>
         <source>Pane(S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidro(S)</translation>
     </message>
     <message>
         <source>Parameter %1</source>
@@ -3921,16 +6132,36 @@ Prima novamente o botão [START] para iniciar o recálculo.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Parameter texts and values</source>
+        <translation>Textos e valores dos parâmetros</translation>
+    </message>
+    <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Paridade</translation>
     </message>
     <message>
         <source>Partly assigned to workplans.</source>
         <translation>Parcialmente atribuído a planos de trabalho.</translation>
+    </message>
+    <message>
+        <source>Partly free workplan tasks.</source>
+        <translation>Tarefas parcialmente livres do plano de trabalho.</translation>
+    </message>
+    <message>
+        <source>Partly planned tasks.</source>
+        <translation>Tarefas parcialmente planeadas.</translation>
+    </message>
+    <message>
+        <source>Partly selected tasks.</source>
+        <translation>Tarefas parcialmente selecionadas.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Palavra-passe</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -3942,31 +6173,43 @@ Prima novamente o botão [START] para iniciar o recálculo.</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>Pattern Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de padrão</translation>
     </message>
     <message>
         <source>Pattern Type X</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de padrão X</translation>
     </message>
     <message>
         <source>Pattern cannot be modified!</source>
-        <translation type="unfinished"></translation>
+        <translation>O padrão não pode ser alterado!</translation>
     </message>
     <message>
         <source>Pattern property</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedade do padrão</translation>
     </message>
     <message>
         <source>Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrões</translation>
+    </message>
+    <message>
+        <source>Patterns.....</source>
+        <translation>Padrões.....</translation>
+    </message>
+    <message>
+        <source>Per.1,2+Spring</source>
+        <translation>Per.1,2+limp. geral</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentagem</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Percentagem</translation>
     </message>
     <message>
         <source>Perimeter</source>
@@ -3997,6 +6240,102 @@ Prima novamente o botão [START] para iniciar o recálculo.</translation>
         <translation>Período 1 retoque</translation>
     </message>
     <message>
+        <source>Period 1 alternative program id</source>
+        <translation>Período 1, programa alternativo, ID</translation>
+    </message>
+    <message>
+        <source>Period 1 alternative program name</source>
+        <translation>Período 1, programa alternativo, nome</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily cost basis</source>
+        <translation>Período 1, custo médio diário, base</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily cost total</source>
+        <translation>Período 1, custo médio diário, total</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily cost trim</source>
+        <translation>Período 1, custo médio diário, retoque</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily time basis</source>
+        <translation>Período 1, tempo médio diário, base</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily time total</source>
+        <translation>Período 1, tempo médio diário, total</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily time trim</source>
+        <translation>Período 1, tempo médio diário, retoque</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 1 id</source>
+        <translation>Período 1, método normal 1, ID</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 1 name</source>
+        <translation>Período 1, método normal 1, nome</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 2 id</source>
+        <translation>Período 1, método normal 2, ID</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 2 name</source>
+        <translation>Período 1, método normal 2, nome</translation>
+    </message>
+    <message>
+        <source>Period 1 program Code</source>
+        <translation>Período 1, código de programa</translation>
+    </message>
+    <message>
+        <source>Period 1 program id</source>
+        <translation>Período 1, programa, ID</translation>
+    </message>
+    <message>
+        <source>Period 1 program name</source>
+        <translation>Período 1, programa, nome</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 1 id</source>
+        <translation>Período 1, método a fundo 1, ID</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 1 name</source>
+        <translation>Período 1, método a fundo 1, nome</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 2 id</source>
+        <translation>Período 1, método a fundo 2, ID</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 2 name</source>
+        <translation>Período 1, método a fundo 2, nome</translation>
+    </message>
+    <message>
+        <source>Period 1 trim</source>
+        <translation>Período 1 retoque</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 1 id</source>
+        <translation>Período 1, método de retoque 1, ID</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 1 name</source>
+        <translation>Período 1, método de retoque 1, nome</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 2 id</source>
+        <translation>Período 1, método de retoque 2, ID</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 2 name</source>
+        <translation>Período 1, método de retoque 2, nome</translation>
+    </message>
+    <message>
         <source>Period 1, trim</source>
         <translation>Período 1, retoque</translation>
     </message>
@@ -4015,6 +6354,102 @@ Prima novamente o botão [START] para iniciar o recálculo.</translation>
     <message>
         <source>Period 2 Trim</source>
         <translation>Período 2 retoque</translation>
+    </message>
+    <message>
+        <source>Period 2 alternative program id</source>
+        <translation>Período 2, programa alternativo, ID</translation>
+    </message>
+    <message>
+        <source>Period 2 alternative program name</source>
+        <translation>Período 2, programa alternativo, nome</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily cost basis</source>
+        <translation>Período 2, custo médio diário, base</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily cost total</source>
+        <translation>Período 2, custo médio diário, total</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily cost trim</source>
+        <translation>Período 2, custo médio diário, retoque</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily time basis</source>
+        <translation>Período 2, tempo médio diário, base</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily time total</source>
+        <translation>Período 2, tempo médio diário, total</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily time trim</source>
+        <translation>Período 2, tempo médio diário, retoque</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 1 id</source>
+        <translation>Período 2, método normal 1, ID</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 1 name</source>
+        <translation>Período 2, método normal 1, nome</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 2 id</source>
+        <translation>Período 2, método normal 2, ID</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 2 name</source>
+        <translation>Período 2, método normal 2, nome</translation>
+    </message>
+    <message>
+        <source>Period 2 program Code</source>
+        <translation>Período 2, código de programa</translation>
+    </message>
+    <message>
+        <source>Period 2 program id</source>
+        <translation>Período 2, programa, ID</translation>
+    </message>
+    <message>
+        <source>Period 2 program name</source>
+        <translation>Período 2, programa, nome</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 1 id</source>
+        <translation>Período 2, método a fundo 1, ID</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 1 name</source>
+        <translation>Período 2, método a fundo 1, nome</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 2 id</source>
+        <translation>Período 2, método a fundo 2, ID</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 2 name</source>
+        <translation>Período 2, método a fundo 2, nome</translation>
+    </message>
+    <message>
+        <source>Period 2 trim</source>
+        <translation>Período 2 retoque</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 1 id</source>
+        <translation>Período 2, método de retoque 1, ID</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 1 name</source>
+        <translation>Período 2, método de retoque 1, nome</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 2 id</source>
+        <translation>Período 2, método de retoque 2, ID</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 2 name</source>
+        <translation>Período 2, método de retoque 2, nome</translation>
     </message>
     <message>
         <source>Period 2, trim</source>
@@ -4037,8 +6472,108 @@ Prima novamente o botão [START] para iniciar o recálculo.</translation>
         <translation>Período 3 retoque</translation>
     </message>
     <message>
+        <source>Period 3 alternative program id</source>
+        <translation>Período 3, programa alternativo, ID</translation>
+    </message>
+    <message>
+        <source>Period 3 alternative program name</source>
+        <translation>Período 3, programa alternativo, nome</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily cost basis</source>
+        <translation>Período 3, custo médio diário, base</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily cost total</source>
+        <translation>Período 3, custo médio diário, total</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily cost trim</source>
+        <translation>Período 3, custo médio diário, retoque</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily time basis</source>
+        <translation>Período 3, tempo médio diário, base</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily time total</source>
+        <translation>Período 3, tempo médio diário, total</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily time trim</source>
+        <translation>Período 3, tempo médio diário, retoque</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 1 id</source>
+        <translation>Período 3, método normal 1, ID</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 1 name</source>
+        <translation>Período 3, método normal 1, nome</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 2 id</source>
+        <translation>Período 3, método normal 2, ID</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 2 name</source>
+        <translation>Período 3, método normal 2, nome</translation>
+    </message>
+    <message>
+        <source>Period 3 program Code</source>
+        <translation>Período 3, código de programa</translation>
+    </message>
+    <message>
+        <source>Period 3 program id</source>
+        <translation>Período 3, programa, ID</translation>
+    </message>
+    <message>
+        <source>Period 3 program name</source>
+        <translation>Período 3, programa, nome</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 1 id</source>
+        <translation>Período 3, método a fundo 1, ID</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 1 name</source>
+        <translation>Período 3, método a fundo 1, nome</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 2 id</source>
+        <translation>Período 3, método a fundo 2, ID</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 2 name</source>
+        <translation>Período 3, método a fundo 2, nome</translation>
+    </message>
+    <message>
+        <source>Period 3 trim</source>
+        <translation>Período 3 retoque</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 1 id</source>
+        <translation>Período 3, método de retoque 1, ID</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 1 name</source>
+        <translation>Período 3, método de retoque 1, nome</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 2 id</source>
+        <translation>Período 3, método de retoque 2, ID</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 2 name</source>
+        <translation>Período 3, método de retoque 2, nome</translation>
+    </message>
+    <message>
         <source>Period 3, trim</source>
         <translation>Período 3, retoque</translation>
+    </message>
+    <message>
+        <source>Period Of Validity</source>
+        <translation>Período de validade</translation>
     </message>
     <message>
         <source>Period Type</source>
@@ -4054,11 +6589,19 @@ Prima novamente o botão [START] para iniciar o recálculo.</translation>
     </message>
     <message>
         <source>Period factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fator do período</translation>
+    </message>
+    <message>
+        <source>Period length</source>
+        <translation>Duração do período</translation>
+    </message>
+    <message>
+        <source>Period type</source>
+        <translation>Tipo de período</translation>
     </message>
     <message>
         <source>Periode</source>
-        <translation type="unfinished"></translation>
+        <translation>Período</translation>
     </message>
     <message>
         <source>Periodic
@@ -4077,16 +6620,68 @@ Prima novamente o botão [START] para iniciar o recálculo.</translation>
         <translation>Periódico 1</translation>
     </message>
     <message>
+        <source>Periodic 1 average daily cost</source>
+        <translation>Periódico 1, custo médio diário</translation>
+    </message>
+    <message>
+        <source>Periodic 1 average daily time</source>
+        <translation>Periódico 1, tempo médio diário</translation>
+    </message>
+    <message>
         <source>Periodic 1 met.</source>
         <translation>Mét. periódico 1</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 1 id</source>
+        <translation>Periódico 1, método 1, ID</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 1 name</source>
+        <translation>Periódico 1, método 1, nome</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 2 id</source>
+        <translation>Periódico 1, método 2, ID</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 2 name</source>
+        <translation>Periódico 1, método 2, nome</translation>
+    </message>
+    <message>
+        <source>Periodic 1, 2 &amp;&amp; Spring Cleaning</source>
+        <translation>Periódico 1, 2 &amp;&amp; limpeza geral</translation>
     </message>
     <message>
         <source>Periodic 2</source>
         <translation>Periódico 2</translation>
     </message>
     <message>
+        <source>Periodic 2 average daily cost</source>
+        <translation>Periódico 2, custo médio diário</translation>
+    </message>
+    <message>
+        <source>Periodic 2 average daily time</source>
+        <translation>Periódico 2, tempo médio diário</translation>
+    </message>
+    <message>
         <source>Periodic 2 met.</source>
         <translation>Mét. periódico 2</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 1 id</source>
+        <translation>Periódico 2, método 1, ID</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 1 name</source>
+        <translation>Periódico 2, método 1, nome</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 2 id</source>
+        <translation>Periódico 2, método 2, ID</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 2 name</source>
+        <translation>Periódico 2, método 2, nome</translation>
     </message>
     <message>
         <source>Periodic Cleaning 1</source>
@@ -4102,7 +6697,7 @@ Prima novamente o botão [START] para iniciar o recálculo.</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
-        <translation type="unfinished"></translation>
+        <translation>Periódico/limpeza geral</translation>
     </message>
     <message>
         <source>Periodic/Spring cleaning</source>
@@ -4114,11 +6709,19 @@ Prima novamente o botão [START] para iniciar o recálculo.</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissões</translation>
     </message>
     <message>
         <source>Pers. %-supp.</source>
         <translation>% supl. pess.</translation>
+    </message>
+    <message>
+        <source>Personnel</source>
+        <translation>Pessoal</translation>
+    </message>
+    <message>
+        <source>Personnel/Groups</source>
+        <translation>Pessoal/grupos</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -4129,12 +6732,16 @@ Prima novamente o botão [START] para iniciar o recálculo.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pgm</source>
+        <translation>Pgm</translation>
+    </message>
+    <message>
         <source>Pgm.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pgm. codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos pgm.</translation>
     </message>
     <message>
         <source>Physical Memory Available to Windows:</source>
@@ -4154,15 +6761,35 @@ Prima novamente o botão [START] para iniciar o recálculo.</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens</translation>
     </message>
     <message>
         <source>Pl.</source>
         <translation>Pl.</translation>
+    </message>
+    <message>
+        <source>Placed first (before grouped rooms)</source>
+        <translation>Colocadas no início (antes das salas agrupadas)</translation>
+    </message>
+    <message>
+        <source>Placed last (after grouped rooms)</source>
+        <translation>Colocadas no fim (após as salas agrupadas)</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>ID do plano</translation>
+    </message>
+    <message>
+        <source>Plan Type %1</source>
+        <translation>Tipo de plano %1</translation>
+    </message>
+    <message>
+        <source>Plan type</source>
+        <translation>Tipo de plano</translation>
     </message>
     <message>
         <source>Plan type names</source>
@@ -4171,6 +6798,14 @@ Prima novamente o botão [START] para iniciar o recálculo.</translation>
     <message>
         <source>Plan types</source>
         <translation>Tipos de plano</translation>
+    </message>
+    <message>
+        <source>Planned tasks.</source>
+        <translation>Tarefas planeadas.</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planeamento</translation>
     </message>
     <message>
         <source>Plantype</source>
@@ -4185,8 +6820,20 @@ Prima novamente o botão [START] para iniciar o recálculo.</translation>
         <translation>Atribuição de tipo de plano</translation>
     </message>
     <message>
+        <source>Plantype:</source>
+        <translation>Tipo de plano:</translation>
+    </message>
+    <message>
         <source>Plantypes: 	%1</source>
         <translation>Tipos de plano: 	%1</translation>
+    </message>
+    <message>
+        <source>Please Enter And Verify Password</source>
+        <translation>Introduza e confirme a palavra-passe</translation>
+    </message>
+    <message>
+        <source>Please Enter Current Password</source>
+        <translation>Introduza a palavra-passe atual</translation>
     </message>
     <message>
         <source>Please be aware that you have selected customers that uses different basissets and because most search items (basismodels, serviceprofiles etc.) uses id as a criteria, these may conflict with each other!</source>
@@ -4195,7 +6842,12 @@ Prima novamente o botão [START] para iniciar o recálculo.</translation>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza o tamanho "real" de uma parte dos gráficos do nível&#13;
+e, em seguida, indique-a no ecrã (esquerda/direita ou cima/baixo)</translation>
+    </message>
+    <message>
+        <source>Please input the direct path for a database:</source>
+        <translation>Introduza o caminho direto para uma base de dados:</translation>
     </message>
     <message>
         <source>Please note that one or more of the selected customers has one or more active endcalculation factors.</source>
@@ -4210,12 +6862,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Tenha em conta que estas alterações são globais e afetam outros planos de trabalho, salas, modelos base e os dados que os utilizam...</translation>
     </message>
     <message>
+        <source>Please press the "Repair" button to repair the selected database with your selected options.</source>
+        <translation>Prima o botão "Reparar" para reparar a base de dados selecionada com as opções escolhidas.</translation>
+    </message>
+    <message>
+        <source>Please read the result of the repair in this log</source>
+        <translation>Leia o resultado da reparação neste registo</translation>
+    </message>
+    <message>
         <source>Please reduce the amount to be able to select additional information.</source>
         <translation>Reduza a quantidade para poder selecionar informação adicional.</translation>
     </message>
     <message>
         <source>Please select a valid database path.</source>
         <translation>Selecione um caminho de base de dados válido.</translation>
+    </message>
+    <message>
+        <source>Please select either a user database or a customer database.</source>
+        <translation>Selecione uma base de dados de utilizadores ou uma base de dados de clientes.</translation>
+    </message>
+    <message>
+        <source>Please select one or more options, that should be checked/corrected during the repair of the customer database.</source>
+        <translation>Selecione uma ou mais opções a verificar/corrigir durante a reparação da base de dados de clientes.</translation>
     </message>
     <message>
         <source>Please wait, while loading
@@ -4228,8 +6896,24 @@ são carregados e expandidos.</translation>
         <translation>Aguarde... a contar...</translation>
     </message>
     <message>
+        <source>Point at a row with the mouse and press the puck button that shall do it.</source>
+        <translation>Aponte para uma linha com o rato e prima o botão do cursor que a deve executar.</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posição</translation>
+    </message>
+    <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição:</translation>
+    </message>
+    <message>
+        <source>Positioning</source>
+        <translation>Posicionamento</translation>
+    </message>
+    <message>
+        <source>Positioning the symbols on assigning them to rooms.</source>
+        <translation>Posicionamento dos símbolos ao atribuí-los às salas.</translation>
     </message>
     <message>
         <source>Post Adress</source>
@@ -4244,12 +6928,52 @@ são carregados e expandidos.</translation>
         <translation>Existe</translation>
     </message>
     <message>
+        <source>Presentation</source>
+        <translation>Apresentação</translation>
+    </message>
+    <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima Ctrl+%1 para ativar ou desativar o objeto</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+1 to enable or disable object</source>
+        <translation>Prima Ctrl+1 para ativar ou desativar o objeto</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+2 to enable or disable object</source>
+        <translation>Prima Ctrl+2 para ativar ou desativar o objeto</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+3 to enable or disable object</source>
+        <translation>Prima Ctrl+3 para ativar ou desativar o objeto</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+4 to enable or disable object</source>
+        <translation>Prima Ctrl+4 para ativar ou desativar o objeto</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+5 to enable or disable object</source>
+        <translation>Prima Ctrl+5 para ativar ou desativar o objeto</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+6 to enable or disable object</source>
+        <translation>Prima Ctrl+6 para ativar ou desativar o objeto</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+7 to enable or disable object</source>
+        <translation>Prima Ctrl+7 para ativar ou desativar o objeto</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+8 to enable or disable object</source>
+        <translation>Prima Ctrl+8 para ativar ou desativar o objeto</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização</translation>
+    </message>
+    <message>
+        <source>Preview...</source>
+        <translation>Pré-visualizar...</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -4261,11 +6985,27 @@ são carregados e expandidos.</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Print ...</source>
+        <translation>Imprimir ...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view ...</source>
+        <translation>Pré-&amp;visualizar ...</translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir secção (para PDF)</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <source>Printable - It is possible to print the PDF-file.</source>
+        <translation>Imprimível - É possível imprimir o ficheiro PDF.</translation>
     </message>
     <message>
         <source>Printed Before Inspection</source>
@@ -4277,15 +7017,47 @@ são carregados e expandidos.</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresso com o Kalvora, ver. # da Brinlow</translation>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração da impressora</translation>
+    </message>
+    <message>
+        <source>Prints drawings</source>
+        <translation>Imprime os desenhos</translation>
+    </message>
+    <message>
+        <source>Prioritized code, actual period</source>
+        <translation>Código prioritário, período atual</translation>
+    </message>
+    <message>
+        <source>Prioritized code, period 1</source>
+        <translation>Código prioritário, período 1</translation>
+    </message>
+    <message>
+        <source>Prioritized code, period 2</source>
+        <translation>Código prioritário, período 2</translation>
+    </message>
+    <message>
+        <source>Prioritized code, period 3</source>
+        <translation>Código prioritário, período 3</translation>
     </message>
     <message>
         <source>Prioritizing Task(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorização de tarefa(s)</translation>
+    </message>
+    <message>
+        <source>Priority 1 Task</source>
+        <translation>Tarefa de prioridade 1</translation>
+    </message>
+    <message>
+        <source>Priority 2 Task</source>
+        <translation>Tarefa de prioridade 2</translation>
+    </message>
+    <message>
+        <source>Priority 3 Task</source>
+        <translation>Tarefa de prioridade 3</translation>
     </message>
     <message>
         <source>Problems with the current selected database path.</source>
@@ -4293,11 +7065,15 @@ são carregados e expandidos.</translation>
     </message>
     <message>
         <source>Procentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentagem</translation>
     </message>
     <message>
         <source>Prod.Avg.</source>
         <translation>Prod.méd.</translation>
+    </message>
+    <message>
+        <source>Product Version: </source>
+        <translation>Versão do produto: </translation>
     </message>
     <message>
         <source>Product.</source>
@@ -4306,6 +7082,10 @@ são carregados e expandidos.</translation>
     <message>
         <source>Production</source>
         <translation>Produção</translation>
+    </message>
+    <message>
+        <source>Production area</source>
+        <translation>Área de produção</translation>
     </message>
     <message>
         <source>Production, m²/hour</source>
@@ -4321,7 +7101,7 @@ são carregados e expandidos.</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Profissional</translation>
     </message>
     <message>
         <source>Program</source>
@@ -4376,12 +7156,44 @@ são carregados e expandidos.</translation>
         <translation>Programa 3, texto</translation>
     </message>
     <message>
+        <source>Program Text 1</source>
+        <translation>Texto do programa 1</translation>
+    </message>
+    <message>
+        <source>Program Text 2</source>
+        <translation>Texto do programa 2</translation>
+    </message>
+    <message>
+        <source>Program Text 3</source>
+        <translation>Texto do programa 3</translation>
+    </message>
+    <message>
+        <source>Program alternative 1</source>
+        <translation>Alternativa de programa 1</translation>
+    </message>
+    <message>
+        <source>Program alternative 2</source>
+        <translation>Alternativa de programa 2</translation>
+    </message>
+    <message>
+        <source>Program alternative 3</source>
+        <translation>Alternativa de programa 3</translation>
+    </message>
+    <message>
         <source>Program code</source>
         <translation>Código de programa</translation>
     </message>
     <message>
+        <source>Program key</source>
+        <translation>Chave de programa</translation>
+    </message>
+    <message>
+        <source>Program key - Period length: %1</source>
+        <translation>Chave de programa - duração do período: %1</translation>
+    </message>
+    <message>
         <source>Program type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de programa</translation>
     </message>
     <message>
         <source>Programcode Description</source>
@@ -4421,7 +7233,11 @@ são carregados e expandidos.</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocolo</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Roxo</translation>
     </message>
     <message>
         <source>Qual.Insp.</source>
@@ -4429,7 +7245,11 @@ são carregados e expandidos.</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade</translation>
+    </message>
+    <message>
+        <source>Quality Inspection:</source>
+        <translation>Inspeção de qualidade:</translation>
     </message>
     <message>
         <source>Quality Level</source>
@@ -4437,11 +7257,23 @@ são carregados e expandidos.</translation>
     </message>
     <message>
         <source>Quality Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de qualidade</translation>
     </message>
     <message>
         <source>Quality Profile Connection</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality Profile(s)</source>
+        <translation>Perfil de qualidade (um ou vários)</translation>
+    </message>
+    <message>
+        <source>Quality Profiles</source>
+        <translation>Perfis de qualidade</translation>
+    </message>
+    <message>
+        <source>Quality id</source>
+        <translation>ID da qualidade</translation>
     </message>
     <message>
         <source>Quality inspec.</source>
@@ -4452,8 +7284,20 @@ são carregados e expandidos.</translation>
         <translation>Inspeção de qualidade</translation>
     </message>
     <message>
+        <source>Quality name</source>
+        <translation>Nome da qualidade</translation>
+    </message>
+    <message>
         <source>Quality profile</source>
         <translation>Perfil de qualidade</translation>
+    </message>
+    <message>
+        <source>Quality profile id</source>
+        <translation>ID do perfil de qualidade</translation>
+    </message>
+    <message>
+        <source>Quality profile name</source>
+        <translation>Nome do perfil de qualidade</translation>
     </message>
     <message>
         <source>Qualityprofiles</source>
@@ -4464,16 +7308,64 @@ são carregados e expandidos.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Quick Access (Saved)</source>
+        <translation>Acesso rápido (guardado)</translation>
+    </message>
+    <message>
+        <source>RESETTING TEXT ANCHOR</source>
+        <translation>A REPOR A ÂNCORA DE TEXTO</translation>
+    </message>
+    <message>
         <source>REVERT - Acceptance is outside selected range</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Aleatório</translation>
+    </message>
+    <message>
+        <source>Random - On All</source>
+        <translation>Aleatório - em todos</translation>
+    </message>
+    <message>
+        <source>Random - On Selected</source>
+        <translation>Aleatório - nos selecionados</translation>
+    </message>
+    <message>
+        <source>Random - On Unassigned</source>
+        <translation>Aleatório - nos não atribuídos</translation>
     </message>
     <message>
         <source>Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reading ...</source>
-        <translation type="unfinished"></translation>
+        <source>Read</source>
+        <translation>Leitura</translation>
+    </message>
+    <message>
+        <source>Read/Write</source>
+        <translation>Leitura/escrita</translation>
+    </message>
+    <message>
+        <source>Reading ... %1</source>
+        <translation>A ler ... %1</translation>
+    </message>
+    <message>
+        <source>Rebuild was not successful.</source>
+        <translation>A reconstrução falhou.</translation>
+    </message>
+    <message>
+        <source>Rebuild was successful.</source>
+        <translation>A reconstrução foi bem-sucedida.</translation>
+    </message>
+    <message>
+        <source>Rebuild:</source>
+        <translation>Reconstrução:</translation>
+    </message>
+    <message>
+        <source>Rebuilding</source>
+        <translation>A reconstruir</translation>
     </message>
     <message>
         <source>Recalc/calibrate several times to make a precise calculation, keeping current values on locked levels.</source>
@@ -4500,6 +7392,10 @@ são carregados e expandidos.</translation>
         <translation>Recalcular cliente %1/%2 - IGNORADO (nenhum tipo de plano selecionado)</translation>
     </message>
     <message>
+        <source>Recalculate level on assign/unassign</source>
+        <translation>Recalcular o nível ao atribuir/remover</translation>
+    </message>
+    <message>
         <source>Recalculating 	%1: %2</source>
         <translation>A recalcular 	%1: %2</translation>
     </message>
@@ -4517,7 +7413,19 @@ são carregados e expandidos.</translation>
     </message>
     <message>
         <source>Recall default</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor predefinição</translation>
+    </message>
+    <message>
+        <source>Recent/Present</source>
+        <translation>Recentes/atuais</translation>
+    </message>
+    <message>
+        <source>Recently selected customer databases</source>
+        <translation>Bases de dados de clientes selecionadas recentemente</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Vermelho</translation>
     </message>
     <message>
         <source>Reduced</source>
@@ -4525,11 +7433,19 @@ são carregados e expandidos.</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Refresh data</source>
+        <translation>Atualizar dados</translation>
+    </message>
+    <message>
+        <source>Refresh grid list and data</source>
+        <translation>Atualizar a lista de grelhas e os dados</translation>
     </message>
     <message>
         <source>Refresh the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar o desenho</translation>
     </message>
     <message>
         <source>Region</source>
@@ -4557,7 +7473,11 @@ são carregados e expandidos.</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarregar</translation>
+    </message>
+    <message>
+        <source>Reload data</source>
+        <translation>Recarregar dados</translation>
     </message>
     <message>
         <source>Reload default values for this option-sheet.</source>
@@ -4568,12 +7488,120 @@ são carregados e expandidos.</translation>
         <translation>Recarregar os custos salariais nos valores de custo desbloqueados.</translation>
     </message>
     <message>
+        <source>Remain.</source>
+        <translation>Resto</translation>
+    </message>
+    <message>
+        <source>Remark 1</source>
+        <translation>Observação 1</translation>
+    </message>
+    <message>
+        <source>Remark 2</source>
+        <translation>Observação 2</translation>
+    </message>
+    <message>
+        <source>Remarks/Comments</source>
+        <translation>Observações/comentários</translation>
+    </message>
+    <message>
         <source>Remember Password</source>
         <translation>Memorizar palavra-passe</translation>
     </message>
     <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Remove corrupt department owner identifications</source>
+        <translation>Remover identificações de proprietário danificadas dos departamentos</translation>
+    </message>
+    <message>
+        <source>Remove corrupt leveldepartments and connections</source>
+        <translation>Remover departamentos de nível e ligações danificados</translation>
+    </message>
+    <message>
+        <source>Remove corrupt levels</source>
+        <translation>Remover níveis danificados</translation>
+    </message>
+    <message>
+        <source>Remove corrupt work plans and connections</source>
+        <translation>Remover planos de trabalho e ligações danificados</translation>
+    </message>
+    <message>
+        <source>Remove grid of the selected type from the rooms clicked on by the brush.</source>
+        <translation>Remover a grelha do tipo selecionado das salas clicadas com o pincel.</translation>
+    </message>
+    <message>
+        <source>Remove mark result field</source>
+        <translation>Remover a marca de campo de resultado</translation>
+    </message>
+    <message>
+        <source>Remove selection of specific workplans.</source>
+        <translation>Remover a seleção de planos de trabalho específicos.</translation>
+    </message>
+    <message>
+        <source>Removing corrupted levels from db</source>
+        <translation>A remover níveis danificados da base de dados</translation>
+    </message>
+    <message>
+        <source>Removing plan link to Level sum</source>
+        <translation>A remover a ligação do plano à soma do nível</translation>
+    </message>
+    <message>
         <source>Reopened for input</source>
         <translation>Reaberta para introdução</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparar</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations</source>
+        <translation>Reparar as relações de pavimento do modelo base</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations    (This option is time-consuming)</source>
+        <translation>Reparar as relações de pavimento do modelo base    (esta opção consome muito tempo)</translation>
+    </message>
+    <message>
+        <source>Repair complete</source>
+        <translation>Reparação concluída</translation>
+    </message>
+    <message>
+        <source>Repair customer database  (Registered customer data)</source>
+        <translation>Reparar base de dados de clientes  (dados de clientes registados)</translation>
+    </message>
+    <message>
+        <source>Repair finished</source>
+        <translation>Reparação concluída</translation>
+    </message>
+    <message>
+        <source>Repair object and objectset relations</source>
+        <translation>Reparar as relações entre objeto e conjunto de objetos</translation>
+    </message>
+    <message>
+        <source>Repair objects and objectsets relation</source>
+        <translation>Reparar a relação entre objetos e conjuntos de objetos</translation>
+    </message>
+    <message>
+        <source>Repair room floor relations</source>
+        <translation>Reparar as relações de pavimento das salas</translation>
+    </message>
+    <message>
+        <source>Repair user database</source>
+        <translation>Reparar base de dados de utilizadores</translation>
+    </message>
+    <message>
+        <source>Repaired AutoInc index</source>
+        <translation>Índice de autoincremento reparado</translation>
+    </message>
+    <message>
+        <source>Repairing</source>
+        <translation>A reparar</translation>
+    </message>
+    <message>
+        <source>Repairing, please wait...</source>
+        <translation>A reparar, aguarde...</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -4588,8 +7616,20 @@ são carregados e expandidos.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Report</source>
+        <translation>Relatório</translation>
+    </message>
+    <message>
+        <source>Report Layouts:</source>
+        <translation>Esquemas de relatórios:</translation>
+    </message>
+    <message>
         <source>Report Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do relatório</translation>
+    </message>
+    <message>
+        <source>Report layouts</source>
+        <translation>Esquemas de relatórios</translation>
     </message>
     <message>
         <source>Represent.</source>
@@ -4604,32 +7644,76 @@ são carregados e expandidos.</translation>
         <translation>Repor</translation>
     </message>
     <message>
+        <source>Reset "Kalvora" Main Form Placement</source>
+        <translation>Repor a posição da janela principal do "Kalvora"</translation>
+    </message>
+    <message>
+        <source>Reset Password</source>
+        <translation>Repor palavra-passe</translation>
+    </message>
+    <message>
         <source>Reset colors to DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor as cores do DXF</translation>
+    </message>
+    <message>
+        <source>Reset password</source>
+        <translation>Repor palavra-passe</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolução</translation>
     </message>
     <message>
-        <source>Resolution: </source>
-        <translation type="unfinished"></translation>
+        <source>Resolution: %1 lpi  </source>
+        <translation>Resolução: %1 lpi  </translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de resultado</translation>
+    </message>
+    <message>
+        <source>Result field...</source>
+        <translation>Campo de resultado...</translation>
+    </message>
+    <message>
+        <source>Result fields</source>
+        <translation>Campos de resultado</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Resultado:</translation>
+    </message>
+    <message>
+        <source>Results from Kalvora's Data Repair Tool</source>
+        <translation>Resultados da ferramenta de reparação de dados do Kalvora</translation>
     </message>
     <message>
         <source>Reviewed</source>
         <translation>Revisto</translation>
     </message>
     <message>
+        <source>Revision ID</source>
+        <translation>ID da revisão</translation>
+    </message>
+    <message>
+        <source>Revisiondate</source>
+        <translation>Data de revisão</translation>
+    </message>
+    <message>
         <source>Right</source>
         <translation>Direita</translation>
+    </message>
+    <message>
+        <source>Right button</source>
+        <translation>Botão direito</translation>
+    </message>
+    <message>
+        <source>Right justify</source>
+        <translation>Alinhar à direita</translation>
     </message>
     <message>
         <source>Risc Points</source>
@@ -4648,8 +7732,40 @@ são carregados e expandidos.</translation>
         <translation>Grupo de salas</translation>
     </message>
     <message>
+        <source>Room Group(s)</source>
+        <translation>Grupo de salas (um ou vários)</translation>
+    </message>
+    <message>
+        <source>Room Grouping/Sorting</source>
+        <translation>Agrupamento/ordenação de salas</translation>
+    </message>
+    <message>
+        <source>Room Groups</source>
+        <translation>Grupos de salas</translation>
+    </message>
+    <message>
+        <source>Room Info</source>
+        <translation>Info da sala</translation>
+    </message>
+    <message>
+        <source>Room Info Window</source>
+        <translation>Janela de info da sala</translation>
+    </message>
+    <message>
         <source>Room Part</source>
         <translation>Parte da sala</translation>
+    </message>
+    <message>
+        <source>Room Size</source>
+        <translation>Tamanho da sala</translation>
+    </message>
+    <message>
+        <source>Room Text Layous</source>
+        <translation>Layouts de texto de sala</translation>
+    </message>
+    <message>
+        <source>Room Texts.....</source>
+        <translation>Textos de sala.....</translation>
     </message>
     <message>
         <source>Room amount</source>
@@ -4661,7 +7777,7 @@ são carregados e expandidos.</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Textos do desenho da sala</translation>
     </message>
     <message>
         <source>Room group</source>
@@ -4677,11 +7793,11 @@ são carregados e expandidos.</translation>
     </message>
     <message>
         <source>Room info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info da sala</translation>
     </message>
     <message>
         <source>Room information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informação da sala</translation>
     </message>
     <message>
         <source>Room part</source>
@@ -4689,23 +7805,103 @@ são carregados e expandidos.</translation>
     </message>
     <message>
         <source>Room texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Textos de sala</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Salas</translation>
+    </message>
+    <message>
+        <source>Rooms Selected For Inspection / Inspected</source>
+        <translation>Salas selecionadas para inspeção / inspecionadas</translation>
     </message>
     <message>
         <source>Rooms could not be made from DXF layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar salas a partir da camada DXF:</translation>
     </message>
     <message>
         <source>Rooms were made from the layers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Foram criadas salas a partir das camadas:</translation>
     </message>
     <message>
         <source>Rooms+</source>
-        <translation type="unfinished"></translation>
+        <translation>Salas+</translation>
+    </message>
+    <message>
+        <source>Rotate cleaningdays left</source>
+        <translation>Rodar dias de limpeza para a esquerda</translation>
+    </message>
+    <message>
+        <source>Rotate cleaningdays right</source>
+        <translation>Rodar dias de limpeza para a direita</translation>
+    </message>
+    <message>
+        <source>Rotate the work left.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
+[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
+        <translation>Rodar o trabalho para a esquerda.&#13;
+&#13;
+Combinado com:&#13;
+[Shift] para rodar o inventário&#13;
+[Ctrl]   para rodar o pavimento&#13;
+&#13;
+[Ctrl] + [Shift]  para rodar o pavimento e o inventário</translation>
+    </message>
+    <message>
+        <source>Rotate the work right.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
+[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
+        <translation>Rodar o trabalho para a direita.&#13;
+&#13;
+Combinado com:&#13;
+[Shift] para rodar o inventário&#13;
+[Ctrl]   para rodar o pavimento&#13;
+&#13;
+[Ctrl] + [Shift]  para rodar o pavimento e o inventário</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor left</source>
+        <translation>Rodar pavimento a fundo para a esquerda</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor right</source>
+        <translation>Rodar pavimento a fundo para a direita</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory left</source>
+        <translation>Rodar pavimento/inventário a fundo para a esquerda</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory right</source>
+        <translation>Rodar pavimento/inventário a fundo para a direita</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory left</source>
+        <translation>Rodar inventário a fundo para a esquerda</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory right</source>
+        <translation>Rodar inventário a fundo para a direita</translation>
+    </message>
+    <message>
+        <source>Rotated (not advisable)</source>
+        <translation>Rodado (não recomendado)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotação</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Ronda</translation>
     </message>
     <message>
         <source>Round no. and name for period %1 (%2)</source>
@@ -4724,12 +7920,36 @@ são carregados e expandidos.</translation>
         <translation>Arredondamento</translation>
     </message>
     <message>
+        <source>Row count</source>
+        <translation>Número de linhas</translation>
+    </message>
+    <message>
+        <source>Row count...</source>
+        <translation>Número de linhas...</translation>
+    </message>
+    <message>
+        <source>Row height</source>
+        <translation>Altura da linha</translation>
+    </message>
+    <message>
+        <source>Row height...</source>
+        <translation>Altura da linha...</translation>
+    </message>
+    <message>
         <source>Rts input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlo de fluxo de entrada Rts</translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation>Régua</translation>
+    </message>
+    <message>
+        <source>Run repair</source>
+        <translation>Executar reparação</translation>
     </message>
     <message>
         <source>Run selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar seleção</translation>
     </message>
     <message>
         <source>S&amp;elect All</source>
@@ -4737,7 +7957,7 @@ são carregados e expandidos.</translation>
     </message>
     <message>
         <source>S/C</source>
-        <translation type="unfinished"></translation>
+        <translation>S/C</translation>
     </message>
     <message>
         <source>SQL Database exchange (*.sde);;All files(*.*) (*)</source>
@@ -4748,16 +7968,36 @@ são carregados e expandidos.</translation>
         <translation>Autenticação do SQL Server</translation>
     </message>
     <message>
+        <source>STOP !</source>
+        <translation>PARE !</translation>
+    </message>
+    <message>
         <source>SUM</source>
         <translation>SOMA</translation>
     </message>
     <message>
+        <source>SUPPLEMENTARY TIME</source>
+        <translation>TEMPO SUPLEMENTAR</translation>
+    </message>
+    <message>
+        <source>Salaries</source>
+        <translation>Salários</translation>
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>Salário</translation>
+    </message>
+    <message>
         <source>Salary...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salário...</translation>
     </message>
     <message>
         <source>Sample Taking</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sáb</translation>
     </message>
     <message>
         <source>Saturday</source>
@@ -4768,24 +8008,36 @@ são carregados e expandidos.</translation>
         <translation>Guardar</translation>
     </message>
     <message>
+        <source>Save   </source>
+        <translation>Guardar   </translation>
+    </message>
+    <message>
+        <source>Save Errors to file</source>
+        <translation>Guardar erros em ficheiro</translation>
+    </message>
+    <message>
         <source>Save To QuickRef</source>
         <translation>Guardar na ref. rápida</translation>
     </message>
     <message>
         <source>Save all changes to option values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar todas as alterações dos valores das opções.</translation>
     </message>
     <message>
         <source>Save as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como predefinição</translation>
+    </message>
+    <message>
+        <source>Save as system Sheet...</source>
+        <translation>Guardar como folha do sistema...</translation>
     </message>
     <message>
         <source>Save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar as informações da categoria.</translation>
     </message>
     <message>
         <source>Save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar objeto</translation>
     </message>
     <message>
         <source>Save search list</source>
@@ -4808,6 +8060,10 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation>Guardar no disco</translation>
     </message>
     <message>
+        <source>Save to disk...</source>
+        <translation>Guardar no disco...</translation>
+    </message>
+    <message>
         <source>Save to quick ref. %1</source>
         <translation>Guardar na ref. rápida %1</translation>
     </message>
@@ -4817,23 +8073,51 @@ nos botões de perfis de pesquisa rápida.</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Scale 1:XXX  (25-5000)</source>
+        <translation>Escala 1:XXX  (25-5000)</translation>
     </message>
     <message>
         <source>Scale Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalar desenho</translation>
     </message>
     <message>
         <source>Scale Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalar os gráficos do nível</translation>
     </message>
     <message>
         <source>Scale Selected Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalar os gráficos do nível selecionados</translation>
+    </message>
+    <message>
+        <source>Scale by area measurement:</source>
+        <translation>Escalar por medição de área:</translation>
+    </message>
+    <message>
+        <source>Scale by marked room area:</source>
+        <translation>Escalar pela área da sala marcada:</translation>
+    </message>
+    <message>
+        <source>Scale factor</source>
+        <translation>Fator de escala</translation>
+    </message>
+    <message>
+        <source>Scale must be between 1:25 and 1:5000</source>
+        <translation>A escala deve estar entre 1:25 e 1:5000</translation>
+    </message>
+    <message>
+        <source>Scale selected by procentage:</source>
+        <translation>Escalar a seleção por percentagem:</translation>
+    </message>
+    <message>
+        <source>Scale selected by scale values:</source>
+        <translation>Escalar a seleção por valores de escala:</translation>
     </message>
     <message>
         <source>Scale selected drawing parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalar as partes do desenho selecionadas</translation>
     </message>
     <message>
         <source>Search</source>
@@ -4842,6 +8126,14 @@ nos botões de perfis de pesquisa rápida.</translation>
     <message>
         <source>Search files (*.seh);;All files (*.*)</source>
         <translation>Ficheiros de pesquisa (*.seh);;Todos os ficheiros (*.*)</translation>
+    </message>
+    <message>
+        <source>Search for PDOXUSRS.LCK files</source>
+        <translation>Procurar ficheiros PDOXUSRS.LCK</translation>
+    </message>
+    <message>
+        <source>Search for PDOXUSRS.NET files</source>
+        <translation>Procurar ficheiros PDOXUSRS.NET</translation>
     </message>
     <message>
         <source>Search from</source>
@@ -4872,20 +8164,44 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation>O valor de pesquisa não é um número</translation>
     </message>
     <message>
+        <source>Searching for Lazy Users.....</source>
+        <translation>A procurar utilizadores inativos.....</translation>
+    </message>
+    <message>
         <source>Sec.</source>
         <translation>Seg.</translation>
     </message>
     <message>
+        <source>Section Layouts</source>
+        <translation>Layouts de secção</translation>
+    </message>
+    <message>
+        <source>Section Layouts.....</source>
+        <translation>Layouts de secção.....</translation>
+    </message>
+    <message>
+        <source>Section info</source>
+        <translation>Informação da secção</translation>
+    </message>
+    <message>
         <source>Section layout list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de layouts de secção</translation>
+    </message>
+    <message>
+        <source>Section layouts</source>
+        <translation>Layouts de secção</translation>
+    </message>
+    <message>
+        <source>Section name</source>
+        <translation>Nome da secção</translation>
     </message>
     <message>
         <source>Section tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramentas de secção</translation>
     </message>
     <message>
         <source>Sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Secções</translation>
     </message>
     <message>
         <source>Select</source>
@@ -4893,11 +8209,11 @@ nos botões de perfis de pesquisa rápida.</translation>
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione o controlador "TabCon" ou a porta de comunicação</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar t&amp;udo</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
@@ -4908,12 +8224,60 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select Assistant(s)</source>
+        <translation>Selecionar assistente(s)</translation>
+    </message>
+    <message>
         <source>Select Basis Model(s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select Department(s), Type %1</source>
+        <translation>Selecionar departamento(s), tipo %1</translation>
+    </message>
+    <message>
+        <source>Select Floor Type(s)</source>
+        <translation>Selecionar tipo(s) de pavimento</translation>
+    </message>
+    <message>
+        <source>Select Hygienic Room Type(s)</source>
+        <translation>Selecionar tipo de sala higiénica (um ou vários)</translation>
+    </message>
+    <message>
         <source>Select Individual</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Inspector(s)</source>
+        <translation>Selecionar inspetor(es)</translation>
+    </message>
+    <message>
+        <source>Select NIR Hygine Profile(s)</source>
+        <translation>Selecionar perfil de higiene NIR (um ou vários)</translation>
+    </message>
+    <message>
+        <source>Select Quality Profile(s)</source>
+        <translation>Selecionar perfil de qualidade (um ou vários)</translation>
+    </message>
+    <message>
+        <source>Select Room Group(s)</source>
+        <translation>Selecionar grupo de salas (um ou vários)</translation>
+    </message>
+    <message>
+        <source>Select Service Profile(s)</source>
+        <translation>Selecionar perfil de serviço (um ou vários)</translation>
+    </message>
+    <message>
+        <source>Select Supervisor(s)</source>
+        <translation>Selecionar supervisor(es)</translation>
+    </message>
+    <message>
+        <source>Select Team(s)</source>
+        <translation>Selecionar equipa(s)</translation>
+    </message>
+    <message>
+        <source>Select Workplan(s)</source>
+        <translation>Selecionar plano(s) de trabalho</translation>
     </message>
     <message>
         <source>Select a Paradox Database</source>
@@ -4921,7 +8285,7 @@ nos botões de perfis de pesquisa rápida.</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma pasta de destino</translation>
     </message>
     <message>
         <source>Select a directory for customers documents</source>
@@ -4933,23 +8297,55 @@ nos botões de perfis de pesquisa rápida.</translation>
     </message>
     <message>
         <source>Select a filename format</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um formato de nome de ficheiro</translation>
+    </message>
+    <message>
+        <source>Select a picture.</source>
+        <translation>Selecionar uma imagem.</translation>
     </message>
     <message>
         <source>Select all</source>
         <translation>Selecionar tudo</translation>
     </message>
     <message>
+        <source>Select all with avalible workplan workpart-time</source>
+        <translation>Selecionar todos com tempo disponível nas partes de trabalho do plano de trabalho</translation>
+    </message>
+    <message>
+        <source>Select all with avalible workplan workparts</source>
+        <translation>Selecionar todos com partes de trabalho disponíveis no plano de trabalho</translation>
+    </message>
+    <message>
         <source>Select an object type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um tipo de objeto:</translation>
+    </message>
+    <message>
+        <source>Select customer database</source>
+        <translation>Selecionar base de dados de clientes</translation>
+    </message>
+    <message>
+        <source>Select customer database location</source>
+        <translation>Selecionar a localização da base de dados de clientes</translation>
+    </message>
+    <message>
+        <source>Select database</source>
+        <translation>Selecionar base de dados</translation>
     </message>
     <message>
         <source>Select database connection</source>
         <translation>Selecionar a ligação à base de dados</translation>
     </message>
     <message>
+        <source>Select options</source>
+        <translation>Selecionar opções</translation>
+    </message>
+    <message>
         <source>Select search</source>
         <translation>Selecionar pesquisa</translation>
+    </message>
+    <message>
+        <source>Select sub type to gridtype</source>
+        <translation>Selecionar subtipo do tipo de grelha</translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
@@ -4964,8 +8360,28 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select user database</source>
+        <translation>Selecionar base de dados de utilizadores</translation>
+    </message>
+    <message>
+        <source>Select user database location</source>
+        <translation>Selecionar a localização da base de dados de utilizadores</translation>
+    </message>
+    <message>
+        <source>Select workplan...</source>
+        <translation>Selecionar plano de trabalho...</translation>
+    </message>
+    <message>
+        <source>Select workplans</source>
+        <translation>Selecionar planos de trabalho</translation>
+    </message>
+    <message>
+        <source>Selected Database:</source>
+        <translation>Base de dados selecionada:</translation>
+    </message>
+    <message>
         <source>Selected Worktype and Cleaning Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de trabalho e ronda de limpeza selecionados</translation>
     </message>
     <message>
         <source>Selected and above in list</source>
@@ -4977,7 +8393,15 @@ nos botões de perfis de pesquisa rápida.</translation>
     </message>
     <message>
         <source>Selected room(s) (on drawing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sala(s) selecionada(s) (no desenho)</translation>
+    </message>
+    <message>
+        <source>Selected tasks.</source>
+        <translation>Tarefas selecionadas.</translation>
+    </message>
+    <message>
+        <source>Selected workplan</source>
+        <translation>Plano de trabalho selecionado</translation>
     </message>
     <message>
         <source>Selection Points</source>
@@ -4985,7 +8409,7 @@ nos botões de perfis de pesquisa rápida.</translation>
     </message>
     <message>
         <source>Send to Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar para trás</translation>
     </message>
     <message>
         <source>Send to Device Server</source>
@@ -4993,15 +8417,15 @@ nos botões de perfis de pesquisa rápida.</translation>
     </message>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envia as informações dos separadores Geral e Avançado para a porta COM selecionada.</translation>
     </message>
     <message>
         <source>Separated alt. pgm.</source>
-        <translation>Prog. alt. separado</translation>
+        <translation>Pgm. alt. separado</translation>
     </message>
     <message>
         <source>Separated pgm.</source>
-        <translation>Prog. separado</translation>
+        <translation>Pgm. separado</translation>
     </message>
     <message>
         <source>Server name</source>
@@ -5036,8 +8460,28 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Service Profile(s)</source>
+        <translation>Perfil de serviço (um ou vários)</translation>
+    </message>
+    <message>
+        <source>Service id</source>
+        <translation>ID do serviço</translation>
+    </message>
+    <message>
+        <source>Service name</source>
+        <translation>Nome do serviço</translation>
+    </message>
+    <message>
         <source>Service profile</source>
         <translation>Perfil de serviço</translation>
+    </message>
+    <message>
+        <source>Service profile Name</source>
+        <translation>Nome do perfil de serviço</translation>
+    </message>
+    <message>
+        <source>Service profile id</source>
+        <translation>ID do perfil de serviço</translation>
     </message>
     <message>
         <source>Serviceprofiles</source>
@@ -5052,32 +8496,84 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation>Definir todos os fatores para</translation>
     </message>
     <message>
+        <source>Set Calibration</source>
+        <translation>Definir calibração</translation>
+    </message>
+    <message>
+        <source>Set Color Theme %1</source>
+        <translation>Aplicar tema de cores %1</translation>
+    </message>
+    <message>
         <source>Set Factor To</source>
         <translation>Definir fator para</translation>
     </message>
     <message>
+        <source>Set all freqs to avg. daily operations</source>
+        <translation>Definir todas as frequências para operações diárias médias</translation>
+    </message>
+    <message>
+        <source>Set default values</source>
+        <translation>Definir valores predefinidos</translation>
+    </message>
+    <message>
+        <source>Set random colors/patterns on all grids</source>
+        <translation>Aplicar cores/padrões aleatórios a todas as grelhas</translation>
+    </message>
+    <message>
+        <source>Set random colors/patterns on selected grid</source>
+        <translation>Aplicar cores/padrões aleatórios à grelha selecionada</translation>
+    </message>
+    <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir a sensibilidade dos movimentos do rato do digitalizador.</translation>
+    </message>
+    <message>
+        <source>Set this time to all other days</source>
+        <translation>Aplicar este tempo a todos os outros dias</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Definições...</translation>
     </message>
     <message>
         <source>Several</source>
-        <translation type="unfinished"></translation>
+        <translation>Vários</translation>
+    </message>
+    <message>
+        <source>Shadow left</source>
+        <translation>Sombra à esquerda</translation>
+    </message>
+    <message>
+        <source>Shadow right</source>
+        <translation>Sombra à direita</translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Folha</translation>
     </message>
     <message>
         <source>Sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Folhas</translation>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation>Mudar rondas</translation>
+        <translation>Rondas de turnos</translation>
+    </message>
+    <message>
+        <source>Shift Work Rounds</source>
+        <translation>Rondas de trabalho por turnos</translation>
+    </message>
+    <message>
+        <source>Shift work</source>
+        <translation>Trabalho por turnos</translation>
+    </message>
+    <message>
+        <source>Short Description</source>
+        <translation>Descrição breve</translation>
     </message>
     <message>
         <source>Short id</source>
@@ -5088,6 +8584,10 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation>Nome abreviado</translation>
     </message>
     <message>
+        <source>Short note</source>
+        <translation>Nota breve</translation>
+    </message>
+    <message>
         <source>Short/Column Name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5096,12 +8596,24 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation>Mostrar</translation>
     </message>
     <message>
+        <source>Show Classic Free Time Coloring</source>
+        <translation>Mostrar a coloração clássica do tempo livre</translation>
+    </message>
+    <message>
+        <source>Show Classic Room Time Representation</source>
+        <translation>Mostrar a representação clássica do tempo da sala</translation>
+    </message>
+    <message>
         <source>Show ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ID</translation>
     </message>
     <message>
         <source>Show Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar nome</translation>
+    </message>
+    <message>
+        <source>Show Only Weekplanning Info On Specific Filtering</source>
+        <translation>Mostrar só info do planeamento semanal na filtragem específica</translation>
     </message>
     <message>
         <source>Show Related Images</source>
@@ -5113,11 +8625,39 @@ nos botões de perfis de pesquisa rápida.</translation>
     </message>
     <message>
         <source>Show all tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todas as tarefas</translation>
+    </message>
+    <message>
+        <source>Show amount for each grid element.</source>
+        <translation>Mostrar a quantidade de cada elemento da grelha.</translation>
+    </message>
+    <message>
+        <source>Show amount on each grid</source>
+        <translation>Mostrar a quantidade em cada grelha</translation>
+    </message>
+    <message>
+        <source>Show area for each grid element.</source>
+        <translation>Mostrar a área de cada elemento da grelha.</translation>
+    </message>
+    <message>
+        <source>Show area on each grid</source>
+        <translation>Mostrar a área em cada grelha</translation>
     </message>
     <message>
         <source>Show as</source>
         <translation>Mostrar como</translation>
+    </message>
+    <message>
+        <source>Show assignment before inactivity</source>
+        <translation>Mostrar atribuição antes da inatividade</translation>
+    </message>
+    <message>
+        <source>Show blank identifikation</source>
+        <translation>Mostrar identificação vazia</translation>
+    </message>
+    <message>
+        <source>Show connected work-/objecttypes</source>
+        <translation>Mostrar tipos de trabalho/objeto ligados</translation>
     </message>
     <message>
         <source>Show fixed/paid time</source>
@@ -5129,19 +8669,27 @@ nos botões de perfis de pesquisa rápida.</translation>
     </message>
     <message>
         <source>Show grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar grelha</translation>
+    </message>
+    <message>
+        <source>Show inactive identification</source>
+        <translation>Mostrar identificação inativa</translation>
     </message>
     <message>
         <source>Show info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar info:</translation>
+    </message>
+    <message>
+        <source>Show mode</source>
+        <translation>Modo de apresentação</translation>
     </message>
     <message>
         <source>Show only used tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar só as tarefas usadas</translation>
     </message>
     <message>
         <source>Show syncronization folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar pasta de sincronização</translation>
     </message>
     <message>
         <source>Show text as</source>
@@ -5149,7 +8697,7 @@ nos botões de perfis de pesquisa rápida.</translation>
     </message>
     <message>
         <source>Show title</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar título</translation>
     </message>
     <message>
         <source>Show trim round ID</source>
@@ -5160,20 +8708,32 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation>Mostrar texto de retoque  (das definições do cliente)</translation>
     </message>
     <message>
+        <source>Show used / all</source>
+        <translation>Mostrar usados / todos</translation>
+    </message>
+    <message>
         <source>Show used/planned time</source>
         <translation>Mostrar tempo usado/planeado</translation>
+    </message>
+    <message>
+        <source>Shown as average daily area and time.</source>
+        <translation>Apresentadas como área e tempo diários médios.</translation>
     </message>
     <message>
         <source>Shown as text</source>
         <translation>Mostrado como texto</translation>
     </message>
     <message>
+        <source>Shown as total daily area and time.</source>
+        <translation>Apresentadas como área e tempo diários totais.</translation>
+    </message>
+    <message>
         <source>Shown data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados mostrados:</translation>
     </message>
     <message>
         <source>Shown tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarefas apresentadas</translation>
     </message>
     <message>
         <source>Shown time period</source>
@@ -5186,8 +8746,12 @@ nos botões de perfis de pesquisa rápida.</translation>
     <message>
         <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
-        <translation>Ronda de retoque mostrada&#13;
-(Use [Shift]+botão para selecionar várias)</translation>
+        <translation>Ronda de retoque apresentada&#13;
+(utilize [Shift]+botão para selecionar várias)</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Prateado</translation>
     </message>
     <message>
         <source>Simple</source>
@@ -5202,12 +8766,28 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation>Representação de dados simples.</translation>
     </message>
     <message>
+        <source>Single bold</source>
+        <translation>Negrito simples</translation>
+    </message>
+    <message>
+        <source>Single line</source>
+        <translation>Linha simples</translation>
+    </message>
+    <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho %1</translation>
+    </message>
+    <message>
+        <source>Skift fra nuværende plantype %1</source>
+        <translation>Mudar do tipo de plano atual %1</translation>
+    </message>
+    <message>
+        <source>Skift plantype</source>
+        <translation>Mudar tipo de plano</translation>
     </message>
     <message>
         <source>Small panes</source>
@@ -5218,12 +8798,28 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation>Vidros de janela pequenos</translation>
     </message>
     <message>
+        <source>Snap To &amp;Grid</source>
+        <translation>Ajustar à &amp;grelha</translation>
+    </message>
+    <message>
+        <source>Snap To G&amp;uidelines</source>
+        <translation>Ajustar às g&amp;uias</translation>
+    </message>
+    <message>
         <source>Snap to grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar à grelha</translation>
+    </message>
+    <message>
+        <source>Software (Xon/Xoff)</source>
+        <translation>Software (Xon/Xoff)</translation>
+    </message>
+    <message>
+        <source>Some</source>
+        <translation>Alguns</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation>Sala</translation>
+        <translation>Espaço</translation>
     </message>
     <message>
         <source>Space Group</source>
@@ -5234,12 +8830,28 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation>Parte da sala</translation>
     </message>
     <message>
+        <source>Spaces</source>
+        <translation>Espaços</translation>
+    </message>
+    <message>
+        <source>Special</source>
+        <translation>Especial</translation>
+    </message>
+    <message>
+        <source>Special Functions</source>
+        <translation>Funções especiais</translation>
+    </message>
+    <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation>Plano de amostragem especial (conjunto)</translation>
     </message>
     <message>
         <source>Special trim rounds</source>
         <translation>Rondas de retoque especiais</translation>
+    </message>
+    <message>
+        <source>Specific For %1</source>
+        <translation>Específico para %1</translation>
     </message>
     <message>
         <source>Spr.Clean</source>
@@ -5262,6 +8874,34 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation>Limpeza geral</translation>
     </message>
     <message>
+        <source>Spring cleaning average daily cost</source>
+        <translation>Limpeza geral, custo médio diário</translation>
+    </message>
+    <message>
+        <source>Spring cleaning average daily time</source>
+        <translation>Limpeza geral, tempo médio diário</translation>
+    </message>
+    <message>
+        <source>Spring methode 1 id</source>
+        <translation>Limpeza geral, método 1, ID</translation>
+    </message>
+    <message>
+        <source>Spring methode 1 name</source>
+        <translation>Limpeza geral, método 1, nome</translation>
+    </message>
+    <message>
+        <source>Spring methode 2 id</source>
+        <translation>Limpeza geral, método 2, ID</translation>
+    </message>
+    <message>
+        <source>Spring methode 2 name</source>
+        <translation>Limpeza geral, método 2, nome</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
         <source>Standard Method</source>
         <translation>Método padrão</translation>
     </message>
@@ -5282,12 +8922,24 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation>Trabalho padrão nas rondas de retoque</translation>
     </message>
     <message>
+        <source>Standards</source>
+        <translation>Predefinições</translation>
+    </message>
+    <message>
         <source>Start</source>
         <translation>Iniciar</translation>
     </message>
     <message>
+        <source>Start Time</source>
+        <translation>Tempo de início</translation>
+    </message>
+    <message>
         <source>Start calculation</source>
         <translation>Iniciar o cálculo</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Data de início</translation>
     </message>
     <message>
         <source>Start recalculating</source>
@@ -5311,7 +8963,7 @@ nos botões de perfis de pesquisa rápida.</translation>
     </message>
     <message>
         <source>State/Country</source>
-        <translation>Distrito/país</translation>
+        <translation>Região/país</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -5322,8 +8974,12 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation>Estado</translation>
     </message>
     <message>
+        <source>Std.</source>
+        <translation>Pad.</translation>
+    </message>
+    <message>
         <source>Std.Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de letra padrão</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -5331,7 +8987,7 @@ nos botões de perfis de pesquisa rápida.</translation>
     </message>
     <message>
         <source>Stop Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits de paragem</translation>
     </message>
     <message>
         <source>Stop calculation</source>
@@ -5350,6 +9006,10 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sub Type</source>
+        <translation>Subtipo</translation>
+    </message>
+    <message>
         <source>Subname</source>
         <translation>Nome adicional</translation>
     </message>
@@ -5366,6 +9026,14 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation>Detalhes da soma, total</translation>
     </message>
     <message>
+        <source>Sum:</source>
+        <translation>Soma:</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Dom</translation>
+    </message>
+    <message>
         <source>Sunday</source>
         <translation>Domingo</translation>
     </message>
@@ -5378,8 +9046,20 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation>Supervisor</translation>
     </message>
     <message>
+        <source>Supervisor(s)</source>
+        <translation>Supervisor(es)</translation>
+    </message>
+    <message>
         <source>Supervisors</source>
         <translation>Supervisores</translation>
+    </message>
+    <message>
+        <source>Supp time id</source>
+        <translation>ID do tempo suplementar</translation>
+    </message>
+    <message>
+        <source>Supp time name</source>
+        <translation>Nome do tempo suplementar</translation>
     </message>
     <message>
         <source>Supp.</source>
@@ -5394,8 +9074,20 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Supplementary time</source>
+        <translation>Tempo suplementar</translation>
+    </message>
+    <message>
         <source>Surface Soil</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swedich long date</source>
+        <translation>Data longa sueca</translation>
+    </message>
+    <message>
+        <source>Swedich short date</source>
+        <translation>Data curta sueca</translation>
     </message>
     <message>
         <source>Switch between periods and time/cost.</source>
@@ -5410,20 +9102,48 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation>Símbolos</translation>
     </message>
     <message>
+        <source>Sync action</source>
+        <translation>Ação de sincronização</translation>
+    </message>
+    <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>System Information...</source>
+        <translation>Informações do sistema...</translation>
+    </message>
+    <message>
+        <source>System Settings:</source>
+        <translation>Definições do sistema:</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta o ficheiro de dados do sistema!</translation>
     </message>
     <message>
         <source>System relation</source>
-        <translation type="unfinished"></translation>
+        <translation>Relação com o sistema</translation>
+    </message>
+    <message>
+        <source>System settings</source>
+        <translation>Definições do sistema</translation>
     </message>
     <message>
         <source>System sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Folha do sistema</translation>
+    </message>
+    <message>
+        <source>Table cannot be rebuilt.</source>
+        <translation>Não é possível reconstruir a tabela.</translation>
+    </message>
+    <message>
+        <source>Table has no structural error.</source>
+        <translation>A tabela não tem erros estruturais.</translation>
+    </message>
+    <message>
+        <source>Table must be rebuild manually.</source>
+        <translation>A tabela tem de ser reconstruída manualmente.</translation>
     </message>
     <message>
         <source>Tabs</source>
@@ -5438,8 +9158,36 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation>Obtido das definições do cliente (tipo de trabalho).</translation>
     </message>
     <message>
+        <source>Tasks partly selected by other workplans.</source>
+        <translation>Tarefas parcialmente selecionadas por outros planos de trabalho.</translation>
+    </message>
+    <message>
+        <source>Tasks selected by other workplans.</source>
+        <translation>Tarefas selecionadas por outros planos de trabalho.</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Azul-petróleo</translation>
+    </message>
+    <message>
         <source>Team</source>
         <translation>Equipa</translation>
+    </message>
+    <message>
+        <source>Team(s)</source>
+        <translation>Equipa(s)</translation>
+    </message>
+    <message>
+        <source>Team/Group Information</source>
+        <translation>Informações de equipa/grupo</translation>
+    </message>
+    <message>
+        <source>Team: [%1] %2</source>
+        <translation>Equipa: [%1] %2</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Equipas</translation>
     </message>
     <message>
         <source>Technical</source>
@@ -5451,7 +9199,7 @@ nos botões de perfis de pesquisa rápida.</translation>
     </message>
     <message>
         <source>Temporary named as specific selection?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome temporário segundo a seleção específica?</translation>
     </message>
     <message>
         <source>Test</source>
@@ -5459,19 +9207,27 @@ nos botões de perfis de pesquisa rápida.</translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste das definições do digitalizador</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Text After:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto depois:</translation>
     </message>
     <message>
         <source>Text Before:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto antes:</translation>
     </message>
     <message>
         <source>Text Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout de texto</translation>
+    </message>
+    <message>
+        <source>Text Layouts</source>
+        <translation>Layouts de texto</translation>
     </message>
     <message>
         <source>Text after ID:</source>
@@ -5486,8 +9242,16 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation>Cor do texto</translation>
     </message>
     <message>
+        <source>Text files (*.txt);;All files (*.*)</source>
+        <translation>Ficheiros de texto (*.txt);;Todos os ficheiros (*.*)</translation>
+    </message>
+    <message>
+        <source>Text info</source>
+        <translation>Info de texto</translation>
+    </message>
+    <message>
         <source>Text layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Layouts de texto</translation>
     </message>
     <message>
         <source>Texts, long</source>
@@ -5502,6 +9266,30 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation>Textos, curtos</translation>
     </message>
     <message>
+        <source>Th-1 ID</source>
+        <translation>ID Fu-1</translation>
+    </message>
+    <message>
+        <source>Th-1 Name</source>
+        <translation>Nome Fu-1</translation>
+    </message>
+    <message>
+        <source>Th-2 ID</source>
+        <translation>ID Fu-2</translation>
+    </message>
+    <message>
+        <source>Th-2 Name</source>
+        <translation>Nome Fu-2</translation>
+    </message>
+    <message>
+        <source>Th. floor</source>
+        <translation>Pavimento a fundo</translation>
+    </message>
+    <message>
+        <source>Th. inv.</source>
+        <translation>Inv. a fundo</translation>
+    </message>
+    <message>
         <source>The Buildings</source>
         <translation>Os edifícios</translation>
     </message>
@@ -5514,8 +9302,16 @@ nos botões de perfis de pesquisa rápida.</translation>
         <translation>Os pisos</translation>
     </message>
     <message>
+        <source>The Layout is missing, select one from the list.</source>
+        <translation>Falta o layout; selecione um da lista.</translation>
+    </message>
+    <message>
+        <source>The Name must not be empty!</source>
+        <translation>O nome não pode estar vazio!</translation>
+    </message>
+    <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
-        <translation type="unfinished"></translation>
+        <translation>O campo de resultado existe nesta folha ou numa das subfolhas!</translation>
     </message>
     <message>
         <source>The amount of used plan types.</source>
@@ -5599,8 +9395,12 @@ Please try again.</source>
         <translation>O ficheiro %1 não é um ficheiro de troca de base de dados.</translation>
     </message>
     <message>
+        <source>The following user(s) must log of:</source>
+        <translation>O(s) seguinte(s) utilizador(es) tem de terminar a sessão:</translation>
+    </message>
+    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível eliminar o tipo de letra "%1": o texto de sala "%2" de "%3" utiliza-o.</translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
@@ -5611,6 +9411,10 @@ Please try again.</source>
         <translation>O trabalho terminou com um erro desconhecido.</translation>
     </message>
     <message>
+        <source>The layer the next assigned symbols is placed on.</source>
+        <translation>Camada em que os próximos símbolos atribuídos são colocados.</translation>
+    </message>
+    <message>
         <source>The level has no owner</source>
         <translation>O nível não tem proprietário</translation>
     </message>
@@ -5619,16 +9423,22 @@ Please try again.</source>
         <translation>A propriedade de nível %1 não tem legenda</translation>
     </message>
     <message>
+        <source>The password of the new user is the default password: %1&#13;
+Remember to change it, now or later.</source>
+        <translation>A palavra-passe do novo utilizador é a palavra-passe predefinida: %1&#13;
+Lembre-se de a alterar, agora ou mais tarde.</translation>
+    </message>
+    <message>
         <source>The picture %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler a imagem %1: %2</translation>
     </message>
     <message>
         <source>The picture cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler a imagem: %1</translation>
     </message>
     <message>
         <source>The picture is larger than %1 x %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>A imagem é maior do que %1 x %2 píxeis.</translation>
     </message>
     <message>
         <source>The previous selected directory NO LONGER EXISTS!&#13;
@@ -5648,12 +9458,34 @@ Please try again.</source>
 &#13;ligado ao servidor e reinicie o programa.</translation>
     </message>
     <message>
+        <source>The program have detected that a user may be log on to the database,&#13;
+please make sure that no other user is log on before continuing.&#13;
+This error could be the result of an earlier unexpected program failure in&#13;
+Kalvora. If that's the case then it is safe to continue.</source>
+        <translation>O programa detetou que um utilizador pode ter sessão iniciada na base de dados,&#13;
+certifique-se de que nenhum outro utilizador tem sessão iniciada antes de continuar.&#13;
+Este erro pode resultar de uma falha inesperada anterior do programa&#13;
+Kalvora. Nesse caso, pode continuar em segurança.</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were errors!</source>
+        <translation>A reparação terminou e houve erros!</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were no errors!</source>
+        <translation>A reparação terminou e não houve erros!</translation>
+    </message>
+    <message>
         <source>The report item tables have no fields FolderID and Name</source>
         <translation>As tabelas de elementos de relatório não têm os campos FolderID e Name</translation>
     </message>
     <message>
+        <source>The report must not be empty, select one from the list.</source>
+        <translation>O relatório não pode estar vazio; selecione um da lista.</translation>
+    </message>
+    <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível eliminar o conjunto de textos de sala "%1": o cliente "%2" utiliza-o.</translation>
     </message>
     <message>
         <source>The search ended with no result; try to narrow the search criteria.
@@ -5663,7 +9495,7 @@ Please try again.</source>
     </message>
     <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível eliminar o layout de secção "%1": a secção "%2" utiliza-o.</translation>
     </message>
     <message>
         <source>The selected database can not be renamed!
@@ -5704,6 +9536,10 @@ Please try again.</source>
 &#13;Log off and click on the change button to chage the server</source>
         <translation>Não é possível mudar de servidor com a sessão iniciada.
 &#13;Termine a sessão e clique no botão de alteração para mudar de servidor</translation>
+    </message>
+    <message>
+        <source>The size of the symbols on assigning them to rooms.</source>
+        <translation>Tamanho dos símbolos ao atribuí-los às salas.</translation>
     </message>
     <message>
         <source>The source names no database.</source>
@@ -5769,7 +9605,7 @@ this additional requirement is filled out with the default value.</source>
     </message>
     <message>
         <source>There are no default font defined!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não está definido nenhum tipo de letra predefinido!</translation>
     </message>
     <message>
         <source>There are no user logged on!</source>
@@ -5782,7 +9618,8 @@ this additional requirement is filled out with the default value.</source>
     <message>
         <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não existe uma ligação válida entre o conjunto deste modelo base e o conjunto de objetos!&#13;
+Altere as definições no conjunto base.</translation>
     </message>
     <message>
         <source>There seams to be some trouble with the "Calendar Profile File".&#13;
@@ -5813,11 +9650,67 @@ with deleting current level!</source>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
 &#13;
 Please contact Brinlow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ficheiro de dados do sistema falta ou não está na pasta UserTemplate.&#13;
+&#13;
+Contacte a Brinlow.</translation>
     </message>
     <message>
         <source>This will close the program, continue?</source>
         <translation>O programa será fechado, continuar?</translation>
+    </message>
+    <message>
+        <source>Tho. Floor Days</source>
+        <translation>Dias pavimento a fundo</translation>
+    </message>
+    <message>
+        <source>Tho. Inv. Days</source>
+        <translation>Dias inv. a fundo</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, act.per.</source>
+        <translation>Dias pav. a fundo, per. atual</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, period 1</source>
+        <translation>Dias pav. a fundo, período 1</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, period 2</source>
+        <translation>Dias pav. a fundo, período 2</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, period 3</source>
+        <translation>Dias pav. a fundo, período 3</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, act.per.</source>
+        <translation>Dias inv. a fundo, per. atual</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, period 1</source>
+        <translation>Dias inv. a fundo, período 1</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, period 2</source>
+        <translation>Dias inv. a fundo, período 2</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, period 3</source>
+        <translation>Dias inv. a fundo, período 3</translation>
+    </message>
+    <message>
+        <source>Thorough
+Days</source>
+        <translation>Dias a
+fundo</translation>
+    </message>
+    <message>
+        <source>Thorough Floor Days</source>
+        <translation>Dias de limpeza a fundo do pavimento</translation>
+    </message>
+    <message>
+        <source>Thorough Inventory Days</source>
+        <translation>Dias de limpeza a fundo do inventário</translation>
     </message>
     <message>
         <source>Thorough floor</source>
@@ -5841,7 +9734,7 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Thorough floor or inventory, devided</source>
-        <translation>Pavimento ou inventário a fundo, separados</translation>
+        <translation>Pavimento ou inventário a fundo, dividido</translation>
     </message>
     <message>
         <source>Thorough floor or inventory, divided</source>
@@ -5868,8 +9761,28 @@ Please contact Brinlow.</source>
         <translation>Mét. profundo</translation>
     </message>
     <message>
+        <source>Thorough-1</source>
+        <translation>A fundo-1</translation>
+    </message>
+    <message>
+        <source>Thorough-2</source>
+        <translation>A fundo-2</translation>
+    </message>
+    <message>
         <source>Thorough_x</source>
         <translation>A fundo</translation>
+    </message>
+    <message>
+        <source>Thourogh work on: (NOT YET IMPLEMENTED)</source>
+        <translation>Trabalho a fundo em: (AINDA NÃO IMPLEMENTADO)</translation>
+    </message>
+    <message>
+        <source>Thousand and decimal separator</source>
+        <translation>Separador de milhares e decimal</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Qui</translation>
     </message>
     <message>
         <source>Thursday</source>
@@ -5917,7 +9830,39 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes do tempo</translation>
+    </message>
+    <message>
+        <source>Time per 2 weeks</source>
+        <translation>Tempo por 2 semanas</translation>
+    </message>
+    <message>
+        <source>Time per 3 weeks</source>
+        <translation>Tempo por 3 semanas</translation>
+    </message>
+    <message>
+        <source>Time per 4 weeks</source>
+        <translation>Tempo por 4 semanas</translation>
+    </message>
+    <message>
+        <source>Time per half year</source>
+        <translation>Tempo por semestre</translation>
+    </message>
+    <message>
+        <source>Time per month</source>
+        <translation>Tempo por mês</translation>
+    </message>
+    <message>
+        <source>Time per quarter year</source>
+        <translation>Tempo por trimestre</translation>
+    </message>
+    <message>
+        <source>Time per week</source>
+        <translation>Tempo por semana</translation>
+    </message>
+    <message>
+        <source>Time per year</source>
+        <translation>Tempo por ano</translation>
     </message>
     <message>
         <source>Time representation</source>
@@ -5930,6 +9875,18 @@ Please contact Brinlow.</source>
     <message>
         <source>Time used: %1</source>
         <translation>Tempo gasto: %1</translation>
+    </message>
+    <message>
+        <source>Time, basis</source>
+        <translation>Tempo, base</translation>
+    </message>
+    <message>
+        <source>Time, total</source>
+        <translation>Tempo, total</translation>
+    </message>
+    <message>
+        <source>Time, trim</source>
+        <translation>Tempo, retoque</translation>
     </message>
     <message>
         <source>Time/Cost</source>
@@ -5965,19 +9922,23 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>To Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>To Height</source>
-        <translation type="unfinished"></translation>
+        <translation>À altura</translation>
     </message>
     <message>
         <source>To Width</source>
-        <translation type="unfinished"></translation>
+        <translation>À largura</translation>
+    </message>
+    <message>
+        <source>To Workplan:</source>
+        <translation>Para o plano de trabalho:</translation>
     </message>
     <message>
         <source>To back</source>
-        <translation type="unfinished"></translation>
+        <translation>Para trás</translation>
     </message>
     <message>
         <source>To prevent overwriting data you may have changed,&#13;
@@ -5986,7 +9947,16 @@ Therefor you may experince that one or more data will&#13;
 appear in duplets after this import.&#13;
 &#13;
 Do you want to continue importing the system data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Para não substituir dados que possa ter alterado,&#13;
+esta importação acrescenta os dados do sistema aos seus dados atuais.&#13;
+Por isso, um ou mais dados podem&#13;
+aparecer em duplicado após a importação.&#13;
+&#13;
+Pretende continuar a importar os dados do sistema?</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>Alternar</translation>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
@@ -5998,11 +9968,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Top</source>
-        <translation>Em cima</translation>
+        <translation>Superior</translation>
     </message>
     <message>
         <source>Total</source>
         <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total %1</source>
+        <translation>Total %1</translation>
     </message>
     <message>
         <source>Total [%1%2]</source>
@@ -6013,12 +9987,16 @@ Do you want to continue importing the system data?</source>
         <translation>Tempo total gasto: %1</translation>
     </message>
     <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
         <source>Totals</source>
         <translation>Totais</translation>
     </message>
     <message>
         <source>Transparent background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor de fundo transparente</translation>
     </message>
     <message>
         <source>Trim</source>
@@ -6030,7 +10008,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Trim Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronda de retoque</translation>
     </message>
     <message>
         <source>Trim met.</source>
@@ -6046,7 +10024,35 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Trim work</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabalho de retoque</translation>
+    </message>
+    <message>
+        <source>Trim-1</source>
+        <translation>Retoque-1</translation>
+    </message>
+    <message>
+        <source>Trim-1 ID</source>
+        <translation>ID Retoque-1</translation>
+    </message>
+    <message>
+        <source>Trim-1 Name</source>
+        <translation>Nome Retoque-1</translation>
+    </message>
+    <message>
+        <source>Trim-2</source>
+        <translation>Retoque-2</translation>
+    </message>
+    <message>
+        <source>Trim-2 ID</source>
+        <translation>ID Retoque-2</translation>
+    </message>
+    <message>
+        <source>Trim-2 Name</source>
+        <translation>Nome Retoque-2</translation>
+    </message>
+    <message>
+        <source>Trim:</source>
+        <translation>Retoque:</translation>
     </message>
     <message>
         <source>Trim_x</source>
@@ -6057,24 +10063,44 @@ Do you want to continue importing the system data?</source>
         <translation>Verdadeiro</translation>
     </message>
     <message>
+        <source>Tue</source>
+        <translation>Ter</translation>
+    </message>
+    <message>
         <source>Tuesday</source>
         <translation>Terça-feira</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar e desativar camadas para a visibilidade</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Type of scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de escalamento</translation>
+    </message>
+    <message>
+        <source>USER STOPPED THE REPAIR IN PROGRESS....</source>
+        <translation>O UTILIZADOR PAROU A REPARAÇÃO EM CURSO....</translation>
+    </message>
+    <message>
+        <source>Unable to use assign mode, while visible cad parts exceeds "customer".&#13;
+&#13;
+Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
+        <translation>Não é possível usar o modo de atribuição enquanto as partes visíveis do desenho excederem "cliente".&#13;
+&#13;
+Altere os níveis de desenho visíveis no menu [Ver] -&gt; [Níveis visíveis].</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unassign selected 'room(s)'.</source>
+        <translation>Remover a atribuição das 'salas' selecionadas.</translation>
     </message>
     <message>
         <source>Unassigned</source>
@@ -6089,8 +10115,20 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Underlaying, from current position</source>
+        <translation>Subjacentes, a partir da posição atual</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Sublinhado</translation>
+    </message>
+    <message>
         <source>Undo</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unique id  (auto generated)</source>
+        <translation>ID único  (gerado automaticamente)</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -6102,15 +10140,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unit cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Custo unitário</translation>
     </message>
     <message>
         <source>Unit time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo unitário</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconhecido</translation>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
@@ -6123,6 +10161,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Unlocked</source>
         <translation>Desbloqueado</translation>
+    </message>
+    <message>
+        <source>Unprioritized Task</source>
+        <translation>Tarefa não prioritária</translation>
     </message>
     <message>
         <source>Unselect all</source>
@@ -6153,6 +10195,14 @@ Do you want to continue importing the system data?</source>
         <translation>Atualizações</translation>
     </message>
     <message>
+        <source>Updating LevelDepartment</source>
+        <translation>A atualizar os departamentos dos níveis</translation>
+    </message>
+    <message>
+        <source>Updating WeekPlanning</source>
+        <translation>A atualizar o planeamento semanal</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation>É necessário atualizar os dados</translation>
     </message>
@@ -6167,6 +10217,18 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Upgrade the marked database - including a backup of the original data in a sub-directory.</source>
         <translation>Atualizar a base de dados marcada - incluindo uma cópia de segurança dos dados originais numa subpasta.</translation>
+    </message>
+    <message>
+        <source>Upper Left</source>
+        <translation>Superior esquerdo</translation>
+    </message>
+    <message>
+        <source>Upper Right</source>
+        <translation>Superior direito</translation>
+    </message>
+    <message>
+        <source>Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.</source>
+        <translation>Utilize a pesquisa do Kalvora para encontrar os IDs alterados, procurando '(Check ID)*' no nome.</translation>
     </message>
     <message>
         <source>Use local</source>
@@ -6198,11 +10260,21 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Usado</translation>
+    </message>
+    <message>
+        <source>Used by:</source>
+        <translation>Usado por:</translation>
     </message>
     <message>
         <source>Used time</source>
         <translation>Tempo usado</translation>
+    </message>
+    <message>
+        <source>Used to assign the default work assignment (object-/worktype)
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Serve para atribuir a atribuição de trabalho predefinida (tipo de objeto/trabalho)
+Clique esquerdo para atribuir e clique direito para remover a atribuição.</translation>
     </message>
     <message>
         <source>Used trim round</source>
@@ -6211,6 +10283,14 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Used trim rounds</source>
         <translation>Rondas de retoque usadas</translation>
+    </message>
+    <message>
+        <source>Used/all</source>
+        <translation>Usados/todos</translation>
+    </message>
+    <message>
+        <source>User Administration</source>
+        <translation>Administração de utilizadores</translation>
     </message>
     <message>
         <source>User Definition 1</source>
@@ -6262,15 +10342,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>User database information file does not exist!</source>
-        <translation>O ficheiro de informação da base de dados de utilizadores não existe!</translation>
+        <translation>O ficheiro de informações da base de dados de utilizadores não existe!</translation>
     </message>
     <message>
         <source>User database management</source>
         <translation>Gestão da base de dados de utilizadores</translation>
     </message>
     <message>
+        <source>User defined</source>
+        <translation>Definido pelo utilizador</translation>
+    </message>
+    <message>
         <source>User index</source>
-        <translation>Índice de utilizador</translation>
+        <translation>Índice do utilizador</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -6281,8 +10365,16 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>User information</source>
+        <translation>Informações do utilizador</translation>
+    </message>
+    <message>
         <source>User is NOT ALLOWED to make changes to data</source>
-        <translation type="unfinished"></translation>
+        <translation>O utilizador NÃO TEM PERMISSÃO para alterar dados</translation>
+    </message>
+    <message>
+        <source>User-ID</source>
+        <translation>ID de utilizador</translation>
     </message>
     <message>
         <source>Users (Department A+B)</source>
@@ -6294,55 +10386,107 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Valuta</source>
-        <translation type="unfinished"></translation>
+        <translation>Moeda</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variável</translation>
+    </message>
+    <message>
+        <source>Verification Successful.</source>
+        <translation>Verificação bem-sucedida.</translation>
+    </message>
+    <message>
+        <source>Verification completed.</source>
+        <translation>Verificação concluída.</translation>
+    </message>
+    <message>
+        <source>Verification could not be completed.</source>
+        <translation>Não foi possível concluir a verificação.</translation>
+    </message>
+    <message>
+        <source>Verification unsuccessful.</source>
+        <translation>A verificação falhou.</translation>
+    </message>
+    <message>
+        <source>Verified Autoincrement Index</source>
+        <translation>Índice de autoincremento verificado</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>View &amp;Printsections</source>
+        <translation>Ver secções de &amp;impressão</translation>
     </message>
     <message>
         <source>View Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver imagem</translation>
+    </message>
+    <message>
+        <source>View Printsections (On/Off)</source>
+        <translation>Ver secções de impressão (ligado/desligado)</translation>
     </message>
     <message>
         <source>View drawing properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver as propriedades do desenho</translation>
     </message>
     <message>
         <source>View selected picture in full size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver a imagem selecionada em tamanho real.</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Visibilidade</translation>
+    </message>
+    <message>
+        <source>Visible &amp;Grid</source>
+        <translation>&amp;Grelha visível</translation>
+    </message>
+    <message>
+        <source>Visible G&amp;uidelines</source>
+        <translation>G&amp;uias visíveis</translation>
+    </message>
+    <message>
+        <source>Visible Levels</source>
+        <translation>Níveis visíveis</translation>
     </message>
     <message>
         <source>Visible graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos visíveis</translation>
     </message>
     <message>
         <source>Visible layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Camadas visíveis</translation>
     </message>
     <message>
         <source>Visiting Adress</source>
         <translation>Morada de visita</translation>
     </message>
     <message>
+        <source>Visual Week(s):</source>
+        <translation>Semana(s) visível(eis):</translation>
+    </message>
+    <message>
         <source>Vol</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol</translation>
     </message>
     <message>
         <source>Vol+</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol+</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Volume based</source>
@@ -6351,6 +10495,14 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Volume based w/time</source>
         <translation>Baseado no volume c/tempo</translation>
+    </message>
+    <message>
+        <source>WALL</source>
+        <translation>PAREDE</translation>
+    </message>
+    <message>
+        <source>WINDOW</source>
+        <translation>JANELA</translation>
     </message>
     <message>
         <source>WP</source>
@@ -6365,12 +10517,20 @@ Do you want to continue importing the system data?</source>
         <translation>Modelo LJ</translation>
     </message>
     <message>
+        <source>WP%1</source>
+        <translation>PT%1</translation>
+    </message>
+    <message>
         <source>WS</source>
-        <translation type="unfinished"></translation>
+        <translation>AP</translation>
     </message>
     <message>
         <source>WS+</source>
-        <translation type="unfinished"></translation>
+        <translation>AP+</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 User(s) to responde..</source>
+        <translation>A aguardar a resposta de %1 utilizador(es)..</translation>
     </message>
     <message>
         <source>Wal</source>
@@ -6381,8 +10541,24 @@ Do you want to continue importing the system data?</source>
         <translation>Parede</translation>
     </message>
     <message>
+        <source>Wall Percentage</source>
+        <translation>Percentagem de parede</translation>
+    </message>
+    <message>
         <source>Wall Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall Space</source>
+        <translation>Superfície de parede</translation>
+    </message>
+    <message>
+        <source>Wall id</source>
+        <translation>ID da parede</translation>
+    </message>
+    <message>
+        <source>Wall name</source>
+        <translation>Nome da parede</translation>
     </message>
     <message>
         <source>Wall space based</source>
@@ -6394,7 +10570,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Warning status</source>
@@ -6413,8 +10589,24 @@ Do you want to continue importing the system data?</source>
         <translation>Endereço web</translation>
     </message>
     <message>
+        <source>Wed</source>
+        <translation>Qua</translation>
+    </message>
+    <message>
         <source>Wednesday</source>
         <translation>Quarta-feira</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Semana %1</translation>
+    </message>
+    <message>
+        <source>Week Plan.</source>
+        <translation>Plano sem.</translation>
+    </message>
+    <message>
+        <source>Week Planning</source>
+        <translation>Planeamento semanal</translation>
     </message>
     <message>
         <source>Weekly</source>
@@ -6422,19 +10614,59 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Weekplan selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção do plano semanal</translation>
     </message>
     <message>
         <source>Weekplanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Planeamento semanal</translation>
+    </message>
+    <message>
+        <source>Weekplanning and frequencies</source>
+        <translation>Planeamento semanal e frequências</translation>
     </message>
     <message>
         <source>Weekplanning display mode</source>
-        <translation>Modo de visualização do planeamento semanal</translation>
+        <translation>Modo de apresentação do planeamento semanal</translation>
     </message>
     <message>
         <source>Weeks/year</source>
         <translation>Semanas/ano</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'economy area'.</source>
+        <translation>Que níveis devem ter acesso total, limitado ou nenhum à 'área económica'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'quality area'.</source>
+        <translation>Que níveis devem ter acesso total, limitado ou nenhum à 'área da qualidade'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the CAD drawings.</source>
+        <translation>Que níveis devem ter acesso total, limitado ou nenhum aos desenhos CAD.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the key figures.</source>
+        <translation>Que níveis devem ter acesso total, limitado ou nenhum aos indicadores.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the leveldata.</source>
+        <translation>Que níveis devem ter acesso total, limitado ou nenhum aos dados dos níveis.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the modeldata.</source>
+        <translation>Que níveis devem ter acesso total, limitado ou nenhum aos dados do modelo.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the report layouts.</source>
+        <translation>Que níveis devem ter acesso total, limitado ou nenhum aos esquemas de relatórios.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the system settings.</source>
+        <translation>Que níveis devem ter acesso total, limitado ou nenhum às definições do sistema.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the work planning.</source>
+        <translation>Que níveis devem ter acesso total, limitado ou nenhum ao planeamento do trabalho.</translation>
     </message>
     <message>
         <source>Which text will appear as header on drawing w/patterns</source>
@@ -6443,6 +10675,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Branco</translation>
     </message>
     <message>
         <source>Whole Word</source>
@@ -6454,7 +10690,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura (mm)</translation>
     </message>
     <message>
         <source>Win</source>
@@ -6466,15 +10702,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>WinArea</source>
-        <translation type="unfinished"></translation>
+        <translation>JanÁrea</translation>
     </message>
     <message>
         <source>WinCir.</source>
-        <translation type="unfinished"></translation>
+        <translation>JanPerím.</translation>
     </message>
     <message>
         <source>Window</source>
         <translation>Janela</translation>
+    </message>
+    <message>
+        <source>Window Percentage</source>
+        <translation>Percentagem de janela</translation>
     </message>
     <message>
         <source>Window Polish</source>
@@ -6491,6 +10731,14 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window id</source>
+        <translation>ID da janela</translation>
+    </message>
+    <message>
+        <source>Window name</source>
+        <translation>Nome da janela</translation>
     </message>
     <message>
         <source>Windows Authentication</source>
@@ -6513,6 +10761,18 @@ Do you want to continue importing the system data?</source>
         <translation>Trabalho de frequência em janelas</translation>
     </message>
     <message>
+        <source>With/Without Time</source>
+        <translation>Com/sem tempo</translation>
+    </message>
+    <message>
+        <source>Work Plan</source>
+        <translation>Plano de trabalho</translation>
+    </message>
+    <message>
+        <source>Work Planning:</source>
+        <translation>Planeamento do trabalho:</translation>
+    </message>
+    <message>
         <source>Work Plans</source>
         <translation>Planos de trabalho</translation>
     </message>
@@ -6521,8 +10781,16 @@ Do you want to continue importing the system data?</source>
         <translation>Tipo de trabalho</translation>
     </message>
     <message>
+        <source>Work planning</source>
+        <translation>Planeamento do trabalho</translation>
+    </message>
+    <message>
         <source>Work speed</source>
         <translation>Ritmo de trabalho</translation>
+    </message>
+    <message>
+        <source>Work technical supplementary percentage</source>
+        <translation>Percentagem suplementar técnica de trabalho</translation>
     </message>
     <message>
         <source>Work type</source>
@@ -6534,7 +10802,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>WorkType</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de trabalho</translation>
     </message>
     <message>
         <source>Working</source>
@@ -6545,8 +10813,16 @@ Do you want to continue importing the system data?</source>
         <translation>Tempo de trabalho</translation>
     </message>
     <message>
+        <source>Working area</source>
+        <translation>Área de trabalho</translation>
+    </message>
+    <message>
         <source>Working area, m²</source>
         <translation>Área de trabalho, m²</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>A trabalhar...</translation>
     </message>
     <message>
         <source>Workplan</source>
@@ -6554,11 +10830,23 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Workplan X</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano de trabalho X</translation>
     </message>
     <message>
         <source>Workplan connections</source>
         <translation>Ligações a planos de trabalho</translation>
+    </message>
+    <message>
+        <source>Workplan info</source>
+        <translation>Info do plano de trabalho</translation>
+    </message>
+    <message>
+        <source>Workplan(s)</source>
+        <translation>Plano(s) de trabalho</translation>
+    </message>
+    <message>
+        <source>Workplans</source>
+        <translation>Planos de trabalho</translation>
     </message>
     <message>
         <source>Workplans recalculated.</source>
@@ -6586,27 +10874,39 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Worktype Filter Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção do filtro de tipo de trabalho</translation>
+    </message>
+    <message>
+        <source>Worktypes and costs</source>
+        <translation>Tipos de trabalho e custos</translation>
+    </message>
+    <message>
+        <source>Worktypes/Costs</source>
+        <translation>Tipos de trabalho/custos</translation>
     </message>
     <message>
         <source>X coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas X</translation>
     </message>
     <message>
         <source>X-value (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor X (cm)</translation>
     </message>
     <message>
         <source>XXX</source>
         <translation>XXX</translation>
     </message>
     <message>
+        <source>XXX cm.  (10-10000 cm.)</source>
+        <translation>XXX cm.  (10-10000 cm.)</translation>
+    </message>
+    <message>
         <source>Xon/Xoff input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlo de fluxo de entrada Xon/Xoff</translation>
     </message>
     <message>
         <source>Xon/Xoff output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlo de fluxo de saída Xon/Xoff</translation>
     </message>
     <message>
         <source>Xxx</source>
@@ -6614,15 +10914,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Y coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas Y</translation>
     </message>
     <message>
         <source>Y-value (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor Y (cm)</translation>
     </message>
     <message>
         <source>YES</source>
         <translation>SIM</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Jardas</translation>
     </message>
     <message>
         <source>Yd²/hour</source>
@@ -6635,6 +10939,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Yearly</source>
         <translation>Anual</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarelo</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -6685,15 +10993,48 @@ Pretende mesmo assim continuar?</translation>
     <message>
         <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem de selecionar ''Mostrar todas'' as tarefas antes&#13;
+de alterar tarefas ou métodos</translation>
     </message>
     <message>
         <source>ZIP code</source>
         <translation>Código postal</translation>
     </message>
     <message>
+        <source>Zip-code, City</source>
+        <translation>Código postal, localidade</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>R&amp;eduzir</translation>
+    </message>
+    <message>
+        <source>Zoom To Fit &amp;All</source>
+        <translation>Ajustar &amp;tudo</translation>
+    </message>
+    <message>
+        <source>Zoom To Fit &amp;Selected</source>
+        <translation>Ajusta&amp;r à seleção</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
-        <translation type="unfinished"></translation>
+        <translation>O zoom-% deve estar entre 1 e 5000 %</translation>
     </message>
     <message>
         <source>Zz</source>
@@ -6705,15 +11046,23 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Active]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ativo]</translation>
+    </message>
+    <message>
+        <source>[All]</source>
+        <translation>[Todos]</translation>
     </message>
     <message>
         <source>[Any Value]</source>
         <translation>[Qualquer valor]</translation>
     </message>
     <message>
+        <source>[Assistant]</source>
+        <translation>[Assistente]</translation>
+    </message>
+    <message>
         <source>[B]</source>
-        <translation type="unfinished"></translation>
+        <translation>[B]</translation>
     </message>
     <message>
         <source>[Changed]</source>
@@ -6732,12 +11081,20 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Group A]</source>
+        <translation>[Grupo A]</translation>
+    </message>
+    <message>
+        <source>[Group B]</source>
+        <translation>[Grupo B]</translation>
+    </message>
+    <message>
         <source>[Hidden]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Oculto]</translation>
     </message>
     <message>
         <source>[Inactive]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Inativo]</translation>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.</source>
@@ -6750,7 +11107,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Locked]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Bloqueado]</translation>
     </message>
     <message>
         <source>[New]</source>
@@ -6758,7 +11115,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[None]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Nenhum]</translation>
     </message>
     <message>
         <source>[Not Available]</source>
@@ -6773,20 +11130,36 @@ you change change/modify tasks or methods</source>
         <translation>[Dados próprios do objeto]</translation>
     </message>
     <message>
+        <source>[P%1: %2]</source>
+        <translation>[P%1: %2]</translation>
+    </message>
+    <message>
+        <source>[PT%1]</source>
+        <translation>[PT%1]</translation>
+    </message>
+    <message>
         <source>[Per1: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per1: método-1]</translation>
     </message>
     <message>
         <source>[Per1: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per1: método-2]</translation>
     </message>
     <message>
         <source>[Per2: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per2: método-1]</translation>
     </message>
     <message>
         <source>[Per2: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per2: método-2]</translation>
+    </message>
+    <message>
+        <source>[Period Type]</source>
+        <translation>[Tipo de período]</translation>
+    </message>
+    <message>
+        <source>[Plan Type]</source>
+        <translation>[Tipo de plano]</translation>
     </message>
     <message>
         <source>[Read]</source>
@@ -6794,19 +11167,23 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Recent used]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Usados recentemente]</translation>
     </message>
     <message>
         <source>[Reviewed]</source>
         <translation>[Revisto]</translation>
     </message>
     <message>
+        <source>[Some]</source>
+        <translation>[Alguns]</translation>
+    </message>
+    <message>
         <source>[Spring: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Limp. geral: método-1]</translation>
     </message>
     <message>
         <source>[Spring: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Limp. geral: método-2]</translation>
     </message>
     <message>
         <source>[Standard method]</source>
@@ -6814,7 +11191,19 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Standard]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Padrão]</translation>
+    </message>
+    <message>
+        <source>[Supervisor]</source>
+        <translation>[Supervisor]</translation>
+    </message>
+    <message>
+        <source>[Team]</source>
+        <translation>[Equipa]</translation>
+    </message>
+    <message>
+        <source>[Unassigned Filter]</source>
+        <translation>[Filtro não atribuído]</translation>
     </message>
     <message>
         <source>[Unassigned]</source>
@@ -6826,7 +11215,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Unlocked]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Desbloqueado]</translation>
     </message>
     <message>
         <source>[Unused1]</source>
@@ -6862,7 +11251,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[W]</source>
-        <translation type="unfinished"></translation>
+        <translation>[P]</translation>
     </message>
     <message>
         <source>[X] Use customer related header texts</source>
@@ -9038,19 +13427,23 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>alt.</source>
-        <translation type="unfinished"></translation>
+        <translation>alt.</translation>
     </message>
     <message>
         <source>and Show</source>
-        <translation type="unfinished"></translation>
+        <translation>e mostrar</translation>
     </message>
     <message>
-        <source>and its connected elements?</source>
-        <translation type="unfinished"></translation>
+        <source>basis model</source>
+        <translation>modelo base</translation>
     </message>
     <message>
         <source>calculated during ...</source>
         <translation>calculada durante ...</translation>
+    </message>
+    <message>
+        <source>changed to</source>
+        <translation>alterado para</translation>
     </message>
     <message>
         <source>cmin.</source>
@@ -9065,16 +13458,36 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>department</source>
+        <translation>departamento</translation>
+    </message>
+    <message>
+        <source>floor type</source>
+        <translation>tipo de pavimento</translation>
+    </message>
+    <message>
+        <source>has Workplan, with IDX</source>
+        <translation>tem plano de trabalho com IDX</translation>
+    </message>
+    <message>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>hora</translation>
     </message>
     <message>
-        <source>is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <source>hrs.</source>
+        <translation>h</translation>
     </message>
     <message>
-        <source>marked object(s) to:</source>
-        <translation type="unfinished"></translation>
+        <source>hygienic room type</source>
+        <translation>tipo de sala higiénica</translation>
+    </message>
+    <message>
+        <source>hygienic rooom type</source>
+        <translation>tipo de sala higiénica</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>min.</translation>
     </message>
     <message>
         <source>min/m²</source>
@@ -9089,8 +13502,12 @@ you change change/modify tasks or methods</source>
         <translation>m²/hora</translation>
     </message>
     <message>
+        <source>m²/hour:</source>
+        <translation>m²/hora:</translation>
+    </message>
+    <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma</translation>
     </message>
     <message>
         <source>not calculated</source>
@@ -9102,7 +13519,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>page(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>página(s)</translation>
     </message>
     <message>
         <source>pcs.</source>
@@ -9113,12 +13530,36 @@ you change change/modify tasks or methods</source>
         <translation>por ano</translation>
     </message>
     <message>
+        <source>person</source>
+        <translation>pessoa</translation>
+    </message>
+    <message>
         <source>prioritized</source>
-        <translation type="unfinished"></translation>
+        <translation>prioritário</translation>
+    </message>
+    <message>
+        <source>quality profile</source>
+        <translation>perfil de qualidade</translation>
+    </message>
+    <message>
+        <source>referens set to -1</source>
+        <translation>referência definida como -1</translation>
+    </message>
+    <message>
+        <source>room group</source>
+        <translation>grupo de salas</translation>
+    </message>
+    <message>
+        <source>service profile</source>
+        <translation>perfil de serviço</translation>
     </message>
     <message>
         <source>text</source>
         <translation>texto</translation>
+    </message>
+    <message>
+        <source>ver. </source>
+        <translation>ver. </translation>
     </message>
     <message>
         <source>w/o factor</source>
@@ -9127,6 +13568,10 @@ you change change/modify tasks or methods</source>
     <message>
         <source>with factor</source>
         <translation>c/fator</translation>
+    </message>
+    <message>
+        <source>workplan</source>
+        <translation>plano de trabalho</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,10 @@
 <context>
     <name>Kalvora</name>
     <message>
+        <source>	Amount: %1	Shifts: %2	Shifts+: %3</source>
+        <translation>	Antal: %1	Skift: %2	Skift+: %3</translation>
+    </message>
+    <message>
         <source>  Deleting:   %1</source>
         <translation>  Tar bort:   %1</translation>
     </message>
@@ -12,16 +16,40 @@
         <translation>  Beräknar om:   %1</translation>
     </message>
     <message>
+        <source>  Total: %1</source>
+        <translation>  Totalt: %1</translation>
+    </message>
+    <message>
+        <source> %1 marked object(s)</source>
+        <translation> %1 markerade objekt</translation>
+    </message>
+    <message>
         <source> No TabCon Driver found ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Ingen TabCon-drivrutin hittades ...</translation>
     </message>
     <message>
         <source> No Tablet connected ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Ingen ritplatta ansluten ...</translation>
     </message>
     <message>
         <source> No WinTab32 Driver found ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Ingen WinTab32-drivrutin hittades ...</translation>
+    </message>
+    <message>
+        <source> ver.</source>
+        <translation> ver.</translation>
+    </message>
+    <message>
+        <source>!! OBS OBS OBS !!&#13;
+&#13;
+You have marked a background graphics file. &#13;
+&#13;
+Are you sure that you want to delete this graphics file from your background?</source>
+        <translation>!! OBS OBS OBS !!&#13;
+&#13;
+Du har markerat en bakgrundsgrafikfil. &#13;
+&#13;
+Är du säker på att du vill ta bort den här grafikfilen från bakgrunden?</translation>
     </message>
     <message>
         <source>"%1" [Included]</source>
@@ -30,6 +58,10 @@
     <message>
         <source>"%1" [Not Incl.]</source>
         <translation>"%1" [ej inkl.]</translation>
+    </message>
+    <message>
+        <source>"%1" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.</source>
+        <translation>"%1" är ingen plantyp för den här kunden: ange en plantyp från 0 till 4 som kunden använder.</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
@@ -68,6 +100,34 @@
         <translation>%1 (Antal: %2 Tid: %3)</translation>
     </message>
     <message>
+        <source>%1 Lazy user(s) were found and executed.</source>
+        <translation>%1 inaktiva användare hittades och behandlades.</translation>
+    </message>
+    <message>
+        <source>%1 department(s) corrected</source>
+        <translation>%1 avdelning(ar) rättade</translation>
+    </message>
+    <message>
+        <source>%1 m² per hour</source>
+        <translation>%1 m² per timme</translation>
+    </message>
+    <message>
+        <source>%1 m²/hour</source>
+        <translation>%1 m²/timme</translation>
+    </message>
+    <message>
+        <source>%1/hour</source>
+        <translation>%1/timme</translation>
+    </message>
+    <message>
+        <source>%1/norm.</source>
+        <translation>%1/norm.</translation>
+    </message>
+    <message>
+        <source>%1:  (unchanged)</source>
+        <translation>%1:  (oförändrad)</translation>
+    </message>
+    <message>
         <source>%1: '%2' is not a valid number</source>
         <translation>%1: '%2' är inte ett giltigt tal</translation>
     </message>
@@ -81,7 +141,7 @@
     </message>
     <message>
         <source>&amp;Add  ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lägg till  ...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -93,43 +153,91 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiera</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ta bort</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redigera</translation>
     </message>
     <message>
         <source>&amp;Enable/disable selected layer(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Slå på/av valda lager</translation>
     </message>
     <message>
         <source>&amp;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filer</translation>
     </message>
     <message>
         <source>&amp;Frame On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ram på/av</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hjälp</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>In&amp;dex</translation>
+    </message>
+    <message>
+        <source>&amp;Next Room</source>
+        <translation>&amp;Nästa rum</translation>
+    </message>
+    <message>
+        <source>&amp;Pan Mode</source>
+        <translation>&amp;Panoreringsläge</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Klistra &amp;in</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Room</source>
+        <translation>&amp;Föregående rum</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>Skriv &amp;ut ...</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Calibration</source>
+        <translation>Åter&amp;ställ kalibrering</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Fixpoint</source>
+        <translation>Åter&amp;ställ fixpunkt</translation>
+    </message>
+    <message>
+        <source>&amp;Room Info</source>
+        <translation>Rum&amp;sinfo</translation>
+    </message>
+    <message>
+        <source>&amp;Set Calibration</source>
+        <translation>Sätt kal&amp;ibrering</translation>
+    </message>
+    <message>
+        <source>&amp;Set Fixpoint</source>
+        <translation>Sätt f&amp;ixpunkt</translation>
+    </message>
+    <message>
+        <source>&amp;Subtract Area</source>
+        <translation>Dra &amp;ifrån yta</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ångra</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visa</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Mode</source>
+        <translation>&amp;Zoomläge</translation>
     </message>
     <message>
         <source>'%1' is not a valid date and time</source>
@@ -141,7 +249,7 @@
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' är inte ett giltigt heltal</translation>
     </message>
     <message>
         <source>'Period %1'</source>
@@ -204,6 +312,30 @@
         <translation>( Fönsterputs /</translation>
     </message>
     <message>
+        <source>(%1) Selected elements</source>
+        <translation>(%1) valda element</translation>
+    </message>
+    <message>
+        <source>(0) Selected elements</source>
+        <translation>(0) valda element</translation>
+    </message>
+    <message>
+        <source>(Check ID)</source>
+        <translation>(Check ID)</translation>
+    </message>
+    <message>
+        <source>(If any)  Specific workplan(s)/department(s)</source>
+        <translation>(I förekommande fall)  Specifika arbetsplaner/avdelningar</translation>
+    </message>
+    <message>
+        <source>(If any) Specific selection, type 1 - Change report name on report?</source>
+        <translation>(I förekommande fall) Specifikt urval, typ 1 - Ändra rapportnamnet på rapporten?</translation>
+    </message>
+    <message>
+        <source>(If any) Specific selection, type 2 - Change report name on report?</source>
+        <translation>(I förekommande fall) Specifikt urval, typ 2 - Ändra rapportnamnet på rapporten?</translation>
+    </message>
+    <message>
         <source>(No Time)</source>
         <translation>(Ingen tid)</translation>
     </message>
@@ -216,36 +348,40 @@
         <translation>(Några)</translation>
     </message>
     <message>
+        <source>(Write down, search, check &amp; correct)</source>
+        <translation>(Anteckna, sök, kontrollera &amp; rätta)</translation>
+    </message>
+    <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 månad</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 vecka</translation>
     </message>
     <message>
         <source>2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 veckor</translation>
     </message>
     <message>
         <source>3 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>3 veckor</translation>
     </message>
     <message>
         <source>300 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>300 dpi</translation>
     </message>
     <message>
         <source>4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 veckor</translation>
     </message>
     <message>
         <source>400 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>400 dpi</translation>
     </message>
     <message>
         <source>600 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>600 dpi</translation>
     </message>
     <message>
         <source>&lt; Browse for more ...&gt;</source>
@@ -284,16 +420,30 @@
         <translation>Det finns redan en databas med samma namn, prova ett annat namn.</translation>
     </message>
     <message>
+        <source>A specific %1 is selected as a filter on the show griddata.&#13;
+Do you want the drawing temporarily named after the selected %2?</source>
+        <translation>En viss %1 är vald som filter på de visade rutnätsdata.&#13;
+Vill du tillfälligt namnge ritningen efter den valda %2?</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>ALLA</translation>
+    </message>
+    <message>
         <source>AQL</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Om</translation>
     </message>
     <message>
         <source>About Kalvora</source>
         <translation>Om Kalvora</translation>
+    </message>
+    <message>
+        <source>Acc. Levels</source>
+        <translation>Beh.nivåer</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
@@ -308,6 +458,30 @@
         <translation>Godkänd utan inspektion</translation>
     </message>
     <message>
+        <source>Access Level</source>
+        <translation>Behörighetsnivå</translation>
+    </message>
+    <message>
+        <source>Access Level Definitions</source>
+        <translation>Definition av behörighetsnivåer</translation>
+    </message>
+    <message>
+        <source>Access info:</source>
+        <translation>Behörighetsinfo:</translation>
+    </message>
+    <message>
+        <source>Access to online update:	Level 9</source>
+        <translation>Åtkomst till onlineuppdatering:	Nivå 9</translation>
+    </message>
+    <message>
+        <source>Accomplished</source>
+        <translation>Utfört</translation>
+    </message>
+    <message>
+        <source>Accomplished - No colliding id's were found.</source>
+        <translation>Utfört - inga kolliderande id:n hittades.</translation>
+    </message>
+    <message>
         <source>According to the DSF 2451 standard description, the quality profile
 is to low for the current selected hygenic roomtypes hygenic level.</source>
         <translation>Enligt beskrivningen i standarden DSF 2451 är kvalitetsprofilen
@@ -320,8 +494,20 @@ are better merged with another quality profile.</source>
 bättre ihop med en annan kvalitetsprofil.</translation>
     </message>
     <message>
+        <source>Action......</source>
+        <translation>Åtgärd......</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Active %1</source>
+        <translation>Aktiv %1</translation>
+    </message>
+    <message>
+        <source>Active end date</source>
+        <translation>Aktivt slutdatum</translation>
     </message>
     <message>
         <source>Active level</source>
@@ -336,8 +522,104 @@ bättre ihop med en annan kvalitetsprofil.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Actual period</source>
+        <translation>Aktuell period</translation>
+    </message>
+    <message>
+        <source>Actual period alternative program id</source>
+        <translation>Aktuell period, alternativt program, id</translation>
+    </message>
+    <message>
+        <source>Actual period alternative program name</source>
+        <translation>Aktuell period, alternativt program, namn</translation>
+    </message>
+    <message>
+        <source>Actual period average daily cost basis</source>
+        <translation>Aktuell period, genomsnittlig daglig kostnad, bas</translation>
+    </message>
+    <message>
+        <source>Actual period average daily cost total</source>
+        <translation>Aktuell period, genomsnittlig daglig kostnad, totalt</translation>
+    </message>
+    <message>
+        <source>Actual period average daily cost trim</source>
+        <translation>Aktuell period, genomsnittlig daglig kostnad, trim</translation>
+    </message>
+    <message>
+        <source>Actual period average daily time basis</source>
+        <translation>Aktuell period, genomsnittlig daglig tid, bas</translation>
+    </message>
+    <message>
+        <source>Actual period average daily time total</source>
+        <translation>Aktuell period, genomsnittlig daglig tid, totalt</translation>
+    </message>
+    <message>
+        <source>Actual period average daily time trim</source>
+        <translation>Aktuell period, genomsnittlig daglig tid, trim</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 1 Name</source>
+        <translation>Aktuell period, normal metod 1, namn</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 1 id</source>
+        <translation>Aktuell period, normal metod 1, id</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 2 id</source>
+        <translation>Aktuell period, normal metod 2, id</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 2 name</source>
+        <translation>Aktuell period, normal metod 2, namn</translation>
+    </message>
+    <message>
+        <source>Actual period program Code</source>
+        <translation>Aktuell period, programkod</translation>
+    </message>
+    <message>
+        <source>Actual period program id</source>
+        <translation>Aktuell period, program, id</translation>
+    </message>
+    <message>
+        <source>Actual period program name</source>
+        <translation>Aktuell period, program, namn</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 1 id</source>
+        <translation>Aktuell period, grundlig metod 1, id</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 1 name</source>
+        <translation>Aktuell period, grundlig metod 1, namn</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 2 id</source>
+        <translation>Aktuell period, grundlig metod 2, id</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 2 name</source>
+        <translation>Aktuell period, grundlig metod 2, namn</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 1 Name</source>
+        <translation>Aktuell period, trimmetod 1, namn</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 1 id</source>
+        <translation>Aktuell period, trimmetod 1, id</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 2 id</source>
+        <translation>Aktuell period, trimmetod 2, id</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 2 name</source>
+        <translation>Aktuell period, trimmetod 2, namn</translation>
+    </message>
+    <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till</translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
@@ -353,7 +635,7 @@ bättre ihop med en annan kvalitetsprofil.</translation>
     </message>
     <message>
         <source>Add method</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till metod</translation>
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
@@ -361,11 +643,15 @@ bättre ihop med en annan kvalitetsprofil.</translation>
     </message>
     <message>
         <source>Add object</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till objekt</translation>
     </message>
     <message>
         <source>Adding Room</source>
         <translation>Lägger till rum</translation>
+    </message>
+    <message>
+        <source>Additional Info</source>
+        <translation>Ytterligare info</translation>
     </message>
     <message>
         <source>Additional Requirement</source>
@@ -377,15 +663,15 @@ bättre ihop med en annan kvalitetsprofil.</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancerat</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>Vänsterjustera</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>Högerjustera</translation>
     </message>
     <message>
         <source>All</source>
@@ -397,7 +683,11 @@ bättre ihop med en annan kvalitetsprofil.</translation>
     </message>
     <message>
         <source>All (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla (*.*)</translation>
+    </message>
+    <message>
+        <source>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</source>
+        <translation>Alla (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG-bildfil (*.jpg);;JPEG-bildfil (*.jpeg);;Bitmappar (*.bmp);;Ikoner (*.ico);;Utökade metafiler (*.emf);;Metafiler (*.wmf)</translation>
     </message>
     <message>
         <source>All Available</source>
@@ -416,12 +706,20 @@ bättre ihop med en annan kvalitetsprofil.</translation>
         <translation>Allt tilldelat arbetsplaner.</translation>
     </message>
     <message>
+        <source>All available work</source>
+        <translation>Allt tillgängligt arbete</translation>
+    </message>
+    <message>
+        <source>All avg.</source>
+        <translation>Alla snitt</translation>
+    </message>
+    <message>
         <source>All data will be lost, are you sure you want to delete?</source>
         <translation>Alla data går förlorade, är du säker på att du vill ta bort?</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla filer (*.*)</translation>
     </message>
     <message>
         <source>All periods</source>
@@ -444,6 +742,10 @@ bättre ihop med en annan kvalitetsprofil.</translation>
         <translation>Alt. prg.</translation>
     </message>
     <message>
+        <source>Alt. or pgm.</source>
+        <translation>Alt. eller pgm.</translation>
+    </message>
+    <message>
         <source>Alt. program</source>
         <translation>Alt. program</translation>
     </message>
@@ -462,6 +764,14 @@ bättre ihop med en annan kvalitetsprofil.</translation>
     <message>
         <source>Alternate Period 3 Programs</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alternativ Id</source>
+        <translation>Alternativt id</translation>
+    </message>
+    <message>
+        <source>Alternativ name</source>
+        <translation>Alternativt namn</translation>
     </message>
     <message>
         <source>Alternative level names</source>
@@ -520,6 +830,32 @@ bättre ihop med en annan kvalitetsprofil.</translation>
         <translation>Nu är det tid för den sista bekräftelsen. Alla data går förlorade, är du säker på att du vill ta bort?</translation>
     </message>
     <message>
+        <source>Angle: %1°</source>
+        <translation>Vinkel: %1°</translation>
+    </message>
+    <message>
+        <source>Applying changes ...</source>
+        <translation>Tillämpar ändringar ...</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Are you sure that "Kalvoras" Main Form settings?</source>
+        <translation>Är du säker på att inställningarna för "Kalvora"s huvudfönster ska återställas?</translation>
+    </message>
+    <message>
+        <source>Are you sure that ALL form settings should be deleted from The Registration Database?</source>
+        <translation>Är du säker på att ALLA fönsterinställningar ska raderas ur registret?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to change workplans plantype&#13;
+from plantype %1 to %2</source>
+        <translation>Är du säker på att du vill byta arbetsplanens plantyp&#13;
+från plantyp %1 till %2</translation>
+    </message>
+    <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
         <translation type="unfinished"></translation>
@@ -540,53 +876,68 @@ time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?&#13;
+The affected "rooms" are shown as grayish marked on drawing.</source>
+        <translation>Är du säker på att du vill ta bort ritningsdata (inklusive texter) från alla valda nivåer i huvudträdet?&#13;
+De berörda "rummen" visas gråaktigt markerade på ritningen.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the graphics, marked on the drawing tabsheet?</source>
+        <translation>Är du säker på att du vill ta bort grafiken som är markerad på fliken Ritning?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the texts from the selected object(s)?</source>
+        <translation>Är du säker på att du vill ta bort texterna från de valda objekten?</translation>
+    </message>
+    <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill radera det här takelementet?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this floor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill radera det här golvelementet?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this group?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill radera den här gruppen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this inventory element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill radera det här elementet för inventarier?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this method?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete this object</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill radera den här metoden?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill ta bort det här objektet&#13;
+och dess anslutna element?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill radera det här utomhuselementet?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this supplementary time element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill radera det här tilläggstidselementet?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this undefined element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill radera det här odefinierade elementet?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this user?</source>
+        <translation>Är du säker på att du vill radera den här användaren?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this wall element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill radera det här väggelementet?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this window element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill radera det här fönsterelementet?</translation>
     </message>
     <message>
         <source>Are you sure that you want to move this object&#13;
@@ -595,13 +946,18 @@ and its connected elements?</source>
 och dess kopplade element?</translation>
     </message>
     <message>
+        <source>Are you sure that you want to reset the text anchor on the selected object(s)?</source>
+        <translation>Är du säker på att du vill återställa textankaret på de valda objekten?</translation>
+    </message>
+    <message>
         <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill skapa rumsritningar &#13;
+från DXF-lagret:</translation>
     </message>
     <message>
         <source>Are you sure you want to reload current selected file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill läsa in den valda filen igen?</translation>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected methods?</source>
@@ -620,6 +976,18 @@ from DXF layer:</source>
         <translation>Yta (%1)</translation>
     </message>
     <message>
+        <source>Area Planning</source>
+        <translation>Planering av yta</translation>
+    </message>
+    <message>
+        <source>Area Planning / Work Assignment</source>
+        <translation>Planering av yta / tilldelning av arbete</translation>
+    </message>
+    <message>
+        <source>Area and Time columns</source>
+        <translation>Kolumner för yta och tid</translation>
+    </message>
+    <message>
         <source>Area based</source>
         <translation>Ytbaserad</translation>
     </message>
@@ -632,12 +1000,28 @@ from DXF layer:</source>
         <translation>Ytbaserad m/tid</translation>
     </message>
     <message>
+        <source>Area brutto</source>
+        <translation>Yta brutto</translation>
+    </message>
+    <message>
+        <source>Area details</source>
+        <translation>Detaljer om yta</translation>
+    </message>
+    <message>
+        <source>Area netto</source>
+        <translation>Yta netto</translation>
+    </message>
+    <message>
+        <source>Area total</source>
+        <translation>Yta totalt</translation>
+    </message>
+    <message>
         <source>Area view</source>
-        <translation type="unfinished"></translation>
+        <translation>Visning av yta</translation>
     </message>
     <message>
         <source>Area+</source>
-        <translation type="unfinished"></translation>
+        <translation>Yta+</translation>
     </message>
     <message>
         <source>Area-based data representation.</source>
@@ -645,7 +1029,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Area/Circumf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yta/omkrets</translation>
     </message>
     <message>
         <source>Area/Prod.</source>
@@ -680,8 +1064,24 @@ from DXF layer:</source>
         <translation>Yta/arbets(snitt/dag)</translation>
     </message>
     <message>
+        <source>Area:</source>
+        <translation>Yta:</translation>
+    </message>
+    <message>
         <source>Areabased factor</source>
         <translation>Ytbaserad faktor</translation>
+    </message>
+    <message>
+        <source>Ass. Basis</source>
+        <translation>Tilld. bas</translation>
+    </message>
+    <message>
+        <source>Ass. Trim</source>
+        <translation>Tilld. trim</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Tilldela</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -696,30 +1096,144 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Assign Selected Workplan(s)</source>
+        <translation>Tilldela valda arbetsplaner</translation>
+    </message>
+    <message>
+        <source>Assign Symbol</source>
+        <translation>Tilldela symbol</translation>
+    </message>
+    <message>
+        <source>Assign To Grouping A</source>
+        <translation>Tilldela till gruppering A</translation>
+    </message>
+    <message>
+        <source>Assign To Grouping B</source>
+        <translation>Tilldela till gruppering B</translation>
+    </message>
+    <message>
+        <source>Assign Work</source>
+        <translation>Tilldela arbete</translation>
+    </message>
+    <message>
+        <source>Assign multiple symbols...</source>
+        <translation>Tilldela flera symboler...</translation>
+    </message>
+    <message>
+        <source>Assign selected 'room(s)' to active workplan.</source>
+        <translation>Tilldela valda 'rum' till den aktiva arbetsplanen.</translation>
+    </message>
+    <message>
+        <source>Assign selected grid to the rooms clicked on by the brush.</source>
+        <translation>Tilldela det valda rutnätet till de rum som klickas på med penseln.</translation>
+    </message>
+    <message>
         <source>Assign selected symbol to a room</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilldela den valda symbolen till ett rum</translation>
     </message>
     <message>
         <source>Assign to all object-/worktypes</source>
-        <translation>Tilldela alla objekt-/arbetstyper</translation>
+        <translation>Tilldela till alla objekt-/arbetstyper</translation>
+    </message>
+    <message>
+        <source>Assign work</source>
+        <translation>Tilldela arbete</translation>
+    </message>
+    <message>
+        <source>Assigned / Planned Work</source>
+        <translation>Tilldelat / planerat arbete</translation>
+    </message>
+    <message>
+        <source>Assigned building floors:</source>
+        <translation>Tilldelade byggnadsvåningar:</translation>
+    </message>
+    <message>
+        <source>Assigned buildings:</source>
+        <translation>Tilldelade byggnader:</translation>
+    </message>
+    <message>
+        <source>Assigned cost groups</source>
+        <translation>Tilldelade kostnadsgrupper</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total area:</source>
+        <translation>Tilldelade rums totala yta:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total circumference:</source>
+        <translation>Tilldelade rums totala omkrets:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total height:</source>
+        <translation>Tilldelade rums totala höjd:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total volume:</source>
+        <translation>Tilldelade rums totala volym:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total wallspace:</source>
+        <translation>Tilldelade rums totala väggyta:</translation>
+    </message>
+    <message>
+        <source>Assigned totally:</source>
+        <translation>Tilldelat totalt:</translation>
+    </message>
+    <message>
+        <source>Assigned with time:</source>
+        <translation>Tilldelat med tid:</translation>
+    </message>
+    <message>
+        <source>Assigned work</source>
+        <translation>Tilldelat arbete</translation>
     </message>
     <message>
         <source>Assigned workplans</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilldelade arbetsplaner</translation>
+    </message>
+    <message>
+        <source>Assigned:</source>
+        <translation>Tilldelat:</translation>
+    </message>
+    <message>
+        <source>Assigning</source>
+        <translation>Tilldelar</translation>
     </message>
     <message>
         <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
 Left-click to assign and right-click to remove assingment.</source>
-        <translation>Tilldelning av "kostnadsgrupp %1" till vissa arbetstyper (objekt-/arbetstyp).
+        <translation>Tilldelning av "kostnadsgrupp %1" till vissa typer av arbete (objekt-/arbetstyp).
 Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen.</translation>
     </message>
     <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).&#13;
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Tilldelning av "kostnadsgrupp %1" till vissa typer av arbete (objekt-/arbetstyp).&#13;
+Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen.</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <translation>Tilldelning</translation>
+    </message>
+    <message>
         <source>Assignment Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilldelningsfel!</translation>
     </message>
     <message>
         <source>Assistant</source>
         <translation>Assistent</translation>
+    </message>
+    <message>
+        <source>Assistant ID</source>
+        <translation>Assistent-ID</translation>
+    </message>
+    <message>
+        <source>Assistant Name</source>
+        <translation>Assistentnamn</translation>
+    </message>
+    <message>
+        <source>Assistant(s)</source>
+        <translation>Assistent(er)</translation>
     </message>
     <message>
         <source>Assistants</source>
@@ -735,39 +1249,99 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Auto create</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa automatiskt</translation>
     </message>
     <message>
         <source>Auto inspect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Auto sum</source>
+        <translation>Autosumma</translation>
+    </message>
+    <message>
+        <source>Autoincrement Index Found</source>
+        <translation>Hittade autoincrement-index</translation>
+    </message>
+    <message>
         <source>Automated</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic accept overwriting a previous written file  -  Warning ! </source>
+        <translation>Godkänn automatiskt överskrivning av en tidigare skriven fil  -  Varning ! </translation>
     </message>
     <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Automatic place PDF in customers document folder, if any. Otherwise in database folder.</source>
+        <translation>Lägg automatiskt PDF i kundens dokumentmapp om den finns. Annars i databasmappen.</translation>
+    </message>
+    <message>
+        <source>Automatically select new room after drawing</source>
+        <translation>Välj automatiskt det nya rummet efter ritning</translation>
+    </message>
+    <message>
         <source>Available</source>
         <translation>Finns</translation>
+    </message>
+    <message>
+        <source>Aver daily time</source>
+        <translation>Genomsn. daglig tid</translation>
+    </message>
+    <message>
+        <source>Average Calc.</source>
+        <translation>Snittberäkning</translation>
+    </message>
+    <message>
+        <source>Average daily cost</source>
+        <translation>Genomsnittlig daglig kostnad</translation>
     </message>
     <message>
         <source>Average daily costs</source>
         <translation>Genomsnittliga dagliga kostnader</translation>
     </message>
     <message>
+        <source>Average daily production area</source>
+        <translation>Genomsnittlig daglig produktionsyta</translation>
+    </message>
+    <message>
         <source>Average daily time</source>
         <translation>Genomsnittlig daglig tid</translation>
     </message>
     <message>
+        <source>Average daily working area</source>
+        <translation>Genomsnittlig daglig arbetsyta</translation>
+    </message>
+    <message>
         <source>Average daily working area, m²</source>
         <translation>Genomsnittlig daglig arbetsyta, m²</translation>
+    </message>
+    <message>
+        <source>Avg.</source>
+        <translation>Snitt</translation>
+    </message>
+    <message>
+        <source>Avg. %1/hour</source>
+        <translation>Snitt %1/timme</translation>
+    </message>
+    <message>
+        <source>Avg. %1/norm.</source>
+        <translation>Snitt %1/norm.</translation>
+    </message>
+    <message>
+        <source>Avg. Active %1</source>
+        <translation>Snitt aktiv %1</translation>
+    </message>
+    <message>
+        <source>Avg. Total %1</source>
+        <translation>Snitt totalt %1</translation>
     </message>
     <message>
         <source>Avg. production</source>
@@ -776,6 +1350,10 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     <message>
         <source>Awaiting results</source>
         <translation>Inväntar resultat</translation>
+    </message>
+    <message>
+        <source>Back color</source>
+        <translation>Bakgrundsfärg</translation>
     </message>
     <message>
         <source>Background color</source>
@@ -787,11 +1365,15 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     </message>
     <message>
         <source>Basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Basis Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Basmodell</translation>
+    </message>
+    <message>
+        <source>Basis Model(s)</source>
+        <translation>Basmodell(er)</translation>
     </message>
     <message>
         <source>Basis Models</source>
@@ -811,11 +1393,19 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     </message>
     <message>
         <source>Basis work</source>
-        <translation type="unfinished"></translation>
+        <translation>Basarbete</translation>
+    </message>
+    <message>
+        <source>Basis/Shift work</source>
+        <translation>Bas-/skiftarbete</translation>
     </message>
     <message>
         <source>Basis/Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas/trim</translation>
+    </message>
+    <message>
+        <source>Basis:</source>
+        <translation>Bas:</translation>
     </message>
     <message>
         <source>Basismodel area-based data representation.</source>
@@ -839,7 +1429,7 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudhastighet</translation>
     </message>
     <message>
         <source>Because the customer have one or more locked levels, the endcalculation will run several times to get the result precise.</source>
@@ -847,11 +1437,11 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     </message>
     <message>
         <source>Behind</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakom</translation>
     </message>
     <message>
         <source>Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmapp</translation>
     </message>
     <message>
         <source>Bitmap image is not valid</source>
@@ -859,23 +1449,39 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmappar (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Svart</translation>
     </message>
     <message>
         <source>Bldg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byggn.</translation>
     </message>
     <message>
         <source>Bldg.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byggn.Sk.</translation>
     </message>
     <message>
         <source>Bldg.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Byggn.Sk.+</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blå</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fet</translation>
+    </message>
+    <message>
+        <source>Bold single</source>
+        <translation>Fet enkel</translation>
     </message>
     <message>
         <source>Both basis and trim work</source>
-        <translation type="unfinished"></translation>
+        <translation>Både bas- och trimarbete</translation>
     </message>
     <message>
         <source>Both window related parameters used in basismodel&#13;
@@ -889,7 +1495,7 @@ Observera att denna parameter påverkar båda beräkningarna.</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation>Nederst</translation>
+        <translation>Nederkant</translation>
     </message>
     <message>
         <source>Branch</source>
@@ -897,11 +1503,11 @@ Observera att denna parameter påverkar båda beräkningarna.</translation>
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta längst fram</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bläddra...</translation>
     </message>
     <message>
         <source>Building</source>
@@ -914,6 +1520,14 @@ Observera att denna parameter påverkar båda beräkningarna.</translation>
     <message>
         <source>Building Group</source>
         <translation>Byggnadsgrupp</translation>
+    </message>
+    <message>
+        <source>Building ID</source>
+        <translation>Byggnads-ID</translation>
+    </message>
+    <message>
+        <source>Building Name</source>
+        <translation>Byggnadsnamn</translation>
     </message>
     <message>
         <source>Building Part</source>
@@ -952,28 +1566,52 @@ Observera att denna parameter påverkar båda beräkningarna.</translation>
         <translation>Byggnader</translation>
     </message>
     <message>
+        <source>Buildings, floors and rooms</source>
+        <translation>Byggnader, våningar och rum</translation>
+    </message>
+    <message>
         <source>But switched OFF on level!</source>
         <translation>Men avstängt på nivån!</translation>
     </message>
     <message>
         <source>Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Knapp</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <translation>Knapp %1</translation>
     </message>
     <message>
         <source>Buttons</source>
         <translation>Knappar</translation>
     </message>
     <message>
+        <source>Bypass checking for running application</source>
+        <translation>Hoppa över kontrollen av program som körs</translation>
+    </message>
+    <message>
         <source>CAD - Gridtype headers</source>
         <translation>CAD - rubriker för rutnätstyper</translation>
     </message>
     <message>
+        <source>CAD Drawing</source>
+        <translation>CAD-ritning</translation>
+    </message>
+    <message>
+        <source>CAD Drawing:</source>
+        <translation>CAD-ritning:</translation>
+    </message>
+    <message>
         <source>CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-inställningar</translation>
     </message>
     <message>
         <source>CAD options (Kalvora) (*.opt)</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-inställningar (Kalvora) (*.opt)</translation>
+    </message>
+    <message>
+        <source>CEILING</source>
+        <translation>TAK</translation>
     </message>
     <message>
         <source>Calc. And Draw Details</source>
@@ -988,8 +1626,28 @@ Observera att denna parameter påverkar båda beräkningarna.</translation>
         <translation>Beräknar ackumulerade summor... %1/%2</translation>
     </message>
     <message>
+        <source>Calculate Scale</source>
+        <translation>Beräkna skala</translation>
+    </message>
+    <message>
         <source>Calculate following plantype(s)</source>
         <translation>Beräkna följande plantyp(er)</translation>
+    </message>
+    <message>
+        <source>Calculate length: Set 1st point ...</source>
+        <translation>Beräkna längd: Sätt 1:a punkten ...</translation>
+    </message>
+    <message>
+        <source>Calculate length: Set next point ...</source>
+        <translation>Beräkna längd: Sätt nästa punkt ...</translation>
+    </message>
+    <message>
+        <source>Calculate new scale: Set 1st point ... (on the digitizer)</source>
+        <translation>Beräkna ny skala: Sätt 1:a punkten ... (på digitizern)</translation>
+    </message>
+    <message>
+        <source>Calculate new scale: Set 2nd point ... (on the digitizer)</source>
+        <translation>Beräkna ny skala: Sätt 2:a punkten ... (på digitizern)</translation>
     </message>
     <message>
         <source>Calculate object as area-based</source>
@@ -1024,8 +1682,16 @@ Observera att denna parameter påverkar båda beräkningarna.</translation>
         <translation>Kalender</translation>
     </message>
     <message>
+        <source>Calibration: Set 1st point ... (on the digitizer)</source>
+        <translation>Kalibrering: Sätt 1:a punkten ... (på digitizern)</translation>
+    </message>
+    <message>
+        <source>Calibration: Set 2nd point ... (on the digitizer)</source>
+        <translation>Kalibrering: Sätt 2:a punkten ... (på digitizern)</translation>
+    </message>
+    <message>
         <source>Can't insert sheet reference!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte infoga bladreferens!</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1040,12 +1706,24 @@ Observera att denna parameter påverkar båda beräkningarna.</translation>
         <translation>Avbryt</translation>
     </message>
     <message>
+        <source>Cannot back up the database to %1: %2</source>
+        <translation>Kan inte säkerhetskopiera databasen till %1: %2</translation>
+    </message>
+    <message>
         <source>Cannot create file "%1". %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cannot open file "%1". %2</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Kan inte läsa %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Kan inte skriva %1</translation>
     </message>
     <message>
         <source>Cannot write the file. %1</source>
@@ -1068,20 +1746,52 @@ Observera att denna parameter påverkar båda beräkningarna.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Ceiling id</source>
+        <translation>Tak-id</translation>
+    </message>
+    <message>
+        <source>Ceiling name</source>
+        <translation>Taknamn</translation>
+    </message>
+    <message>
+        <source>Cell place outside the sheet: %1</source>
+        <translation>Cellens plats ligger utanför bladet: %1</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Mitten</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>Centimeter</translation>
+    </message>
+    <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra</translation>
     </message>
     <message>
         <source>Change Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra bakgrund</translation>
     </message>
     <message>
         <source>Change Color(s) A&amp;utomatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra färg(er) a&amp;utomatiskt</translation>
     </message>
     <message>
         <source>Change Directory</source>
         <translation>Byt mapp</translation>
+    </message>
+    <message>
+        <source>Change ISO Codes</source>
+        <translation>Ändra ISO-koder</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Byt lösenord</translation>
+    </message>
+    <message>
+        <source>Change Plantype Connection (Be aware)</source>
+        <translation>Byt plantypskoppling (var försiktig)</translation>
     </message>
     <message>
         <source>Change Tabsheet Position to...</source>
@@ -1105,7 +1815,7 @@ Observera att denna parameter påverkar båda beräkningarna.</translation>
     </message>
     <message>
         <source>Change background</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra bakgrund</translation>
     </message>
     <message>
         <source>Change customer database location</source>
@@ -1117,11 +1827,33 @@ Observera att denna parameter påverkar båda beräkningarna.</translation>
     </message>
     <message>
         <source>Change font</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra teckensnitt</translation>
+    </message>
+    <message>
+        <source>Change font...</source>
+        <translation>Ändra teckensnitt...</translation>
     </message>
     <message>
         <source>Change incorrect programcodes?</source>
         <translation>Korrigera felaktiga programkoder?</translation>
+    </message>
+    <message>
+        <source>Change names</source>
+        <translation>Ändra namn</translation>
+    </message>
+    <message>
+        <source>Change object relations</source>
+        <translation>Ändra objektrelationer</translation>
+    </message>
+    <message>
+        <source>Change show mode</source>
+        <translation>Ändra visningsläge</translation>
+    </message>
+    <message>
+        <source>Change text info on rooms, not within&#13;
+the scope of a "Specific" selection below.</source>
+        <translation>Ändra textinfo på rum som inte omfattas&#13;
+av ett "specifikt" urval nedan.</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -1129,7 +1861,11 @@ Observera att denna parameter påverkar båda beräkningarna.</translation>
     </message>
     <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation>Ändra tidsformat (inställningarna kan ändras i användarinställningarna)</translation>
+        <translation>Byt tidsformat (inställningen kan ändras i användarinställningarna)</translation>
+    </message>
+    <message>
+        <source>Change timeformat</source>
+        <translation>Byt tidsformat</translation>
     </message>
     <message>
         <source>Change to ID</source>
@@ -1141,11 +1877,15 @@ Observera att denna parameter påverkar båda beräkningarna.</translation>
     </message>
     <message>
         <source>Change...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra...</translation>
     </message>
     <message>
         <source>Changed</source>
         <translation>Ändrad</translation>
+    </message>
+    <message>
+        <source>Changes Made</source>
+        <translation>Gjorda ändringar</translation>
     </message>
     <message>
         <source>Changes that have influence on the total calulation have been made.&#13;
@@ -1154,12 +1894,32 @@ Recalculate customer ?</source>
 Beräkna om kunden?</translation>
     </message>
     <message>
+        <source>Changing drawing area(s) ...</source>
+        <translation>Ändring av ritningens yta/ytor ...</translation>
+    </message>
+    <message>
         <source>Changing drawing quality ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändring av ritningskvalitet ...</translation>
     </message>
     <message>
         <source>Character</source>
         <translation>Tecken</translation>
+    </message>
+    <message>
+        <source>Check for Unique indexes</source>
+        <translation>Kontrollera unika index</translation>
+    </message>
+    <message>
+        <source>Check/correct for "Unique indexes" on levels</source>
+        <translation>Kontrollera/rätta "unika index" på nivåer</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Kontrollerar</translation>
+    </message>
+    <message>
+        <source>Checking for unique indexes</source>
+        <translation>Kontrollerar unika index</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -1175,11 +1935,11 @@ Beräkna om kunden?</translation>
     </message>
     <message>
         <source>Circ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkr.</translation>
     </message>
     <message>
         <source>Circ.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkr.+</translation>
     </message>
     <message>
         <source>Circumf.</source>
@@ -1202,12 +1962,36 @@ Beräkna om kunden?</translation>
         <translation>Ort</translation>
     </message>
     <message>
+        <source>Clean.days</source>
+        <translation>Städdagar</translation>
+    </message>
+    <message>
+        <source>Clean.days, act.per.</source>
+        <translation>Städdagar, akt.per.</translation>
+    </message>
+    <message>
+        <source>Clean.days, period 1</source>
+        <translation>Städdagar, period 1</translation>
+    </message>
+    <message>
+        <source>Clean.days, period 2</source>
+        <translation>Städdagar, period 2</translation>
+    </message>
+    <message>
+        <source>Clean.days, period 3</source>
+        <translation>Städdagar, period 3</translation>
+    </message>
+    <message>
         <source>Cleaning</source>
         <translation>Städning</translation>
     </message>
     <message>
+        <source>Cleaning Days</source>
+        <translation>Städdagar</translation>
+    </message>
+    <message>
         <source>Cleaning Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Städrunda</translation>
     </message>
     <message>
         <source>Cleaning days</source>
@@ -1234,8 +2018,12 @@ Beräkna om kunden?</translation>
         <translation>Stäng</translation>
     </message>
     <message>
+        <source>Close the Kalvora</source>
+        <translation>Stäng Kalvora</translation>
+    </message>
+    <message>
         <source>Close the selected digitizer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng den valda digitizerprofilen</translation>
     </message>
     <message>
         <source>Cmin.</source>
@@ -1246,28 +2034,72 @@ Beräkna om kunden?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Col width</source>
+        <translation>Kolumnbredd</translation>
+    </message>
+    <message>
+        <source>Col width...</source>
+        <translation>Kolumnbredd...</translation>
+    </message>
+    <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Färg</translation>
+    </message>
+    <message>
+        <source>Color Assignment (Automatic)</source>
+        <translation>Färgtilldelning (automatisk)</translation>
     </message>
     <message>
         <source>Color On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Färg på/av</translation>
+    </message>
+    <message>
+        <source>Color Range - From Selected To Bottom Item</source>
+        <translation>Färgskala - från vald till nedersta posten</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item To Bottom Item</source>
+        <translation>Färgskala - från översta till nedersta posten</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item To Selected</source>
+        <translation>Färgskala - från översta till vald post</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item, Via Selected (Reference Point), To Bottom Item</source>
+        <translation>Färgskala - från översta via vald (referenspunkt) till nedersta posten</translation>
     </message>
     <message>
         <source>Colors (F/B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Färger (F/B)</translation>
+    </message>
+    <message>
+        <source>Column count</source>
+        <translation>Antal kolumner</translation>
+    </message>
+    <message>
+        <source>Column count...</source>
+        <translation>Antal kolumner...</translation>
+    </message>
+    <message>
+        <source>Column(s)</source>
+        <translation>Kolumn(er)</translation>
     </message>
     <message>
         <source>Column(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumn(er):</translation>
     </message>
     <message>
         <source>Com Port</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-port</translation>
     </message>
     <message>
         <source>Comma count</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal decimaler</translation>
+    </message>
+    <message>
+        <source>Comma separated files (*.csv);;All files (*.*)</source>
+        <translation>Kommaavgränsade filer (*.csv);;Alla filer (*.*)</translation>
     </message>
     <message>
         <source>Comment</source>
@@ -1276,6 +2108,14 @@ Beräkna om kunden?</translation>
     <message>
         <source>Comment/Note</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CommentField</source>
+        <translation>Kommentarsfält</translation>
+    </message>
+    <message>
+        <source>Comments &amp; Notes</source>
+        <translation>Kommentarer &amp; anteckningar</translation>
     </message>
     <message>
         <source>Comments and notes</source>
@@ -1294,6 +2134,10 @@ Beräkna om kunden?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Connected levels:</source>
+        <translation>Kopplade nivåer:</translation>
+    </message>
+    <message>
         <source>Connection properties</source>
         <translation>Anslutningsegenskaper</translation>
     </message>
@@ -1304,6 +2148,10 @@ Beräkna om kunden?</translation>
     <message>
         <source>Connections</source>
         <translation>Kopplingar</translation>
+    </message>
+    <message>
+        <source>Connections between basismodel methods and floor.</source>
+        <translation>Kopplingar mellan basmodellens metoder och golv.</translation>
     </message>
     <message>
         <source>Consultant</source>
@@ -1334,16 +2182,36 @@ Beräkna om kunden?</translation>
         <translation>Innehåll</translation>
     </message>
     <message>
+        <source>Continue Dra&amp;wing</source>
+        <translation>Fortsät&amp;t ritning</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>Copy - Marked text in PDF-reader can be copied to clipboard.</source>
+        <translation>Kopiera - Markerad text i PDF-läsaren kan kopieras till urklipp.</translation>
+    </message>
+    <message>
+        <source>Copy Drawing To Level</source>
+        <translation>Kopiera ritning till nivå</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copy Object Details From Workplan</source>
+        <translation>Kopiera objektdetaljer från arbetsplan</translation>
+    </message>
+    <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).</source>
+        <translation>Kopiera den valda arbetsplanens objektdetaljer till alla valda arbetsplaner (i den här vyn).</translation>
     </message>
     <message>
         <source>Copy all</source>
@@ -1394,8 +2262,36 @@ Beräkna om kunden?</translation>
         <translation>Kostnad</translation>
     </message>
     <message>
+        <source>Cost details</source>
+        <translation>Kostnadsdetaljer</translation>
+    </message>
+    <message>
+        <source>Cost groups</source>
+        <translation>Kostnadsgrupper</translation>
+    </message>
+    <message>
         <source>Cost per hour for current customers "Cost Group %1"</source>
         <translation>Kostnad per timme för aktuell kunds "kostnadsgrupp %1"</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current departments "Cost Group %1"</source>
+        <translation>Kostnad per timme för den aktuella avdelningens "kostnadsgrupp %1"</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current workplans "Cost Group %1"</source>
+        <translation>Kostnad per timme för den aktuella arbetsplanens "kostnadsgrupp %1"</translation>
+    </message>
+    <message>
+        <source>Cost, basis</source>
+        <translation>Kostnad, bas</translation>
+    </message>
+    <message>
+        <source>Cost, total</source>
+        <translation>Kostnad, totalt</translation>
+    </message>
+    <message>
+        <source>Cost, trim</source>
+        <translation>Kostnad, trim</translation>
     </message>
     <message>
         <source>Cost/hour</source>
@@ -1416,6 +2312,10 @@ Beräkna om kunden?</translation>
     <message>
         <source>Costs, split on periods, object- and worktype</source>
         <translation>Kostnader fördelade på perioder, objekt- och arbetstyp</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Antal</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -1442,12 +2342,24 @@ Beräkna om kunden?</translation>
         <translation>Skapa mapp</translation>
     </message>
     <message>
+        <source>Create new room</source>
+        <translation>Skapa nytt rum</translation>
+    </message>
+    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa rum med ritning från det aktiva DXF-lagret med "slutna polylinjer"</translation>
+    </message>
+    <message>
+        <source>CreateNewLevel</source>
+        <translation>Skapa ny nivå</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Skapad:</translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa rum från DXF</translation>
     </message>
     <message>
         <source>Creating a new folder</source>
@@ -1459,11 +2371,11 @@ Beräkna om kunden?</translation>
     </message>
     <message>
         <source>Cts output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Cts-flödeskontroll för utdata</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipp &amp;ut</translation>
     </message>
     <message>
         <source>Curr. factor</source>
@@ -1471,19 +2383,23 @@ Beräkna om kunden?</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuvarande</translation>
     </message>
     <message>
         <source>Current area</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuvarande yta</translation>
     </message>
     <message>
         <source>Current basis model set:</source>
         <translation>Aktuell basmodelluppsättning:</translation>
     </message>
     <message>
+        <source>Current date</source>
+        <translation>Dagens datum</translation>
+    </message>
+    <message>
         <source>Current object</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellt objekt</translation>
     </message>
     <message>
         <source>Current set:</source>
@@ -1498,6 +2414,10 @@ Beräkna om kunden?</translation>
         <translation>Kund</translation>
     </message>
     <message>
+        <source>Customer Bound</source>
+        <translation>Kundbunden</translation>
+    </message>
+    <message>
         <source>Customer Group</source>
         <translation>Kundgrupp</translation>
     </message>
@@ -1507,7 +2427,7 @@ Beräkna om kunden?</translation>
     </message>
     <message>
         <source>Customer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundnamn</translation>
     </message>
     <message>
         <source>Customer Options</source>
@@ -1533,7 +2453,7 @@ Beräkna om kunden?</translation>
     </message>
     <message>
         <source>Customer database information file does not exist!</source>
-        <translation>Informationsfilen för kunddatabasen finns inte!</translation>
+        <translation>Kunddatabasens informationsfil finns inte!</translation>
     </message>
     <message>
         <source>Customer group</source>
@@ -1542,6 +2462,10 @@ Beräkna om kunden?</translation>
     <message>
         <source>Customer part</source>
         <translation>Kunddel</translation>
+    </message>
+    <message>
+        <source>Customer related</source>
+        <translation>Kundrelaterad</translation>
     </message>
     <message>
         <source>Customer related ISO-code names</source>
@@ -1583,19 +2507,39 @@ Beräkna om kunden?</translation>
     </message>
     <message>
         <source>DELETING</source>
-        <translation type="unfinished"></translation>
+        <translation>BORTTAGNING</translation>
+    </message>
+    <message>
+        <source>DELETING BACKGROUND GRAPHICS FILE</source>
+        <translation>BORTTAGNING AV BAKGRUNDSGRAFIKFIL</translation>
+    </message>
+    <message>
+        <source>DELETING MAINTREE MARKED RELATED GRAPHICS</source>
+        <translation>BORTTAGNING AV GRAFIK FÖR DET MARKERADE I HUVUDTRÄDET</translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF-ritning (*.DXF)</translation>
     </message>
     <message>
         <source>Daily</source>
         <translation>Daglig</translation>
     </message>
     <message>
+        <source>Danish long date</source>
+        <translation>Dansk lång datum</translation>
+    </message>
+    <message>
+        <source>Danish short date</source>
+        <translation>Dansk kort datum</translation>
+    </message>
+    <message>
         <source>Data Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Databitar</translation>
+    </message>
+    <message>
+        <source>Data Repair</source>
+        <translation>Datareparation</translation>
     </message>
     <message>
         <source>Data connection</source>
@@ -1648,6 +2592,14 @@ Beräkna om kunden?</translation>
 &#13;SE DÄRFÖR TILL ATT DU HAR EN EGEN SÄKERHETSKOPIA INNAN DU FORTSÄTTER !!</translation>
     </message>
     <message>
+        <source>Database Dates</source>
+        <translation>Databasdatum</translation>
+    </message>
+    <message>
+        <source>Database Repair Tool</source>
+        <translation>Verktyg för databasreparation</translation>
+    </message>
+    <message>
         <source>Database management</source>
         <translation>Databashantering</translation>
     </message>
@@ -1660,20 +2612,44 @@ Beräkna om kunden?</translation>
         <translation>Databaser på andra servrar kan inte tas bort.</translation>
     </message>
     <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Date id  (ex. 2010-07-08)</source>
+        <translation>Datum-id  (t.ex. 2010-07-08)</translation>
+    </message>
+    <message>
         <source>Date: #1   Time: #2   /#3</source>
         <translation>Datum: #1   Tid: #2   /#3</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagar</translation>
+    </message>
+    <message>
+        <source>Days per year</source>
+        <translation>Dagar per år</translation>
     </message>
     <message>
         <source>Days per. year</source>
         <translation>Dagar per år</translation>
     </message>
     <message>
+        <source>Decimal number</source>
+        <translation>Decimaltal</translation>
+    </message>
+    <message>
+        <source>Decimal number default</source>
+        <translation>Decimaltal, standard</translation>
+    </message>
+    <message>
         <source>Decimals</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimeters</source>
+        <translation>Decimeter</translation>
     </message>
     <message>
         <source>Default</source>
@@ -1681,7 +2657,7 @@ Beräkna om kunden?</translation>
     </message>
     <message>
         <source>Default Font List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista över standardteckensnitt</translation>
     </message>
     <message>
         <source>Default Value</source>
@@ -1692,12 +2668,20 @@ Beräkna om kunden?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Default object-/worktypes</source>
+        <translation>Standardobjekt-/arbetstyper</translation>
+    </message>
+    <message>
         <source>Default room texts</source>
         <translation>Standardtexter för rum</translation>
     </message>
     <message>
         <source>Default selected value:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default work assingment</source>
+        <translation>Standardtilldelning av arbete</translation>
     </message>
     <message>
         <source>Default:</source>
@@ -1712,20 +2696,68 @@ Beräkna om kunden?</translation>
         <translation>Standardvärden för alla sidor</translation>
     </message>
     <message>
+        <source>Defined On Workplan</source>
+        <translation>Definierat i arbetsplan</translation>
+    </message>
+    <message>
+        <source>Definitions</source>
+        <translation>Definitioner</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Delete %1 in %2 folder(s)?</source>
+        <translation>Radera %1 i %2 mapp(ar)?</translation>
+    </message>
+    <message>
+        <source>Delete ALL found files</source>
+        <translation>Radera ALLA hittade filer</translation>
+    </message>
+    <message>
+        <source>Delete All Formsettings (Placement etc.)</source>
+        <translation>Radera alla fönsterinställningar (placering m.m.)</translation>
+    </message>
+    <message>
+        <source>Delete Section</source>
+        <translation>Ta bort sektion</translation>
+    </message>
+    <message>
+        <source>Delete connection to picture.</source>
+        <translation>Ta bort kopplingen till bilden.</translation>
     </message>
     <message>
         <source>Delete database(es)</source>
         <translation>Ta bort databas(er)</translation>
     </message>
     <message>
+        <source>Delete selected file</source>
+        <translation>Radera vald fil</translation>
+    </message>
+    <message>
+        <source>Delete sheet</source>
+        <translation>Ta bort blad</translation>
+    </message>
+    <message>
+        <source>Delete user</source>
+        <translation>Radera användare</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Raderad</translation>
+    </message>
+    <message>
         <source>Deleting</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Deleting Marked Graphics</source>
+        <translation>Borttagning av markerad grafik</translation>
+    </message>
+    <message>
         <source>Deleting object?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort objekt?</translation>
     </message>
     <message>
         <source>Deleting selected</source>
@@ -1742,6 +2774,126 @@ Beräkna om kunden?</translation>
     <message>
         <source>Department %1</source>
         <translation>Avdelning %1</translation>
+    </message>
+    <message>
+        <source>Department A</source>
+        <translation>Avdelning A</translation>
+    </message>
+    <message>
+        <source>Department A ID</source>
+        <translation>Avdelning A, ID</translation>
+    </message>
+    <message>
+        <source>Department A Name</source>
+        <translation>Avdelning A, namn</translation>
+    </message>
+    <message>
+        <source>Department B</source>
+        <translation>Avdelning B</translation>
+    </message>
+    <message>
+        <source>Department B ID</source>
+        <translation>Avdelning B, ID</translation>
+    </message>
+    <message>
+        <source>Department B Name</source>
+        <translation>Avdelning B, namn</translation>
+    </message>
+    <message>
+        <source>Department C</source>
+        <translation>Avdelning C</translation>
+    </message>
+    <message>
+        <source>Department C ID</source>
+        <translation>Avdelning C, ID</translation>
+    </message>
+    <message>
+        <source>Department C Name</source>
+        <translation>Avdelning C, namn</translation>
+    </message>
+    <message>
+        <source>Department D</source>
+        <translation>Avdelning D</translation>
+    </message>
+    <message>
+        <source>Department D ID</source>
+        <translation>Avdelning D, ID</translation>
+    </message>
+    <message>
+        <source>Department D Name</source>
+        <translation>Avdelning D, namn</translation>
+    </message>
+    <message>
+        <source>Department E</source>
+        <translation>Avdelning E</translation>
+    </message>
+    <message>
+        <source>Department E ID</source>
+        <translation>Avdelning E, ID</translation>
+    </message>
+    <message>
+        <source>Department E Name</source>
+        <translation>Avdelning E, namn</translation>
+    </message>
+    <message>
+        <source>Department F</source>
+        <translation>Avdelning F</translation>
+    </message>
+    <message>
+        <source>Department F ID</source>
+        <translation>Avdelning F, ID</translation>
+    </message>
+    <message>
+        <source>Department F Name</source>
+        <translation>Avdelning F, namn</translation>
+    </message>
+    <message>
+        <source>Department G</source>
+        <translation>Avdelning G</translation>
+    </message>
+    <message>
+        <source>Department G ID</source>
+        <translation>Avdelning G, ID</translation>
+    </message>
+    <message>
+        <source>Department G Name</source>
+        <translation>Avdelning G, namn</translation>
+    </message>
+    <message>
+        <source>Department H</source>
+        <translation>Avdelning H</translation>
+    </message>
+    <message>
+        <source>Department H ID</source>
+        <translation>Avdelning H, ID</translation>
+    </message>
+    <message>
+        <source>Department H Name</source>
+        <translation>Avdelning H, namn</translation>
+    </message>
+    <message>
+        <source>Department I</source>
+        <translation>Avdelning I</translation>
+    </message>
+    <message>
+        <source>Department I ID</source>
+        <translation>Avdelning I, ID</translation>
+    </message>
+    <message>
+        <source>Department I Name</source>
+        <translation>Avdelning I, namn</translation>
+    </message>
+    <message>
+        <source>Department J</source>
+        <translation>Avdelning J</translation>
+    </message>
+    <message>
+        <source>Department J ID</source>
+        <translation>Avdelning J, ID</translation>
+    </message>
+    <message>
+        <source>Department J Name</source>
+        <translation>Avdelning J, namn</translation>
     </message>
     <message>
         <source>Department Selection</source>
@@ -1777,7 +2929,7 @@ Beräkna om kunden?</translation>
     </message>
     <message>
         <source>Departments, Type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Avdelningar, typ %1</translation>
     </message>
     <message>
         <source>Description</source>
@@ -1805,11 +2957,11 @@ Beräkna om kunden?</translation>
     </message>
     <message>
         <source>Dev. options</source>
-        <translation type="unfinished"></translation>
+        <translation>Utv.-alt.</translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativ för utvecklare</translation>
     </message>
     <message>
         <source>Difference attention !!
@@ -1840,16 +2992,20 @@ The quality profile differs from the serviceprofile setting.</source>
 Kvalitetsprofilen skiljer sig från serviceprofilens inställning.</translation>
     </message>
     <message>
+        <source>Digitizer button assigning</source>
+        <translation>Tilldelning av digitizerknappar</translation>
+    </message>
+    <message>
         <source>Digitizer profile ID-number</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitizerprofilens ID-nummer</translation>
     </message>
     <message>
         <source>Digitizer profile name (dobble-click to select a standard digitizer profile)</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitizerprofilens namn (dubbelklicka för att välja en standardprofil)</translation>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitizerinställningar</translation>
     </message>
     <message>
         <source>Dimensions (Area etc.)</source>
@@ -1860,8 +3016,16 @@ Kvalitetsprofilen skiljer sig från serviceprofilens inställning.</translation>
         <translation>Mappen eller databasen finns redan!</translation>
     </message>
     <message>
+        <source>Disable</source>
+        <translation>Inaktivera</translation>
+    </message>
+    <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visning</translation>
+    </message>
+    <message>
+        <source>Display Format</source>
+        <translation>Visningsformat</translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -1876,8 +3040,20 @@ Kvalitetsprofilen skiljer sig från serviceprofilens inställning.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to change</source>
-        <translation type="unfinished"></translation>
+        <source>Do std. trimwork</source>
+        <translation>Utför std. trimarbete</translation>
+    </message>
+    <message>
+        <source>Do you want to apply changes to the marked rooms?</source>
+        <translation>Vill du tillämpa ändringarna på de markerade rummen?</translation>
+    </message>
+    <message>
+        <source>Do you want to assign symbols to all marked rooms?</source>
+        <translation>Vill du tilldela symboler till alla markerade rum?</translation>
+    </message>
+    <message>
+        <source>Do you want to change %1 marked object(s) to: %2?</source>
+        <translation>Vill du ändra %1 markerade objekt till: %2?</translation>
     </message>
     <message>
         <source>Do you want to load the settings for short and long frequency &#13;
@@ -1886,8 +3062,38 @@ descriptions from your standard settings?</source>
 beskrivningar från dina standardinställningar?</translation>
     </message>
     <message>
+        <source>Do you want to recalculate area(s) of marked object(s)?</source>
+        <translation>Vill du räkna om ytan/ytorna för de markerade objekten?</translation>
+    </message>
+    <message>
+        <source>Do you want to reset password for the current selected user?
+&#13;The password will be %1</source>
+        <translation>Vill du återställa lösenordet för den valda användaren?
+&#13;Lösenordet blir %1</translation>
+    </message>
+    <message>
+        <source>Do you want to start operation 'Find lazy users' ?</source>
+        <translation>Vill du starta åtgärden 'Sök inaktiva användare'?</translation>
+    </message>
+    <message>
         <source>Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>Docka</translation>
+    </message>
+    <message>
+        <source>Dock Beside Main Tree</source>
+        <translation>Docka bredvid huvudträdet</translation>
+    </message>
+    <message>
+        <source>Dock Left Of Drawing</source>
+        <translation>Docka till vänster om ritningen</translation>
+    </message>
+    <message>
+        <source>Dock Right Of Drawing</source>
+        <translation>Docka till höger om ritningen</translation>
+    </message>
+    <message>
+        <source>Dock again</source>
+        <translation>Docka igen</translation>
     </message>
     <message>
         <source>Don't include methods</source>
@@ -1895,23 +3101,23 @@ beskrivningar från dina standardinställningar?</translation>
     </message>
     <message>
         <source>Don't run selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kör inte urval</translation>
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara inte kategoriuppgifter.</translation>
     </message>
     <message>
         <source>Don't save changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara inte ändringarna.</translation>
     </message>
     <message>
         <source>Don't save object</source>
-        <translation>Spara inte objektet</translation>
+        <translation>Spara inte objekt</translation>
     </message>
     <message>
         <source>Don't save supplementary time informations.</source>
-        <translation>Spara inte uppgifterna om tilläggstid.</translation>
+        <translation>Spara inte uppgifter om tilläggstid.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
@@ -1922,6 +3128,14 @@ beskrivningar från dina standardinställningar?</translation>
         <translation>Använd ingen trimberäkning för kunden</translation>
     </message>
     <message>
+        <source>Door no</source>
+        <translation>Dörrnr</translation>
+    </message>
+    <message>
+        <source>Double line</source>
+        <translation>Dubbel linje</translation>
+    </message>
+    <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
         <translation>Dubbletter hittades i NIR-riskpunktsdata i inspektionen - de tas bort före import!</translation>
     </message>
@@ -1930,20 +3144,28 @@ beskrivningar från dina standardinställningar?</translation>
         <translation>Utkast</translation>
     </message>
     <message>
+        <source>Draw &amp;Lines</source>
+        <translation>Rita &amp;linjer</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Walls</source>
+        <translation>Ri&amp;ta väggar</translation>
+    </message>
+    <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritning</translation>
     </message>
     <message>
         <source>Drawing Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritningsverktyg</translation>
     </message>
     <message>
         <source>Drawing name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritningsnamn:</translation>
     </message>
     <message>
         <source>Drawing properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritningsegenskaper</translation>
     </message>
     <message>
         <source>Drawing related text</source>
@@ -1955,7 +3177,7 @@ beskrivningar från dina standardinställningar?</translation>
     </message>
     <message>
         <source>Drawing/Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritning/teckenförklaring</translation>
     </message>
     <message>
         <source>Drawings</source>
@@ -1967,11 +3189,11 @@ beskrivningar från dina standardinställningar?</translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Dsr-flödeskontroll för utdata</translation>
     </message>
     <message>
         <source>Dtr input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Dtr-flödeskontroll för indata</translation>
     </message>
     <message>
         <source>E-mail</source>
@@ -1979,19 +3201,31 @@ beskrivningar från dina standardinställningar?</translation>
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
-        <translation type="unfinished"></translation>
+        <translation>FEL! - Kolumnen används redan!</translation>
     </message>
     <message>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekonomi</translation>
+    </message>
+    <message>
+        <source>Economy:</source>
+        <translation>Ekonomi:</translation>
     </message>
     <message>
         <source>Edit</source>
         <translation>Redigera</translation>
     </message>
     <message>
+        <source>Edit Section</source>
+        <translation>Redigera sektion</translation>
+    </message>
+    <message>
         <source>Edit Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera blad</translation>
+    </message>
+    <message>
+        <source>Edit grid</source>
+        <translation>Redigera rutnät</translation>
     </message>
     <message>
         <source>Edit object method</source>
@@ -2003,11 +3237,23 @@ beskrivningar från dina standardinställningar?</translation>
     </message>
     <message>
         <source>Edit sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera blad</translation>
+    </message>
+    <message>
+        <source>Empty string</source>
+        <translation>Tom sträng</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktivera</translation>
     </message>
     <message>
         <source>Enable The Possibility To Change "Input Type"</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable compression for smaller files (time-consuming)</source>
+        <translation>Aktivera komprimering för mindre filer (tidskrävande)</translation>
     </message>
     <message>
         <source>Enable sample taking while inspecting a space, using this additional requirement.</source>
@@ -2016,6 +3262,10 @@ beskrivningar från dina standardinställningar?</translation>
     <message>
         <source>Enablility</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Slutdatum</translation>
     </message>
     <message>
         <source>Endcalculation</source>
@@ -2050,8 +3300,20 @@ Klicka för att avaktivera faktorn.</translation>
         <translation>Avslutad</translation>
     </message>
     <message>
+        <source>Englich long date</source>
+        <translation>Engelsk lång datum</translation>
+    </message>
+    <message>
+        <source>Englich short date</source>
+        <translation>Engelsk kort datum</translation>
+    </message>
+    <message>
         <source>Enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange namn</translation>
+    </message>
+    <message>
+        <source>Enter search text here...</source>
+        <translation>Skriv söktext här...</translation>
     </message>
     <message>
         <source>Error</source>
@@ -2060,6 +3322,18 @@ Klicka för att avaktivera faktorn.</translation>
     <message>
         <source>Error accessing data set</source>
         <translation>Fel vid åtkomst till datamängden</translation>
+    </message>
+    <message>
+        <source>Error asigning data</source>
+        <translation>Fel vid tilldelning av data</translation>
+    </message>
+    <message>
+        <source>Error calculate departments times</source>
+        <translation>Fel vid beräkning av avdelningens tider</translation>
+    </message>
+    <message>
+        <source>Error completing job</source>
+        <translation>Fel när jobbet skulle slutföras</translation>
     </message>
     <message>
         <source>Error creating directory!</source>
@@ -2082,12 +3356,24 @@ Klicka för att avaktivera faktorn.</translation>
         <translation>Fel i programinfo!!!!</translation>
     </message>
     <message>
+        <source>Error in calculated length</source>
+        <translation>Fel i beräknad längd</translation>
+    </message>
+    <message>
+        <source>Error in scale</source>
+        <translation>Fel i skala</translation>
+    </message>
+    <message>
+        <source>Error in section</source>
+        <translation>Fel i sektion</translation>
+    </message>
+    <message>
         <source>Error in zoom-%</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel i zoom-%</translation>
     </message>
     <message>
         <source>Error info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Felinfo...</translation>
     </message>
     <message>
         <source>Error loading data, with message:</source>
@@ -2110,8 +3396,16 @@ Klicka för att avaktivera faktorn.</translation>
         <translation>Fel vid omberäkning av arbetsplaner.</translation>
     </message>
     <message>
+        <source>Error saving times</source>
+        <translation>Fel när tider skulle sparas</translation>
+    </message>
+    <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error updating Area totals</source>
+        <translation>Fel vid uppdatering av summor för yta</translation>
     </message>
     <message>
         <source>Error updating report %1
@@ -2136,36 +3430,60 @@ Klicka för att avaktivera faktorn.</translation>
         <translation>Fel!!!</translation>
     </message>
     <message>
+        <source>Errors Found</source>
+        <translation>Hittade fel</translation>
+    </message>
+    <message>
+        <source>Errors Found And Corrected</source>
+        <translation>Hittade och rättade fel</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Jämn</translation>
+    </message>
+    <message>
+        <source>Even planning, all</source>
+        <translation>Jämn planering, alla</translation>
+    </message>
+    <message>
+        <source>Even planning, selected</source>
+        <translation>Jämn planering, valda</translation>
+    </message>
+    <message>
         <source>Every 14th day</source>
         <translation>Var 14:e dag</translation>
     </message>
     <message>
+        <source>Ex</source>
+        <translation>Exp</translation>
+    </message>
+    <message>
         <source>Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Exempel</translation>
     </message>
     <message>
         <source>Exclude workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Uteslut arbetsplan</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta</translation>
     </message>
     <message>
         <source>Export CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera CAD-inställningar</translation>
     </message>
     <message>
         <source>Export CAD Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera CAD-inställningar...</translation>
     </message>
     <message>
         <source>Export CAD options</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera CAD-inställningar</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera...</translation>
     </message>
     <message>
         <source>Exported Inspection Result CSV</source>
@@ -2173,11 +3491,11 @@ Klicka för att avaktivera faktorn.</translation>
     </message>
     <message>
         <source>External Drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Externa ritningar</translation>
     </message>
     <message>
         <source>F&amp;ormats</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;ormat</translation>
     </message>
     <message>
         <source>F.L.</source>
@@ -2221,7 +3539,7 @@ Klicka för att avaktivera faktorn.</translation>
     </message>
     <message>
         <source>Factor info</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktorinfo</translation>
     </message>
     <message>
         <source>Factor infomation</source>
@@ -2256,6 +3574,10 @@ Klicka för att avaktivera faktorn.</translation>
         <translation>Falskt</translation>
     </message>
     <message>
+        <source>Feet</source>
+        <translation>Fot</translation>
+    </message>
+    <message>
         <source>Field '%1' not found</source>
         <translation>Fältet '%1' hittades inte</translation>
     </message>
@@ -2265,19 +3587,51 @@ Klicka för att avaktivera faktorn.</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Filnamn</translation>
+    </message>
+    <message>
+        <source>File Version: </source>
+        <translation>Filversion: </translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Filer</translation>
+    </message>
+    <message>
+        <source>Filesize:</source>
+        <translation>Filstorlek:</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Find</source>
         <translation>Sök</translation>
     </message>
     <message>
+        <source>Find 'lazy users'</source>
+        <translation>Sök 'inaktiva användare'</translation>
+    </message>
+    <message>
         <source>Find Customer...</source>
         <translation>Sök kund...</translation>
     </message>
     <message>
+        <source>Find Lazy Users...</source>
+        <translation>Sök inaktiva användare...</translation>
+    </message>
+    <message>
+        <source>Find Marked Section Associated Rooms</source>
+        <translation>Sök rum som hör till den markerade sektionen</translation>
+    </message>
+    <message>
         <source>Find Next</source>
         <translation>Sök nästa</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Klart</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -2288,12 +3642,20 @@ Klicka för att avaktivera faktorn.</translation>
         <translation>Förnamn</translation>
     </message>
     <message>
+        <source>Fixpoint: Set 1st point ... (on the screen)</source>
+        <translation>Fixpunkt: Sätt 1:a punkten ... (på skärmen)</translation>
+    </message>
+    <message>
+        <source>Fixpoint: Set 2nd point ... (on the digitizer)</source>
+        <translation>Fixpunkt: Sätt 2:a punkten ... (på digitizern)</translation>
+    </message>
+    <message>
         <source>Flat Buttons</source>
         <translation>Platta knappar</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt bakgrunds- och förgrundsfärgerna</translation>
     </message>
     <message>
         <source>Flo</source>
@@ -2316,12 +3678,36 @@ Klicka för att avaktivera faktorn.</translation>
         <translation>Golvgrupp</translation>
     </message>
     <message>
+        <source>Floor ID</source>
+        <translation>Våningens ID</translation>
+    </message>
+    <message>
+        <source>Floor ID(s)</source>
+        <translation>Våningens ID</translation>
+    </message>
+    <message>
+        <source>Floor Name</source>
+        <translation>Våningens namn</translation>
+    </message>
+    <message>
+        <source>Floor Name(s)</source>
+        <translation>Våningens namn</translation>
+    </message>
+    <message>
         <source>Floor Part</source>
         <translation>Golvdel</translation>
     </message>
     <message>
         <source>Floor Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floor Type</source>
+        <translation>Golvtyp</translation>
+    </message>
+    <message>
+        <source>Floor Type(s)</source>
+        <translation>Golvtyp(er)</translation>
     </message>
     <message>
         <source>Floor bound</source>
@@ -2340,8 +3726,32 @@ Klicka för att avaktivera faktorn.</translation>
         <translation>Golvgrupp</translation>
     </message>
     <message>
+        <source>Floor id</source>
+        <translation>Golv-id</translation>
+    </message>
+    <message>
+        <source>Floor methods</source>
+        <translation>Golvmetoder</translation>
+    </message>
+    <message>
+        <source>Floor name</source>
+        <translation>Golvnamn</translation>
+    </message>
+    <message>
         <source>Floor part</source>
         <translation>Golvdel</translation>
+    </message>
+    <message>
+        <source>Floor type</source>
+        <translation>Golvtyp</translation>
+    </message>
+    <message>
+        <source>Floor type id</source>
+        <translation>Golvtyps-id</translation>
+    </message>
+    <message>
+        <source>Floor type name</source>
+        <translation>Golvtypsnamn</translation>
     </message>
     <message>
         <source>Floor types</source>
@@ -2356,20 +3766,24 @@ Klicka för att avaktivera faktorn.</translation>
         <translation>Våningar</translation>
     </message>
     <message>
+        <source>Floortype relation to rooms!</source>
+        <translation>Golvtypens relation till rum!</translation>
+    </message>
+    <message>
         <source>Flow Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Flödeskontroll</translation>
     </message>
     <message>
         <source>Flr.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vån.Sk.</translation>
     </message>
     <message>
         <source>Flr.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Vån.Sk.+</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapp</translation>
     </message>
     <message>
         <source>Folder Link</source>
@@ -2377,11 +3791,11 @@ Klicka för att avaktivera faktorn.</translation>
     </message>
     <message>
         <source>Folder do NOT exist !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen finns INTE !!!</translation>
     </message>
     <message>
         <source>Folder is existing and OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen finns och är OK</translation>
     </message>
     <message>
         <source>Folder name</source>
@@ -2389,7 +3803,23 @@ Klicka för att avaktivera faktorn.</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Teckensnitt</translation>
+    </message>
+    <message>
+        <source>Font Size Change (Planning Sums)</source>
+        <translation>Ändra teckenstorlek (planeringssummor)</translation>
+    </message>
+    <message>
+        <source>Font color</source>
+        <translation>Teckenfärg</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Teckensnitt</translation>
+    </message>
+    <message>
+        <source>Fonts.....</source>
+        <translation>Teckensnitt.....</translation>
     </message>
     <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
@@ -2404,36 +3834,72 @@ Klicka för att avaktivera faktorn.</translation>
         <translation>Programmet måste startas om för att ändringen ska gälla</translation>
     </message>
     <message>
+        <source>FormFactorInfo</source>
+        <translation>Faktorinfo</translation>
+    </message>
+    <message>
+        <source>FormTeams</source>
+        <translation>Team</translation>
+    </message>
+    <message>
         <source>Formula</source>
         <translation>Formel</translation>
     </message>
     <message>
         <source>Formula...</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel...</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Formler</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Ram</translation>
     </message>
     <message>
         <source>Frame color</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramfärg</translation>
     </message>
     <message>
         <source>Frame style</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramstil</translation>
     </message>
     <message>
         <source>Frame thikness</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramtjocklek</translation>
     </message>
     <message>
         <source>Frame width</source>
-        <translation type="unfinished"></translation>
+        <translation>Rambredd</translation>
+    </message>
+    <message>
+        <source>Frame...</source>
+        <translation>Ram...</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Ledig</translation>
+    </message>
+    <message>
+        <source>Free Text</source>
+        <translation>Fritext</translation>
+    </message>
+    <message>
+        <source>Free text</source>
+        <translation>Fritext</translation>
     </message>
     <message>
         <source>Free time</source>
         <translation>Ledig tid</translation>
+    </message>
+    <message>
+        <source>Free workplan tasks.</source>
+        <translation>Lediga arbetsplansuppgifter.</translation>
+    </message>
+    <message>
+        <source>Free:</source>
+        <translation>Ledigt:</translation>
     </message>
     <message>
         <source>Freq</source>
@@ -2441,7 +3907,11 @@ Klicka för att avaktivera faktorn.</translation>
     </message>
     <message>
         <source>Freq.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekv.</translation>
+    </message>
+    <message>
+        <source>Freq. Profiles/Trim</source>
+        <translation>Frekv.profiler/trim</translation>
     </message>
     <message>
         <source>Freq. profile</source>
@@ -2450,6 +3920,14 @@ Klicka för att avaktivera faktorn.</translation>
     <message>
         <source>Freq./pgm.code factor</source>
         <translation>Frekv./prg.kod-faktor</translation>
+    </message>
+    <message>
+        <source>Freqs</source>
+        <translation>Frekv.</translation>
+    </message>
+    <message>
+        <source>Frequencies</source>
+        <translation>Frekvenser</translation>
     </message>
     <message>
         <source>Frequency</source>
@@ -2468,6 +3946,38 @@ Klicka för att avaktivera faktorn.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Frequency ceiling id</source>
+        <translation>Frekvens för tak, id</translation>
+    </message>
+    <message>
+        <source>Frequency ceiling name</source>
+        <translation>Frekvens för tak, namn</translation>
+    </message>
+    <message>
+        <source>Frequency floor id</source>
+        <translation>Frekvens för golv, id</translation>
+    </message>
+    <message>
+        <source>Frequency floor name</source>
+        <translation>Frekvens för golv, namn</translation>
+    </message>
+    <message>
+        <source>Frequency inventory id</source>
+        <translation>Frekvens för inventarier, id</translation>
+    </message>
+    <message>
+        <source>Frequency inventory name</source>
+        <translation>Frekvens för inventarier, namn</translation>
+    </message>
+    <message>
+        <source>Frequency outdoor id</source>
+        <translation>Frekvens för utomhus, id</translation>
+    </message>
+    <message>
+        <source>Frequency outdoor name</source>
+        <translation>Frekvens för utomhus, namn</translation>
+    </message>
+    <message>
         <source>Frequency parting</source>
         <translation>Frekvensuppdelning</translation>
     </message>
@@ -2476,8 +3986,36 @@ Klicka för att avaktivera faktorn.</translation>
         <translation>Frekvensprofil</translation>
     </message>
     <message>
+        <source>Frequency profiles for workplans local defined objects/methods</source>
+        <translation>Frekvensprofiler för arbetsplanens lokalt definierade objekt/metoder</translation>
+    </message>
+    <message>
+        <source>Frequency suppl.time id</source>
+        <translation>Frekvens för tilläggstid, id</translation>
+    </message>
+    <message>
+        <source>Frequency suppl.time name</source>
+        <translation>Frekvens för tilläggstid, namn</translation>
+    </message>
+    <message>
         <source>Frequency texts</source>
         <translation>Frekvenstexter</translation>
+    </message>
+    <message>
+        <source>Frequency walls id</source>
+        <translation>Frekvens för väggar, id</translation>
+    </message>
+    <message>
+        <source>Frequency walls name</source>
+        <translation>Frekvens för väggar, namn</translation>
+    </message>
+    <message>
+        <source>Frequency windows id</source>
+        <translation>Frekvens för fönster, id</translation>
+    </message>
+    <message>
+        <source>Frequency windows name</source>
+        <translation>Frekvens för fönster, namn</translation>
     </message>
     <message>
         <source>Frequencyprofile</source>
@@ -2488,6 +4026,10 @@ Klicka för att avaktivera faktorn.</translation>
         <translation>Frekvensprofiler</translation>
     </message>
     <message>
+        <source>Fri</source>
+        <translation>Fre</translation>
+    </message>
+    <message>
         <source>Friday</source>
         <translation>Fredag</translation>
     </message>
@@ -2496,16 +4038,40 @@ Klicka för att avaktivera faktorn.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>From Workplan:</source>
+        <translation>Från arbetsplan:</translation>
+    </message>
+    <message>
+        <source>From current position</source>
+        <translation>Från aktuell position</translation>
+    </message>
+    <message>
         <source>From frekvens:</source>
         <translation>Från frekvens:</translation>
+    </message>
+    <message>
+        <source>From top</source>
+        <translation>Från början</translation>
     </message>
     <message>
         <source>Ft²/hour</source>
         <translation>Ft²/timme</translation>
     </message>
     <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Full access - Editable</source>
+        <translation>Full åtkomst - kan redigeras</translation>
+    </message>
+    <message>
         <source>Full furnished</source>
         <translation>Fullt möblerad</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funktioner</translation>
     </message>
     <message>
         <source>Furnish</source>
@@ -2521,7 +4087,11 @@ Klicka för att avaktivera faktorn.</translation>
     </message>
     <message>
         <source>Future</source>
-        <translation type="unfinished"></translation>
+        <translation>Framtida</translation>
+    </message>
+    <message>
+        <source>G%1:  Guest Type %1</source>
+        <translation>G%1:  Gästtyp %1</translation>
     </message>
     <message>
         <source>G1</source>
@@ -2537,7 +4107,7 @@ Klicka för att avaktivera faktorn.</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allmänt</translation>
     </message>
     <message>
         <source>General options</source>
@@ -2545,7 +4115,7 @@ Klicka för att avaktivera faktorn.</translation>
     </message>
     <message>
         <source>Get a standard digitizer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Hämta en standardprofil för digitizer</translation>
     </message>
     <message>
         <source>Get default texts</source>
@@ -2573,15 +4143,43 @@ Klicka för att avaktivera faktorn.</translation>
     </message>
     <message>
         <source>Graphics properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikegenskaper</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grå</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grön</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Rutnät</translation>
+    </message>
+    <message>
+        <source>Grid Type</source>
+        <translation>Rutnätstyp</translation>
     </message>
     <message>
         <source>Grid size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutnätsstorlek %1</translation>
     </message>
     <message>
         <source>Grids_x</source>
         <translation>Rutnät</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupp</translation>
+    </message>
+    <message>
+        <source>Group A</source>
+        <translation>Grupp A</translation>
+    </message>
+    <message>
+        <source>Group B</source>
+        <translation>Grupp B</translation>
     </message>
     <message>
         <source>Group item</source>
@@ -2589,23 +4187,55 @@ Klicka för att avaktivera faktorn.</translation>
     </message>
     <message>
         <source>Group/mark inspections by</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppera/markera inspektioner efter</translation>
     </message>
     <message>
         <source>Grouping A</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppering A</translation>
+    </message>
+    <message>
+        <source>Grouping A: %1</source>
+        <translation>Gruppering A: %1</translation>
     </message>
     <message>
         <source>Grouping B</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppering B</translation>
+    </message>
+    <message>
+        <source>Grouping B: %1</source>
+        <translation>Gruppering B: %1</translation>
+    </message>
+    <message>
+        <source>Grp.A</source>
+        <translation>Grp.A</translation>
+    </message>
+    <message>
+        <source>Grp.B</source>
+        <translation>Grp.B</translation>
+    </message>
+    <message>
+        <source>Guest %1</source>
+        <translation>Gäst %1</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>H+</source>
-        <translation type="unfinished"></translation>
+        <translation>H+</translation>
+    </message>
+    <message>
+        <source>Handshake</source>
+        <translation>Handskakning</translation>
+    </message>
+    <message>
+        <source>Hardware (Dtr/Dsr)</source>
+        <translation>Maskinvara (Dtr/Dsr)</translation>
+    </message>
+    <message>
+        <source>Hardware (Rts/Cts)</source>
+        <translation>Maskinvara (Rts/Cts)</translation>
     </message>
     <message>
         <source>Has one or more active inspections connected.&#13;
@@ -2619,7 +4249,7 @@ Ska aktiva inspektionsfiler tas bort?</translation>
     </message>
     <message>
         <source>Headline Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubrikteckensnitt</translation>
     </message>
     <message>
         <source>Height</source>
@@ -2627,7 +4257,7 @@ Ska aktiva inspektionsfiler tas bort?</translation>
     </message>
     <message>
         <source>Height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Höjd (mm)</translation>
     </message>
     <message>
         <source>Height based</source>
@@ -2651,7 +4281,7 @@ Ska aktiva inspektionsfiler tas bort?</translation>
     </message>
     <message>
         <source>Help Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälpindex</translation>
     </message>
     <message>
         <source>Hidden Inspection</source>
@@ -2663,7 +4293,7 @@ Ska aktiva inspektionsfiler tas bort?</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Tips</translation>
     </message>
     <message>
         <source>Holidays</source>
@@ -2678,12 +4308,28 @@ Ska aktiva inspektionsfiler tas bort?</translation>
         <translation>Timmar</translation>
     </message>
     <message>
+        <source>How many levels should be visible</source>
+        <translation>Hur många nivåer som ska vara synliga</translation>
+    </message>
+    <message>
+        <source>Hygiene level</source>
+        <translation>Hygiennivå</translation>
+    </message>
+    <message>
         <source>Hygienic Level</source>
         <translation>Hygiennivå</translation>
     </message>
     <message>
         <source>Hygienic Levels</source>
         <translation>Hygiennivåer</translation>
+    </message>
+    <message>
+        <source>Hygienic Room Type(s)</source>
+        <translation>Hygienisk rumstyp(er)</translation>
+    </message>
+    <message>
+        <source>Hygienic Room Types</source>
+        <translation>Hygienisk rumstyp</translation>
     </message>
     <message>
         <source>Hygienic Roomtype</source>
@@ -2699,7 +4345,7 @@ Ska aktiva inspektionsfiler tas bort?</translation>
     </message>
     <message>
         <source>I&amp;mport ...</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;mportera ...</translation>
     </message>
     <message>
         <source>I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?</source>
@@ -2711,7 +4357,11 @@ Ska aktiva inspektionsfiler tas bort?</translation>
     </message>
     <message>
         <source>ID exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:t finns redan!</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>INSTA-800</source>
@@ -2722,8 +4372,44 @@ Ska aktiva inspektionsfiler tas bort?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>INVENTORY</source>
+        <translation>INVENTARIER</translation>
+    </message>
+    <message>
+        <source>ISO Codes</source>
+        <translation>ISO-koder</translation>
+    </message>
+    <message>
         <source>ISO Definitions</source>
         <translation>ISO-definitioner</translation>
+    </message>
+    <message>
+        <source>ISO Text 1</source>
+        <translation>ISO-text 1</translation>
+    </message>
+    <message>
+        <source>ISO Text 2</source>
+        <translation>ISO-text 2</translation>
+    </message>
+    <message>
+        <source>ISO Text 3</source>
+        <translation>ISO-text 3</translation>
+    </message>
+    <message>
+        <source>ISO Text 4</source>
+        <translation>ISO-text 4</translation>
+    </message>
+    <message>
+        <source>ISO Text 5</source>
+        <translation>ISO-text 5</translation>
+    </message>
+    <message>
+        <source>ISO Text 6</source>
+        <translation>ISO-text 6</translation>
+    </message>
+    <message>
+        <source>ISO Texts</source>
+        <translation>ISO-texter</translation>
     </message>
     <message>
         <source>ISO codes</source>
@@ -2740,6 +4426,14 @@ Ska aktiva inspektionsfiler tas bort?</translation>
     <message>
         <source>ISO-code names</source>
         <translation>ISO-kodnamn</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identifiering</translation>
     </message>
     <message>
         <source>Image Folder Link</source>
@@ -2759,27 +4453,27 @@ Ska aktiva inspektionsfiler tas bort?</translation>
     </message>
     <message>
         <source>Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Brittiskt enhetssystem (In/Ft/Yd/Sq Ft/Sq Yd)</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Import Basismodel Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera basmodellens objektdetaljer</translation>
     </message>
     <message>
         <source>Import CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera CAD-inställningar</translation>
     </message>
     <message>
         <source>Import CAD Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera CAD-inställningar...</translation>
     </message>
     <message>
         <source>Import CAD options</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera CAD-inställningar</translation>
     </message>
     <message>
         <source>Import Paradox Reports</source>
@@ -2791,31 +4485,35 @@ Ska aktiva inspektionsfiler tas bort?</translation>
     </message>
     <message>
         <source>Import System Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera systemdata</translation>
     </message>
     <message>
         <source>Import System Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera systemteckensnitt</translation>
     </message>
     <message>
         <source>Import System Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera systemmönster</translation>
     </message>
     <message>
         <source>Import System Room Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera systemets rumstexter</translation>
     </message>
     <message>
         <source>Import System Section Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera systemets sektionslayouter</translation>
     </message>
     <message>
         <source>Import WorkPlan Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera arbetsplanens objektdetaljer</translation>
     </message>
     <message>
         <source>Import system data ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera systemdata?</translation>
+    </message>
+    <message>
+        <source>Import system sheet...</source>
+        <translation>Importera systemblad...</translation>
     </message>
     <message>
         <source>Import...</source>
@@ -2835,7 +4533,7 @@ Ska aktiva inspektionsfiler tas bort?</translation>
     </message>
     <message>
         <source>In front</source>
-        <translation type="unfinished"></translation>
+        <translation>Framför</translation>
     </message>
     <message>
         <source>Inactive</source>
@@ -2844,6 +4542,10 @@ Ska aktiva inspektionsfiler tas bort?</translation>
     <message>
         <source>Inactive level</source>
         <translation>Inaktiv nivå</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Tum</translation>
     </message>
     <message>
         <source>Include 'standard' methods</source>
@@ -2863,7 +4565,7 @@ Ska aktiva inspektionsfiler tas bort?</translation>
     </message>
     <message>
         <source>Include workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta med arbetsplan</translation>
     </message>
     <message>
         <source>Incorrect object header.</source>
@@ -2876,6 +4578,10 @@ Ska aktiva inspektionsfiler tas bort?</translation>
     <message>
         <source>Increase/decrease with 10</source>
         <translation>Öka/minska med 10</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Index/Number</source>
@@ -2895,11 +4601,15 @@ Ska aktiva inspektionsfiler tas bort?</translation>
     </message>
     <message>
         <source>Initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Initiering</translation>
     </message>
     <message>
         <source>Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Initiera</translation>
+    </message>
+    <message>
+        <source>Initials</source>
+        <translation>Initialer</translation>
     </message>
     <message>
         <source>Input Range</source>
@@ -2914,6 +4624,22 @@ Ska aktiva inspektionsfiler tas bort?</translation>
         <translation>Ange ett mål</translation>
     </message>
     <message>
+        <source>Input a direct path for a database</source>
+        <translation>Ange en direkt sökväg till en databas</translation>
+    </message>
+    <message>
+        <source>Input new calculated length in cm.</source>
+        <translation>Ange ny beräknad längd i cm.</translation>
+    </message>
+    <message>
+        <source>Input new scale</source>
+        <translation>Ange ny skala</translation>
+    </message>
+    <message>
+        <source>Input path</source>
+        <translation>Ange sökväg</translation>
+    </message>
+    <message>
         <source>Input type</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2922,12 +4648,24 @@ Ska aktiva inspektionsfiler tas bort?</translation>
         <translation>Infoga</translation>
     </message>
     <message>
+        <source>Insert column</source>
+        <translation>Infoga kolumn</translation>
+    </message>
+    <message>
+        <source>Insert link</source>
+        <translation>Infoga länk</translation>
+    </message>
+    <message>
         <source>Insert own formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Infoga egen formel</translation>
     </message>
     <message>
         <source>Insert result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Infoga resultatfält</translation>
+    </message>
+    <message>
+        <source>Insert row</source>
+        <translation>Infoga rad</translation>
     </message>
     <message>
         <source>Insert the server name, where the Microsoft SQL Server is located.</source>
@@ -2939,7 +4677,7 @@ Ska aktiva inspektionsfiler tas bort?</translation>
     </message>
     <message>
         <source>Inserting rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regler för infogning</translation>
     </message>
     <message>
         <source>Inserting... (Press Esc to cancel)</source>
@@ -2951,15 +4689,19 @@ Ska aktiva inspektionsfiler tas bort?</translation>
     </message>
     <message>
         <source>Inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspektera</translation>
     </message>
     <message>
         <source>Inspection</source>
         <translation>Inspektion</translation>
     </message>
     <message>
+        <source>Inspection Result</source>
+        <translation>Inspektionsresultat</translation>
+    </message>
+    <message>
         <source>Inspection Result, Accepted/Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspektionsresultat, godkänd/underkänd</translation>
     </message>
     <message>
         <source>Inspection Results</source>
@@ -2975,7 +4717,7 @@ Ska aktiva inspektionsfiler tas bort?</translation>
     </message>
     <message>
         <source>Inspection select</source>
-        <translation type="unfinished"></translation>
+        <translation>Val av inspektion</translation>
     </message>
     <message>
         <source>Inspection_Cleaning</source>
@@ -2994,8 +4736,28 @@ Ska aktiva inspektionsfiler tas bort?</translation>
         <translation>Inspektör</translation>
     </message>
     <message>
+        <source>Inspector ID</source>
+        <translation>Inspektörs-ID</translation>
+    </message>
+    <message>
+        <source>Inspector Name</source>
+        <translation>Inspektörsnamn</translation>
+    </message>
+    <message>
+        <source>Inspector(s)</source>
+        <translation>Inspektör(er)</translation>
+    </message>
+    <message>
         <source>Inspectors</source>
         <translation>Inspektörer</translation>
+    </message>
+    <message>
+        <source>Instruction list</source>
+        <translation>Instruktionslista</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instruktioner</translation>
     </message>
     <message>
         <source>Instructions prensent</source>
@@ -3007,11 +4769,11 @@ Ska aktiva inspektionsfiler tas bort?</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Gränssnitt</translation>
     </message>
     <message>
         <source>Internal id =</source>
-        <translation type="unfinished"></translation>
+        <translation>Internt id =</translation>
     </message>
     <message>
         <source>Inv</source>
@@ -3054,12 +4816,28 @@ Ska aktiva inspektionsfiler tas bort?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inventory id</source>
+        <translation>Id för inventarier</translation>
+    </message>
+    <message>
+        <source>Inventory name</source>
+        <translation>Namn på inventarier</translation>
+    </message>
+    <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
         <translation>Omvänd sökning (motsatsen till sökkriterierna)</translation>
     </message>
     <message>
+        <source>Investment</source>
+        <translation>Investering</translation>
+    </message>
+    <message>
         <source>Investment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Investering...</translation>
+    </message>
+    <message>
+        <source>Investments</source>
+        <translation>Investeringar</translation>
     </message>
     <message>
         <source>Invoice Adress</source>
@@ -3072,11 +4850,28 @@ Ska aktiva inspektionsfiler tas bort?</translation>
     <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktivitet kan inte tilldelas genom den valda rutnätstypen.&#13;
+Välj aktivitetsstatus som rutnätstyp för den här tilldelningen.</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Jobplan ID</source>
+        <translation>Jobbplan-ID</translation>
     </message>
     <message>
         <source>Joint pgm.</source>
-        <translation>Gemensamt prg.</translation>
+        <translation>Gemensamt pgm.</translation>
+    </message>
+    <message>
+        <source>Joint pgm.code</source>
+        <translation>Gemensam pgm.kod</translation>
+    </message>
+    <message>
+        <source>Joint programcode</source>
+        <translation>Gemensam programkod</translation>
     </message>
     <message>
         <source>Kalvora - SQL Server Login</source>
@@ -3087,12 +4882,44 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Nyckeltal</translation>
     </message>
     <message>
+        <source>Key Figures:</source>
+        <translation>Nyckeltal:</translation>
+    </message>
+    <message>
+        <source>Key Planning Setup</source>
+        <translation>Inställning av nyckelplanering</translation>
+    </message>
+    <message>
+        <source>Key planning, all</source>
+        <translation>Nyckelplanering, alla</translation>
+    </message>
+    <message>
+        <source>Key planning, selected</source>
+        <translation>Nyckelplanering, valda</translation>
+    </message>
+    <message>
+        <source>Kilometers</source>
+        <translation>Kilometer</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>S&amp;pråk</translation>
+    </message>
+    <message>
         <source>Large panes</source>
         <translation>Stora rutor</translation>
     </message>
     <message>
         <source>Large size windowspanes</source>
         <translation>Stora fönsterrutor</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Senast online</translation>
+    </message>
+    <message>
+        <source>Last changed:</source>
+        <translation>Senast ändrad:</translation>
     </message>
     <message>
         <source>Last known start</source>
@@ -3103,48 +4930,84 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Efternamn</translation>
     </message>
     <message>
+        <source>Layer</source>
+        <translation>Lager</translation>
+    </message>
+    <message>
         <source>Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lager %1</translation>
     </message>
     <message>
         <source>Layer &amp;Color ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lager&amp;färg ...</translation>
     </message>
     <message>
         <source>Layer Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagrets placering</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lager</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Leader ID</source>
+        <translation>Ledar-ID</translation>
+    </message>
+    <message>
+        <source>Leader Name</source>
+        <translation>Ledarnamn</translation>
     </message>
     <message>
         <source>Left</source>
         <translation>Vänster</translation>
     </message>
     <message>
+        <source>Left button</source>
+        <translation>Vänster knapp</translation>
+    </message>
+    <message>
+        <source>Left justify</source>
+        <translation>Vänsterjustera</translation>
+    </message>
+    <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Teckenförklaring</translation>
     </message>
     <message>
         <source>Length</source>
         <translation>Längd</translation>
     </message>
     <message>
+        <source>Length: %1</source>
+        <translation>Längd: %1</translation>
+    </message>
+    <message>
         <source>Level</source>
         <translation>Nivå</translation>
     </message>
     <message>
+        <source>Level %1</source>
+        <translation>Nivå %1</translation>
+    </message>
+    <message>
+        <source>Level Data:</source>
+        <translation>Nivådata:</translation>
+    </message>
+    <message>
         <source>Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivågrafik</translation>
     </message>
     <message>
         <source>Level Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivånamn</translation>
+    </message>
+    <message>
+        <source>Level data</source>
+        <translation>Nivådata</translation>
     </message>
     <message>
         <source>Level factor</source>
@@ -3153,6 +5016,14 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level sum with IDX</source>
+        <translation>Nivåsumma med IDX</translation>
+    </message>
+    <message>
+        <source>Level with IDX</source>
+        <translation>Nivå med IDX</translation>
     </message>
     <message>
         <source>Level:</source>
@@ -3167,6 +5038,18 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Lätt</translation>
     </message>
     <message>
+        <source>Lime</source>
+        <translation>Limegrön</translation>
+    </message>
+    <message>
+        <source>Limited access - Readable</source>
+        <translation>Begränsad åtkomst - kan läsas</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Linjer</translation>
+    </message>
+    <message>
         <source>Link References</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3177,6 +5060,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Listview</source>
         <translation>Listvy</translation>
+    </message>
+    <message>
+        <source>Load from file...</source>
+        <translation>Läs in från fil...</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
@@ -3196,7 +5083,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Läser in...</translation>
+    </message>
+    <message>
+        <source>Loading:</source>
+        <translation>Läser in:</translation>
     </message>
     <message>
         <source>Local Defined</source>
@@ -3228,7 +5119,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Lås/lås upp grafik</translation>
     </message>
     <message>
         <source>Locked</source>
@@ -3236,7 +5127,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Locked graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Låst grafik</translation>
     </message>
     <message>
         <source>Log info</source>
@@ -3251,20 +5142,36 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Långt id</translation>
     </message>
     <message>
+        <source>Lower Left</source>
+        <translation>Nere till vänster</translation>
+    </message>
+    <message>
+        <source>Lower Right</source>
+        <translation>Nere till höger</translation>
+    </message>
+    <message>
         <source>Machine</source>
         <translation>Maskin</translation>
     </message>
     <message>
         <source>Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabrikat</translation>
     </message>
     <message>
         <source>Make PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa PDF</translation>
+    </message>
+    <message>
+        <source>Make PDF (Printable Document File) Of Drawings</source>
+        <translation>Skapa PDF (utskrivbar dokumentfil) av ritningar</translation>
+    </message>
+    <message>
+        <source>Make an copy of the file and place it in the customer database folder.</source>
+        <translation>Gör en kopia av filen och lägg den i kundens databasmapp.</translation>
     </message>
     <message>
         <source>Make rooms from DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa rum från DXF</translation>
     </message>
     <message>
         <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
@@ -3275,20 +5182,52 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Manuell inmatning</translation>
     </message>
     <message>
+        <source>Manually edit the filename before the PDF is generated</source>
+        <translation>Redigera filnamnet manuellt innan PDF-filen skapas</translation>
+    </message>
+    <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Manually select a user database</source>
+        <translation>Välj en användardatabas manuellt</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Markering</translation>
+    </message>
+    <message>
+        <source>Mark as result field...</source>
+        <translation>Markera som resultatfält...</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Rödbrun</translation>
+    </message>
+    <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask</translation>
+    </message>
+    <message>
+        <source>Mask...</source>
+        <translation>Mask...</translation>
     </message>
     <message>
         <source>Match Case</source>
         <translation>Matcha gemener/versaler</translation>
     </message>
     <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
         <source>Material...</source>
-        <translation type="unfinished"></translation>
+        <translation>Material...</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Max.</source>
@@ -3300,11 +5239,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Measure unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Måttenhet:</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Meny</translation>
     </message>
     <message>
         <source>Message</source>
         <translation>Meddelande</translation>
+    </message>
+    <message>
+        <source>Meters</source>
+        <translation>Meter</translation>
     </message>
     <message>
         <source>Method</source>
@@ -3316,7 +5263,23 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metriskt enhetssystem (cm/m/m2)</translation>
+    </message>
+    <message>
+        <source>Microinches</source>
+        <translation>Mikrotum</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Engelska mil</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Millimeter</translation>
+    </message>
+    <message>
+        <source>Mils</source>
+        <translation>Mil (tusendels tum)</translation>
     </message>
     <message>
         <source>Min.</source>
@@ -3335,12 +5298,44 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Missing Autoincrement Index (Repaired)</source>
+        <translation>Autoincrement-index saknas (reparerat)</translation>
+    </message>
+    <message>
+        <source>Missing Autoincrement Index (Unchangeable)</source>
+        <translation>Autoincrement-index saknas (kan inte ändras)</translation>
+    </message>
+    <message>
+        <source>Missing Layout or Reportdrawing property</source>
+        <translation>Layout eller rapportritning saknas</translation>
+    </message>
+    <message>
+        <source>Mobile phone</source>
+        <translation>Mobiltelefon</translation>
+    </message>
+    <message>
         <source>Mobilephone</source>
         <translation>Mobiltelefon</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Model Data:</source>
+        <translation>Modelldata:</translation>
+    </message>
+    <message>
+        <source>Model data</source>
+        <translation>Modelldata</translation>
+    </message>
+    <message>
+        <source>Modify - The file can be modified in PDF-writable software.</source>
+        <translation>Ändra - Filen kan ändras i program som kan skriva PDF.</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mån</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -3368,23 +5363,23 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mer...</translation>
     </message>
     <message>
         <source>Mouse over</source>
-        <translation type="unfinished"></translation>
+        <translation>Musen över</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta ned</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta upp</translation>
     </message>
     <message>
         <source>Move behind drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta bakom ritningen</translation>
     </message>
     <message>
         <source>Move down</source>
@@ -3392,7 +5387,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move in front of drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta framför ritningen</translation>
     </message>
     <message>
         <source>Move up</source>
@@ -3404,15 +5399,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Multiselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Flerval</translation>
     </message>
     <message>
         <source>NIR Hygiene Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygienprofil</translation>
+    </message>
+    <message>
+        <source>NIR Hygiene Profile(s)</source>
+        <translation>NIR-hygienprofil(er)</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygienprofiler</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
@@ -3455,6 +5454,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>NIR tertiär profil</translation>
     </message>
     <message>
+        <source>NIR hygiene profile</source>
+        <translation>NIR-hygienprofil</translation>
+    </message>
+    <message>
         <source>NO</source>
         <translation>NEJ</translation>
     </message>
@@ -3472,11 +5475,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Name on report</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn på rapport</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn:</translation>
     </message>
     <message>
         <source>Names</source>
@@ -3485,6 +5488,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Navn</source>
         <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Marinblå</translation>
     </message>
     <message>
         <source>New</source>
@@ -3500,7 +5507,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>New Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Nytt teckensnitt</translation>
+    </message>
+    <message>
+        <source>New Section</source>
+        <translation>Ny sektion</translation>
     </message>
     <message>
         <source>New Sub</source>
@@ -3508,11 +5519,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>New area</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny yta</translation>
+    </message>
+    <message>
+        <source>New calculated length must be between 10 and 10000 cm.</source>
+        <translation>Den nya beräknade längden måste vara mellan 10 och 10000 cm.</translation>
     </message>
     <message>
         <source>New start</source>
         <translation>Ny start</translation>
+    </message>
+    <message>
+        <source>New user information</source>
+        <translation>Uppgifter om ny användare</translation>
     </message>
     <message>
         <source>Next</source>
@@ -3531,8 +5550,28 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Nästa nivå    [SHIFT+] Tidigare valt objekt på nästa nivå  (%1)</translation>
     </message>
     <message>
+        <source>Nm-1 ID</source>
+        <translation>Nm-1 ID</translation>
+    </message>
+    <message>
+        <source>Nm-1 Name</source>
+        <translation>Nm-1 namn</translation>
+    </message>
+    <message>
+        <source>Nm-2 ID</source>
+        <translation>Nm-2 ID</translation>
+    </message>
+    <message>
+        <source>Nm-2 Name</source>
+        <translation>Nm-2 namn</translation>
+    </message>
+    <message>
         <source>No</source>
         <translation>Nej</translation>
+    </message>
+    <message>
+        <source>No Alignment</source>
+        <translation>Ingen justering</translation>
     </message>
     <message>
         <source>No Group</source>
@@ -3547,12 +5586,24 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Inga bilder</translation>
     </message>
     <message>
+        <source>No access</source>
+        <translation>Ingen åtkomst</translation>
+    </message>
+    <message>
         <source>No drawing(s)</source>
         <translation>Ingen ritning(ar)</translation>
     </message>
     <message>
+        <source>No frame</source>
+        <translation>Ingen ram</translation>
+    </message>
+    <message>
         <source>No inspection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen inspektion</translation>
+    </message>
+    <message>
+        <source>No lazy user(s) were found</source>
+        <translation>Inga inaktiva användare hittades</translation>
     </message>
     <message>
         <source>No plantype</source>
@@ -3560,23 +5611,51 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga rum kunde skapas: välj i trädet den nivå som rummen ska ligga under.</translation>
     </message>
     <message>
         <source>No. of windows</source>
         <translation>Antal fönster</translation>
     </message>
     <message>
+        <source>Non Specific Text Info</source>
+        <translation>Ospecifik textinfo</translation>
+    </message>
+    <message>
+        <source>Non-Grouped Rooms</source>
+        <translation>Ogrupperade rum</translation>
+    </message>
+    <message>
         <source>None</source>
         <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Nordich short date</source>
+        <translation>Nordisk kort datum</translation>
+    </message>
+    <message>
+        <source>Norm</source>
+        <translation>Norm</translation>
+    </message>
+    <message>
+        <source>Norm Time</source>
+        <translation>Normtid</translation>
     </message>
     <message>
         <source>Norm time</source>
         <translation>Normtid</translation>
     </message>
     <message>
+        <source>Norm.</source>
+        <translation>Norm.</translation>
+    </message>
+    <message>
+        <source>Norm:</source>
+        <translation>Norm:</translation>
+    </message>
+    <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Normal furnished</source>
@@ -3595,6 +5674,22 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Normala fönsterrutor</translation>
     </message>
     <message>
+        <source>Normal-1</source>
+        <translation>Normal-1</translation>
+    </message>
+    <message>
+        <source>Normal-2</source>
+        <translation>Normal-2</translation>
+    </message>
+    <message>
+        <source>Norwegian long date</source>
+        <translation>Norsk lång datum</translation>
+    </message>
+    <message>
+        <source>Norwegian short date</source>
+        <translation>Norsk kort datum</translation>
+    </message>
+    <message>
         <source>Not Available</source>
         <translation>Finns inte</translation>
     </message>
@@ -3611,12 +5706,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Ej påbörjad, avbruten</translation>
     </message>
     <message>
+        <source>Not a cell: %1</source>
+        <translation>Inte en cell: %1</translation>
+    </message>
+    <message>
+        <source>Not all commands were succesfully accomplised.</source>
+        <translation>Alla kommandon kunde inte utföras.</translation>
+    </message>
+    <message>
         <source>Not counted at this point</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Not default font!</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte standardteckensnitt!</translation>
     </message>
     <message>
         <source>Not drawn</source>
@@ -3639,8 +5742,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Anteckning</translation>
     </message>
     <message>
+        <source>NoteField</source>
+        <translation>Anteckningsfält</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Anteckningar</translation>
+    </message>
+    <message>
         <source>Nothing</source>
         <translation>Inget</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -3655,6 +5770,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>PÅ</translation>
     </message>
     <message>
+        <source>OUTDOOR</source>
+        <translation>UTOMHUS</translation>
+    </message>
+    <message>
         <source>Obj.</source>
         <translation>Obj.</translation>
     </message>
@@ -3664,7 +5783,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object / method</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt / metod</translation>
     </message>
     <message>
         <source>Object Details</source>
@@ -3675,12 +5794,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Object details</source>
+        <translation>Objektdetaljer</translation>
+    </message>
+    <message>
         <source>Object name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Object selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektval</translation>
     </message>
     <message>
         <source>Object set</source>
@@ -3692,23 +5815,47 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object type</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekttyp</translation>
+    </message>
+    <message>
+        <source>Object-/worktype</source>
+        <translation>Objekt-/arbetstyp</translation>
+    </message>
+    <message>
+        <source>Object-/worktype:</source>
+        <translation>Objekt-/arbetstyp:</translation>
     </message>
     <message>
         <source>Object-based data representation.</source>
         <translation>Objektbaserad datavisning.</translation>
     </message>
     <message>
+        <source>ObjectType ID between objects and objectsets.</source>
+        <translation>Objekttyp-id mellan objekt och objektuppsättningar.</translation>
+    </message>
+    <message>
         <source>Objects</source>
         <translation>Objekt</translation>
     </message>
     <message>
+        <source>Odd</source>
+        <translation>Udda</translation>
+    </message>
+    <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Av</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliv</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>På</translation>
     </message>
     <message>
         <source>One at a time</source>
@@ -3729,20 +5876,40 @@ men tänk på att resultatet kan variera.&#13;
 Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
     </message>
     <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Only With Time</source>
+        <translation>Endast med tid</translation>
+    </message>
+    <message>
         <source>Open</source>
         <translation>Öppna</translation>
     </message>
     <message>
+        <source>Open File</source>
+        <translation>Öppna fil</translation>
+    </message>
+    <message>
         <source>Open Graphics File</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna grafikfil</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna fil</translation>
     </message>
     <message>
         <source>Open selected database</source>
         <translation>Öppna vald databas</translation>
+    </message>
+    <message>
+        <source>Opens the Print Preview window</source>
+        <translation>Öppnar fönster för förhandsgranskning</translation>
+    </message>
+    <message>
+        <source>Operation 'Find lazy users' were terminatet.</source>
+        <translation>Åtgärden 'Sök inaktiva användare' avbröts.</translation>
     </message>
     <message>
         <source>Operation not allowed on sorted list</source>
@@ -3758,7 +5925,7 @@ Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativ</translation>
     </message>
     <message>
         <source>Orig.</source>
@@ -3778,7 +5945,11 @@ Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
     </message>
     <message>
         <source>Other Parameters</source>
-        <translation>Övriga parametrar</translation>
+        <translation>Andra parametrar</translation>
+    </message>
+    <message>
+        <source>Other Scale</source>
+        <translation>Annan skala</translation>
     </message>
     <message>
         <source>Other Wk.1</source>
@@ -3805,6 +5976,10 @@ Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
         <translation>Andra funktioner</translation>
     </message>
     <message>
+        <source>Other limitations</source>
+        <translation>Andra begränsningar</translation>
+    </message>
+    <message>
         <source>Other met.</source>
         <translation>Övriga met.</translation>
     </message>
@@ -3822,15 +5997,15 @@ Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
     </message>
     <message>
         <source>Other work, type 1</source>
-        <translation>Övrigt arbete, typ 1</translation>
+        <translation>Annat arbete, typ 1</translation>
     </message>
     <message>
         <source>Other work, type 2</source>
-        <translation>Övrigt arbete, typ 2</translation>
+        <translation>Annat arbete, typ 2</translation>
     </message>
     <message>
         <source>Other work, type 3</source>
-        <translation>Övrigt arbete, typ 3</translation>
+        <translation>Annat arbete, typ 3</translation>
     </message>
     <message>
         <source>Out</source>
@@ -3847,6 +6022,14 @@ Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
     <message>
         <source>Outdoor Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outdoor id</source>
+        <translation>Utomhus-id</translation>
+    </message>
+    <message>
+        <source>Outdoor name</source>
+        <translation>Utomhusnamn</translation>
     </message>
     <message>
         <source>Outdoor work</source>
@@ -3877,8 +6060,28 @@ Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
         <translation>Egen [%1]</translation>
     </message>
     <message>
+        <source>Own time/costs</source>
+        <translation>Egen tid/kostnader</translation>
+    </message>
+    <message>
+        <source>Own time:</source>
+        <translation>Egen tid:</translation>
+    </message>
+    <message>
+        <source>Own:</source>
+        <translation>Egen:</translation>
+    </message>
+    <message>
+        <source>P%1</source>
+        <translation>P%1</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
         <source>PDF Files</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-filer</translation>
     </message>
     <message>
         <source>PT</source>
@@ -3889,20 +6092,28 @@ Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
         <translation>Packa</translation>
     </message>
     <message>
+        <source>Pack database tabels and remove old indexes</source>
+        <translation>Packa databastabeller och ta bort gamla index</translation>
+    </message>
+    <message>
         <source>Pack the marked database</source>
         <translation>Packa den markerade databasen</translation>
     </message>
     <message>
+        <source>Packing tables and updating indexes</source>
+        <translation>Packar tabeller och uppdaterar index</translation>
+    </message>
+    <message>
         <source>Pane(L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta(L)</translation>
     </message>
     <message>
         <source>Pane(M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta(M)</translation>
     </message>
     <message>
         <source>Pane(S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta(S)</translation>
     </message>
     <message>
         <source>Parameter %1</source>
@@ -3921,16 +6132,36 @@ Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Parameter texts and values</source>
+        <translation>Parametertexter och -värden</translation>
+    </message>
+    <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametrar</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Paritet</translation>
     </message>
     <message>
         <source>Partly assigned to workplans.</source>
         <translation>Delvis tilldelad arbetsplaner.</translation>
+    </message>
+    <message>
+        <source>Partly free workplan tasks.</source>
+        <translation>Delvis lediga arbetsplansuppgifter.</translation>
+    </message>
+    <message>
+        <source>Partly planned tasks.</source>
+        <translation>Delvis planerade uppgifter.</translation>
+    </message>
+    <message>
+        <source>Partly selected tasks.</source>
+        <translation>Delvis valda uppgifter.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Lösenord</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -3942,31 +6173,43 @@ Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Mönster</translation>
     </message>
     <message>
         <source>Pattern Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Mönstertyp</translation>
     </message>
     <message>
         <source>Pattern Type X</source>
-        <translation type="unfinished"></translation>
+        <translation>Mönstertyp X</translation>
     </message>
     <message>
         <source>Pattern cannot be modified!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mönstret kan inte ändras!</translation>
     </message>
     <message>
         <source>Pattern property</source>
-        <translation type="unfinished"></translation>
+        <translation>Mönsteregenskap</translation>
     </message>
     <message>
         <source>Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Mönster</translation>
+    </message>
+    <message>
+        <source>Patterns.....</source>
+        <translation>Mönster.....</translation>
+    </message>
+    <message>
+        <source>Per.1,2+Spring</source>
+        <translation>Per.1,2+storst.</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Procent</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Procent</translation>
     </message>
     <message>
         <source>Perimeter</source>
@@ -3997,6 +6240,102 @@ Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
         <translation>Period 1 trim</translation>
     </message>
     <message>
+        <source>Period 1 alternative program id</source>
+        <translation>Period 1, alternativt program, id</translation>
+    </message>
+    <message>
+        <source>Period 1 alternative program name</source>
+        <translation>Period 1, alternativt program, namn</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily cost basis</source>
+        <translation>Period 1, genomsnittlig daglig kostnad, bas</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily cost total</source>
+        <translation>Period 1, genomsnittlig daglig kostnad, totalt</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily cost trim</source>
+        <translation>Period 1, genomsnittlig daglig kostnad, trim</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily time basis</source>
+        <translation>Period 1, genomsnittlig daglig tid, bas</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily time total</source>
+        <translation>Period 1, genomsnittlig daglig tid, totalt</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily time trim</source>
+        <translation>Period 1, genomsnittlig daglig tid, trim</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 1 id</source>
+        <translation>Period 1, normal metod 1, id</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 1 name</source>
+        <translation>Period 1, normal metod 1, namn</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 2 id</source>
+        <translation>Period 1, normal metod 2, id</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 2 name</source>
+        <translation>Period 1, normal metod 2, namn</translation>
+    </message>
+    <message>
+        <source>Period 1 program Code</source>
+        <translation>Period 1, programkod</translation>
+    </message>
+    <message>
+        <source>Period 1 program id</source>
+        <translation>Period 1, program, id</translation>
+    </message>
+    <message>
+        <source>Period 1 program name</source>
+        <translation>Period 1, program, namn</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 1 id</source>
+        <translation>Period 1, grundlig metod 1, id</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 1 name</source>
+        <translation>Period 1, grundlig metod 1, namn</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 2 id</source>
+        <translation>Period 1, grundlig metod 2, id</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 2 name</source>
+        <translation>Period 1, grundlig metod 2, namn</translation>
+    </message>
+    <message>
+        <source>Period 1 trim</source>
+        <translation>Period 1 trim</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 1 id</source>
+        <translation>Period 1, trimmetod 1, id</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 1 name</source>
+        <translation>Period 1, trimmetod 1, namn</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 2 id</source>
+        <translation>Period 1, trimmetod 2, id</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 2 name</source>
+        <translation>Period 1, trimmetod 2, namn</translation>
+    </message>
+    <message>
         <source>Period 1, trim</source>
         <translation>Period 1, trim</translation>
     </message>
@@ -4015,6 +6354,102 @@ Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
     <message>
         <source>Period 2 Trim</source>
         <translation>Period 2 trim</translation>
+    </message>
+    <message>
+        <source>Period 2 alternative program id</source>
+        <translation>Period 2, alternativt program, id</translation>
+    </message>
+    <message>
+        <source>Period 2 alternative program name</source>
+        <translation>Period 2, alternativt program, namn</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily cost basis</source>
+        <translation>Period 2, genomsnittlig daglig kostnad, bas</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily cost total</source>
+        <translation>Period 2, genomsnittlig daglig kostnad, totalt</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily cost trim</source>
+        <translation>Period 2, genomsnittlig daglig kostnad, trim</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily time basis</source>
+        <translation>Period 2, genomsnittlig daglig tid, bas</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily time total</source>
+        <translation>Period 2, genomsnittlig daglig tid, totalt</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily time trim</source>
+        <translation>Period 2, genomsnittlig daglig tid, trim</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 1 id</source>
+        <translation>Period 2, normal metod 1, id</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 1 name</source>
+        <translation>Period 2, normal metod 1, namn</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 2 id</source>
+        <translation>Period 2, normal metod 2, id</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 2 name</source>
+        <translation>Period 2, normal metod 2, namn</translation>
+    </message>
+    <message>
+        <source>Period 2 program Code</source>
+        <translation>Period 2, programkod</translation>
+    </message>
+    <message>
+        <source>Period 2 program id</source>
+        <translation>Period 2, program, id</translation>
+    </message>
+    <message>
+        <source>Period 2 program name</source>
+        <translation>Period 2, program, namn</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 1 id</source>
+        <translation>Period 2, grundlig metod 1, id</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 1 name</source>
+        <translation>Period 2, grundlig metod 1, namn</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 2 id</source>
+        <translation>Period 2, grundlig metod 2, id</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 2 name</source>
+        <translation>Period 2, grundlig metod 2, namn</translation>
+    </message>
+    <message>
+        <source>Period 2 trim</source>
+        <translation>Period 2 trim</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 1 id</source>
+        <translation>Period 2, trimmetod 1, id</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 1 name</source>
+        <translation>Period 2, trimmetod 1, namn</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 2 id</source>
+        <translation>Period 2, trimmetod 2, id</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 2 name</source>
+        <translation>Period 2, trimmetod 2, namn</translation>
     </message>
     <message>
         <source>Period 2, trim</source>
@@ -4037,8 +6472,108 @@ Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
         <translation>Period 3 trim</translation>
     </message>
     <message>
+        <source>Period 3 alternative program id</source>
+        <translation>Period 3, alternativt program, id</translation>
+    </message>
+    <message>
+        <source>Period 3 alternative program name</source>
+        <translation>Period 3, alternativt program, namn</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily cost basis</source>
+        <translation>Period 3, genomsnittlig daglig kostnad, bas</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily cost total</source>
+        <translation>Period 3, genomsnittlig daglig kostnad, totalt</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily cost trim</source>
+        <translation>Period 3, genomsnittlig daglig kostnad, trim</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily time basis</source>
+        <translation>Period 3, genomsnittlig daglig tid, bas</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily time total</source>
+        <translation>Period 3, genomsnittlig daglig tid, totalt</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily time trim</source>
+        <translation>Period 3, genomsnittlig daglig tid, trim</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 1 id</source>
+        <translation>Period 3, normal metod 1, id</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 1 name</source>
+        <translation>Period 3, normal metod 1, namn</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 2 id</source>
+        <translation>Period 3, normal metod 2, id</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 2 name</source>
+        <translation>Period 3, normal metod 2, namn</translation>
+    </message>
+    <message>
+        <source>Period 3 program Code</source>
+        <translation>Period 3, programkod</translation>
+    </message>
+    <message>
+        <source>Period 3 program id</source>
+        <translation>Period 3, program, id</translation>
+    </message>
+    <message>
+        <source>Period 3 program name</source>
+        <translation>Period 3, program, namn</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 1 id</source>
+        <translation>Period 3, grundlig metod 1, id</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 1 name</source>
+        <translation>Period 3, grundlig metod 1, namn</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 2 id</source>
+        <translation>Period 3, grundlig metod 2, id</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 2 name</source>
+        <translation>Period 3, grundlig metod 2, namn</translation>
+    </message>
+    <message>
+        <source>Period 3 trim</source>
+        <translation>Period 3 trim</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 1 id</source>
+        <translation>Period 3, trimmetod 1, id</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 1 name</source>
+        <translation>Period 3, trimmetod 1, namn</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 2 id</source>
+        <translation>Period 3, trimmetod 2, id</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 2 name</source>
+        <translation>Period 3, trimmetod 2, namn</translation>
+    </message>
+    <message>
         <source>Period 3, trim</source>
         <translation>Period 3, trim</translation>
+    </message>
+    <message>
+        <source>Period Of Validity</source>
+        <translation>Giltighetsperiod</translation>
     </message>
     <message>
         <source>Period Type</source>
@@ -4054,11 +6589,19 @@ Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
     </message>
     <message>
         <source>Period factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodfaktor</translation>
+    </message>
+    <message>
+        <source>Period length</source>
+        <translation>Periodlängd</translation>
+    </message>
+    <message>
+        <source>Period type</source>
+        <translation>Periodtyp</translation>
     </message>
     <message>
         <source>Periode</source>
-        <translation type="unfinished"></translation>
+        <translation>Period</translation>
     </message>
     <message>
         <source>Periodic
@@ -4077,16 +6620,68 @@ Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
         <translation>Periodisk 1</translation>
     </message>
     <message>
+        <source>Periodic 1 average daily cost</source>
+        <translation>Periodisk 1, genomsnittlig daglig kostnad</translation>
+    </message>
+    <message>
+        <source>Periodic 1 average daily time</source>
+        <translation>Periodisk 1, genomsnittlig daglig tid</translation>
+    </message>
+    <message>
         <source>Periodic 1 met.</source>
         <translation>Periodisk 1 met.</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 1 id</source>
+        <translation>Periodisk 1, metod 1, id</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 1 name</source>
+        <translation>Periodisk 1, metod 1, namn</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 2 id</source>
+        <translation>Periodisk 1, metod 2, id</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 2 name</source>
+        <translation>Periodisk 1, metod 2, namn</translation>
+    </message>
+    <message>
+        <source>Periodic 1, 2 &amp;&amp; Spring Cleaning</source>
+        <translation>Periodisk 1, 2 &amp;&amp; storstädning</translation>
     </message>
     <message>
         <source>Periodic 2</source>
         <translation>Periodisk 2</translation>
     </message>
     <message>
+        <source>Periodic 2 average daily cost</source>
+        <translation>Periodisk 2, genomsnittlig daglig kostnad</translation>
+    </message>
+    <message>
+        <source>Periodic 2 average daily time</source>
+        <translation>Periodisk 2, genomsnittlig daglig tid</translation>
+    </message>
+    <message>
         <source>Periodic 2 met.</source>
         <translation>Periodisk 2 met.</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 1 id</source>
+        <translation>Periodisk 2, metod 1, id</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 1 name</source>
+        <translation>Periodisk 2, metod 1, namn</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 2 id</source>
+        <translation>Periodisk 2, metod 2, id</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 2 name</source>
+        <translation>Periodisk 2, metod 2, namn</translation>
     </message>
     <message>
         <source>Periodic Cleaning 1</source>
@@ -4102,7 +6697,7 @@ Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisk/storstädning</translation>
     </message>
     <message>
         <source>Periodic/Spring cleaning</source>
@@ -4114,11 +6709,19 @@ Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Behörigheter</translation>
     </message>
     <message>
         <source>Pers. %-supp.</source>
         <translation>Pers. %-tillägg</translation>
+    </message>
+    <message>
+        <source>Personnel</source>
+        <translation>Personal</translation>
+    </message>
+    <message>
+        <source>Personnel/Groups</source>
+        <translation>Personal/grupper</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -4129,12 +6732,16 @@ Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pgm</source>
+        <translation>Pgm</translation>
+    </message>
+    <message>
         <source>Pgm.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pgm. codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pgm.-koder</translation>
     </message>
     <message>
         <source>Physical Memory Available to Windows:</source>
@@ -4154,15 +6761,35 @@ Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>Pl.</source>
         <translation>Pl.</translation>
+    </message>
+    <message>
+        <source>Placed first (before grouped rooms)</source>
+        <translation>Placerade först (före grupperade rum)</translation>
+    </message>
+    <message>
+        <source>Placed last (after grouped rooms)</source>
+        <translation>Placerade sist (efter grupperade rum)</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>Plan-ID</translation>
+    </message>
+    <message>
+        <source>Plan Type %1</source>
+        <translation>Plantyp %1</translation>
+    </message>
+    <message>
+        <source>Plan type</source>
+        <translation>Plantyp</translation>
     </message>
     <message>
         <source>Plan type names</source>
@@ -4171,6 +6798,14 @@ Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
     <message>
         <source>Plan types</source>
         <translation>Plantyper</translation>
+    </message>
+    <message>
+        <source>Planned tasks.</source>
+        <translation>Planerade uppgifter.</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planering</translation>
     </message>
     <message>
         <source>Plantype</source>
@@ -4185,8 +6820,20 @@ Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
         <translation>Plantypstilldelning</translation>
     </message>
     <message>
+        <source>Plantype:</source>
+        <translation>Plantyp:</translation>
+    </message>
+    <message>
         <source>Plantypes: 	%1</source>
         <translation>Plantyper: 	%1</translation>
+    </message>
+    <message>
+        <source>Please Enter And Verify Password</source>
+        <translation>Ange och bekräfta lösenordet</translation>
+    </message>
+    <message>
+        <source>Please Enter Current Password</source>
+        <translation>Ange det nuvarande lösenordet</translation>
     </message>
     <message>
         <source>Please be aware that you have selected customers that uses different basissets and because most search items (basismodels, serviceprofiles etc.) uses id as a criteria, these may conflict with each other!</source>
@@ -4195,7 +6842,12 @@ Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange den "verkliga" storleken på en del av nivågrafiken&#13;
+och peka sedan ut den på skärmen (vänster/höger eller topp/botten)</translation>
+    </message>
+    <message>
+        <source>Please input the direct path for a database:</source>
+        <translation>Ange den direkta sökvägen till en databas:</translation>
     </message>
     <message>
         <source>Please note that one or more of the selected customers has one or more active endcalculation factors.</source>
@@ -4210,12 +6862,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Observera att dessa ändringar är globala och påverkar andra arbetsplaner, rum, basmodeller och de data som använder dem...</translation>
     </message>
     <message>
+        <source>Please press the "Repair" button to repair the selected database with your selected options.</source>
+        <translation>Tryck på knappen "Reparera" för att reparera den valda databasen med de valda alternativen.</translation>
+    </message>
+    <message>
+        <source>Please read the result of the repair in this log</source>
+        <translation>Läs resultatet av reparationen i den här loggen</translation>
+    </message>
+    <message>
         <source>Please reduce the amount to be able to select additional information.</source>
         <translation>Minska antalet för att kunna välja ytterligare information.</translation>
     </message>
     <message>
         <source>Please select a valid database path.</source>
         <translation>Välj en giltig databassökväg.</translation>
+    </message>
+    <message>
+        <source>Please select either a user database or a customer database.</source>
+        <translation>Välj antingen en användardatabas eller en kunddatabas.</translation>
+    </message>
+    <message>
+        <source>Please select one or more options, that should be checked/corrected during the repair of the customer database.</source>
+        <translation>Välj ett eller flera alternativ som ska kontrolleras/rättas vid reparationen av kunddatabasen.</translation>
     </message>
     <message>
         <source>Please wait, while loading
@@ -4228,8 +6896,24 @@ läses in och expanderas.</translation>
         <translation>Vänta... räknar...</translation>
     </message>
     <message>
+        <source>Point at a row with the mouse and press the puck button that shall do it.</source>
+        <translation>Peka på en rad med musen och tryck på den puckknapp som ska utföra den.</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Placering</translation>
+    </message>
+    <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Placering:</translation>
+    </message>
+    <message>
+        <source>Positioning</source>
+        <translation>Placering</translation>
+    </message>
+    <message>
+        <source>Positioning the symbols on assigning them to rooms.</source>
+        <translation>Symbolernas placering när de tilldelas rum.</translation>
     </message>
     <message>
         <source>Post Adress</source>
@@ -4244,12 +6928,52 @@ läses in och expanderas.</translation>
         <translation>Finns</translation>
     </message>
     <message>
+        <source>Presentation</source>
+        <translation>Presentation</translation>
+    </message>
+    <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryck Ctrl+%1 för att slå på eller av objektet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+1 to enable or disable object</source>
+        <translation>Tryck Ctrl+1 för att slå på eller av objektet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+2 to enable or disable object</source>
+        <translation>Tryck Ctrl+2 för att slå på eller av objektet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+3 to enable or disable object</source>
+        <translation>Tryck Ctrl+3 för att slå på eller av objektet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+4 to enable or disable object</source>
+        <translation>Tryck Ctrl+4 för att slå på eller av objektet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+5 to enable or disable object</source>
+        <translation>Tryck Ctrl+5 för att slå på eller av objektet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+6 to enable or disable object</source>
+        <translation>Tryck Ctrl+6 för att slå på eller av objektet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+7 to enable or disable object</source>
+        <translation>Tryck Ctrl+7 för att slå på eller av objektet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+8 to enable or disable object</source>
+        <translation>Tryck Ctrl+8 för att slå på eller av objektet</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Förhandsvisning</translation>
+    </message>
+    <message>
+        <source>Preview...</source>
+        <translation>Förhandsgranska...</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -4261,11 +6985,27 @@ läses in och expanderas.</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>Print ...</source>
+        <translation>Skriv ut ...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view ...</source>
+        <translation>Förhands&amp;granska ...</translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut sektion (till PDF)</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Skriv ut...</translation>
+    </message>
+    <message>
+        <source>Printable - It is possible to print the PDF-file.</source>
+        <translation>Utskrivbar - PDF-filen kan skrivas ut.</translation>
     </message>
     <message>
         <source>Printed Before Inspection</source>
@@ -4277,15 +7017,47 @@ läses in och expanderas.</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Utskrivet med Kalvora, ver. # från Brinlow</translation>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivarinställningar</translation>
+    </message>
+    <message>
+        <source>Prints drawings</source>
+        <translation>Skriver ut ritningar</translation>
+    </message>
+    <message>
+        <source>Prioritized code, actual period</source>
+        <translation>Prioriterad kod, aktuell period</translation>
+    </message>
+    <message>
+        <source>Prioritized code, period 1</source>
+        <translation>Prioriterad kod, period 1</translation>
+    </message>
+    <message>
+        <source>Prioritized code, period 2</source>
+        <translation>Prioriterad kod, period 2</translation>
+    </message>
+    <message>
+        <source>Prioritized code, period 3</source>
+        <translation>Prioriterad kod, period 3</translation>
     </message>
     <message>
         <source>Prioritizing Task(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioritering av uppgifter</translation>
+    </message>
+    <message>
+        <source>Priority 1 Task</source>
+        <translation>Prioritet 1-uppgift</translation>
+    </message>
+    <message>
+        <source>Priority 2 Task</source>
+        <translation>Prioritet 2-uppgift</translation>
+    </message>
+    <message>
+        <source>Priority 3 Task</source>
+        <translation>Prioritet 3-uppgift</translation>
     </message>
     <message>
         <source>Problems with the current selected database path.</source>
@@ -4293,11 +7065,15 @@ läses in och expanderas.</translation>
     </message>
     <message>
         <source>Procentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Procent</translation>
     </message>
     <message>
         <source>Prod.Avg.</source>
         <translation>Prod.snitt</translation>
+    </message>
+    <message>
+        <source>Product Version: </source>
+        <translation>Produktversion: </translation>
     </message>
     <message>
         <source>Product.</source>
@@ -4306,6 +7082,10 @@ läses in och expanderas.</translation>
     <message>
         <source>Production</source>
         <translation>Produktion</translation>
+    </message>
+    <message>
+        <source>Production area</source>
+        <translation>Produktionsyta</translation>
     </message>
     <message>
         <source>Production, m²/hour</source>
@@ -4321,7 +7101,7 @@ läses in och expanderas.</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Professionell</translation>
     </message>
     <message>
         <source>Program</source>
@@ -4376,12 +7156,44 @@ läses in och expanderas.</translation>
         <translation>Program 3, text</translation>
     </message>
     <message>
+        <source>Program Text 1</source>
+        <translation>Programtext 1</translation>
+    </message>
+    <message>
+        <source>Program Text 2</source>
+        <translation>Programtext 2</translation>
+    </message>
+    <message>
+        <source>Program Text 3</source>
+        <translation>Programtext 3</translation>
+    </message>
+    <message>
+        <source>Program alternative 1</source>
+        <translation>Programalternativ 1</translation>
+    </message>
+    <message>
+        <source>Program alternative 2</source>
+        <translation>Programalternativ 2</translation>
+    </message>
+    <message>
+        <source>Program alternative 3</source>
+        <translation>Programalternativ 3</translation>
+    </message>
+    <message>
         <source>Program code</source>
         <translation>Programkod</translation>
     </message>
     <message>
+        <source>Program key</source>
+        <translation>Programnyckel</translation>
+    </message>
+    <message>
+        <source>Program key - Period length: %1</source>
+        <translation>Programnyckel - periodlängd: %1</translation>
+    </message>
+    <message>
         <source>Program type</source>
-        <translation type="unfinished"></translation>
+        <translation>Programtyp</translation>
     </message>
     <message>
         <source>Programcode Description</source>
@@ -4421,7 +7233,11 @@ läses in och expanderas.</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Lila</translation>
     </message>
     <message>
         <source>Qual.Insp.</source>
@@ -4429,7 +7245,11 @@ läses in och expanderas.</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitet</translation>
+    </message>
+    <message>
+        <source>Quality Inspection:</source>
+        <translation>Kvalitetsinspektion:</translation>
     </message>
     <message>
         <source>Quality Level</source>
@@ -4437,11 +7257,23 @@ läses in och expanderas.</translation>
     </message>
     <message>
         <source>Quality Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitetsprofil</translation>
     </message>
     <message>
         <source>Quality Profile Connection</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality Profile(s)</source>
+        <translation>Kvalitetsprofil(er)</translation>
+    </message>
+    <message>
+        <source>Quality Profiles</source>
+        <translation>Kvalitetsprofiler</translation>
+    </message>
+    <message>
+        <source>Quality id</source>
+        <translation>Kvalitets-id</translation>
     </message>
     <message>
         <source>Quality inspec.</source>
@@ -4452,8 +7284,20 @@ läses in och expanderas.</translation>
         <translation>Kvalitetsinspektion</translation>
     </message>
     <message>
+        <source>Quality name</source>
+        <translation>Kvalitetsnamn</translation>
+    </message>
+    <message>
         <source>Quality profile</source>
         <translation>Kvalitetsprofil</translation>
+    </message>
+    <message>
+        <source>Quality profile id</source>
+        <translation>Kvalitetsprofil-id</translation>
+    </message>
+    <message>
+        <source>Quality profile name</source>
+        <translation>Kvalitetsprofilnamn</translation>
     </message>
     <message>
         <source>Qualityprofiles</source>
@@ -4464,16 +7308,64 @@ läses in och expanderas.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Quick Access (Saved)</source>
+        <translation>Snabbåtkomst (sparad)</translation>
+    </message>
+    <message>
+        <source>RESETTING TEXT ANCHOR</source>
+        <translation>ÅTERSTÄLLNING AV TEXTANKARE</translation>
+    </message>
+    <message>
         <source>REVERT - Acceptance is outside selected range</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Slumpvis</translation>
+    </message>
+    <message>
+        <source>Random - On All</source>
+        <translation>Slumpvis - på alla</translation>
+    </message>
+    <message>
+        <source>Random - On Selected</source>
+        <translation>Slumpvis - på valda</translation>
+    </message>
+    <message>
+        <source>Random - On Unassigned</source>
+        <translation>Slumpvis - på otilldelade</translation>
     </message>
     <message>
         <source>Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reading ...</source>
-        <translation type="unfinished"></translation>
+        <source>Read</source>
+        <translation>Läsa</translation>
+    </message>
+    <message>
+        <source>Read/Write</source>
+        <translation>Läsa/skriva</translation>
+    </message>
+    <message>
+        <source>Reading ... %1</source>
+        <translation>Läser ... %1</translation>
+    </message>
+    <message>
+        <source>Rebuild was not successful.</source>
+        <translation>Ombyggnaden misslyckades.</translation>
+    </message>
+    <message>
+        <source>Rebuild was successful.</source>
+        <translation>Ombyggnaden lyckades.</translation>
+    </message>
+    <message>
+        <source>Rebuild:</source>
+        <translation>Återuppbyggnad:</translation>
+    </message>
+    <message>
+        <source>Rebuilding</source>
+        <translation>Bygger om</translation>
     </message>
     <message>
         <source>Recalc/calibrate several times to make a precise calculation, keeping current values on locked levels.</source>
@@ -4500,6 +7392,10 @@ läses in och expanderas.</translation>
         <translation>Beräkna om kund %1/%2 - HOPPADES ÖVER (ingen plantyp vald)</translation>
     </message>
     <message>
+        <source>Recalculate level on assign/unassign</source>
+        <translation>Räkna om nivå vid tilldelning/borttagning</translation>
+    </message>
+    <message>
         <source>Recalculating 	%1: %2</source>
         <translation>Beräknar om 	%1: %2</translation>
     </message>
@@ -4517,7 +7413,19 @@ läses in och expanderas.</translation>
     </message>
     <message>
         <source>Recall default</source>
-        <translation type="unfinished"></translation>
+        <translation>Hämta standard</translation>
+    </message>
+    <message>
+        <source>Recent/Present</source>
+        <translation>Senaste/aktuella</translation>
+    </message>
+    <message>
+        <source>Recently selected customer databases</source>
+        <translation>Senast valda kunddatabaser</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Röd</translation>
     </message>
     <message>
         <source>Reduced</source>
@@ -4525,11 +7433,19 @@ läses in och expanderas.</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatera</translation>
+    </message>
+    <message>
+        <source>Refresh data</source>
+        <translation>Uppdatera data</translation>
+    </message>
+    <message>
+        <source>Refresh grid list and data</source>
+        <translation>Uppdatera rutnätslistan och data</translation>
     </message>
     <message>
         <source>Refresh the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatera ritningen</translation>
     </message>
     <message>
         <source>Region</source>
@@ -4557,7 +7473,11 @@ läses in och expanderas.</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in igen</translation>
+    </message>
+    <message>
+        <source>Reload data</source>
+        <translation>Läs in data igen</translation>
     </message>
     <message>
         <source>Reload default values for this option-sheet.</source>
@@ -4568,12 +7488,120 @@ läses in och expanderas.</translation>
         <translation>Läs in lönerelaterade kostnader på olåsta kostnadsvärden igen.</translation>
     </message>
     <message>
+        <source>Remain.</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>Remark 1</source>
+        <translation>Anmärkning 1</translation>
+    </message>
+    <message>
+        <source>Remark 2</source>
+        <translation>Anmärkning 2</translation>
+    </message>
+    <message>
+        <source>Remarks/Comments</source>
+        <translation>Anmärkningar/kommentarer</translation>
+    </message>
+    <message>
         <source>Remember Password</source>
         <translation>Kom ihåg lösenordet</translation>
     </message>
     <message>
+        <source>Remove</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Remove corrupt department owner identifications</source>
+        <translation>Ta bort skadade ägar-id:n för avdelningar</translation>
+    </message>
+    <message>
+        <source>Remove corrupt leveldepartments and connections</source>
+        <translation>Ta bort skadade nivåavdelningar och kopplingar</translation>
+    </message>
+    <message>
+        <source>Remove corrupt levels</source>
+        <translation>Ta bort skadade nivåer</translation>
+    </message>
+    <message>
+        <source>Remove corrupt work plans and connections</source>
+        <translation>Ta bort skadade arbetsplaner och kopplingar</translation>
+    </message>
+    <message>
+        <source>Remove grid of the selected type from the rooms clicked on by the brush.</source>
+        <translation>Ta bort rutnät av den valda typen från de rum som klickas på med penseln.</translation>
+    </message>
+    <message>
+        <source>Remove mark result field</source>
+        <translation>Ta bort markering som resultatfält</translation>
+    </message>
+    <message>
+        <source>Remove selection of specific workplans.</source>
+        <translation>Ta bort urvalet av specifika arbetsplaner.</translation>
+    </message>
+    <message>
+        <source>Removing corrupted levels from db</source>
+        <translation>Tar bort skadade nivåer från databasen</translation>
+    </message>
+    <message>
+        <source>Removing plan link to Level sum</source>
+        <translation>Tar bort planens koppling till nivåsumman</translation>
+    </message>
+    <message>
         <source>Reopened for input</source>
         <translation>Återöppnad för inmatning</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparera</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations</source>
+        <translation>Reparera basmodellens golvrelationer</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations    (This option is time-consuming)</source>
+        <translation>Reparera basmodellens golvrelationer    (det här alternativet är tidskrävande)</translation>
+    </message>
+    <message>
+        <source>Repair complete</source>
+        <translation>Reparationen är klar</translation>
+    </message>
+    <message>
+        <source>Repair customer database  (Registered customer data)</source>
+        <translation>Reparera kunddatabas  (registrerade kunddata)</translation>
+    </message>
+    <message>
+        <source>Repair finished</source>
+        <translation>Reparationen är klar</translation>
+    </message>
+    <message>
+        <source>Repair object and objectset relations</source>
+        <translation>Reparera relationer mellan objekt och objektuppsättningar</translation>
+    </message>
+    <message>
+        <source>Repair objects and objectsets relation</source>
+        <translation>Reparera relationen mellan objekt och objektuppsättningar</translation>
+    </message>
+    <message>
+        <source>Repair room floor relations</source>
+        <translation>Reparera rummens golvrelationer</translation>
+    </message>
+    <message>
+        <source>Repair user database</source>
+        <translation>Reparera användardatabas</translation>
+    </message>
+    <message>
+        <source>Repaired AutoInc index</source>
+        <translation>Reparerat autoinc-index</translation>
+    </message>
+    <message>
+        <source>Repairing</source>
+        <translation>Reparerar</translation>
+    </message>
+    <message>
+        <source>Repairing, please wait...</source>
+        <translation>Reparerar, vänta...</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -4588,8 +7616,20 @@ läses in och expanderas.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>Report Layouts:</source>
+        <translation>Rapportlayouter:</translation>
+    </message>
+    <message>
         <source>Report Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapportnamn</translation>
+    </message>
+    <message>
+        <source>Report layouts</source>
+        <translation>Rapportlayouter</translation>
     </message>
     <message>
         <source>Represent.</source>
@@ -4604,32 +7644,76 @@ läses in och expanderas.</translation>
         <translation>Återställ</translation>
     </message>
     <message>
+        <source>Reset "Kalvora" Main Form Placement</source>
+        <translation>Återställ placeringen av "Kalvora"s huvudfönster</translation>
+    </message>
+    <message>
+        <source>Reset Password</source>
+        <translation>Återställ lösenord</translation>
+    </message>
+    <message>
         <source>Reset colors to DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ färger till DXF</translation>
+    </message>
+    <message>
+        <source>Reset password</source>
+        <translation>Återställ lösenord</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Upplösning</translation>
     </message>
     <message>
-        <source>Resolution: </source>
-        <translation type="unfinished"></translation>
+        <source>Resolution: %1 lpi  </source>
+        <translation>Upplösning: %1 lpi  </translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultat</translation>
     </message>
     <message>
         <source>Result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultatfält</translation>
+    </message>
+    <message>
+        <source>Result field...</source>
+        <translation>Resultatfält...</translation>
+    </message>
+    <message>
+        <source>Result fields</source>
+        <translation>Resultatfält</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Resultat:</translation>
+    </message>
+    <message>
+        <source>Results from Kalvora's Data Repair Tool</source>
+        <translation>Resultat från Kalvoras verktyg för datareparation</translation>
     </message>
     <message>
         <source>Reviewed</source>
         <translation>Granskad</translation>
     </message>
     <message>
+        <source>Revision ID</source>
+        <translation>Revisions-ID</translation>
+    </message>
+    <message>
+        <source>Revisiondate</source>
+        <translation>Revisionsdatum</translation>
+    </message>
+    <message>
         <source>Right</source>
         <translation>Höger</translation>
+    </message>
+    <message>
+        <source>Right button</source>
+        <translation>Höger knapp</translation>
+    </message>
+    <message>
+        <source>Right justify</source>
+        <translation>Högerjustera</translation>
     </message>
     <message>
         <source>Risc Points</source>
@@ -4648,8 +7732,40 @@ läses in och expanderas.</translation>
         <translation>Rumsgrupp</translation>
     </message>
     <message>
+        <source>Room Group(s)</source>
+        <translation>Rumsgrupp(er)</translation>
+    </message>
+    <message>
+        <source>Room Grouping/Sorting</source>
+        <translation>Gruppering/sortering av rum</translation>
+    </message>
+    <message>
+        <source>Room Groups</source>
+        <translation>Rumsgrupper</translation>
+    </message>
+    <message>
+        <source>Room Info</source>
+        <translation>Rumsinfo</translation>
+    </message>
+    <message>
+        <source>Room Info Window</source>
+        <translation>Rumsinfofönster</translation>
+    </message>
+    <message>
         <source>Room Part</source>
         <translation>Rumsdel</translation>
+    </message>
+    <message>
+        <source>Room Size</source>
+        <translation>Rumsstorlek</translation>
+    </message>
+    <message>
+        <source>Room Text Layous</source>
+        <translation>Rumstextlayouter</translation>
+    </message>
+    <message>
+        <source>Room Texts.....</source>
+        <translation>Rumstexter.....</translation>
     </message>
     <message>
         <source>Room amount</source>
@@ -4661,7 +7777,7 @@ läses in och expanderas.</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Texter på rumsritningar</translation>
     </message>
     <message>
         <source>Room group</source>
@@ -4677,11 +7793,11 @@ läses in och expanderas.</translation>
     </message>
     <message>
         <source>Room info</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumsinfo</translation>
     </message>
     <message>
         <source>Room information</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumsinformation</translation>
     </message>
     <message>
         <source>Room part</source>
@@ -4689,23 +7805,103 @@ läses in och expanderas.</translation>
     </message>
     <message>
         <source>Room texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumstexter</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>Rooms Selected For Inspection / Inspected</source>
+        <translation>Rum valda för inspektion / inspekterade</translation>
     </message>
     <message>
         <source>Rooms could not be made from DXF layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rum kunde inte skapas från DXF-lagret:</translation>
     </message>
     <message>
         <source>Rooms were made from the layers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rum skapades från lagren:</translation>
     </message>
     <message>
         <source>Rooms+</source>
-        <translation type="unfinished"></translation>
+        <translation>Rum+</translation>
+    </message>
+    <message>
+        <source>Rotate cleaningdays left</source>
+        <translation>Rotera städdagar åt vänster</translation>
+    </message>
+    <message>
+        <source>Rotate cleaningdays right</source>
+        <translation>Rotera städdagar åt höger</translation>
+    </message>
+    <message>
+        <source>Rotate the work left.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
+[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
+        <translation>Flytta arbetet åt vänster.&#13;
+&#13;
+Kombinerat med:&#13;
+[Shift] för flyttning av inventarier&#13;
+[Ctrl]   för flyttning av golv&#13;
+&#13;
+[Ctrl] + [Shift]  för flyttning av både golv och inventarier</translation>
+    </message>
+    <message>
+        <source>Rotate the work right.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
+[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
+        <translation>Flytta arbetet åt höger.&#13;
+&#13;
+Kombinerat med:&#13;
+[Shift] för flyttning av inventarier&#13;
+[Ctrl]   för flyttning av golv&#13;
+&#13;
+[Ctrl] + [Shift]  för flyttning av både golv och inventarier</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor left</source>
+        <translation>Rotera grundligt golv åt vänster</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor right</source>
+        <translation>Rotera grundligt golv åt höger</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory left</source>
+        <translation>Rotera grundligt golv/inventarier åt vänster</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory right</source>
+        <translation>Rotera grundligt golv/inventarier åt höger</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory left</source>
+        <translation>Rotera grundligt inventarier åt vänster</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory right</source>
+        <translation>Rotera grundligt inventarier åt höger</translation>
+    </message>
+    <message>
+        <source>Rotated (not advisable)</source>
+        <translation>Roterad (avråds)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Runda</translation>
     </message>
     <message>
         <source>Round no. and name for period %1 (%2)</source>
@@ -4724,12 +7920,36 @@ läses in och expanderas.</translation>
         <translation>Avrundning</translation>
     </message>
     <message>
+        <source>Row count</source>
+        <translation>Antal rader</translation>
+    </message>
+    <message>
+        <source>Row count...</source>
+        <translation>Antal rader...</translation>
+    </message>
+    <message>
+        <source>Row height</source>
+        <translation>Radhöjd</translation>
+    </message>
+    <message>
+        <source>Row height...</source>
+        <translation>Radhöjd...</translation>
+    </message>
+    <message>
         <source>Rts input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Rts-flödeskontroll för indata</translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation>Linjal</translation>
+    </message>
+    <message>
+        <source>Run repair</source>
+        <translation>Kör reparation</translation>
     </message>
     <message>
         <source>Run selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kör urval</translation>
     </message>
     <message>
         <source>S&amp;elect All</source>
@@ -4737,7 +7957,7 @@ läses in och expanderas.</translation>
     </message>
     <message>
         <source>S/C</source>
-        <translation type="unfinished"></translation>
+        <translation>S/K</translation>
     </message>
     <message>
         <source>SQL Database exchange (*.sde);;All files(*.*) (*)</source>
@@ -4748,16 +7968,36 @@ läses in och expanderas.</translation>
         <translation>SQL Server-autentisering</translation>
     </message>
     <message>
+        <source>STOP !</source>
+        <translation>STOPP !</translation>
+    </message>
+    <message>
         <source>SUM</source>
         <translation>SUMMA</translation>
     </message>
     <message>
+        <source>SUPPLEMENTARY TIME</source>
+        <translation>TILLÄGGSTID</translation>
+    </message>
+    <message>
+        <source>Salaries</source>
+        <translation>Löner</translation>
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>Lön</translation>
+    </message>
+    <message>
         <source>Salary...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lön...</translation>
     </message>
     <message>
         <source>Sample Taking</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Lör</translation>
     </message>
     <message>
         <source>Saturday</source>
@@ -4768,24 +8008,36 @@ läses in och expanderas.</translation>
         <translation>Spara</translation>
     </message>
     <message>
+        <source>Save   </source>
+        <translation>Spara   </translation>
+    </message>
+    <message>
+        <source>Save Errors to file</source>
+        <translation>Spara fel till fil</translation>
+    </message>
+    <message>
         <source>Save To QuickRef</source>
         <translation>Spara i snabbref.</translation>
     </message>
     <message>
         <source>Save all changes to option values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara alla ändringar av inställningarna.</translation>
     </message>
     <message>
         <source>Save as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara som standard</translation>
+    </message>
+    <message>
+        <source>Save as system Sheet...</source>
+        <translation>Spara som systemblad...</translation>
     </message>
     <message>
         <source>Save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara kategoriuppgifter.</translation>
     </message>
     <message>
         <source>Save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara objekt</translation>
     </message>
     <message>
         <source>Save search list</source>
@@ -4801,11 +8053,15 @@ på knapparna för snabbsökprofiler.</translation>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation>Spara uppgifterna om tilläggstid.</translation>
+        <translation>Spara uppgifter om tilläggstid.</translation>
     </message>
     <message>
         <source>Save to disc</source>
         <translation>Spara på disk</translation>
+    </message>
+    <message>
+        <source>Save to disk...</source>
+        <translation>Spara på disk...</translation>
     </message>
     <message>
         <source>Save to quick ref. %1</source>
@@ -4817,23 +8073,51 @@ på knapparna för snabbsökprofiler.</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>Scale 1:XXX  (25-5000)</source>
+        <translation>Skala 1:XXX  (25-5000)</translation>
     </message>
     <message>
         <source>Scale Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala ritning</translation>
     </message>
     <message>
         <source>Scale Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala nivågrafik</translation>
     </message>
     <message>
         <source>Scale Selected Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala vald nivågrafik</translation>
+    </message>
+    <message>
+        <source>Scale by area measurement:</source>
+        <translation>Skala efter mätning av yta:</translation>
+    </message>
+    <message>
+        <source>Scale by marked room area:</source>
+        <translation>Skala efter det markerade rummets yta:</translation>
+    </message>
+    <message>
+        <source>Scale factor</source>
+        <translation>Skalfaktor</translation>
+    </message>
+    <message>
+        <source>Scale must be between 1:25 and 1:5000</source>
+        <translation>Skalan måste vara mellan 1:25 och 1:5000</translation>
+    </message>
+    <message>
+        <source>Scale selected by procentage:</source>
+        <translation>Skala det valda efter procent:</translation>
+    </message>
+    <message>
+        <source>Scale selected by scale values:</source>
+        <translation>Skala det valda efter skalvärden:</translation>
     </message>
     <message>
         <source>Scale selected drawing parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala valda delar av ritningen</translation>
     </message>
     <message>
         <source>Search</source>
@@ -4842,6 +8126,14 @@ på knapparna för snabbsökprofiler.</translation>
     <message>
         <source>Search files (*.seh);;All files (*.*)</source>
         <translation>Sökfiler (*.seh);;Alla filer (*.*)</translation>
+    </message>
+    <message>
+        <source>Search for PDOXUSRS.LCK files</source>
+        <translation>Sök efter PDOXUSRS.LCK-filer</translation>
+    </message>
+    <message>
+        <source>Search for PDOXUSRS.NET files</source>
+        <translation>Sök efter PDOXUSRS.NET-filer</translation>
     </message>
     <message>
         <source>Search from</source>
@@ -4872,20 +8164,44 @@ på knapparna för snabbsökprofiler.</translation>
         <translation>Sökvärdet är inte ett tal</translation>
     </message>
     <message>
+        <source>Searching for Lazy Users.....</source>
+        <translation>Söker efter inaktiva användare.....</translation>
+    </message>
+    <message>
         <source>Sec.</source>
         <translation>Sek.</translation>
     </message>
     <message>
+        <source>Section Layouts</source>
+        <translation>Sektionslayouter</translation>
+    </message>
+    <message>
+        <source>Section Layouts.....</source>
+        <translation>Sektionslayouter.....</translation>
+    </message>
+    <message>
+        <source>Section info</source>
+        <translation>Sektionsinfo</translation>
+    </message>
+    <message>
         <source>Section layout list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista över sektionslayouter</translation>
+    </message>
+    <message>
+        <source>Section layouts</source>
+        <translation>Sektionslayouter</translation>
+    </message>
+    <message>
+        <source>Section name</source>
+        <translation>Sektionsnamn</translation>
     </message>
     <message>
         <source>Section tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Sektionsverktyg</translation>
     </message>
     <message>
         <source>Sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Sektioner</translation>
     </message>
     <message>
         <source>Select</source>
@@ -4893,11 +8209,11 @@ på knapparna för snabbsökprofiler.</translation>
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj "TabCon"-drivrutin eller kommunikationsport</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera &amp;alla</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
@@ -4908,12 +8224,60 @@ på knapparna för snabbsökprofiler.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select Assistant(s)</source>
+        <translation>Välj assistent(er)</translation>
+    </message>
+    <message>
         <source>Select Basis Model(s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select Department(s), Type %1</source>
+        <translation>Välj avdelning(ar), typ %1</translation>
+    </message>
+    <message>
+        <source>Select Floor Type(s)</source>
+        <translation>Välj golvtyp(er)</translation>
+    </message>
+    <message>
+        <source>Select Hygienic Room Type(s)</source>
+        <translation>Välj hygienisk rumstyp(er)</translation>
+    </message>
+    <message>
         <source>Select Individual</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Inspector(s)</source>
+        <translation>Välj inspektör(er)</translation>
+    </message>
+    <message>
+        <source>Select NIR Hygine Profile(s)</source>
+        <translation>Välj NIR-hygienprofil(er)</translation>
+    </message>
+    <message>
+        <source>Select Quality Profile(s)</source>
+        <translation>Välj kvalitetsprofil(er)</translation>
+    </message>
+    <message>
+        <source>Select Room Group(s)</source>
+        <translation>Välj rumsgrupp(er)</translation>
+    </message>
+    <message>
+        <source>Select Service Profile(s)</source>
+        <translation>Välj serviceprofil(er)</translation>
+    </message>
+    <message>
+        <source>Select Supervisor(s)</source>
+        <translation>Välj arbetsledare</translation>
+    </message>
+    <message>
+        <source>Select Team(s)</source>
+        <translation>Välj team</translation>
+    </message>
+    <message>
+        <source>Select Workplan(s)</source>
+        <translation>Välj arbetsplaner</translation>
     </message>
     <message>
         <source>Select a Paradox Database</source>
@@ -4921,7 +8285,7 @@ på knapparna för snabbsökprofiler.</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en målmapp</translation>
     </message>
     <message>
         <source>Select a directory for customers documents</source>
@@ -4933,23 +8297,55 @@ på knapparna för snabbsökprofiler.</translation>
     </message>
     <message>
         <source>Select a filename format</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj ett filnamnsformat</translation>
+    </message>
+    <message>
+        <source>Select a picture.</source>
+        <translation>Välj en bild.</translation>
     </message>
     <message>
         <source>Select all</source>
         <translation>Välj alla</translation>
     </message>
     <message>
+        <source>Select all with avalible workplan workpart-time</source>
+        <translation>Välj alla med ledig tid i arbetsplanens arbetsdelar</translation>
+    </message>
+    <message>
+        <source>Select all with avalible workplan workparts</source>
+        <translation>Välj alla med lediga arbetsdelar i arbetsplanen</translation>
+    </message>
+    <message>
         <source>Select an object type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en objekttyp:</translation>
+    </message>
+    <message>
+        <source>Select customer database</source>
+        <translation>Välj kunddatabas</translation>
+    </message>
+    <message>
+        <source>Select customer database location</source>
+        <translation>Välj kunddatabasens plats</translation>
+    </message>
+    <message>
+        <source>Select database</source>
+        <translation>Välj databas</translation>
     </message>
     <message>
         <source>Select database connection</source>
         <translation>Välj databasanslutning</translation>
     </message>
     <message>
+        <source>Select options</source>
+        <translation>Välj alternativ</translation>
+    </message>
+    <message>
         <source>Select search</source>
         <translation>Välj sökning</translation>
+    </message>
+    <message>
+        <source>Select sub type to gridtype</source>
+        <translation>Välj undertyp till rutnätstypen</translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
@@ -4964,8 +8360,28 @@ på knapparna för snabbsökprofiler.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select user database</source>
+        <translation>Välj användardatabas</translation>
+    </message>
+    <message>
+        <source>Select user database location</source>
+        <translation>Välj användardatabasens plats</translation>
+    </message>
+    <message>
+        <source>Select workplan...</source>
+        <translation>Välj arbetsplan...</translation>
+    </message>
+    <message>
+        <source>Select workplans</source>
+        <translation>Välj arbetsplaner</translation>
+    </message>
+    <message>
+        <source>Selected Database:</source>
+        <translation>Vald databas:</translation>
+    </message>
+    <message>
         <source>Selected Worktype and Cleaning Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Vald arbetstyp och städrunda</translation>
     </message>
     <message>
         <source>Selected and above in list</source>
@@ -4977,7 +8393,15 @@ på knapparna för snabbsökprofiler.</translation>
     </message>
     <message>
         <source>Selected room(s) (on drawing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valda rum (på ritningen)</translation>
+    </message>
+    <message>
+        <source>Selected tasks.</source>
+        <translation>Valda uppgifter.</translation>
+    </message>
+    <message>
+        <source>Selected workplan</source>
+        <translation>Vald arbetsplan</translation>
     </message>
     <message>
         <source>Selection Points</source>
@@ -4985,7 +8409,7 @@ på knapparna för snabbsökprofiler.</translation>
     </message>
     <message>
         <source>Send to Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta längst bak</translation>
     </message>
     <message>
         <source>Send to Device Server</source>
@@ -4993,15 +8417,15 @@ på knapparna för snabbsökprofiler.</translation>
     </message>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skickar uppgifterna från flikarna Allmänt och Avancerat till den valda COM-porten.</translation>
     </message>
     <message>
         <source>Separated alt. pgm.</source>
-        <translation>Separat alt. prg.</translation>
+        <translation>Separat alt. pgm.</translation>
     </message>
     <message>
         <source>Separated pgm.</source>
-        <translation>Separat prg.</translation>
+        <translation>Separat pgm.</translation>
     </message>
     <message>
         <source>Server name</source>
@@ -5036,8 +8460,28 @@ på knapparna för snabbsökprofiler.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Service Profile(s)</source>
+        <translation>Serviceprofil(er)</translation>
+    </message>
+    <message>
+        <source>Service id</source>
+        <translation>Service-id</translation>
+    </message>
+    <message>
+        <source>Service name</source>
+        <translation>Servicenamn</translation>
+    </message>
+    <message>
         <source>Service profile</source>
         <translation>Serviceprofil</translation>
+    </message>
+    <message>
+        <source>Service profile Name</source>
+        <translation>Serviceprofilnamn</translation>
+    </message>
+    <message>
+        <source>Service profile id</source>
+        <translation>Serviceprofil-id</translation>
     </message>
     <message>
         <source>Serviceprofiles</source>
@@ -5052,32 +8496,84 @@ på knapparna för snabbsökprofiler.</translation>
         <translation>Sätt alla faktorer till</translation>
     </message>
     <message>
+        <source>Set Calibration</source>
+        <translation>Sätt kalibrering</translation>
+    </message>
+    <message>
+        <source>Set Color Theme %1</source>
+        <translation>Använd färgtema %1</translation>
+    </message>
+    <message>
         <source>Set Factor To</source>
         <translation>Sätt faktor till</translation>
     </message>
     <message>
+        <source>Set all freqs to avg. daily operations</source>
+        <translation>Sätt alla frekvenser till snitt dagliga moment</translation>
+    </message>
+    <message>
+        <source>Set default values</source>
+        <translation>Ange standardvärden</translation>
+    </message>
+    <message>
+        <source>Set random colors/patterns on all grids</source>
+        <translation>Sätt slumpvisa färger/mönster på alla rutnät</translation>
+    </message>
+    <message>
+        <source>Set random colors/patterns on selected grid</source>
+        <translation>Sätt slumpvisa färger/mönster på det valda rutnätet</translation>
+    </message>
+    <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ställ in känsligheten för digitizermusens rörelser.</translation>
+    </message>
+    <message>
+        <source>Set this time to all other days</source>
+        <translation>Sätt den här tiden på alla andra dagar</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Inställningar...</translation>
     </message>
     <message>
         <source>Several</source>
-        <translation type="unfinished"></translation>
+        <translation>Flera</translation>
+    </message>
+    <message>
+        <source>Shadow left</source>
+        <translation>Skugga vänster</translation>
+    </message>
+    <message>
+        <source>Shadow right</source>
+        <translation>Skugga höger</translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Blad</translation>
     </message>
     <message>
         <source>Sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Blad</translation>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation>Byt rundor</translation>
+        <translation>Skiftrundor</translation>
+    </message>
+    <message>
+        <source>Shift Work Rounds</source>
+        <translation>Rundor i skiftarbete</translation>
+    </message>
+    <message>
+        <source>Shift work</source>
+        <translation>Skiftarbete</translation>
+    </message>
+    <message>
+        <source>Short Description</source>
+        <translation>Kort beskrivning</translation>
     </message>
     <message>
         <source>Short id</source>
@@ -5088,6 +8584,10 @@ på knapparna för snabbsökprofiler.</translation>
         <translation>Kortnamn</translation>
     </message>
     <message>
+        <source>Short note</source>
+        <translation>Kort anteckning</translation>
+    </message>
+    <message>
         <source>Short/Column Name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5096,12 +8596,24 @@ på knapparna för snabbsökprofiler.</translation>
         <translation>Visa</translation>
     </message>
     <message>
+        <source>Show Classic Free Time Coloring</source>
+        <translation>Visa klassisk färgning av ledig tid</translation>
+    </message>
+    <message>
+        <source>Show Classic Room Time Representation</source>
+        <translation>Visa klassisk visning av rumstid</translation>
+    </message>
+    <message>
         <source>Show ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa ID</translation>
     </message>
     <message>
         <source>Show Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa namn</translation>
+    </message>
+    <message>
+        <source>Show Only Weekplanning Info On Specific Filtering</source>
+        <translation>Visa endast veckoplaneringsinfo vid specifik filtrering</translation>
     </message>
     <message>
         <source>Show Related Images</source>
@@ -5113,11 +8625,39 @@ på knapparna för snabbsökprofiler.</translation>
     </message>
     <message>
         <source>Show all tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa alla uppgifter</translation>
+    </message>
+    <message>
+        <source>Show amount for each grid element.</source>
+        <translation>Visa antal för varje rutnätselement.</translation>
+    </message>
+    <message>
+        <source>Show amount on each grid</source>
+        <translation>Visa antal på varje rutnät</translation>
+    </message>
+    <message>
+        <source>Show area for each grid element.</source>
+        <translation>Visa yta för varje rutnätselement.</translation>
+    </message>
+    <message>
+        <source>Show area on each grid</source>
+        <translation>Visa yta på varje rutnät</translation>
     </message>
     <message>
         <source>Show as</source>
         <translation>Visa som</translation>
+    </message>
+    <message>
+        <source>Show assignment before inactivity</source>
+        <translation>Visa tilldelning före inaktivitet</translation>
+    </message>
+    <message>
+        <source>Show blank identifikation</source>
+        <translation>Visa tom markering</translation>
+    </message>
+    <message>
+        <source>Show connected work-/objecttypes</source>
+        <translation>Visa kopplade arbets-/objekttyper</translation>
     </message>
     <message>
         <source>Show fixed/paid time</source>
@@ -5129,19 +8669,27 @@ på knapparna för snabbsökprofiler.</translation>
     </message>
     <message>
         <source>Show grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa rutnät</translation>
+    </message>
+    <message>
+        <source>Show inactive identification</source>
+        <translation>Visa inaktiv markering</translation>
     </message>
     <message>
         <source>Show info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa info:</translation>
+    </message>
+    <message>
+        <source>Show mode</source>
+        <translation>Visningsläge</translation>
     </message>
     <message>
         <source>Show only used tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa endast använda uppgifter</translation>
     </message>
     <message>
         <source>Show syncronization folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa synkroniseringsmapp</translation>
     </message>
     <message>
         <source>Show text as</source>
@@ -5149,7 +8697,7 @@ på knapparna för snabbsökprofiler.</translation>
     </message>
     <message>
         <source>Show title</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa rubrik</translation>
     </message>
     <message>
         <source>Show trim round ID</source>
@@ -5160,20 +8708,32 @@ på knapparna för snabbsökprofiler.</translation>
         <translation>Visa trimtext  (från kundens inställningar)</translation>
     </message>
     <message>
+        <source>Show used / all</source>
+        <translation>Visa använda / alla</translation>
+    </message>
+    <message>
         <source>Show used/planned time</source>
         <translation>Visa använd/planerad tid</translation>
+    </message>
+    <message>
+        <source>Shown as average daily area and time.</source>
+        <translation>Visas som genomsnittlig daglig yta och tid.</translation>
     </message>
     <message>
         <source>Shown as text</source>
         <translation>Visas som text</translation>
     </message>
     <message>
+        <source>Shown as total daily area and time.</source>
+        <translation>Visas som total daglig yta och tid.</translation>
+    </message>
+    <message>
         <source>Shown data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Visade data:</translation>
     </message>
     <message>
         <source>Shown tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Visade uppgifter</translation>
     </message>
     <message>
         <source>Shown time period</source>
@@ -5187,7 +8747,11 @@ på knapparna för snabbsökprofiler.</translation>
         <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
         <translation>Visad trimrunda&#13;
-(Använd [Skift]+knapp för att välja flera)</translation>
+(använd [Skift]+knapp för att välja flera)</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Silver</translation>
     </message>
     <message>
         <source>Simple</source>
@@ -5202,12 +8766,28 @@ på knapparna för snabbsökprofiler.</translation>
         <translation>Enkel datavisning.</translation>
     </message>
     <message>
+        <source>Single bold</source>
+        <translation>Enkel fet</translation>
+    </message>
+    <message>
+        <source>Single line</source>
+        <translation>Enkel linje</translation>
+    </message>
+    <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Storlek</translation>
     </message>
     <message>
         <source>Size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Storlek %1</translation>
+    </message>
+    <message>
+        <source>Skift fra nuværende plantype %1</source>
+        <translation>Byt från nuvarande plantyp %1</translation>
+    </message>
+    <message>
+        <source>Skift plantype</source>
+        <translation>Byt plantyp</translation>
     </message>
     <message>
         <source>Small panes</source>
@@ -5218,12 +8798,28 @@ på knapparna för snabbsökprofiler.</translation>
         <translation>Små fönsterrutor</translation>
     </message>
     <message>
+        <source>Snap To &amp;Grid</source>
+        <translation>Fäst mot &amp;rutnät</translation>
+    </message>
+    <message>
+        <source>Snap To G&amp;uidelines</source>
+        <translation>Fäst mot &amp;hjälplinjer</translation>
+    </message>
+    <message>
         <source>Snap to grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Fäst mot rutnät</translation>
+    </message>
+    <message>
+        <source>Software (Xon/Xoff)</source>
+        <translation>Programvara (Xon/Xoff)</translation>
+    </message>
+    <message>
+        <source>Some</source>
+        <translation>Några</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation>Rum</translation>
+        <translation>Mellanslag</translation>
     </message>
     <message>
         <source>Space Group</source>
@@ -5234,6 +8830,18 @@ på knapparna för snabbsökprofiler.</translation>
         <translation>Rumsdel</translation>
     </message>
     <message>
+        <source>Spaces</source>
+        <translation>Utrymmen</translation>
+    </message>
+    <message>
+        <source>Special</source>
+        <translation>Special</translation>
+    </message>
+    <message>
+        <source>Special Functions</source>
+        <translation>Specialfunktioner</translation>
+    </message>
+    <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation>Särskild stickprovsplan (gemensam)</translation>
     </message>
@@ -5242,8 +8850,12 @@ på knapparna för snabbsökprofiler.</translation>
         <translation>Särskilda trimrundor</translation>
     </message>
     <message>
+        <source>Specific For %1</source>
+        <translation>Specifikt för %1</translation>
+    </message>
+    <message>
         <source>Spr.Clean</source>
-        <translation>Storstädn.</translation>
+        <translation>Storst.</translation>
     </message>
     <message>
         <source>Spring</source>
@@ -5260,6 +8872,34 @@ på knapparna för snabbsökprofiler.</translation>
     <message>
         <source>Spring cleaning</source>
         <translation>Storstädning</translation>
+    </message>
+    <message>
+        <source>Spring cleaning average daily cost</source>
+        <translation>Storstädning, genomsnittlig daglig kostnad</translation>
+    </message>
+    <message>
+        <source>Spring cleaning average daily time</source>
+        <translation>Storstädning, genomsnittlig daglig tid</translation>
+    </message>
+    <message>
+        <source>Spring methode 1 id</source>
+        <translation>Storstädning, metod 1, id</translation>
+    </message>
+    <message>
+        <source>Spring methode 1 name</source>
+        <translation>Storstädning, metod 1, namn</translation>
+    </message>
+    <message>
+        <source>Spring methode 2 id</source>
+        <translation>Storstädning, metod 2, id</translation>
+    </message>
+    <message>
+        <source>Spring methode 2 name</source>
+        <translation>Storstädning, metod 2, namn</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Standard Method</source>
@@ -5282,12 +8922,24 @@ på knapparna för snabbsökprofiler.</translation>
         <translation>Standardarbete på trimrundor</translation>
     </message>
     <message>
+        <source>Standards</source>
+        <translation>Standarder</translation>
+    </message>
+    <message>
         <source>Start</source>
         <translation>Starta</translation>
     </message>
     <message>
+        <source>Start Time</source>
+        <translation>Starttid</translation>
+    </message>
+    <message>
         <source>Start calculation</source>
         <translation>Starta beräkning</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Startdatum</translation>
     </message>
     <message>
         <source>Start recalculating</source>
@@ -5311,7 +8963,7 @@ på knapparna för snabbsökprofiler.</translation>
     </message>
     <message>
         <source>State/Country</source>
-        <translation>Län/land</translation>
+        <translation>Region/land</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -5322,8 +8974,12 @@ på knapparna för snabbsökprofiler.</translation>
         <translation>Status</translation>
     </message>
     <message>
+        <source>Std.</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
         <source>Std.Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Std.-teckensnitt</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -5331,7 +8987,7 @@ på knapparna för snabbsökprofiler.</translation>
     </message>
     <message>
         <source>Stop Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppbitar</translation>
     </message>
     <message>
         <source>Stop calculation</source>
@@ -5350,6 +9006,10 @@ på knapparna för snabbsökprofiler.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sub Type</source>
+        <translation>Undertyp</translation>
+    </message>
+    <message>
         <source>Subname</source>
         <translation>Undernamn</translation>
     </message>
@@ -5366,6 +9026,14 @@ på knapparna för snabbsökprofiler.</translation>
         <translation>Summadetaljer, totalt</translation>
     </message>
     <message>
+        <source>Sum:</source>
+        <translation>Summa:</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sön</translation>
+    </message>
+    <message>
         <source>Sunday</source>
         <translation>Söndag</translation>
     </message>
@@ -5378,12 +9046,24 @@ på knapparna för snabbsökprofiler.</translation>
         <translation>Arbetsledare</translation>
     </message>
     <message>
+        <source>Supervisor(s)</source>
+        <translation>Arbetsledare</translation>
+    </message>
+    <message>
         <source>Supervisors</source>
         <translation>Arbetsledare</translation>
     </message>
     <message>
+        <source>Supp time id</source>
+        <translation>Tilläggstid-id</translation>
+    </message>
+    <message>
+        <source>Supp time name</source>
+        <translation>Tilläggstidsnamn</translation>
+    </message>
+    <message>
         <source>Supp.</source>
-        <translation>Till.</translation>
+        <translation>Tillägg</translation>
     </message>
     <message>
         <source>Suppl. time</source>
@@ -5394,8 +9074,20 @@ på knapparna för snabbsökprofiler.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Supplementary time</source>
+        <translation>Tilläggstid</translation>
+    </message>
+    <message>
         <source>Surface Soil</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swedich long date</source>
+        <translation>Svensk lång datum</translation>
+    </message>
+    <message>
+        <source>Swedich short date</source>
+        <translation>Svensk kort datum</translation>
     </message>
     <message>
         <source>Switch between periods and time/cost.</source>
@@ -5410,20 +9102,48 @@ på knapparna för snabbsökprofiler.</translation>
         <translation>Symboler</translation>
     </message>
     <message>
+        <source>Sync action</source>
+        <translation>Synkåtgärd</translation>
+    </message>
+    <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>System Information...</source>
+        <translation>Systeminformation...</translation>
+    </message>
+    <message>
+        <source>System Settings:</source>
+        <translation>Systeminställningar:</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemdatafilen saknas!</translation>
     </message>
     <message>
         <source>System relation</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemrelation</translation>
+    </message>
+    <message>
+        <source>System settings</source>
+        <translation>Systeminställningar</translation>
     </message>
     <message>
         <source>System sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemblad</translation>
+    </message>
+    <message>
+        <source>Table cannot be rebuilt.</source>
+        <translation>Tabellen kan inte byggas om.</translation>
+    </message>
+    <message>
+        <source>Table has no structural error.</source>
+        <translation>Tabellen har inga strukturfel.</translation>
+    </message>
+    <message>
+        <source>Table must be rebuild manually.</source>
+        <translation>Tabellen måste byggas om manuellt.</translation>
     </message>
     <message>
         <source>Tabs</source>
@@ -5438,7 +9158,35 @@ på knapparna för snabbsökprofiler.</translation>
         <translation>Hämtat från kundens inställningar (arbetstyp).</translation>
     </message>
     <message>
+        <source>Tasks partly selected by other workplans.</source>
+        <translation>Uppgifter delvis valda av andra arbetsplaner.</translation>
+    </message>
+    <message>
+        <source>Tasks selected by other workplans.</source>
+        <translation>Uppgifter valda av andra arbetsplaner.</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Blågrön</translation>
+    </message>
+    <message>
         <source>Team</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Team(s)</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Team/Group Information</source>
+        <translation>Team-/gruppinformation</translation>
+    </message>
+    <message>
+        <source>Team: [%1] %2</source>
+        <translation>Team: [%1] %2</translation>
+    </message>
+    <message>
+        <source>Teams</source>
         <translation>Team</translation>
     </message>
     <message>
@@ -5451,7 +9199,7 @@ på knapparna för snabbsökprofiler.</translation>
     </message>
     <message>
         <source>Temporary named as specific selection?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillfälligt namngiven efter det specifika urvalet?</translation>
     </message>
     <message>
         <source>Test</source>
@@ -5459,19 +9207,27 @@ på knapparna för snabbsökprofiler.</translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Test av digitizerinställningarna</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Text After:</source>
-        <translation type="unfinished"></translation>
+        <translation>Text efter:</translation>
     </message>
     <message>
         <source>Text Before:</source>
-        <translation type="unfinished"></translation>
+        <translation>Text före:</translation>
     </message>
     <message>
         <source>Text Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Textlayout</translation>
+    </message>
+    <message>
+        <source>Text Layouts</source>
+        <translation>Textlayouter</translation>
     </message>
     <message>
         <source>Text after ID:</source>
@@ -5486,8 +9242,16 @@ på knapparna för snabbsökprofiler.</translation>
         <translation>Textfärg</translation>
     </message>
     <message>
+        <source>Text files (*.txt);;All files (*.*)</source>
+        <translation>Textfiler (*.txt);;Alla filer (*.*)</translation>
+    </message>
+    <message>
+        <source>Text info</source>
+        <translation>Textinfo</translation>
+    </message>
+    <message>
         <source>Text layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Textlayouter</translation>
     </message>
     <message>
         <source>Texts, long</source>
@@ -5502,6 +9266,30 @@ på knapparna för snabbsökprofiler.</translation>
         <translation>Texter, korta</translation>
     </message>
     <message>
+        <source>Th-1 ID</source>
+        <translation>Gr-1 ID</translation>
+    </message>
+    <message>
+        <source>Th-1 Name</source>
+        <translation>Gr-1 namn</translation>
+    </message>
+    <message>
+        <source>Th-2 ID</source>
+        <translation>Gr-2 ID</translation>
+    </message>
+    <message>
+        <source>Th-2 Name</source>
+        <translation>Gr-2 namn</translation>
+    </message>
+    <message>
+        <source>Th. floor</source>
+        <translation>Grdl. golv</translation>
+    </message>
+    <message>
+        <source>Th. inv.</source>
+        <translation>Grdl. inv.</translation>
+    </message>
+    <message>
         <source>The Buildings</source>
         <translation>Byggnaderna</translation>
     </message>
@@ -5514,8 +9302,16 @@ på knapparna för snabbsökprofiler.</translation>
         <translation>Våningarna</translation>
     </message>
     <message>
+        <source>The Layout is missing, select one from the list.</source>
+        <translation>Layouten saknas; välj en i listan.</translation>
+    </message>
+    <message>
+        <source>The Name must not be empty!</source>
+        <translation>Namnet får inte vara tomt!</translation>
+    </message>
+    <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultatfältet finns på det här bladet eller på ett av underbladen!</translation>
     </message>
     <message>
         <source>The amount of used plan types.</source>
@@ -5599,8 +9395,12 @@ Please try again.</source>
         <translation>Filen %1 är ingen utbytesfil för databaser.</translation>
     </message>
     <message>
+        <source>The following user(s) must log of:</source>
+        <translation>Följande användare måste logga ut:</translation>
+    </message>
+    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teckensnittet "%1" kan inte tas bort: rumstexten "%2" i "%3" använder det.</translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
@@ -5611,6 +9411,10 @@ Please try again.</source>
         <translation>Jobbet avslutades med ett okänt fel.</translation>
     </message>
     <message>
+        <source>The layer the next assigned symbols is placed on.</source>
+        <translation>Det lager som nästa tilldelade symboler placeras på.</translation>
+    </message>
+    <message>
         <source>The level has no owner</source>
         <translation>Nivån har ingen ägare</translation>
     </message>
@@ -5619,16 +9423,22 @@ Please try again.</source>
         <translation>Nivåegenskapen %1 saknar rubrik</translation>
     </message>
     <message>
+        <source>The password of the new user is the default password: %1&#13;
+Remember to change it, now or later.</source>
+        <translation>Den nya användarens lösenord är standardlösenordet: %1&#13;
+Kom ihåg att byta det, nu eller senare.</translation>
+    </message>
+    <message>
         <source>The picture %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilden %1 kan inte läsas: %2</translation>
     </message>
     <message>
         <source>The picture cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilden kan inte läsas: %1</translation>
     </message>
     <message>
         <source>The picture is larger than %1 x %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilden är större än %1 x %2 pixlar.</translation>
     </message>
     <message>
         <source>The previous selected directory NO LONGER EXISTS!&#13;
@@ -5648,12 +9458,34 @@ Please try again.</source>
 	ransluten till servern och starta sedan om programmet.</translation>
     </message>
     <message>
+        <source>The program have detected that a user may be log on to the database,&#13;
+please make sure that no other user is log on before continuing.&#13;
+This error could be the result of an earlier unexpected program failure in&#13;
+Kalvora. If that's the case then it is safe to continue.</source>
+        <translation>Programmet har upptäckt att en användare kan vara inloggad i databasen,&#13;
+se till att ingen annan användare är inloggad innan du fortsätter.&#13;
+Felet kan bero på ett tidigare oväntat programfel i&#13;
+Kalvora. I så fall kan du fortsätta utan risk.</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were errors!</source>
+        <translation>Reparationen är klar och det fanns fel!</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were no errors!</source>
+        <translation>Reparationen är klar och det fanns inga fel!</translation>
+    </message>
+    <message>
         <source>The report item tables have no fields FolderID and Name</source>
         <translation>Tabellerna över rapportobjekt saknar fälten FolderID och Name</translation>
     </message>
     <message>
+        <source>The report must not be empty, select one from the list.</source>
+        <translation>Rapporten får inte vara tom; välj en i listan.</translation>
+    </message>
+    <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumstextuppsättningen "%1" kan inte tas bort: kunden "%2" använder den.</translation>
     </message>
     <message>
         <source>The search ended with no result; try to narrow the search criteria.
@@ -5663,7 +9495,7 @@ Please try again.</source>
     </message>
     <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sektionslayouten "%1" kan inte tas bort: sektionen "%2" använder den.</translation>
     </message>
     <message>
         <source>The selected database can not be renamed!
@@ -5704,6 +9536,10 @@ Please try again.</source>
 &#13;Log off and click on the change button to chage the server</source>
         <translation>Servern kan inte bytas när du är inloggad.
 &#13;Logga ut och klicka på ändringsknappen för att byta server</translation>
+    </message>
+    <message>
+        <source>The size of the symbols on assigning them to rooms.</source>
+        <translation>Symbolernas storlek när de tilldelas rum.</translation>
     </message>
     <message>
         <source>The source names no database.</source>
@@ -5769,7 +9605,7 @@ this additional requirement is filled out with the default value.</source>
     </message>
     <message>
         <source>There are no default font defined!</source>
-        <translation type="unfinished"></translation>
+        <translation>Inget standardteckensnitt har definierats!</translation>
     </message>
     <message>
         <source>There are no user logged on!</source>
@@ -5782,7 +9618,8 @@ this additional requirement is filled out with the default value.</source>
     <message>
         <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns ingen giltig koppling mellan basmodellens uppsättning och objektuppsättningen!&#13;
+Ändra inställningarna i basuppsättningen.</translation>
     </message>
     <message>
         <source>There seams to be some trouble with the "Calendar Profile File".&#13;
@@ -5813,19 +9650,75 @@ with deleting current level!</source>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
 &#13;
 Please contact Brinlow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här systemdatafilen saknas eller finns inte i mappen UserTemplate.&#13;
+&#13;
+Kontakta Brinlow.</translation>
     </message>
     <message>
         <source>This will close the program, continue?</source>
         <translation>Programmet stängs, vill du fortsätta?</translation>
     </message>
     <message>
+        <source>Tho. Floor Days</source>
+        <translation>Grdl. golvdagar</translation>
+    </message>
+    <message>
+        <source>Tho. Inv. Days</source>
+        <translation>Grdl. inv.dagar</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, act.per.</source>
+        <translation>Grdl.golvdagar, akt.per.</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, period 1</source>
+        <translation>Grdl.golvdagar, period 1</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, period 2</source>
+        <translation>Grdl.golvdagar, period 2</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, period 3</source>
+        <translation>Grdl.golvdagar, period 3</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, act.per.</source>
+        <translation>Grdl.inv.dagar, akt.per.</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, period 1</source>
+        <translation>Grdl.inv.dagar, period 1</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, period 2</source>
+        <translation>Grdl.inv.dagar, period 2</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, period 3</source>
+        <translation>Grdl.inv.dagar, period 3</translation>
+    </message>
+    <message>
+        <source>Thorough
+Days</source>
+        <translation>Grundliga
+dagar</translation>
+    </message>
+    <message>
+        <source>Thorough Floor Days</source>
+        <translation>Dagar med grundlig golvstädning</translation>
+    </message>
+    <message>
+        <source>Thorough Inventory Days</source>
+        <translation>Dagar med grundlig städning av inventarier</translation>
+    </message>
+    <message>
         <source>Thorough floor</source>
-        <translation>Golv grundligt</translation>
+        <translation>Grundligt golv</translation>
     </message>
     <message>
         <source>Thorough floor and inventory</source>
-        <translation>Golv och inventarier grundligt</translation>
+        <translation>Grundligt golv och inventarier</translation>
     </message>
     <message>
         <source>Thorough floor or inv.</source>
@@ -5837,11 +9730,11 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Thorough floor or inventory</source>
-        <translation>Golv eller inventarier grundligt</translation>
+        <translation>Grundligt golv eller inventarier</translation>
     </message>
     <message>
         <source>Thorough floor or inventory, devided</source>
-        <translation>Golv eller inventarier grundligt, uppdelat</translation>
+        <translation>Grundligt golv eller inventarier, uppdelat</translation>
     </message>
     <message>
         <source>Thorough floor or inventory, divided</source>
@@ -5868,8 +9761,28 @@ Please contact Brinlow.</source>
         <translation>Grundlig met.</translation>
     </message>
     <message>
+        <source>Thorough-1</source>
+        <translation>Grundlig-1</translation>
+    </message>
+    <message>
+        <source>Thorough-2</source>
+        <translation>Grundlig-2</translation>
+    </message>
+    <message>
         <source>Thorough_x</source>
         <translation>Grundlig</translation>
+    </message>
+    <message>
+        <source>Thourogh work on: (NOT YET IMPLEMENTED)</source>
+        <translation>Grundligt arbete på: (ÄNNU INTE IMPLEMENTERAT)</translation>
+    </message>
+    <message>
+        <source>Thousand and decimal separator</source>
+        <translation>Tusen- och decimalavgränsare</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Tor</translation>
     </message>
     <message>
         <source>Thursday</source>
@@ -5917,7 +9830,39 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time details</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsdetaljer</translation>
+    </message>
+    <message>
+        <source>Time per 2 weeks</source>
+        <translation>Tid per 2 veckor</translation>
+    </message>
+    <message>
+        <source>Time per 3 weeks</source>
+        <translation>Tid per 3 veckor</translation>
+    </message>
+    <message>
+        <source>Time per 4 weeks</source>
+        <translation>Tid per 4 veckor</translation>
+    </message>
+    <message>
+        <source>Time per half year</source>
+        <translation>Tid per halvår</translation>
+    </message>
+    <message>
+        <source>Time per month</source>
+        <translation>Tid per månad</translation>
+    </message>
+    <message>
+        <source>Time per quarter year</source>
+        <translation>Tid per kvartal</translation>
+    </message>
+    <message>
+        <source>Time per week</source>
+        <translation>Tid per vecka</translation>
+    </message>
+    <message>
+        <source>Time per year</source>
+        <translation>Tid per år</translation>
     </message>
     <message>
         <source>Time representation</source>
@@ -5930,6 +9875,18 @@ Please contact Brinlow.</source>
     <message>
         <source>Time used: %1</source>
         <translation>Använd tid: %1</translation>
+    </message>
+    <message>
+        <source>Time, basis</source>
+        <translation>Tid, bas</translation>
+    </message>
+    <message>
+        <source>Time, total</source>
+        <translation>Tid, totalt</translation>
+    </message>
+    <message>
+        <source>Time, trim</source>
+        <translation>Tid, trim</translation>
     </message>
     <message>
         <source>Time/Cost</source>
@@ -5965,19 +9922,23 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>To Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassa</translation>
     </message>
     <message>
         <source>To Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Till höjd</translation>
     </message>
     <message>
         <source>To Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Till bredd</translation>
+    </message>
+    <message>
+        <source>To Workplan:</source>
+        <translation>Till arbetsplan:</translation>
     </message>
     <message>
         <source>To back</source>
-        <translation type="unfinished"></translation>
+        <translation>Längst bak</translation>
     </message>
     <message>
         <source>To prevent overwriting data you may have changed,&#13;
@@ -5986,7 +9947,16 @@ Therefor you may experince that one or more data will&#13;
 appear in duplets after this import.&#13;
 &#13;
 Do you want to continue importing the system data?</source>
-        <translation type="unfinished"></translation>
+        <translation>För att inte skriva över data som du kan ha ändrat&#13;
+lägger den här importen till systemdata till dina nuvarande data.&#13;
+Därför kan en eller flera uppgifter&#13;
+förekomma dubbelt efter importen.&#13;
+&#13;
+Vill du fortsätta importera systemdata?</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>Växla</translation>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
@@ -5998,11 +9968,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Top</source>
-        <translation>Överst</translation>
+        <translation>Överkant</translation>
     </message>
     <message>
         <source>Total</source>
         <translation>Totalt</translation>
+    </message>
+    <message>
+        <source>Total %1</source>
+        <translation>Totalt %1</translation>
     </message>
     <message>
         <source>Total [%1%2]</source>
@@ -6013,12 +9987,16 @@ Do you want to continue importing the system data?</source>
         <translation>Total tid använd: %1</translation>
     </message>
     <message>
+        <source>Total:</source>
+        <translation>Totalt:</translation>
+    </message>
+    <message>
         <source>Totals</source>
         <translation>Totaler</translation>
     </message>
     <message>
         <source>Transparent background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Genomskinlig bakgrundsfärg</translation>
     </message>
     <message>
         <source>Trim</source>
@@ -6030,7 +10008,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Trim Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimrunda</translation>
     </message>
     <message>
         <source>Trim met.</source>
@@ -6046,7 +10024,35 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Trim work</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimarbete</translation>
+    </message>
+    <message>
+        <source>Trim-1</source>
+        <translation>Trim-1</translation>
+    </message>
+    <message>
+        <source>Trim-1 ID</source>
+        <translation>Trim-1 ID</translation>
+    </message>
+    <message>
+        <source>Trim-1 Name</source>
+        <translation>Trim-1 namn</translation>
+    </message>
+    <message>
+        <source>Trim-2</source>
+        <translation>Trim-2</translation>
+    </message>
+    <message>
+        <source>Trim-2 ID</source>
+        <translation>Trim-2 ID</translation>
+    </message>
+    <message>
+        <source>Trim-2 Name</source>
+        <translation>Trim-2 namn</translation>
+    </message>
+    <message>
+        <source>Trim:</source>
+        <translation>Trim:</translation>
     </message>
     <message>
         <source>Trim_x</source>
@@ -6057,24 +10063,44 @@ Do you want to continue importing the system data?</source>
         <translation>Sant</translation>
     </message>
     <message>
+        <source>Tue</source>
+        <translation>Tis</translation>
+    </message>
+    <message>
         <source>Tuesday</source>
         <translation>Tisdag</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå på och av lager för synlighet</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Type of scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalningstyp</translation>
+    </message>
+    <message>
+        <source>USER STOPPED THE REPAIR IN PROGRESS....</source>
+        <translation>ANVÄNDAREN STOPPADE DEN PÅGÅENDE REPARATIONEN....</translation>
+    </message>
+    <message>
+        <source>Unable to use assign mode, while visible cad parts exceeds "customer".&#13;
+&#13;
+Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
+        <translation>Tilldelningsläget kan inte användas medan de synliga ritningsdelarna går utöver "kund".&#13;
+&#13;
+Ändra de synliga ritningsnivåerna i menyn [Visa] -&gt; [Synliga nivåer].</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unassign selected 'room(s)'.</source>
+        <translation>Ta bort tilldelningen av valda 'rum'.</translation>
     </message>
     <message>
         <source>Unassigned</source>
@@ -6089,8 +10115,20 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Underlaying, from current position</source>
+        <translation>Underliggande, från aktuell position</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Understruken</translation>
+    </message>
+    <message>
         <source>Undo</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unique id  (auto generated)</source>
+        <translation>Unikt id  (skapas automatiskt)</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -6102,15 +10140,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unit cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhetskostnad</translation>
     </message>
     <message>
         <source>Unit time</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhetstid</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Okänd</translation>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
@@ -6123,6 +10161,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Unlocked</source>
         <translation>Olåst</translation>
+    </message>
+    <message>
+        <source>Unprioritized Task</source>
+        <translation>Ej prioriterad uppgift</translation>
     </message>
     <message>
         <source>Unselect all</source>
@@ -6153,6 +10195,14 @@ Do you want to continue importing the system data?</source>
         <translation>Uppdateringar</translation>
     </message>
     <message>
+        <source>Updating LevelDepartment</source>
+        <translation>Uppdaterar nivåernas avdelningar</translation>
+    </message>
+    <message>
+        <source>Updating WeekPlanning</source>
+        <translation>Uppdaterar veckoplanering</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation>Uppdatering av data krävs</translation>
     </message>
@@ -6167,6 +10217,18 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Upgrade the marked database - including a backup of the original data in a sub-directory.</source>
         <translation>Uppgradera den markerade databasen - med en säkerhetskopia av originaldata i en undermapp.</translation>
+    </message>
+    <message>
+        <source>Upper Left</source>
+        <translation>Uppe till vänster</translation>
+    </message>
+    <message>
+        <source>Upper Right</source>
+        <translation>Uppe till höger</translation>
+    </message>
+    <message>
+        <source>Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.</source>
+        <translation>Använd Kalvoras sökfunktion för att hitta ändrade id:n genom att söka efter '(Check ID)*' i namnet.</translation>
     </message>
     <message>
         <source>Use local</source>
@@ -6198,11 +10260,21 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd</translation>
+    </message>
+    <message>
+        <source>Used by:</source>
+        <translation>Används av:</translation>
     </message>
     <message>
         <source>Used time</source>
         <translation>Använd tid</translation>
+    </message>
+    <message>
+        <source>Used to assign the default work assignment (object-/worktype)
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Används för att tilldela standardtilldelningen av arbete (objekt-/arbetstyp)
+Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen.</translation>
     </message>
     <message>
         <source>Used trim round</source>
@@ -6211,6 +10283,14 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Used trim rounds</source>
         <translation>Använda trimrundor</translation>
+    </message>
+    <message>
+        <source>Used/all</source>
+        <translation>Använda/alla</translation>
+    </message>
+    <message>
+        <source>User Administration</source>
+        <translation>Användaradministration</translation>
     </message>
     <message>
         <source>User Definition 1</source>
@@ -6262,11 +10342,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>User database information file does not exist!</source>
-        <translation>Informationsfilen för användardatabasen finns inte!</translation>
+        <translation>Användardatabasens informationsfil finns inte!</translation>
     </message>
     <message>
         <source>User database management</source>
         <translation>Hantering av användardatabas</translation>
+    </message>
+    <message>
+        <source>User defined</source>
+        <translation>Användardefinierad</translation>
     </message>
     <message>
         <source>User index</source>
@@ -6281,8 +10365,16 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>User information</source>
+        <translation>Användaruppgifter</translation>
+    </message>
+    <message>
         <source>User is NOT ALLOWED to make changes to data</source>
-        <translation type="unfinished"></translation>
+        <translation>Användaren har INTE BEHÖRIGHET att ändra data</translation>
+    </message>
+    <message>
+        <source>User-ID</source>
+        <translation>Användar-ID</translation>
     </message>
     <message>
         <source>Users (Department A+B)</source>
@@ -6294,55 +10386,107 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Värde</translation>
     </message>
     <message>
         <source>Valuta</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabel</translation>
+    </message>
+    <message>
+        <source>Verification Successful.</source>
+        <translation>Kontrollen lyckades.</translation>
+    </message>
+    <message>
+        <source>Verification completed.</source>
+        <translation>Kontrollen är klar.</translation>
+    </message>
+    <message>
+        <source>Verification could not be completed.</source>
+        <translation>Kontrollen kunde inte slutföras.</translation>
+    </message>
+    <message>
+        <source>Verification unsuccessful.</source>
+        <translation>Kontrollen misslyckades.</translation>
+    </message>
+    <message>
+        <source>Verified Autoincrement Index</source>
+        <translation>Kontrollerat autoincrement-index</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Bekräfta</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa</translation>
+    </message>
+    <message>
+        <source>View &amp;Printsections</source>
+        <translation>Visa &amp;utskriftssektioner</translation>
     </message>
     <message>
         <source>View Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa bild</translation>
+    </message>
+    <message>
+        <source>View Printsections (On/Off)</source>
+        <translation>Visa utskriftssektioner (på/av)</translation>
     </message>
     <message>
         <source>View drawing properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa ritningens egenskaper</translation>
     </message>
     <message>
         <source>View selected picture in full size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa den valda bilden i full storlek.</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Synlighet</translation>
+    </message>
+    <message>
+        <source>Visible &amp;Grid</source>
+        <translation>Synligt &amp;rutnät</translation>
+    </message>
+    <message>
+        <source>Visible G&amp;uidelines</source>
+        <translation>Synliga &amp;hjälplinjer</translation>
+    </message>
+    <message>
+        <source>Visible Levels</source>
+        <translation>Synliga nivåer</translation>
     </message>
     <message>
         <source>Visible graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Synlig grafik</translation>
     </message>
     <message>
         <source>Visible layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Synliga lager</translation>
     </message>
     <message>
         <source>Visiting Adress</source>
         <translation>Besöksadress</translation>
     </message>
     <message>
+        <source>Visual Week(s):</source>
+        <translation>Visade veckor:</translation>
+    </message>
+    <message>
         <source>Vol</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol</translation>
     </message>
     <message>
         <source>Vol+</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol+</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volym</translation>
     </message>
     <message>
         <source>Volume based</source>
@@ -6351,6 +10495,14 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Volume based w/time</source>
         <translation>Volymbaserad m/tid</translation>
+    </message>
+    <message>
+        <source>WALL</source>
+        <translation>VÄGG</translation>
+    </message>
+    <message>
+        <source>WINDOW</source>
+        <translation>FÖNSTER</translation>
     </message>
     <message>
         <source>WP</source>
@@ -6365,12 +10517,20 @@ Do you want to continue importing the system data?</source>
         <translation>FP-modell</translation>
     </message>
     <message>
+        <source>WP%1</source>
+        <translation>AP%1</translation>
+    </message>
+    <message>
         <source>WS</source>
-        <translation type="unfinished"></translation>
+        <translation>VY</translation>
     </message>
     <message>
         <source>WS+</source>
-        <translation type="unfinished"></translation>
+        <translation>VY+</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 User(s) to responde..</source>
+        <translation>Väntar på svar från %1 användare..</translation>
     </message>
     <message>
         <source>Wal</source>
@@ -6381,8 +10541,24 @@ Do you want to continue importing the system data?</source>
         <translation>Vägg</translation>
     </message>
     <message>
+        <source>Wall Percentage</source>
+        <translation>Väggprocent</translation>
+    </message>
+    <message>
         <source>Wall Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall Space</source>
+        <translation>Väggyta</translation>
+    </message>
+    <message>
+        <source>Wall id</source>
+        <translation>Vägg-id</translation>
+    </message>
+    <message>
+        <source>Wall name</source>
+        <translation>Väggnamn</translation>
     </message>
     <message>
         <source>Wall space based</source>
@@ -6394,7 +10570,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varning</translation>
     </message>
     <message>
         <source>Warning status</source>
@@ -6413,8 +10589,24 @@ Do you want to continue importing the system data?</source>
         <translation>Webbadress</translation>
     </message>
     <message>
+        <source>Wed</source>
+        <translation>Ons</translation>
+    </message>
+    <message>
         <source>Wednesday</source>
         <translation>Onsdag</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Vecka %1</translation>
+    </message>
+    <message>
+        <source>Week Plan.</source>
+        <translation>Veckoplan.</translation>
+    </message>
+    <message>
+        <source>Week Planning</source>
+        <translation>Veckoplanering</translation>
     </message>
     <message>
         <source>Weekly</source>
@@ -6422,19 +10614,59 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Weekplan selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Val av veckoplan</translation>
     </message>
     <message>
         <source>Weekplanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Veckoplanering</translation>
+    </message>
+    <message>
+        <source>Weekplanning and frequencies</source>
+        <translation>Veckoplanering och frekvenser</translation>
     </message>
     <message>
         <source>Weekplanning display mode</source>
-        <translation>Visning av veckoplanering</translation>
+        <translation>Visningsläge för veckoplanering</translation>
     </message>
     <message>
         <source>Weeks/year</source>
         <translation>Veckor/år</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'economy area'.</source>
+        <translation>Vilka nivåer ska ha full, begränsad eller ingen åtkomst till 'ekonomiområdet'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'quality area'.</source>
+        <translation>Vilka nivåer ska ha full, begränsad eller ingen åtkomst till 'kvalitetsområdet'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the CAD drawings.</source>
+        <translation>Vilka nivåer ska ha full, begränsad eller ingen åtkomst till CAD-ritningarna.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the key figures.</source>
+        <translation>Vilka nivåer ska ha full, begränsad eller ingen åtkomst till nyckeltalen.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the leveldata.</source>
+        <translation>Vilka nivåer ska ha full, begränsad eller ingen åtkomst till nivådata.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the modeldata.</source>
+        <translation>Vilka nivåer ska ha full, begränsad eller ingen åtkomst till modelldata.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the report layouts.</source>
+        <translation>Vilka nivåer ska ha full, begränsad eller ingen åtkomst till rapportlayouterna.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the system settings.</source>
+        <translation>Vilka nivåer ska ha full, begränsad eller ingen åtkomst till systeminställningarna.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the work planning.</source>
+        <translation>Vilka nivåer ska ha full, begränsad eller ingen åtkomst till arbetsplaneringen.</translation>
     </message>
     <message>
         <source>Which text will appear as header on drawing w/patterns</source>
@@ -6443,6 +10675,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Vit</translation>
     </message>
     <message>
         <source>Whole Word</source>
@@ -6454,7 +10690,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredd (mm)</translation>
     </message>
     <message>
         <source>Win</source>
@@ -6466,15 +10702,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>WinArea</source>
-        <translation type="unfinished"></translation>
+        <translation>FönYta</translation>
     </message>
     <message>
         <source>WinCir.</source>
-        <translation type="unfinished"></translation>
+        <translation>FönOmkr.</translation>
     </message>
     <message>
         <source>Window</source>
         <translation>Fönster</translation>
+    </message>
+    <message>
+        <source>Window Percentage</source>
+        <translation>Fönsterprocent</translation>
     </message>
     <message>
         <source>Window Polish</source>
@@ -6491,6 +10731,14 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window id</source>
+        <translation>Fönster-id</translation>
+    </message>
+    <message>
+        <source>Window name</source>
+        <translation>Fönsternamn</translation>
     </message>
     <message>
         <source>Windows Authentication</source>
@@ -6513,6 +10761,18 @@ Do you want to continue importing the system data?</source>
         <translation>Frekvensarbete på fönster</translation>
     </message>
     <message>
+        <source>With/Without Time</source>
+        <translation>Med/utan tid</translation>
+    </message>
+    <message>
+        <source>Work Plan</source>
+        <translation>Arbetsplan</translation>
+    </message>
+    <message>
+        <source>Work Planning:</source>
+        <translation>Arbetsplanering:</translation>
+    </message>
+    <message>
         <source>Work Plans</source>
         <translation>Arbetsplaner</translation>
     </message>
@@ -6521,8 +10781,16 @@ Do you want to continue importing the system data?</source>
         <translation>Arbetstyp</translation>
     </message>
     <message>
+        <source>Work planning</source>
+        <translation>Arbetsplanering</translation>
+    </message>
+    <message>
         <source>Work speed</source>
         <translation>Arbetstakt</translation>
+    </message>
+    <message>
+        <source>Work technical supplementary percentage</source>
+        <translation>Arbetstekniskt tilläggsprocent</translation>
     </message>
     <message>
         <source>Work type</source>
@@ -6534,7 +10802,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>WorkType</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbetstyp</translation>
     </message>
     <message>
         <source>Working</source>
@@ -6545,8 +10813,16 @@ Do you want to continue importing the system data?</source>
         <translation>Arbetstid</translation>
     </message>
     <message>
+        <source>Working area</source>
+        <translation>Arbetsyta</translation>
+    </message>
+    <message>
         <source>Working area, m²</source>
         <translation>Arbetsyta, m²</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>Arbetar...</translation>
     </message>
     <message>
         <source>Workplan</source>
@@ -6554,11 +10830,23 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Workplan X</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbetsplan X</translation>
     </message>
     <message>
         <source>Workplan connections</source>
         <translation>Kopplingar till arbetsplaner</translation>
+    </message>
+    <message>
+        <source>Workplan info</source>
+        <translation>Arbetsplansinfo</translation>
+    </message>
+    <message>
+        <source>Workplan(s)</source>
+        <translation>Arbetsplan(er)</translation>
+    </message>
+    <message>
+        <source>Workplans</source>
+        <translation>Arbetsplaner</translation>
     </message>
     <message>
         <source>Workplans recalculated.</source>
@@ -6586,27 +10874,39 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Worktype Filter Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterval för arbetstyp</translation>
+    </message>
+    <message>
+        <source>Worktypes and costs</source>
+        <translation>Arbetstyper och kostnader</translation>
+    </message>
+    <message>
+        <source>Worktypes/Costs</source>
+        <translation>Arbetstyper/kostnader</translation>
     </message>
     <message>
         <source>X coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>X-koordinater</translation>
     </message>
     <message>
         <source>X-value (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>X-värde (cm)</translation>
     </message>
     <message>
         <source>XXX</source>
         <translation>XXX</translation>
     </message>
     <message>
+        <source>XXX cm.  (10-10000 cm.)</source>
+        <translation>XXX cm.  (10-10000 cm.)</translation>
+    </message>
+    <message>
         <source>Xon/Xoff input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Xon/Xoff-flödeskontroll för indata</translation>
     </message>
     <message>
         <source>Xon/Xoff output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Xon/Xoff-flödeskontroll för utdata</translation>
     </message>
     <message>
         <source>Xxx</source>
@@ -6614,15 +10914,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Y coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-koordinater</translation>
     </message>
     <message>
         <source>Y-value (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-värde (cm)</translation>
     </message>
     <message>
         <source>YES</source>
         <translation>JA</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Yard</translation>
     </message>
     <message>
         <source>Yd²/hour</source>
@@ -6635,6 +10939,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Yearly</source>
         <translation>Årsvis</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gul</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -6685,15 +10993,48 @@ Vill du ändå fortsätta?</translation>
     <message>
         <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Du måste välja ''Visa alla'' uppgifter innan&#13;
+du ändrar uppgifter eller metoder</translation>
     </message>
     <message>
         <source>ZIP code</source>
         <translation>Postnummer</translation>
     </message>
     <message>
+        <source>Zip-code, City</source>
+        <translation>Postnr, ort</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zooma i&amp;n</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zooma &amp;ut</translation>
+    </message>
+    <message>
+        <source>Zoom To Fit &amp;All</source>
+        <translation>Zooma till &amp;allt</translation>
+    </message>
+    <message>
+        <source>Zoom To Fit &amp;Selected</source>
+        <translation>Zooma t&amp;ill valda</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zooma in</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zooma ut</translation>
+    </message>
+    <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom-% måste vara mellan 1 och 5000 %</translation>
     </message>
     <message>
         <source>Zz</source>
@@ -6705,15 +11046,23 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Active]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Aktiv]</translation>
+    </message>
+    <message>
+        <source>[All]</source>
+        <translation>[Alla]</translation>
     </message>
     <message>
         <source>[Any Value]</source>
         <translation>[Valfritt värde]</translation>
     </message>
     <message>
+        <source>[Assistant]</source>
+        <translation>[Assistent]</translation>
+    </message>
+    <message>
         <source>[B]</source>
-        <translation type="unfinished"></translation>
+        <translation>[B]</translation>
     </message>
     <message>
         <source>[Changed]</source>
@@ -6732,12 +11081,20 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Group A]</source>
+        <translation>[Grupp A]</translation>
+    </message>
+    <message>
+        <source>[Group B]</source>
+        <translation>[Grupp B]</translation>
+    </message>
+    <message>
         <source>[Hidden]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Dold]</translation>
     </message>
     <message>
         <source>[Inactive]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Inaktiv]</translation>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.</source>
@@ -6750,7 +11107,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Locked]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Låst]</translation>
     </message>
     <message>
         <source>[New]</source>
@@ -6758,7 +11115,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[None]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ingen]</translation>
     </message>
     <message>
         <source>[Not Available]</source>
@@ -6773,20 +11130,36 @@ you change change/modify tasks or methods</source>
         <translation>[Objektets egna data]</translation>
     </message>
     <message>
+        <source>[P%1: %2]</source>
+        <translation>[P%1: %2]</translation>
+    </message>
+    <message>
+        <source>[PT%1]</source>
+        <translation>[PT%1]</translation>
+    </message>
+    <message>
         <source>[Per1: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per1: metod-1]</translation>
     </message>
     <message>
         <source>[Per1: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per1: metod-2]</translation>
     </message>
     <message>
         <source>[Per2: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per2: metod-1]</translation>
     </message>
     <message>
         <source>[Per2: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per2: metod-2]</translation>
+    </message>
+    <message>
+        <source>[Period Type]</source>
+        <translation>[Periodtyp]</translation>
+    </message>
+    <message>
+        <source>[Plan Type]</source>
+        <translation>[Plantyp]</translation>
     </message>
     <message>
         <source>[Read]</source>
@@ -6794,19 +11167,23 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Recent used]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Senast använda]</translation>
     </message>
     <message>
         <source>[Reviewed]</source>
         <translation>[Granskad]</translation>
     </message>
     <message>
+        <source>[Some]</source>
+        <translation>[Några]</translation>
+    </message>
+    <message>
         <source>[Spring: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Storst.: metod-1]</translation>
     </message>
     <message>
         <source>[Spring: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Storst.: metod-2]</translation>
     </message>
     <message>
         <source>[Standard method]</source>
@@ -6814,7 +11191,19 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Standard]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Standard]</translation>
+    </message>
+    <message>
+        <source>[Supervisor]</source>
+        <translation>[Arbetsledare]</translation>
+    </message>
+    <message>
+        <source>[Team]</source>
+        <translation>[Team]</translation>
+    </message>
+    <message>
+        <source>[Unassigned Filter]</source>
+        <translation>[Filter ej tilldelat]</translation>
     </message>
     <message>
         <source>[Unassigned]</source>
@@ -6826,7 +11215,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Unlocked]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Olåst]</translation>
     </message>
     <message>
         <source>[Unused1]</source>
@@ -6862,7 +11251,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[W]</source>
-        <translation type="unfinished"></translation>
+        <translation>[A]</translation>
     </message>
     <message>
         <source>[X] Use customer related header texts</source>
@@ -9038,19 +13427,23 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>alt.</source>
-        <translation type="unfinished"></translation>
+        <translation>alt.</translation>
     </message>
     <message>
         <source>and Show</source>
-        <translation type="unfinished"></translation>
+        <translation>och visa</translation>
     </message>
     <message>
-        <source>and its connected elements?</source>
-        <translation type="unfinished"></translation>
+        <source>basis model</source>
+        <translation>basmodell</translation>
     </message>
     <message>
         <source>calculated during ...</source>
         <translation>beräknas under ...</translation>
+    </message>
+    <message>
+        <source>changed to</source>
+        <translation>ändrat till</translation>
     </message>
     <message>
         <source>cmin.</source>
@@ -9065,16 +13458,36 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>department</source>
+        <translation>avdelning</translation>
+    </message>
+    <message>
+        <source>floor type</source>
+        <translation>golvtyp</translation>
+    </message>
+    <message>
+        <source>has Workplan, with IDX</source>
+        <translation>har arbetsplan med IDX</translation>
+    </message>
+    <message>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>timme</translation>
     </message>
     <message>
-        <source>is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <source>hrs.</source>
+        <translation>tim.</translation>
     </message>
     <message>
-        <source>marked object(s) to:</source>
-        <translation type="unfinished"></translation>
+        <source>hygienic room type</source>
+        <translation>hygienisk rumstyp</translation>
+    </message>
+    <message>
+        <source>hygienic rooom type</source>
+        <translation>hygienisk rumstyp</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>min.</translation>
     </message>
     <message>
         <source>min/m²</source>
@@ -9089,8 +13502,12 @@ you change change/modify tasks or methods</source>
         <translation>m²/timme</translation>
     </message>
     <message>
+        <source>m²/hour:</source>
+        <translation>m²/timme:</translation>
+    </message>
+    <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>inga</translation>
     </message>
     <message>
         <source>not calculated</source>
@@ -9102,7 +13519,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>page(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>sida/sidor</translation>
     </message>
     <message>
         <source>pcs.</source>
@@ -9113,12 +13530,36 @@ you change change/modify tasks or methods</source>
         <translation>per år</translation>
     </message>
     <message>
+        <source>person</source>
+        <translation>person</translation>
+    </message>
+    <message>
         <source>prioritized</source>
-        <translation type="unfinished"></translation>
+        <translation>prioriterat</translation>
+    </message>
+    <message>
+        <source>quality profile</source>
+        <translation>kvalitetsprofil</translation>
+    </message>
+    <message>
+        <source>referens set to -1</source>
+        <translation>referens satt till -1</translation>
+    </message>
+    <message>
+        <source>room group</source>
+        <translation>rumsgrupp</translation>
+    </message>
+    <message>
+        <source>service profile</source>
+        <translation>serviceprofil</translation>
     </message>
     <message>
         <source>text</source>
         <translation>text</translation>
+    </message>
+    <message>
+        <source>ver. </source>
+        <translation>ver. </translation>
     </message>
     <message>
         <source>w/o factor</source>
@@ -9127,6 +13568,10 @@ you change change/modify tasks or methods</source>
     <message>
         <source>with factor</source>
         <translation>m/faktor</translation>
+    </message>
+    <message>
+        <source>workplan</source>
+        <translation>arbetsplan</translation>
     </message>
 </context>
 </TS>

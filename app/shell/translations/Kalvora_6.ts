@@ -4,6 +4,10 @@
 <context>
     <name>Kalvora</name>
     <message>
+        <source>	Amount: %1	Shifts: %2	Shifts+: %3</source>
+        <translation>	Antal: %1	Skift: %2	Skift+: %3</translation>
+    </message>
+    <message>
         <source>  Deleting:   %1</source>
         <translation>  Sletter:   %1</translation>
     </message>
@@ -12,16 +16,40 @@
         <translation>  Genberegner:   %1</translation>
     </message>
     <message>
+        <source>  Total: %1</source>
+        <translation>  I alt: %1</translation>
+    </message>
+    <message>
+        <source> %1 marked object(s)</source>
+        <translation> %1 markerede objekt(er)</translation>
+    </message>
+    <message>
         <source> No TabCon Driver found ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Ingen TabCon-driver fundet ...</translation>
     </message>
     <message>
         <source> No Tablet connected ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Ingen tablet tilsluttet ...</translation>
     </message>
     <message>
         <source> No WinTab32 Driver found ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Ingen WinTab32-driver fundet ...</translation>
+    </message>
+    <message>
+        <source> ver.</source>
+        <translation> ver.</translation>
+    </message>
+    <message>
+        <source>!! OBS OBS OBS !!&#13;
+&#13;
+You have marked a background graphics file. &#13;
+&#13;
+Are you sure that you want to delete this graphics file from your background?</source>
+        <translation>!! OBS OBS OBS !!&#13;
+&#13;
+Du har markeret en baggrundsgrafikfil. &#13;
+&#13;
+Er du sikker på, at du vil slette denne grafikfil fra din baggrund?</translation>
     </message>
     <message>
         <source>"%1" [Included]</source>
@@ -30,6 +58,10 @@
     <message>
         <source>"%1" [Not Incl.]</source>
         <translation>"%1" [ikke medt.]</translation>
+    </message>
+    <message>
+        <source>"%1" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.</source>
+        <translation>"%1" er ikke en plantype for denne kunde: angiv en plantype fra 0 til 4, som kunden bruger.</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
@@ -68,6 +100,34 @@
         <translation>%1 (Antal: %2 Tid: %3)</translation>
     </message>
     <message>
+        <source>%1 Lazy user(s) were found and executed.</source>
+        <translation>%1 inaktive bruger(e) blev fundet og behandlet.</translation>
+    </message>
+    <message>
+        <source>%1 department(s) corrected</source>
+        <translation>%1 afdeling(er) rettet</translation>
+    </message>
+    <message>
+        <source>%1 m² per hour</source>
+        <translation>%1 m² pr. time</translation>
+    </message>
+    <message>
+        <source>%1 m²/hour</source>
+        <translation>%1 m²/time</translation>
+    </message>
+    <message>
+        <source>%1/hour</source>
+        <translation>%1/time</translation>
+    </message>
+    <message>
+        <source>%1/norm.</source>
+        <translation>%1/norm.</translation>
+    </message>
+    <message>
+        <source>%1:  (unchanged)</source>
+        <translation>%1:  (uændret)</translation>
+    </message>
+    <message>
         <source>%1: '%2' is not a valid number</source>
         <translation>%1: '%2' er ikke et gyldigt tal</translation>
     </message>
@@ -81,7 +141,7 @@
     </message>
     <message>
         <source>&amp;Add  ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tilføj  ...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -93,43 +153,91 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiér</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Slet</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rediger</translation>
     </message>
     <message>
         <source>&amp;Enable/disable selected layer(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå valgte lag &amp;til/fra</translation>
     </message>
     <message>
         <source>&amp;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filer</translation>
     </message>
     <message>
         <source>&amp;Frame On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ramme til/fra</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hjælp</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;ndeks</translation>
+    </message>
+    <message>
+        <source>&amp;Next Room</source>
+        <translation>&amp;Næste rum</translation>
+    </message>
+    <message>
+        <source>&amp;Pan Mode</source>
+        <translation>&amp;Panoreringstilstand</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indsæt</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Room</source>
+        <translation>&amp;Forrige rum</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>&amp;Udskriv ...</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Calibration</source>
+        <translation>&amp;Nulstil kalibrering</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Fixpoint</source>
+        <translation>&amp;Nulstil fikspunkt</translation>
+    </message>
+    <message>
+        <source>&amp;Room Info</source>
+        <translation>Rumi&amp;nfo</translation>
+    </message>
+    <message>
+        <source>&amp;Set Calibration</source>
+        <translation>Sæ&amp;t kalibrering</translation>
+    </message>
+    <message>
+        <source>&amp;Set Fixpoint</source>
+        <translation>Sæ&amp;t fikspunkt</translation>
+    </message>
+    <message>
+        <source>&amp;Subtract Area</source>
+        <translation>Fra&amp;træk areal</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Fortryd</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vis</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Mode</source>
+        <translation>&amp;Zoomtilstand</translation>
     </message>
     <message>
         <source>'%1' is not a valid date and time</source>
@@ -141,7 +249,7 @@
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' er ikke et gyldigt heltal</translation>
     </message>
     <message>
         <source>'Period %1'</source>
@@ -204,6 +312,30 @@
         <translation>( Vinduespuds. /</translation>
     </message>
     <message>
+        <source>(%1) Selected elements</source>
+        <translation>(%1) valgte elementer</translation>
+    </message>
+    <message>
+        <source>(0) Selected elements</source>
+        <translation>(0) valgte elementer</translation>
+    </message>
+    <message>
+        <source>(Check ID)</source>
+        <translation>(Check ID)</translation>
+    </message>
+    <message>
+        <source>(If any)  Specific workplan(s)/department(s)</source>
+        <translation>(Hvis nogen)  Bestemte arbejdsplan(er)/afdeling(er)</translation>
+    </message>
+    <message>
+        <source>(If any) Specific selection, type 1 - Change report name on report?</source>
+        <translation>(Hvis nogen) Bestemt udvælgelse, type 1 - Skift rapportnavnet på rapporten?</translation>
+    </message>
+    <message>
+        <source>(If any) Specific selection, type 2 - Change report name on report?</source>
+        <translation>(Hvis nogen) Bestemt udvælgelse, type 2 - Skift rapportnavnet på rapporten?</translation>
+    </message>
+    <message>
         <source>(No Time)</source>
         <translation>(Ingen tid)</translation>
     </message>
@@ -216,36 +348,40 @@
         <translation>(Nogle)</translation>
     </message>
     <message>
+        <source>(Write down, search, check &amp; correct)</source>
+        <translation>(Notér, søg, kontrollér &amp; ret)</translation>
+    </message>
+    <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 måned</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 uge</translation>
     </message>
     <message>
         <source>2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 uger</translation>
     </message>
     <message>
         <source>3 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>3 uger</translation>
     </message>
     <message>
         <source>300 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>300 dpi</translation>
     </message>
     <message>
         <source>4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 uger</translation>
     </message>
     <message>
         <source>400 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>400 dpi</translation>
     </message>
     <message>
         <source>600 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>600 dpi</translation>
     </message>
     <message>
         <source>&lt; Browse for more ...&gt;</source>
@@ -284,16 +420,30 @@
         <translation>Der findes allerede en database med samme navn, prøv et andet navn.</translation>
     </message>
     <message>
+        <source>A specific %1 is selected as a filter on the show griddata.&#13;
+Do you want the drawing temporarily named after the selected %2?</source>
+        <translation>En bestemt %1 er valgt som filter på de viste gitterdata.&#13;
+Vil du midlertidigt navngive tegningen efter den valgte %2?</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>ALLE</translation>
+    </message>
+    <message>
         <source>AQL</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Om</translation>
     </message>
     <message>
         <source>About Kalvora</source>
         <translation>Om Kalvora</translation>
+    </message>
+    <message>
+        <source>Acc. Levels</source>
+        <translation>Adg.niveauer</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
@@ -308,6 +458,30 @@
         <translation>Godkendt uden inspektion</translation>
     </message>
     <message>
+        <source>Access Level</source>
+        <translation>Adgangsniveau</translation>
+    </message>
+    <message>
+        <source>Access Level Definitions</source>
+        <translation>Definition af adgangsniveauer</translation>
+    </message>
+    <message>
+        <source>Access info:</source>
+        <translation>Adgangsinfo:</translation>
+    </message>
+    <message>
+        <source>Access to online update:	Level 9</source>
+        <translation>Adgang til onlineopdatering:	Niveau 9</translation>
+    </message>
+    <message>
+        <source>Accomplished</source>
+        <translation>Udført</translation>
+    </message>
+    <message>
+        <source>Accomplished - No colliding id's were found.</source>
+        <translation>Udført - der blev ikke fundet sammenfaldende id'er.</translation>
+    </message>
+    <message>
         <source>According to the DSF 2451 standard description, the quality profile
 is to low for the current selected hygenic roomtypes hygenic level.</source>
         <translation>Ifølge beskrivelsen i standarden DSF 2451 er kvalitetsprofilen
@@ -320,8 +494,20 @@ are better merged with another quality profile.</source>
 bedre sammen med en anden kvalitetsprofil.</translation>
     </message>
     <message>
+        <source>Action......</source>
+        <translation>Handling......</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Active %1</source>
+        <translation>Aktiv %1</translation>
+    </message>
+    <message>
+        <source>Active end date</source>
+        <translation>Aktiv slutdato</translation>
     </message>
     <message>
         <source>Active level</source>
@@ -336,8 +522,104 @@ bedre sammen med en anden kvalitetsprofil.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Actual period</source>
+        <translation>Aktuel periode</translation>
+    </message>
+    <message>
+        <source>Actual period alternative program id</source>
+        <translation>Aktuel periode, alternativt program, id</translation>
+    </message>
+    <message>
+        <source>Actual period alternative program name</source>
+        <translation>Aktuel periode, alternativt program, navn</translation>
+    </message>
+    <message>
+        <source>Actual period average daily cost basis</source>
+        <translation>Aktuel periode, gennemsnitlig daglig omkostning, basis</translation>
+    </message>
+    <message>
+        <source>Actual period average daily cost total</source>
+        <translation>Aktuel periode, gennemsnitlig daglig omkostning, i alt</translation>
+    </message>
+    <message>
+        <source>Actual period average daily cost trim</source>
+        <translation>Aktuel periode, gennemsnitlig daglig omkostning, trim</translation>
+    </message>
+    <message>
+        <source>Actual period average daily time basis</source>
+        <translation>Aktuel periode, gennemsnitlig daglig tid, basis</translation>
+    </message>
+    <message>
+        <source>Actual period average daily time total</source>
+        <translation>Aktuel periode, gennemsnitlig daglig tid, i alt</translation>
+    </message>
+    <message>
+        <source>Actual period average daily time trim</source>
+        <translation>Aktuel periode, gennemsnitlig daglig tid, trim</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 1 Name</source>
+        <translation>Aktuel periode, normal metode 1, navn</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 1 id</source>
+        <translation>Aktuel periode, normal metode 1, id</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 2 id</source>
+        <translation>Aktuel periode, normal metode 2, id</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 2 name</source>
+        <translation>Aktuel periode, normal metode 2, navn</translation>
+    </message>
+    <message>
+        <source>Actual period program Code</source>
+        <translation>Aktuel periode, programkode</translation>
+    </message>
+    <message>
+        <source>Actual period program id</source>
+        <translation>Aktuel periode, program, id</translation>
+    </message>
+    <message>
+        <source>Actual period program name</source>
+        <translation>Aktuel periode, program, navn</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 1 id</source>
+        <translation>Aktuel periode, grundig metode 1, id</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 1 name</source>
+        <translation>Aktuel periode, grundig metode 1, navn</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 2 id</source>
+        <translation>Aktuel periode, grundig metode 2, id</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 2 name</source>
+        <translation>Aktuel periode, grundig metode 2, navn</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 1 Name</source>
+        <translation>Aktuel periode, trimmetode 1, navn</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 1 id</source>
+        <translation>Aktuel periode, trimmetode 1, id</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 2 id</source>
+        <translation>Aktuel periode, trimmetode 2, id</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 2 name</source>
+        <translation>Aktuel periode, trimmetode 2, navn</translation>
+    </message>
+    <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj</translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
@@ -353,7 +635,7 @@ bedre sammen med en anden kvalitetsprofil.</translation>
     </message>
     <message>
         <source>Add method</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj metode</translation>
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
@@ -361,11 +643,15 @@ bedre sammen med en anden kvalitetsprofil.</translation>
     </message>
     <message>
         <source>Add object</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj objekt</translation>
     </message>
     <message>
         <source>Adding Room</source>
         <translation>Tilføjer rum</translation>
+    </message>
+    <message>
+        <source>Additional Info</source>
+        <translation>Yderligere info</translation>
     </message>
     <message>
         <source>Additional Requirement</source>
@@ -377,15 +663,15 @@ bedre sammen med en anden kvalitetsprofil.</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanceret</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>Venstrejustér</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>Højrejustér</translation>
     </message>
     <message>
         <source>All</source>
@@ -397,7 +683,11 @@ bedre sammen med en anden kvalitetsprofil.</translation>
     </message>
     <message>
         <source>All (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle (*.*)</translation>
+    </message>
+    <message>
+        <source>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</source>
+        <translation>Alle (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG-billedfil (*.jpg);;JPEG-billedfil (*.jpeg);;Bitmaps (*.bmp);;Ikoner (*.ico);;Udvidede metafiler (*.emf);;Metafiler (*.wmf)</translation>
     </message>
     <message>
         <source>All Available</source>
@@ -416,12 +706,20 @@ bedre sammen med en anden kvalitetsprofil.</translation>
         <translation>Alt tildelt arbejdsplaner.</translation>
     </message>
     <message>
+        <source>All available work</source>
+        <translation>Alt tilgængeligt arbejde</translation>
+    </message>
+    <message>
+        <source>All avg.</source>
+        <translation>Alle gns.</translation>
+    </message>
+    <message>
         <source>All data will be lost, are you sure you want to delete?</source>
         <translation>Alle data går tabt, er du sikker på, at du vil slette?</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle filer (*.*)</translation>
     </message>
     <message>
         <source>All periods</source>
@@ -444,6 +742,10 @@ bedre sammen med en anden kvalitetsprofil.</translation>
         <translation>Alt. prg.</translation>
     </message>
     <message>
+        <source>Alt. or pgm.</source>
+        <translation>Alt. eller pgm.</translation>
+    </message>
+    <message>
         <source>Alt. program</source>
         <translation>Alt. program</translation>
     </message>
@@ -462,6 +764,14 @@ bedre sammen med en anden kvalitetsprofil.</translation>
     <message>
         <source>Alternate Period 3 Programs</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alternativ Id</source>
+        <translation>Alternativt id</translation>
+    </message>
+    <message>
+        <source>Alternativ name</source>
+        <translation>Alternativt navn</translation>
     </message>
     <message>
         <source>Alternative level names</source>
@@ -520,6 +830,32 @@ bedre sammen med en anden kvalitetsprofil.</translation>
         <translation>Tid til den sidste bekræftelse. Alle data går tabt, er du sikker på, at du vil slette?</translation>
     </message>
     <message>
+        <source>Angle: %1°</source>
+        <translation>Vinkel: %1°</translation>
+    </message>
+    <message>
+        <source>Applying changes ...</source>
+        <translation>Anvender ændringer ...</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Are you sure that "Kalvoras" Main Form settings?</source>
+        <translation>Er du sikker på, at indstillingerne for "Kalvora"s hovedvindue skal nulstilles?</translation>
+    </message>
+    <message>
+        <source>Are you sure that ALL form settings should be deleted from The Registration Database?</source>
+        <translation>Er du sikker på, at ALLE vinduesindstillinger skal slettes fra registreringsdatabasen?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to change workplans plantype&#13;
+from plantype %1 to %2</source>
+        <translation>Er du sikker på, at du vil skifte arbejdsplanens plantype&#13;
+fra plantype %1 til %2</translation>
+    </message>
+    <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
         <translation type="unfinished"></translation>
@@ -540,53 +876,68 @@ time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?&#13;
+The affected "rooms" are shown as grayish marked on drawing.</source>
+        <translation>Er du sikker på, at du vil slette tegningsdata (inklusive tekster) fra alle de valgte niveauer i hovedtræet?&#13;
+De berørte "rum" vises gråligt markeret på tegningen.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the graphics, marked on the drawing tabsheet?</source>
+        <translation>Er du sikker på, at du vil slette den grafik, der er markeret på fanen Tegning?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the texts from the selected object(s)?</source>
+        <translation>Er du sikker på, at du vil slette teksterne fra de valgte objekt(er)?</translation>
+    </message>
+    <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette dette loftelement?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this floor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette dette gulvelement?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this group?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette denne gruppe?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this inventory element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette dette inventarelement?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this method?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete this object</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette denne metode?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette dette objekt&#13;
+og dets tilknyttede elementer?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette dette udendørselement?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this supplementary time element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette dette tillægstidselement?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this undefined element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette dette udefinerede element?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this user?</source>
+        <translation>Er du sikker på, at du vil slette denne bruger?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this wall element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette dette vægelement?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this window element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette dette vindueselement?</translation>
     </message>
     <message>
         <source>Are you sure that you want to move this object&#13;
@@ -595,13 +946,18 @@ and its connected elements?</source>
 og dets tilknyttede elementer?</translation>
     </message>
     <message>
+        <source>Are you sure that you want to reset the text anchor on the selected object(s)?</source>
+        <translation>Er du sikker på, at du vil nulstille tekstankeret på de valgte objekt(er)?</translation>
+    </message>
+    <message>
         <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil oprette rumtegninger &#13;
+ud fra DXF-laget:</translation>
     </message>
     <message>
         <source>Are you sure you want to reload current selected file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil genindlæse den valgte fil?</translation>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected methods?</source>
@@ -620,6 +976,18 @@ from DXF layer:</source>
         <translation>Areal (%1)</translation>
     </message>
     <message>
+        <source>Area Planning</source>
+        <translation>Arealplanlægning</translation>
+    </message>
+    <message>
+        <source>Area Planning / Work Assignment</source>
+        <translation>Arealplanlægning / tildeling af arbejde</translation>
+    </message>
+    <message>
+        <source>Area and Time columns</source>
+        <translation>Kolonner for areal og tid</translation>
+    </message>
+    <message>
         <source>Area based</source>
         <translation>Arealbaseret</translation>
     </message>
@@ -632,12 +1000,28 @@ from DXF layer:</source>
         <translation>Arealbaseret m/tid</translation>
     </message>
     <message>
+        <source>Area brutto</source>
+        <translation>Areal brutto</translation>
+    </message>
+    <message>
+        <source>Area details</source>
+        <translation>Arealdetaljer</translation>
+    </message>
+    <message>
+        <source>Area netto</source>
+        <translation>Areal netto</translation>
+    </message>
+    <message>
+        <source>Area total</source>
+        <translation>Areal i alt</translation>
+    </message>
+    <message>
         <source>Area view</source>
-        <translation type="unfinished"></translation>
+        <translation>Arealvisning</translation>
     </message>
     <message>
         <source>Area+</source>
-        <translation type="unfinished"></translation>
+        <translation>Areal+</translation>
     </message>
     <message>
         <source>Area-based data representation.</source>
@@ -645,7 +1029,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Area/Circumf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Areal/omkreds</translation>
     </message>
     <message>
         <source>Area/Prod.</source>
@@ -680,8 +1064,24 @@ from DXF layer:</source>
         <translation>Areal/arbejds(gns. dagl.)</translation>
     </message>
     <message>
+        <source>Area:</source>
+        <translation>Areal:</translation>
+    </message>
+    <message>
         <source>Areabased factor</source>
         <translation>Arealbaseret faktor</translation>
+    </message>
+    <message>
+        <source>Ass. Basis</source>
+        <translation>Tild. basis</translation>
+    </message>
+    <message>
+        <source>Ass. Trim</source>
+        <translation>Tild. trim</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Tildel</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -696,30 +1096,144 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Assign Selected Workplan(s)</source>
+        <translation>Tildel valgte arbejdsplan(er)</translation>
+    </message>
+    <message>
+        <source>Assign Symbol</source>
+        <translation>Tildel symbol</translation>
+    </message>
+    <message>
+        <source>Assign To Grouping A</source>
+        <translation>Tildel til gruppering A</translation>
+    </message>
+    <message>
+        <source>Assign To Grouping B</source>
+        <translation>Tildel til gruppering B</translation>
+    </message>
+    <message>
+        <source>Assign Work</source>
+        <translation>Tildel arbejde</translation>
+    </message>
+    <message>
+        <source>Assign multiple symbols...</source>
+        <translation>Tildel flere symboler...</translation>
+    </message>
+    <message>
+        <source>Assign selected 'room(s)' to active workplan.</source>
+        <translation>Tildel valgte 'rum' til den aktive arbejdsplan.</translation>
+    </message>
+    <message>
+        <source>Assign selected grid to the rooms clicked on by the brush.</source>
+        <translation>Tildel det valgte gitter til de rum, der klikkes på med penslen.</translation>
+    </message>
+    <message>
         <source>Assign selected symbol to a room</source>
-        <translation type="unfinished"></translation>
+        <translation>Tildel det valgte symbol til et rum</translation>
     </message>
     <message>
         <source>Assign to all object-/worktypes</source>
         <translation>Tildel til alle objekt-/arbejdstyper</translation>
     </message>
     <message>
+        <source>Assign work</source>
+        <translation>Tildel arbejde</translation>
+    </message>
+    <message>
+        <source>Assigned / Planned Work</source>
+        <translation>Tildelt / planlagt arbejde</translation>
+    </message>
+    <message>
+        <source>Assigned building floors:</source>
+        <translation>Tildelte bygningsetager:</translation>
+    </message>
+    <message>
+        <source>Assigned buildings:</source>
+        <translation>Tildelte bygninger:</translation>
+    </message>
+    <message>
+        <source>Assigned cost groups</source>
+        <translation>Tildelte omkostningsgrupper</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total area:</source>
+        <translation>Tildelte rums samlede areal:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total circumference:</source>
+        <translation>Tildelte rums samlede omkreds:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total height:</source>
+        <translation>Tildelte rums samlede højde:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total volume:</source>
+        <translation>Tildelte rums samlede volumen:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total wallspace:</source>
+        <translation>Tildelte rums samlede vægareal:</translation>
+    </message>
+    <message>
+        <source>Assigned totally:</source>
+        <translation>Tildelt i alt:</translation>
+    </message>
+    <message>
+        <source>Assigned with time:</source>
+        <translation>Tildelt med tid:</translation>
+    </message>
+    <message>
+        <source>Assigned work</source>
+        <translation>Tildelt arbejde</translation>
+    </message>
+    <message>
         <source>Assigned workplans</source>
-        <translation type="unfinished"></translation>
+        <translation>Tildelte arbejdsplaner</translation>
+    </message>
+    <message>
+        <source>Assigned:</source>
+        <translation>Tildelt:</translation>
+    </message>
+    <message>
+        <source>Assigning</source>
+        <translation>Tildeler</translation>
     </message>
     <message>
         <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
 Left-click to assign and right-click to remove assingment.</source>
-        <translation>Tildeling af "omkostningsgruppe %1" til bestemte arbejdstyper (objekt-/arbejdstype).
+        <translation>Tildeling af "omkostningsgruppe %1" til bestemte typer arbejde (objekt-/arbejdstype).
 Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation>
     </message>
     <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).&#13;
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Tildeling af "omkostningsgruppe %1" til bestemte typer arbejde (objekt-/arbejdstype).&#13;
+Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <translation>Tildeling</translation>
+    </message>
+    <message>
         <source>Assignment Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tildelingsfejl!</translation>
     </message>
     <message>
         <source>Assistant</source>
         <translation>Assistent</translation>
+    </message>
+    <message>
+        <source>Assistant ID</source>
+        <translation>Assistent-ID</translation>
+    </message>
+    <message>
+        <source>Assistant Name</source>
+        <translation>Assistentnavn</translation>
+    </message>
+    <message>
+        <source>Assistant(s)</source>
+        <translation>Assistent(er)</translation>
     </message>
     <message>
         <source>Assistants</source>
@@ -735,39 +1249,99 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Auto create</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret automatisk</translation>
     </message>
     <message>
         <source>Auto inspect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Auto sum</source>
+        <translation>Autosum</translation>
+    </message>
+    <message>
+        <source>Autoincrement Index Found</source>
+        <translation>Fundne autoincrement-indeks</translation>
+    </message>
+    <message>
         <source>Automated</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic accept overwriting a previous written file  -  Warning ! </source>
+        <translation>Acceptér automatisk overskrivning af en tidligere skrevet fil  -  Advarsel ! </translation>
     </message>
     <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Automatic place PDF in customers document folder, if any. Otherwise in database folder.</source>
+        <translation>Læg automatisk PDF i kundens dokumentmappe, hvis den findes. Ellers i databasemappen.</translation>
+    </message>
+    <message>
+        <source>Automatically select new room after drawing</source>
+        <translation>Vælg automatisk det nye rum efter tegning</translation>
+    </message>
+    <message>
         <source>Available</source>
         <translation>Findes</translation>
+    </message>
+    <message>
+        <source>Aver daily time</source>
+        <translation>Gns. daglig tid</translation>
+    </message>
+    <message>
+        <source>Average Calc.</source>
+        <translation>Gns. beregning</translation>
+    </message>
+    <message>
+        <source>Average daily cost</source>
+        <translation>Gennemsnitlig daglig omkostning</translation>
     </message>
     <message>
         <source>Average daily costs</source>
         <translation>Gennemsnitlige daglige omkostninger</translation>
     </message>
     <message>
+        <source>Average daily production area</source>
+        <translation>Gennemsnitligt dagligt produktionsareal</translation>
+    </message>
+    <message>
         <source>Average daily time</source>
         <translation>Gennemsnitlig daglig tid</translation>
     </message>
     <message>
+        <source>Average daily working area</source>
+        <translation>Gennemsnitligt dagligt arbejdsareal</translation>
+    </message>
+    <message>
         <source>Average daily working area, m²</source>
         <translation>Gennemsnitligt dagligt arbejdsareal, m²</translation>
+    </message>
+    <message>
+        <source>Avg.</source>
+        <translation>Gns.</translation>
+    </message>
+    <message>
+        <source>Avg. %1/hour</source>
+        <translation>Gns. %1/time</translation>
+    </message>
+    <message>
+        <source>Avg. %1/norm.</source>
+        <translation>Gns. %1/norm.</translation>
+    </message>
+    <message>
+        <source>Avg. Active %1</source>
+        <translation>Gns. aktiv %1</translation>
+    </message>
+    <message>
+        <source>Avg. Total %1</source>
+        <translation>Gns. i alt %1</translation>
     </message>
     <message>
         <source>Avg. production</source>
@@ -776,6 +1350,10 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     <message>
         <source>Awaiting results</source>
         <translation>Afventer resultater</translation>
+    </message>
+    <message>
+        <source>Back color</source>
+        <translation>Baggrundsfarve</translation>
     </message>
     <message>
         <source>Background color</source>
@@ -787,11 +1365,15 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     </message>
     <message>
         <source>Basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis</translation>
     </message>
     <message>
         <source>Basis Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismodel</translation>
+    </message>
+    <message>
+        <source>Basis Model(s)</source>
+        <translation>Basismodel(ler)</translation>
     </message>
     <message>
         <source>Basis Models</source>
@@ -811,11 +1393,19 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     </message>
     <message>
         <source>Basis work</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisarbejde</translation>
+    </message>
+    <message>
+        <source>Basis/Shift work</source>
+        <translation>Basis-/skiftarbejde</translation>
     </message>
     <message>
         <source>Basis/Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis/trim</translation>
+    </message>
+    <message>
+        <source>Basis:</source>
+        <translation>Basis:</translation>
     </message>
     <message>
         <source>Basismodel area-based data representation.</source>
@@ -839,7 +1429,7 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudhastighed</translation>
     </message>
     <message>
         <source>Because the customer have one or more locked levels, the endcalculation will run several times to get the result precise.</source>
@@ -847,11 +1437,11 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     </message>
     <message>
         <source>Behind</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagved</translation>
     </message>
     <message>
         <source>Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap</translation>
     </message>
     <message>
         <source>Bitmap image is not valid</source>
@@ -859,23 +1449,39 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmaps (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Sort</translation>
     </message>
     <message>
         <source>Bldg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byg.</translation>
     </message>
     <message>
         <source>Bldg.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byg.Sk.</translation>
     </message>
     <message>
         <source>Bldg.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Byg.Sk.+</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blå</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fed</translation>
+    </message>
+    <message>
+        <source>Bold single</source>
+        <translation>Fed enkelt</translation>
     </message>
     <message>
         <source>Both basis and trim work</source>
-        <translation type="unfinished"></translation>
+        <translation>Både basis- og trimarbejde</translation>
     </message>
     <message>
         <source>Both window related parameters used in basismodel&#13;
@@ -889,7 +1495,7 @@ Vær opmærksom på, at denne parameter påvirker begge beregninger.</translatio
     </message>
     <message>
         <source>Bottom</source>
-        <translation>Nederst</translation>
+        <translation>Bund</translation>
     </message>
     <message>
         <source>Branch</source>
@@ -897,11 +1503,11 @@ Vær opmærksom på, at denne parameter påvirker begge beregninger.</translatio
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt forrest</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gennemse...</translation>
     </message>
     <message>
         <source>Building</source>
@@ -914,6 +1520,14 @@ Vær opmærksom på, at denne parameter påvirker begge beregninger.</translatio
     <message>
         <source>Building Group</source>
         <translation>Bygningsgruppe</translation>
+    </message>
+    <message>
+        <source>Building ID</source>
+        <translation>Bygnings-ID</translation>
+    </message>
+    <message>
+        <source>Building Name</source>
+        <translation>Bygningsnavn</translation>
     </message>
     <message>
         <source>Building Part</source>
@@ -952,28 +1566,52 @@ Vær opmærksom på, at denne parameter påvirker begge beregninger.</translatio
         <translation>Bygninger</translation>
     </message>
     <message>
+        <source>Buildings, floors and rooms</source>
+        <translation>Bygninger, etager og rum</translation>
+    </message>
+    <message>
         <source>But switched OFF on level!</source>
         <translation>Men slået FRA på niveauet!</translation>
     </message>
     <message>
         <source>Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Knap</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <translation>Knap %1</translation>
     </message>
     <message>
         <source>Buttons</source>
         <translation>Knapper</translation>
     </message>
     <message>
+        <source>Bypass checking for running application</source>
+        <translation>Spring kontrollen af kørende program over</translation>
+    </message>
+    <message>
         <source>CAD - Gridtype headers</source>
         <translation>CAD - overskrifter for gittertyper</translation>
     </message>
     <message>
+        <source>CAD Drawing</source>
+        <translation>CAD-tegning</translation>
+    </message>
+    <message>
+        <source>CAD Drawing:</source>
+        <translation>CAD-tegning:</translation>
+    </message>
+    <message>
         <source>CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-indstillinger</translation>
     </message>
     <message>
         <source>CAD options (Kalvora) (*.opt)</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-indstillinger (Kalvora) (*.opt)</translation>
+    </message>
+    <message>
+        <source>CEILING</source>
+        <translation>LOFT</translation>
     </message>
     <message>
         <source>Calc. And Draw Details</source>
@@ -988,8 +1626,28 @@ Vær opmærksom på, at denne parameter påvirker begge beregninger.</translatio
         <translation>Beregner akkumulerede summer... %1/%2</translation>
     </message>
     <message>
+        <source>Calculate Scale</source>
+        <translation>Beregn målestok</translation>
+    </message>
+    <message>
         <source>Calculate following plantype(s)</source>
         <translation>Beregn følgende plantype(r)</translation>
+    </message>
+    <message>
+        <source>Calculate length: Set 1st point ...</source>
+        <translation>Beregn længde: Sæt 1. punkt ...</translation>
+    </message>
+    <message>
+        <source>Calculate length: Set next point ...</source>
+        <translation>Beregn længde: Sæt næste punkt ...</translation>
+    </message>
+    <message>
+        <source>Calculate new scale: Set 1st point ... (on the digitizer)</source>
+        <translation>Beregn ny målestok: Sæt 1. punkt ... (på digitizeren)</translation>
+    </message>
+    <message>
+        <source>Calculate new scale: Set 2nd point ... (on the digitizer)</source>
+        <translation>Beregn ny målestok: Sæt 2. punkt ... (på digitizeren)</translation>
     </message>
     <message>
         <source>Calculate object as area-based</source>
@@ -1024,8 +1682,16 @@ Vær opmærksom på, at denne parameter påvirker begge beregninger.</translatio
         <translation>Kalender</translation>
     </message>
     <message>
+        <source>Calibration: Set 1st point ... (on the digitizer)</source>
+        <translation>Kalibrering: Sæt 1. punkt ... (på digitizeren)</translation>
+    </message>
+    <message>
+        <source>Calibration: Set 2nd point ... (on the digitizer)</source>
+        <translation>Kalibrering: Sæt 2. punkt ... (på digitizeren)</translation>
+    </message>
+    <message>
         <source>Can't insert sheet reference!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke indsætte arkreference!</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1040,12 +1706,24 @@ Vær opmærksom på, at denne parameter påvirker begge beregninger.</translatio
         <translation>Annuller</translation>
     </message>
     <message>
+        <source>Cannot back up the database to %1: %2</source>
+        <translation>Kan ikke sikkerhedskopiere databasen til %1: %2</translation>
+    </message>
+    <message>
         <source>Cannot create file "%1". %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cannot open file "%1". %2</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Kan ikke læse %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Kan ikke skrive %1</translation>
     </message>
     <message>
         <source>Cannot write the file. %1</source>
@@ -1068,20 +1746,52 @@ Vær opmærksom på, at denne parameter påvirker begge beregninger.</translatio
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Ceiling id</source>
+        <translation>Loft-id</translation>
+    </message>
+    <message>
+        <source>Ceiling name</source>
+        <translation>Loftnavn</translation>
+    </message>
+    <message>
+        <source>Cell place outside the sheet: %1</source>
+        <translation>Cellens placering ligger uden for arket: %1</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Midte</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>Centimeter</translation>
+    </message>
+    <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift</translation>
     </message>
     <message>
         <source>Change Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift baggrund</translation>
     </message>
     <message>
         <source>Change Color(s) A&amp;utomatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift farve(r) a&amp;utomatisk</translation>
     </message>
     <message>
         <source>Change Directory</source>
         <translation>Skift mappe</translation>
+    </message>
+    <message>
+        <source>Change ISO Codes</source>
+        <translation>Skift ISO-koder</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Skift adgangskode</translation>
+    </message>
+    <message>
+        <source>Change Plantype Connection (Be aware)</source>
+        <translation>Skift plantypeforbindelse (vær opmærksom)</translation>
     </message>
     <message>
         <source>Change Tabsheet Position to...</source>
@@ -1105,7 +1815,7 @@ Vær opmærksom på, at denne parameter påvirker begge beregninger.</translatio
     </message>
     <message>
         <source>Change background</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift baggrund</translation>
     </message>
     <message>
         <source>Change customer database location</source>
@@ -1117,11 +1827,33 @@ Vær opmærksom på, at denne parameter påvirker begge beregninger.</translatio
     </message>
     <message>
         <source>Change font</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift skrifttype</translation>
+    </message>
+    <message>
+        <source>Change font...</source>
+        <translation>Skift skrifttype...</translation>
     </message>
     <message>
         <source>Change incorrect programcodes?</source>
         <translation>Ret forkerte programkoder?</translation>
+    </message>
+    <message>
+        <source>Change names</source>
+        <translation>Skift navne</translation>
+    </message>
+    <message>
+        <source>Change object relations</source>
+        <translation>Skift objektrelationer</translation>
+    </message>
+    <message>
+        <source>Change show mode</source>
+        <translation>Skift visningstilstand</translation>
+    </message>
+    <message>
+        <source>Change text info on rooms, not within&#13;
+the scope of a "Specific" selection below.</source>
+        <translation>Skift tekstinfo på rum, der ikke er omfattet&#13;
+af en "bestemt" udvælgelse nedenfor.</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -1129,7 +1861,11 @@ Vær opmærksom på, at denne parameter påvirker begge beregninger.</translatio
     </message>
     <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation>Skift tidsformat (indstillingerne kan ændres i brugerindstillingerne)</translation>
+        <translation>Skift tidsformat (indstillingen kan ændres i brugerindstillingerne)</translation>
+    </message>
+    <message>
+        <source>Change timeformat</source>
+        <translation>Skift tidsformat</translation>
     </message>
     <message>
         <source>Change to ID</source>
@@ -1141,11 +1877,15 @@ Vær opmærksom på, at denne parameter påvirker begge beregninger.</translatio
     </message>
     <message>
         <source>Change...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift...</translation>
     </message>
     <message>
         <source>Changed</source>
         <translation>Ændret</translation>
+    </message>
+    <message>
+        <source>Changes Made</source>
+        <translation>Foretagne ændringer</translation>
     </message>
     <message>
         <source>Changes that have influence on the total calulation have been made.&#13;
@@ -1154,12 +1894,32 @@ Recalculate customer ?</source>
 Genberegn kunde?</translation>
     </message>
     <message>
+        <source>Changing drawing area(s) ...</source>
+        <translation>Ændring af tegningsareal(er) ...</translation>
+    </message>
+    <message>
         <source>Changing drawing quality ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ændring af tegningskvalitet ...</translation>
     </message>
     <message>
         <source>Character</source>
         <translation>Tegn</translation>
+    </message>
+    <message>
+        <source>Check for Unique indexes</source>
+        <translation>Kontrollér entydige indeks</translation>
+    </message>
+    <message>
+        <source>Check/correct for "Unique indexes" on levels</source>
+        <translation>Kontrollér/ret "entydige indeks" på niveauer</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Kontrollerer</translation>
+    </message>
+    <message>
+        <source>Checking for unique indexes</source>
+        <translation>Kontrollerer entydige indeks</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -1175,11 +1935,11 @@ Genberegn kunde?</translation>
     </message>
     <message>
         <source>Circ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkr.</translation>
     </message>
     <message>
         <source>Circ.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkr.+</translation>
     </message>
     <message>
         <source>Circumf.</source>
@@ -1202,12 +1962,36 @@ Genberegn kunde?</translation>
         <translation>By</translation>
     </message>
     <message>
+        <source>Clean.days</source>
+        <translation>Reng.dage</translation>
+    </message>
+    <message>
+        <source>Clean.days, act.per.</source>
+        <translation>Reng.dage, akt.per.</translation>
+    </message>
+    <message>
+        <source>Clean.days, period 1</source>
+        <translation>Reng.dage, periode 1</translation>
+    </message>
+    <message>
+        <source>Clean.days, period 2</source>
+        <translation>Reng.dage, periode 2</translation>
+    </message>
+    <message>
+        <source>Clean.days, period 3</source>
+        <translation>Reng.dage, periode 3</translation>
+    </message>
+    <message>
         <source>Cleaning</source>
         <translation>Rengøring</translation>
     </message>
     <message>
+        <source>Cleaning Days</source>
+        <translation>Rengøringsdage</translation>
+    </message>
+    <message>
         <source>Cleaning Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Rengøringsrunde</translation>
     </message>
     <message>
         <source>Cleaning days</source>
@@ -1234,8 +2018,12 @@ Genberegn kunde?</translation>
         <translation>Luk</translation>
     </message>
     <message>
+        <source>Close the Kalvora</source>
+        <translation>Luk Kalvora</translation>
+    </message>
+    <message>
         <source>Close the selected digitizer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk den valgte digitizerprofil</translation>
     </message>
     <message>
         <source>Cmin.</source>
@@ -1246,28 +2034,72 @@ Genberegn kunde?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Col width</source>
+        <translation>Kolonnebredde</translation>
+    </message>
+    <message>
+        <source>Col width...</source>
+        <translation>Kolonnebredde...</translation>
+    </message>
+    <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farve</translation>
+    </message>
+    <message>
+        <source>Color Assignment (Automatic)</source>
+        <translation>Farvetildeling (automatisk)</translation>
     </message>
     <message>
         <source>Color On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Farve til/fra</translation>
+    </message>
+    <message>
+        <source>Color Range - From Selected To Bottom Item</source>
+        <translation>Farveforløb - fra valgte til nederste element</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item To Bottom Item</source>
+        <translation>Farveforløb - fra øverste til nederste element</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item To Selected</source>
+        <translation>Farveforløb - fra øverste til valgte element</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item, Via Selected (Reference Point), To Bottom Item</source>
+        <translation>Farveforløb - fra øverste via valgte (referencepunkt) til nederste element</translation>
     </message>
     <message>
         <source>Colors (F/B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Farver (F/B)</translation>
+    </message>
+    <message>
+        <source>Column count</source>
+        <translation>Antal kolonner</translation>
+    </message>
+    <message>
+        <source>Column count...</source>
+        <translation>Antal kolonner...</translation>
+    </message>
+    <message>
+        <source>Column(s)</source>
+        <translation>Kolonne(r)</translation>
     </message>
     <message>
         <source>Column(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolonne(r):</translation>
     </message>
     <message>
         <source>Com Port</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-port</translation>
     </message>
     <message>
         <source>Comma count</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal decimaler</translation>
+    </message>
+    <message>
+        <source>Comma separated files (*.csv);;All files (*.*)</source>
+        <translation>Kommaseparerede filer (*.csv);;Alle filer (*.*)</translation>
     </message>
     <message>
         <source>Comment</source>
@@ -1276,6 +2108,14 @@ Genberegn kunde?</translation>
     <message>
         <source>Comment/Note</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CommentField</source>
+        <translation>Kommentarfelt</translation>
+    </message>
+    <message>
+        <source>Comments &amp; Notes</source>
+        <translation>Kommentarer &amp; noter</translation>
     </message>
     <message>
         <source>Comments and notes</source>
@@ -1294,6 +2134,10 @@ Genberegn kunde?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Connected levels:</source>
+        <translation>Tilknyttede niveauer:</translation>
+    </message>
+    <message>
         <source>Connection properties</source>
         <translation>Forbindelsesegenskaber</translation>
     </message>
@@ -1304,6 +2148,10 @@ Genberegn kunde?</translation>
     <message>
         <source>Connections</source>
         <translation>Tilknytninger</translation>
+    </message>
+    <message>
+        <source>Connections between basismodel methods and floor.</source>
+        <translation>Forbindelser mellem basismodellens metoder og gulv.</translation>
     </message>
     <message>
         <source>Consultant</source>
@@ -1334,16 +2182,36 @@ Genberegn kunde?</translation>
         <translation>Indhold</translation>
     </message>
     <message>
+        <source>Continue Dra&amp;wing</source>
+        <translation>Fortsæt t&amp;egning</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Kopiér</translation>
+    </message>
+    <message>
+        <source>Copy - Marked text in PDF-reader can be copied to clipboard.</source>
+        <translation>Kopiér - Markeret tekst i PDF-læseren kan kopieres til udklipsholderen.</translation>
+    </message>
+    <message>
+        <source>Copy Drawing To Level</source>
+        <translation>Kopiér tegning til niveau</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copy Object Details From Workplan</source>
+        <translation>Kopiér objektdetaljer fra arbejdsplan</translation>
+    </message>
+    <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).</source>
+        <translation>Kopiér den valgte arbejdsplans objektdetaljer til alle valgte arbejdsplaner (i denne visning).</translation>
     </message>
     <message>
         <source>Copy all</source>
@@ -1394,8 +2262,36 @@ Genberegn kunde?</translation>
         <translation>Omkostning</translation>
     </message>
     <message>
+        <source>Cost details</source>
+        <translation>Omkostningsdetaljer</translation>
+    </message>
+    <message>
+        <source>Cost groups</source>
+        <translation>Omkostningsgrupper</translation>
+    </message>
+    <message>
         <source>Cost per hour for current customers "Cost Group %1"</source>
         <translation>Omkostning pr. time for den aktuelle kundes "omkostningsgruppe %1"</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current departments "Cost Group %1"</source>
+        <translation>Omkostning pr. time for den aktuelle afdelings "omkostningsgruppe %1"</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current workplans "Cost Group %1"</source>
+        <translation>Omkostning pr. time for den aktuelle arbejdsplans "omkostningsgruppe %1"</translation>
+    </message>
+    <message>
+        <source>Cost, basis</source>
+        <translation>Omkostning, basis</translation>
+    </message>
+    <message>
+        <source>Cost, total</source>
+        <translation>Omkostning, total</translation>
+    </message>
+    <message>
+        <source>Cost, trim</source>
+        <translation>Omkostning, trim</translation>
     </message>
     <message>
         <source>Cost/hour</source>
@@ -1416,6 +2312,10 @@ Genberegn kunde?</translation>
     <message>
         <source>Costs, split on periods, object- and worktype</source>
         <translation>Omkostninger fordelt på perioder, objekt- og arbejdstype</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Antal</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -1442,12 +2342,24 @@ Genberegn kunde?</translation>
         <translation>Opret mappe</translation>
     </message>
     <message>
+        <source>Create new room</source>
+        <translation>Opret nyt rum</translation>
+    </message>
+    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret rum med tegning ud fra det aktive DXF-lag med "lukkede polylinjer"</translation>
+    </message>
+    <message>
+        <source>CreateNewLevel</source>
+        <translation>Opret nyt niveau</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Oprettet:</translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprettelse af rum ud fra DXF</translation>
     </message>
     <message>
         <source>Creating a new folder</source>
@@ -1459,11 +2371,11 @@ Genberegn kunde?</translation>
     </message>
     <message>
         <source>Cts output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Cts-flowkontrol for output</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Kli&amp;p</translation>
     </message>
     <message>
         <source>Curr. factor</source>
@@ -1471,19 +2383,23 @@ Genberegn kunde?</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuværende</translation>
     </message>
     <message>
         <source>Current area</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuværende areal</translation>
     </message>
     <message>
         <source>Current basis model set:</source>
         <translation>Aktuelt basismodelsæt:</translation>
     </message>
     <message>
+        <source>Current date</source>
+        <translation>Dags dato</translation>
+    </message>
+    <message>
         <source>Current object</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelt objekt</translation>
     </message>
     <message>
         <source>Current set:</source>
@@ -1498,6 +2414,10 @@ Genberegn kunde?</translation>
         <translation>Kunde</translation>
     </message>
     <message>
+        <source>Customer Bound</source>
+        <translation>Kundebundet</translation>
+    </message>
+    <message>
         <source>Customer Group</source>
         <translation>Kundegruppe</translation>
     </message>
@@ -1507,7 +2427,7 @@ Genberegn kunde?</translation>
     </message>
     <message>
         <source>Customer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundenavn</translation>
     </message>
     <message>
         <source>Customer Options</source>
@@ -1533,7 +2453,7 @@ Genberegn kunde?</translation>
     </message>
     <message>
         <source>Customer database information file does not exist!</source>
-        <translation>Informationsfilen for kundedatabasen findes ikke!</translation>
+        <translation>Kundedatabasens informationsfil findes ikke!</translation>
     </message>
     <message>
         <source>Customer group</source>
@@ -1542,6 +2462,10 @@ Genberegn kunde?</translation>
     <message>
         <source>Customer part</source>
         <translation>Kundedel</translation>
+    </message>
+    <message>
+        <source>Customer related</source>
+        <translation>Kunderelateret</translation>
     </message>
     <message>
         <source>Customer related ISO-code names</source>
@@ -1583,19 +2507,39 @@ Genberegn kunde?</translation>
     </message>
     <message>
         <source>DELETING</source>
-        <translation type="unfinished"></translation>
+        <translation>SLETNING</translation>
+    </message>
+    <message>
+        <source>DELETING BACKGROUND GRAPHICS FILE</source>
+        <translation>SLETNING AF BAGGRUNDSGRAFIKFIL</translation>
+    </message>
+    <message>
+        <source>DELETING MAINTREE MARKED RELATED GRAPHICS</source>
+        <translation>SLETNING AF GRAFIK FOR DET MARKEREDE I HOVEDTRÆET</translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF-tegning (*.DXF)</translation>
     </message>
     <message>
         <source>Daily</source>
         <translation>Daglig</translation>
     </message>
     <message>
+        <source>Danish long date</source>
+        <translation>Dansk lang dato</translation>
+    </message>
+    <message>
+        <source>Danish short date</source>
+        <translation>Dansk kort dato</translation>
+    </message>
+    <message>
         <source>Data Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Databit</translation>
+    </message>
+    <message>
+        <source>Data Repair</source>
+        <translation>Datareparation</translation>
     </message>
     <message>
         <source>Data connection</source>
@@ -1648,6 +2592,14 @@ Genberegn kunde?</translation>
 &#13;SØRG DERFOR FOR AT HAVE DIN EGEN SIKKERHEDSKOPI, FØR DU FORTSÆTTER !!</translation>
     </message>
     <message>
+        <source>Database Dates</source>
+        <translation>Databasedatoer</translation>
+    </message>
+    <message>
+        <source>Database Repair Tool</source>
+        <translation>Databasereparationsværktøj</translation>
+    </message>
+    <message>
         <source>Database management</source>
         <translation>Databasestyring</translation>
     </message>
@@ -1660,20 +2612,44 @@ Genberegn kunde?</translation>
         <translation>Databaser på andre servere kan ikke slettes.</translation>
     </message>
     <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Date id  (ex. 2010-07-08)</source>
+        <translation>Dato-id  (f.eks. 2010-07-08)</translation>
+    </message>
+    <message>
         <source>Date: #1   Time: #2   /#3</source>
         <translation>Dato: #1   Tid: #2   /#3</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Dage</translation>
+    </message>
+    <message>
+        <source>Days per year</source>
+        <translation>Dage pr. år</translation>
     </message>
     <message>
         <source>Days per. year</source>
         <translation>Dage pr. år</translation>
     </message>
     <message>
+        <source>Decimal number</source>
+        <translation>Decimaltal</translation>
+    </message>
+    <message>
+        <source>Decimal number default</source>
+        <translation>Decimaltal, standard</translation>
+    </message>
+    <message>
         <source>Decimals</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimeters</source>
+        <translation>Decimeter</translation>
     </message>
     <message>
         <source>Default</source>
@@ -1681,7 +2657,7 @@ Genberegn kunde?</translation>
     </message>
     <message>
         <source>Default Font List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste over standardskrifttyper</translation>
     </message>
     <message>
         <source>Default Value</source>
@@ -1692,12 +2668,20 @@ Genberegn kunde?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Default object-/worktypes</source>
+        <translation>Standardobjekt-/arbejdstyper</translation>
+    </message>
+    <message>
         <source>Default room texts</source>
         <translation>Standardtekster for rum</translation>
     </message>
     <message>
         <source>Default selected value:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default work assingment</source>
+        <translation>Standardtildeling af arbejde</translation>
     </message>
     <message>
         <source>Default:</source>
@@ -1712,20 +2696,68 @@ Genberegn kunde?</translation>
         <translation>Standardværdier for alle sider</translation>
     </message>
     <message>
+        <source>Defined On Workplan</source>
+        <translation>Defineret i arbejdsplan</translation>
+    </message>
+    <message>
+        <source>Definitions</source>
+        <translation>Definitioner</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Slet</translation>
+    </message>
+    <message>
+        <source>Delete %1 in %2 folder(s)?</source>
+        <translation>Slet %1 i %2 mappe(r)?</translation>
+    </message>
+    <message>
+        <source>Delete ALL found files</source>
+        <translation>Slet ALLE fundne filer</translation>
+    </message>
+    <message>
+        <source>Delete All Formsettings (Placement etc.)</source>
+        <translation>Slet alle vinduesindstillinger (placering osv.)</translation>
+    </message>
+    <message>
+        <source>Delete Section</source>
+        <translation>Slet sektion</translation>
+    </message>
+    <message>
+        <source>Delete connection to picture.</source>
+        <translation>Slet forbindelsen til billedet.</translation>
     </message>
     <message>
         <source>Delete database(es)</source>
         <translation>Slet database(r)</translation>
     </message>
     <message>
+        <source>Delete selected file</source>
+        <translation>Slet valgt fil</translation>
+    </message>
+    <message>
+        <source>Delete sheet</source>
+        <translation>Slet ark</translation>
+    </message>
+    <message>
+        <source>Delete user</source>
+        <translation>Slet bruger</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Slettet</translation>
+    </message>
+    <message>
         <source>Deleting</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Deleting Marked Graphics</source>
+        <translation>Sletning af markeret grafik</translation>
+    </message>
+    <message>
         <source>Deleting object?</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet objekt?</translation>
     </message>
     <message>
         <source>Deleting selected</source>
@@ -1742,6 +2774,126 @@ Genberegn kunde?</translation>
     <message>
         <source>Department %1</source>
         <translation>Afdeling %1</translation>
+    </message>
+    <message>
+        <source>Department A</source>
+        <translation>Afdeling A</translation>
+    </message>
+    <message>
+        <source>Department A ID</source>
+        <translation>Afdeling A, ID</translation>
+    </message>
+    <message>
+        <source>Department A Name</source>
+        <translation>Afdeling A, navn</translation>
+    </message>
+    <message>
+        <source>Department B</source>
+        <translation>Afdeling B</translation>
+    </message>
+    <message>
+        <source>Department B ID</source>
+        <translation>Afdeling B, ID</translation>
+    </message>
+    <message>
+        <source>Department B Name</source>
+        <translation>Afdeling B, navn</translation>
+    </message>
+    <message>
+        <source>Department C</source>
+        <translation>Afdeling C</translation>
+    </message>
+    <message>
+        <source>Department C ID</source>
+        <translation>Afdeling C, ID</translation>
+    </message>
+    <message>
+        <source>Department C Name</source>
+        <translation>Afdeling C, navn</translation>
+    </message>
+    <message>
+        <source>Department D</source>
+        <translation>Afdeling D</translation>
+    </message>
+    <message>
+        <source>Department D ID</source>
+        <translation>Afdeling D, ID</translation>
+    </message>
+    <message>
+        <source>Department D Name</source>
+        <translation>Afdeling D, navn</translation>
+    </message>
+    <message>
+        <source>Department E</source>
+        <translation>Afdeling E</translation>
+    </message>
+    <message>
+        <source>Department E ID</source>
+        <translation>Afdeling E, ID</translation>
+    </message>
+    <message>
+        <source>Department E Name</source>
+        <translation>Afdeling E, navn</translation>
+    </message>
+    <message>
+        <source>Department F</source>
+        <translation>Afdeling F</translation>
+    </message>
+    <message>
+        <source>Department F ID</source>
+        <translation>Afdeling F, ID</translation>
+    </message>
+    <message>
+        <source>Department F Name</source>
+        <translation>Afdeling F, navn</translation>
+    </message>
+    <message>
+        <source>Department G</source>
+        <translation>Afdeling G</translation>
+    </message>
+    <message>
+        <source>Department G ID</source>
+        <translation>Afdeling G, ID</translation>
+    </message>
+    <message>
+        <source>Department G Name</source>
+        <translation>Afdeling G, navn</translation>
+    </message>
+    <message>
+        <source>Department H</source>
+        <translation>Afdeling H</translation>
+    </message>
+    <message>
+        <source>Department H ID</source>
+        <translation>Afdeling H, ID</translation>
+    </message>
+    <message>
+        <source>Department H Name</source>
+        <translation>Afdeling H, navn</translation>
+    </message>
+    <message>
+        <source>Department I</source>
+        <translation>Afdeling I</translation>
+    </message>
+    <message>
+        <source>Department I ID</source>
+        <translation>Afdeling I, ID</translation>
+    </message>
+    <message>
+        <source>Department I Name</source>
+        <translation>Afdeling I, navn</translation>
+    </message>
+    <message>
+        <source>Department J</source>
+        <translation>Afdeling J</translation>
+    </message>
+    <message>
+        <source>Department J ID</source>
+        <translation>Afdeling J, ID</translation>
+    </message>
+    <message>
+        <source>Department J Name</source>
+        <translation>Afdeling J, navn</translation>
     </message>
     <message>
         <source>Department Selection</source>
@@ -1777,7 +2929,7 @@ Genberegn kunde?</translation>
     </message>
     <message>
         <source>Departments, Type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdelinger, type %1</translation>
     </message>
     <message>
         <source>Description</source>
@@ -1805,11 +2957,11 @@ Genberegn kunde?</translation>
     </message>
     <message>
         <source>Dev. options</source>
-        <translation type="unfinished"></translation>
+        <translation>Udv.-indst.</translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger for udviklere</translation>
     </message>
     <message>
         <source>Difference attention !!
@@ -1840,16 +2992,20 @@ The quality profile differs from the serviceprofile setting.</source>
 Kvalitetsprofilen afviger fra serviceprofilens indstilling.</translation>
     </message>
     <message>
+        <source>Digitizer button assigning</source>
+        <translation>Tildeling af digitizerknapper</translation>
+    </message>
+    <message>
         <source>Digitizer profile ID-number</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitizerprofilens ID-nummer</translation>
     </message>
     <message>
         <source>Digitizer profile name (dobble-click to select a standard digitizer profile)</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitizerprofilens navn (dobbeltklik for at vælge en standardprofil)</translation>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitizerindstillinger</translation>
     </message>
     <message>
         <source>Dimensions (Area etc.)</source>
@@ -1860,8 +3016,16 @@ Kvalitetsprofilen afviger fra serviceprofilens indstilling.</translation>
         <translation>Mappen eller databasen findes allerede!</translation>
     </message>
     <message>
+        <source>Disable</source>
+        <translation>Deaktiver</translation>
+    </message>
+    <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visning</translation>
+    </message>
+    <message>
+        <source>Display Format</source>
+        <translation>Visningsformat</translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -1876,8 +3040,20 @@ Kvalitetsprofilen afviger fra serviceprofilens indstilling.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to change</source>
-        <translation type="unfinished"></translation>
+        <source>Do std. trimwork</source>
+        <translation>Udfør std. trimarbejde</translation>
+    </message>
+    <message>
+        <source>Do you want to apply changes to the marked rooms?</source>
+        <translation>Vil du anvende ændringerne på de markerede rum?</translation>
+    </message>
+    <message>
+        <source>Do you want to assign symbols to all marked rooms?</source>
+        <translation>Vil du tildele symboler til alle markerede rum?</translation>
+    </message>
+    <message>
+        <source>Do you want to change %1 marked object(s) to: %2?</source>
+        <translation>Vil du ændre %1 markerede objekt(er) til: %2?</translation>
     </message>
     <message>
         <source>Do you want to load the settings for short and long frequency &#13;
@@ -1886,8 +3062,38 @@ descriptions from your standard settings?</source>
 beskrivelser fra dine standardindstillinger?</translation>
     </message>
     <message>
+        <source>Do you want to recalculate area(s) of marked object(s)?</source>
+        <translation>Vil du genberegne areal(er) for de markerede objekt(er)?</translation>
+    </message>
+    <message>
+        <source>Do you want to reset password for the current selected user?
+&#13;The password will be %1</source>
+        <translation>Vil du nulstille adgangskoden for den valgte bruger?
+&#13;Adgangskoden bliver %1</translation>
+    </message>
+    <message>
+        <source>Do you want to start operation 'Find lazy users' ?</source>
+        <translation>Vil du starte handlingen 'Find inaktive brugere'?</translation>
+    </message>
+    <message>
         <source>Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>Fastgør</translation>
+    </message>
+    <message>
+        <source>Dock Beside Main Tree</source>
+        <translation>Fastgør ved siden af hovedtræet</translation>
+    </message>
+    <message>
+        <source>Dock Left Of Drawing</source>
+        <translation>Fastgør til venstre for tegningen</translation>
+    </message>
+    <message>
+        <source>Dock Right Of Drawing</source>
+        <translation>Fastgør til højre for tegningen</translation>
+    </message>
+    <message>
+        <source>Dock again</source>
+        <translation>Fastgør igen</translation>
     </message>
     <message>
         <source>Don't include methods</source>
@@ -1895,23 +3101,23 @@ beskrivelser fra dine standardindstillinger?</translation>
     </message>
     <message>
         <source>Don't run selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kør ikke udvalg</translation>
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem ikke kategorioplysninger.</translation>
     </message>
     <message>
         <source>Don't save changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem ikke ændringerne.</translation>
     </message>
     <message>
         <source>Don't save object</source>
-        <translation>Gem ikke objektet</translation>
+        <translation>Gem ikke objekt</translation>
     </message>
     <message>
         <source>Don't save supplementary time informations.</source>
-        <translation>Gem ikke oplysningerne om tillægstid.</translation>
+        <translation>Gem ikke oplysninger om tillægstid.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
@@ -1922,6 +3128,14 @@ beskrivelser fra dine standardindstillinger?</translation>
         <translation>Brug ingen trimberegning på kunden</translation>
     </message>
     <message>
+        <source>Door no</source>
+        <translation>Dørnr.</translation>
+    </message>
+    <message>
+        <source>Double line</source>
+        <translation>Dobbelt linje</translation>
+    </message>
+    <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
         <translation>Der er fundet dubletter i NIR-risikopunktdata i inspektionen - de slettes før import!</translation>
     </message>
@@ -1930,20 +3144,28 @@ beskrivelser fra dine standardindstillinger?</translation>
         <translation>Kladde</translation>
     </message>
     <message>
+        <source>Draw &amp;Lines</source>
+        <translation>Tegn &amp;linjer</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Walls</source>
+        <translation>T&amp;egn vægge</translation>
+    </message>
+    <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegning</translation>
     </message>
     <message>
         <source>Drawing Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegningsværktøjer</translation>
     </message>
     <message>
         <source>Drawing name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegningsnavn:</translation>
     </message>
     <message>
         <source>Drawing properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegningsegenskaber</translation>
     </message>
     <message>
         <source>Drawing related text</source>
@@ -1955,7 +3177,7 @@ beskrivelser fra dine standardindstillinger?</translation>
     </message>
     <message>
         <source>Drawing/Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegning/signaturforklaring</translation>
     </message>
     <message>
         <source>Drawings</source>
@@ -1967,11 +3189,11 @@ beskrivelser fra dine standardindstillinger?</translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Dsr-flowkontrol for output</translation>
     </message>
     <message>
         <source>Dtr input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Dtr-flowkontrol for input</translation>
     </message>
     <message>
         <source>E-mail</source>
@@ -1979,19 +3201,31 @@ beskrivelser fra dine standardindstillinger?</translation>
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
-        <translation type="unfinished"></translation>
+        <translation>FEJL! - Kolonnen er allerede brugt!</translation>
     </message>
     <message>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Økonomi</translation>
+    </message>
+    <message>
+        <source>Economy:</source>
+        <translation>Økonomi:</translation>
     </message>
     <message>
         <source>Edit</source>
         <translation>Rediger</translation>
     </message>
     <message>
+        <source>Edit Section</source>
+        <translation>Rediger sektion</translation>
+    </message>
+    <message>
         <source>Edit Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigér ark</translation>
+    </message>
+    <message>
+        <source>Edit grid</source>
+        <translation>Rediger gitter</translation>
     </message>
     <message>
         <source>Edit object method</source>
@@ -2003,11 +3237,23 @@ beskrivelser fra dine standardindstillinger?</translation>
     </message>
     <message>
         <source>Edit sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigér ark</translation>
+    </message>
+    <message>
+        <source>Empty string</source>
+        <translation>Tom streng</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktiver</translation>
     </message>
     <message>
         <source>Enable The Possibility To Change "Input Type"</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable compression for smaller files (time-consuming)</source>
+        <translation>Slå komprimering til for mindre filer (tidskrævende)</translation>
     </message>
     <message>
         <source>Enable sample taking while inspecting a space, using this additional requirement.</source>
@@ -2016,6 +3262,10 @@ beskrivelser fra dine standardindstillinger?</translation>
     <message>
         <source>Enablility</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Slutdato</translation>
     </message>
     <message>
         <source>Endcalculation</source>
@@ -2050,8 +3300,20 @@ Klik for at deaktivere faktoren.</translation>
         <translation>Afsluttet</translation>
     </message>
     <message>
+        <source>Englich long date</source>
+        <translation>Engelsk lang dato</translation>
+    </message>
+    <message>
+        <source>Englich short date</source>
+        <translation>Engelsk kort dato</translation>
+    </message>
+    <message>
         <source>Enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast navn</translation>
+    </message>
+    <message>
+        <source>Enter search text here...</source>
+        <translation>Skriv søgetekst her...</translation>
     </message>
     <message>
         <source>Error</source>
@@ -2060,6 +3322,18 @@ Klik for at deaktivere faktoren.</translation>
     <message>
         <source>Error accessing data set</source>
         <translation>Fejl ved adgang til datasættet</translation>
+    </message>
+    <message>
+        <source>Error asigning data</source>
+        <translation>Fejl ved tildeling af data</translation>
+    </message>
+    <message>
+        <source>Error calculate departments times</source>
+        <translation>Fejl ved beregning af afdelingens tider</translation>
+    </message>
+    <message>
+        <source>Error completing job</source>
+        <translation>Fejl ved afslutning af jobbet</translation>
     </message>
     <message>
         <source>Error creating directory!</source>
@@ -2082,12 +3356,24 @@ Klik for at deaktivere faktoren.</translation>
         <translation>Fejl i programinfo!!!!</translation>
     </message>
     <message>
+        <source>Error in calculated length</source>
+        <translation>Fejl i beregnet længde</translation>
+    </message>
+    <message>
+        <source>Error in scale</source>
+        <translation>Fejl i målestok</translation>
+    </message>
+    <message>
+        <source>Error in section</source>
+        <translation>Fejl i sektion</translation>
+    </message>
+    <message>
         <source>Error in zoom-%</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl i zoom-%</translation>
     </message>
     <message>
         <source>Error info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejlinfo...</translation>
     </message>
     <message>
         <source>Error loading data, with message:</source>
@@ -2110,8 +3396,16 @@ Klik for at deaktivere faktoren.</translation>
         <translation>Fejl ved genberegning af arbejdsplaner.</translation>
     </message>
     <message>
+        <source>Error saving times</source>
+        <translation>Fejl ved lagring af tider</translation>
+    </message>
+    <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error updating Area totals</source>
+        <translation>Fejl ved opdatering af arealtotaler</translation>
     </message>
     <message>
         <source>Error updating report %1
@@ -2136,36 +3430,60 @@ Klik for at deaktivere faktoren.</translation>
         <translation>Fejl!!!</translation>
     </message>
     <message>
+        <source>Errors Found</source>
+        <translation>Fundne fejl</translation>
+    </message>
+    <message>
+        <source>Errors Found And Corrected</source>
+        <translation>Fundne og rettede fejl</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Lige</translation>
+    </message>
+    <message>
+        <source>Even planning, all</source>
+        <translation>Jævn planlægning, alle</translation>
+    </message>
+    <message>
+        <source>Even planning, selected</source>
+        <translation>Jævn planlægning, valgte</translation>
+    </message>
+    <message>
         <source>Every 14th day</source>
         <translation>Hver 14. dag</translation>
     </message>
     <message>
+        <source>Ex</source>
+        <translation>Eks</translation>
+    </message>
+    <message>
         <source>Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksempel</translation>
     </message>
     <message>
         <source>Exclude workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Udelad arbejdsplan</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afslut</translation>
     </message>
     <message>
         <source>Export CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér CAD-indstillinger</translation>
     </message>
     <message>
         <source>Export CAD Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér CAD-indstillinger...</translation>
     </message>
     <message>
         <source>Export CAD options</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér CAD-indstillinger</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér...</translation>
     </message>
     <message>
         <source>Exported Inspection Result CSV</source>
@@ -2173,11 +3491,11 @@ Klik for at deaktivere faktoren.</translation>
     </message>
     <message>
         <source>External Drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksterne tegninger</translation>
     </message>
     <message>
         <source>F&amp;ormats</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;ormater</translation>
     </message>
     <message>
         <source>F.L.</source>
@@ -2221,7 +3539,7 @@ Klik for at deaktivere faktoren.</translation>
     </message>
     <message>
         <source>Factor info</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktorinfo</translation>
     </message>
     <message>
         <source>Factor infomation</source>
@@ -2256,6 +3574,10 @@ Klik for at deaktivere faktoren.</translation>
         <translation>Falsk</translation>
     </message>
     <message>
+        <source>Feet</source>
+        <translation>Fod</translation>
+    </message>
+    <message>
         <source>Field '%1' not found</source>
         <translation>Feltet '%1' blev ikke fundet</translation>
     </message>
@@ -2265,19 +3587,51 @@ Klik for at deaktivere faktoren.</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Filnavn</translation>
+    </message>
+    <message>
+        <source>File Version: </source>
+        <translation>Filversion: </translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Filer</translation>
+    </message>
+    <message>
+        <source>Filesize:</source>
+        <translation>Filstørrelse:</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation>Find</translation>
+        <translation>Søg</translation>
+    </message>
+    <message>
+        <source>Find 'lazy users'</source>
+        <translation>Find 'inaktive brugere'</translation>
     </message>
     <message>
         <source>Find Customer...</source>
         <translation>Find kunde...</translation>
     </message>
     <message>
+        <source>Find Lazy Users...</source>
+        <translation>Find inaktive brugere...</translation>
+    </message>
+    <message>
+        <source>Find Marked Section Associated Rooms</source>
+        <translation>Find rum, der hører til den markerede sektion</translation>
+    </message>
+    <message>
         <source>Find Next</source>
         <translation>Find næste</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Afsluttet</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -2288,12 +3642,20 @@ Klik for at deaktivere faktoren.</translation>
         <translation>Fornavn</translation>
     </message>
     <message>
+        <source>Fixpoint: Set 1st point ... (on the screen)</source>
+        <translation>Fikspunkt: Sæt 1. punkt ... (på skærmen)</translation>
+    </message>
+    <message>
+        <source>Fixpoint: Set 2nd point ... (on the digitizer)</source>
+        <translation>Fikspunkt: Sæt 2. punkt ... (på digitizeren)</translation>
+    </message>
+    <message>
         <source>Flat Buttons</source>
         <translation>Flade knapper</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt baggrunds- og forgrundsfarverne</translation>
     </message>
     <message>
         <source>Flo</source>
@@ -2316,12 +3678,36 @@ Klik for at deaktivere faktoren.</translation>
         <translation>Gulvgruppe</translation>
     </message>
     <message>
+        <source>Floor ID</source>
+        <translation>Etage-ID</translation>
+    </message>
+    <message>
+        <source>Floor ID(s)</source>
+        <translation>Etage-ID('er)</translation>
+    </message>
+    <message>
+        <source>Floor Name</source>
+        <translation>Etagenavn</translation>
+    </message>
+    <message>
+        <source>Floor Name(s)</source>
+        <translation>Etagenavn</translation>
+    </message>
+    <message>
         <source>Floor Part</source>
         <translation>Gulvdel</translation>
     </message>
     <message>
         <source>Floor Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floor Type</source>
+        <translation>Gulvtype</translation>
+    </message>
+    <message>
+        <source>Floor Type(s)</source>
+        <translation>Gulvtype(r)</translation>
     </message>
     <message>
         <source>Floor bound</source>
@@ -2340,8 +3726,32 @@ Klik for at deaktivere faktoren.</translation>
         <translation>Gulvgruppe</translation>
     </message>
     <message>
+        <source>Floor id</source>
+        <translation>Gulv-id</translation>
+    </message>
+    <message>
+        <source>Floor methods</source>
+        <translation>Gulvmetoder</translation>
+    </message>
+    <message>
+        <source>Floor name</source>
+        <translation>Gulvnavn</translation>
+    </message>
+    <message>
         <source>Floor part</source>
         <translation>Gulvdel</translation>
+    </message>
+    <message>
+        <source>Floor type</source>
+        <translation>Gulvtype</translation>
+    </message>
+    <message>
+        <source>Floor type id</source>
+        <translation>Gulvtype-id</translation>
+    </message>
+    <message>
+        <source>Floor type name</source>
+        <translation>Gulvtypenavn</translation>
     </message>
     <message>
         <source>Floor types</source>
@@ -2356,20 +3766,24 @@ Klik for at deaktivere faktoren.</translation>
         <translation>Etager</translation>
     </message>
     <message>
+        <source>Floortype relation to rooms!</source>
+        <translation>Gulvtypens relation til rum!</translation>
+    </message>
+    <message>
         <source>Flow Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Flowkontrol</translation>
     </message>
     <message>
         <source>Flr.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Et.Sk.</translation>
     </message>
     <message>
         <source>Flr.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Et.Sk.+</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappe</translation>
     </message>
     <message>
         <source>Folder Link</source>
@@ -2377,11 +3791,11 @@ Klik for at deaktivere faktoren.</translation>
     </message>
     <message>
         <source>Folder do NOT exist !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen findes IKKE !!!</translation>
     </message>
     <message>
         <source>Folder is existing and OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen findes og er OK</translation>
     </message>
     <message>
         <source>Folder name</source>
@@ -2389,7 +3803,23 @@ Klik for at deaktivere faktoren.</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrifttype</translation>
+    </message>
+    <message>
+        <source>Font Size Change (Planning Sums)</source>
+        <translation>Skift skriftstørrelse (planlægningssummer)</translation>
+    </message>
+    <message>
+        <source>Font color</source>
+        <translation>Skriftfarve</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Skrifttyper</translation>
+    </message>
+    <message>
+        <source>Fonts.....</source>
+        <translation>Skrifttyper.....</translation>
     </message>
     <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
@@ -2404,36 +3834,72 @@ Klik for at deaktivere faktoren.</translation>
         <translation>Programmet skal genstartes, før ændringen får virkning</translation>
     </message>
     <message>
+        <source>FormFactorInfo</source>
+        <translation>Faktorinfo</translation>
+    </message>
+    <message>
+        <source>FormTeams</source>
+        <translation>Team</translation>
+    </message>
+    <message>
         <source>Formula</source>
         <translation>Formel</translation>
     </message>
     <message>
         <source>Formula...</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel...</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Formler</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramme</translation>
     </message>
     <message>
         <source>Frame color</source>
-        <translation type="unfinished"></translation>
+        <translation>Rammefarve</translation>
     </message>
     <message>
         <source>Frame style</source>
-        <translation type="unfinished"></translation>
+        <translation>Rammetype</translation>
     </message>
     <message>
         <source>Frame thikness</source>
-        <translation type="unfinished"></translation>
+        <translation>Rammetykkelse</translation>
     </message>
     <message>
         <source>Frame width</source>
-        <translation type="unfinished"></translation>
+        <translation>Rammebredde</translation>
+    </message>
+    <message>
+        <source>Frame...</source>
+        <translation>Ramme...</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Ledig</translation>
+    </message>
+    <message>
+        <source>Free Text</source>
+        <translation>Fritekst</translation>
+    </message>
+    <message>
+        <source>Free text</source>
+        <translation>Fritekst</translation>
     </message>
     <message>
         <source>Free time</source>
         <translation>Ledig tid</translation>
+    </message>
+    <message>
+        <source>Free workplan tasks.</source>
+        <translation>Ledige arbejdsplanopgaver.</translation>
+    </message>
+    <message>
+        <source>Free:</source>
+        <translation>Ledig:</translation>
     </message>
     <message>
         <source>Freq</source>
@@ -2441,7 +3907,11 @@ Klik for at deaktivere faktoren.</translation>
     </message>
     <message>
         <source>Freq.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekv.</translation>
+    </message>
+    <message>
+        <source>Freq. Profiles/Trim</source>
+        <translation>Frekv.profiler/trim</translation>
     </message>
     <message>
         <source>Freq. profile</source>
@@ -2450,6 +3920,14 @@ Klik for at deaktivere faktoren.</translation>
     <message>
         <source>Freq./pgm.code factor</source>
         <translation>Frekv./prg.kode-faktor</translation>
+    </message>
+    <message>
+        <source>Freqs</source>
+        <translation>Frekv.</translation>
+    </message>
+    <message>
+        <source>Frequencies</source>
+        <translation>Frekvenser</translation>
     </message>
     <message>
         <source>Frequency</source>
@@ -2468,6 +3946,38 @@ Klik for at deaktivere faktoren.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Frequency ceiling id</source>
+        <translation>Frekvens for loft, id</translation>
+    </message>
+    <message>
+        <source>Frequency ceiling name</source>
+        <translation>Frekvens for loft, navn</translation>
+    </message>
+    <message>
+        <source>Frequency floor id</source>
+        <translation>Frekvens for gulv, id</translation>
+    </message>
+    <message>
+        <source>Frequency floor name</source>
+        <translation>Frekvens for gulv, navn</translation>
+    </message>
+    <message>
+        <source>Frequency inventory id</source>
+        <translation>Frekvens for inventar, id</translation>
+    </message>
+    <message>
+        <source>Frequency inventory name</source>
+        <translation>Frekvens for inventar, navn</translation>
+    </message>
+    <message>
+        <source>Frequency outdoor id</source>
+        <translation>Frekvens for udendørs, id</translation>
+    </message>
+    <message>
+        <source>Frequency outdoor name</source>
+        <translation>Frekvens for udendørs, navn</translation>
+    </message>
+    <message>
         <source>Frequency parting</source>
         <translation>Frekvensopdeling</translation>
     </message>
@@ -2476,8 +3986,36 @@ Klik for at deaktivere faktoren.</translation>
         <translation>Frekvensprofil</translation>
     </message>
     <message>
+        <source>Frequency profiles for workplans local defined objects/methods</source>
+        <translation>Frekvensprofiler for arbejdsplanens lokalt definerede objekter/metoder</translation>
+    </message>
+    <message>
+        <source>Frequency suppl.time id</source>
+        <translation>Frekvens for tillægstid, id</translation>
+    </message>
+    <message>
+        <source>Frequency suppl.time name</source>
+        <translation>Frekvens for tillægstid, navn</translation>
+    </message>
+    <message>
         <source>Frequency texts</source>
         <translation>Frekvenstekster</translation>
+    </message>
+    <message>
+        <source>Frequency walls id</source>
+        <translation>Frekvens for vægge, id</translation>
+    </message>
+    <message>
+        <source>Frequency walls name</source>
+        <translation>Frekvens for vægge, navn</translation>
+    </message>
+    <message>
+        <source>Frequency windows id</source>
+        <translation>Frekvens for vinduer, id</translation>
+    </message>
+    <message>
+        <source>Frequency windows name</source>
+        <translation>Frekvens for vinduer, navn</translation>
     </message>
     <message>
         <source>Frequencyprofile</source>
@@ -2488,6 +4026,10 @@ Klik for at deaktivere faktoren.</translation>
         <translation>Frekvensprofiler</translation>
     </message>
     <message>
+        <source>Fri</source>
+        <translation>Fre</translation>
+    </message>
+    <message>
         <source>Friday</source>
         <translation>Fredag</translation>
     </message>
@@ -2496,16 +4038,40 @@ Klik for at deaktivere faktoren.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>From Workplan:</source>
+        <translation>Fra arbejdsplan:</translation>
+    </message>
+    <message>
+        <source>From current position</source>
+        <translation>Fra aktuel position</translation>
+    </message>
+    <message>
         <source>From frekvens:</source>
         <translation>Fra frekvens:</translation>
+    </message>
+    <message>
+        <source>From top</source>
+        <translation>Fra toppen</translation>
     </message>
     <message>
         <source>Ft²/hour</source>
         <translation>Ft²/time</translation>
     </message>
     <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Full access - Editable</source>
+        <translation>Fuld adgang - kan redigeres</translation>
+    </message>
+    <message>
         <source>Full furnished</source>
         <translation>Fuldt møbleret</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funktioner</translation>
     </message>
     <message>
         <source>Furnish</source>
@@ -2521,7 +4087,11 @@ Klik for at deaktivere faktoren.</translation>
     </message>
     <message>
         <source>Future</source>
-        <translation type="unfinished"></translation>
+        <translation>Fremtidig</translation>
+    </message>
+    <message>
+        <source>G%1:  Guest Type %1</source>
+        <translation>G%1:  Gæstetype %1</translation>
     </message>
     <message>
         <source>G1</source>
@@ -2537,7 +4107,7 @@ Klik for at deaktivere faktoren.</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generelt</translation>
     </message>
     <message>
         <source>General options</source>
@@ -2545,7 +4115,7 @@ Klik for at deaktivere faktoren.</translation>
     </message>
     <message>
         <source>Get a standard digitizer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent en standard-digitizerprofil</translation>
     </message>
     <message>
         <source>Get default texts</source>
@@ -2573,15 +4143,43 @@ Klik for at deaktivere faktoren.</translation>
     </message>
     <message>
         <source>Graphics properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikegenskaber</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grå</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grøn</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Gitter</translation>
+    </message>
+    <message>
+        <source>Grid Type</source>
+        <translation>Gittertype</translation>
     </message>
     <message>
         <source>Grid size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitterstørrelse %1</translation>
     </message>
     <message>
         <source>Grids_x</source>
         <translation>Gitre</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Group A</source>
+        <translation>Gruppe A</translation>
+    </message>
+    <message>
+        <source>Group B</source>
+        <translation>Gruppe B</translation>
     </message>
     <message>
         <source>Group item</source>
@@ -2589,23 +4187,55 @@ Klik for at deaktivere faktoren.</translation>
     </message>
     <message>
         <source>Group/mark inspections by</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupper/markér inspektioner efter</translation>
     </message>
     <message>
         <source>Grouping A</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppering A</translation>
+    </message>
+    <message>
+        <source>Grouping A: %1</source>
+        <translation>Gruppering A: %1</translation>
     </message>
     <message>
         <source>Grouping B</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppering B</translation>
+    </message>
+    <message>
+        <source>Grouping B: %1</source>
+        <translation>Gruppering B: %1</translation>
+    </message>
+    <message>
+        <source>Grp.A</source>
+        <translation>Grp.A</translation>
+    </message>
+    <message>
+        <source>Grp.B</source>
+        <translation>Grp.B</translation>
+    </message>
+    <message>
+        <source>Guest %1</source>
+        <translation>Gæst %1</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>H+</source>
-        <translation type="unfinished"></translation>
+        <translation>H+</translation>
+    </message>
+    <message>
+        <source>Handshake</source>
+        <translation>Handshake</translation>
+    </message>
+    <message>
+        <source>Hardware (Dtr/Dsr)</source>
+        <translation>Hardware (Dtr/Dsr)</translation>
+    </message>
+    <message>
+        <source>Hardware (Rts/Cts)</source>
+        <translation>Hardware (Rts/Cts)</translation>
     </message>
     <message>
         <source>Has one or more active inspections connected.&#13;
@@ -2619,7 +4249,7 @@ Skal aktive inspektionsfiler slettes?</translation>
     </message>
     <message>
         <source>Headline Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Overskriftsskrifttype</translation>
     </message>
     <message>
         <source>Height</source>
@@ -2627,7 +4257,7 @@ Skal aktive inspektionsfiler slettes?</translation>
     </message>
     <message>
         <source>Height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Højde (mm)</translation>
     </message>
     <message>
         <source>Height based</source>
@@ -2651,7 +4281,7 @@ Skal aktive inspektionsfiler slettes?</translation>
     </message>
     <message>
         <source>Help Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjælpeindeks</translation>
     </message>
     <message>
         <source>Hidden Inspection</source>
@@ -2663,7 +4293,7 @@ Skal aktive inspektionsfiler slettes?</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip</translation>
     </message>
     <message>
         <source>Holidays</source>
@@ -2678,12 +4308,28 @@ Skal aktive inspektionsfiler slettes?</translation>
         <translation>Timer</translation>
     </message>
     <message>
+        <source>How many levels should be visible</source>
+        <translation>Hvor mange niveauer der skal være synlige</translation>
+    </message>
+    <message>
+        <source>Hygiene level</source>
+        <translation>Hygiejneniveau</translation>
+    </message>
+    <message>
         <source>Hygienic Level</source>
         <translation>Hygiejneniveau</translation>
     </message>
     <message>
         <source>Hygienic Levels</source>
         <translation>Hygiejneniveauer</translation>
+    </message>
+    <message>
+        <source>Hygienic Room Type(s)</source>
+        <translation>Hygiejnisk rumtype(r)</translation>
+    </message>
+    <message>
+        <source>Hygienic Room Types</source>
+        <translation>Hygiejnisk rumtype</translation>
     </message>
     <message>
         <source>Hygienic Roomtype</source>
@@ -2699,7 +4345,7 @@ Skal aktive inspektionsfiler slettes?</translation>
     </message>
     <message>
         <source>I&amp;mport ...</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;mportér ...</translation>
     </message>
     <message>
         <source>I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?</source>
@@ -2711,7 +4357,11 @@ Skal aktive inspektionsfiler slettes?</translation>
     </message>
     <message>
         <source>ID exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>ID'et findes allerede!</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>INSTA-800</source>
@@ -2722,8 +4372,44 @@ Skal aktive inspektionsfiler slettes?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>INVENTORY</source>
+        <translation>INVENTAR</translation>
+    </message>
+    <message>
+        <source>ISO Codes</source>
+        <translation>ISO-koder</translation>
+    </message>
+    <message>
         <source>ISO Definitions</source>
         <translation>ISO-definitioner</translation>
+    </message>
+    <message>
+        <source>ISO Text 1</source>
+        <translation>ISO-tekst 1</translation>
+    </message>
+    <message>
+        <source>ISO Text 2</source>
+        <translation>ISO-tekst 2</translation>
+    </message>
+    <message>
+        <source>ISO Text 3</source>
+        <translation>ISO-tekst 3</translation>
+    </message>
+    <message>
+        <source>ISO Text 4</source>
+        <translation>ISO-tekst 4</translation>
+    </message>
+    <message>
+        <source>ISO Text 5</source>
+        <translation>ISO-tekst 5</translation>
+    </message>
+    <message>
+        <source>ISO Text 6</source>
+        <translation>ISO-tekst 6</translation>
+    </message>
+    <message>
+        <source>ISO Texts</source>
+        <translation>ISO-tekster</translation>
     </message>
     <message>
         <source>ISO codes</source>
@@ -2740,6 +4426,14 @@ Skal aktive inspektionsfiler slettes?</translation>
     <message>
         <source>ISO-code names</source>
         <translation>ISO-kodenavne</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identifikation</translation>
     </message>
     <message>
         <source>Image Folder Link</source>
@@ -2759,27 +4453,27 @@ Skal aktive inspektionsfiler slettes?</translation>
     </message>
     <message>
         <source>Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Britisk enhedssystem (In/Ft/Yd/Sq Ft/Sq Yd)</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Import Basismodel Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér basismodellens objektdetaljer</translation>
     </message>
     <message>
         <source>Import CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér CAD-indstillinger</translation>
     </message>
     <message>
         <source>Import CAD Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér CAD-indstillinger...</translation>
     </message>
     <message>
         <source>Import CAD options</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér CAD-indstillinger</translation>
     </message>
     <message>
         <source>Import Paradox Reports</source>
@@ -2791,31 +4485,35 @@ Skal aktive inspektionsfiler slettes?</translation>
     </message>
     <message>
         <source>Import System Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér systemdata</translation>
     </message>
     <message>
         <source>Import System Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér systemskrifttyper</translation>
     </message>
     <message>
         <source>Import System Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér systemmønstre</translation>
     </message>
     <message>
         <source>Import System Room Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér systemets rumtekster</translation>
     </message>
     <message>
         <source>Import System Section Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér systemets sektionslayouts</translation>
     </message>
     <message>
         <source>Import WorkPlan Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér arbejdsplanens objektdetaljer</translation>
     </message>
     <message>
         <source>Import system data ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér systemdata?</translation>
+    </message>
+    <message>
+        <source>Import system sheet...</source>
+        <translation>Importér systemark...</translation>
     </message>
     <message>
         <source>Import...</source>
@@ -2835,7 +4533,7 @@ Skal aktive inspektionsfiler slettes?</translation>
     </message>
     <message>
         <source>In front</source>
-        <translation type="unfinished"></translation>
+        <translation>Foran</translation>
     </message>
     <message>
         <source>Inactive</source>
@@ -2844,6 +4542,10 @@ Skal aktive inspektionsfiler slettes?</translation>
     <message>
         <source>Inactive level</source>
         <translation>Inaktivt niveau</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Tommer</translation>
     </message>
     <message>
         <source>Include 'standard' methods</source>
@@ -2863,7 +4565,7 @@ Skal aktive inspektionsfiler slettes?</translation>
     </message>
     <message>
         <source>Include workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Medtag arbejdsplan</translation>
     </message>
     <message>
         <source>Incorrect object header.</source>
@@ -2876,6 +4578,10 @@ Skal aktive inspektionsfiler slettes?</translation>
     <message>
         <source>Increase/decrease with 10</source>
         <translation>Øg/mindsk med 10</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Indeks</translation>
     </message>
     <message>
         <source>Index/Number</source>
@@ -2895,11 +4601,15 @@ Skal aktive inspektionsfiler slettes?</translation>
     </message>
     <message>
         <source>Initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisering</translation>
     </message>
     <message>
         <source>Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialiser</translation>
+    </message>
+    <message>
+        <source>Initials</source>
+        <translation>Initialer</translation>
     </message>
     <message>
         <source>Input Range</source>
@@ -2914,6 +4624,22 @@ Skal aktive inspektionsfiler slettes?</translation>
         <translation>Angiv en destination</translation>
     </message>
     <message>
+        <source>Input a direct path for a database</source>
+        <translation>Angiv en direkte sti til en database</translation>
+    </message>
+    <message>
+        <source>Input new calculated length in cm.</source>
+        <translation>Indtast ny beregnet længde i cm.</translation>
+    </message>
+    <message>
+        <source>Input new scale</source>
+        <translation>Indtast ny målestok</translation>
+    </message>
+    <message>
+        <source>Input path</source>
+        <translation>Angiv sti</translation>
+    </message>
+    <message>
         <source>Input type</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2922,12 +4648,24 @@ Skal aktive inspektionsfiler slettes?</translation>
         <translation>Indsæt</translation>
     </message>
     <message>
+        <source>Insert column</source>
+        <translation>Indsæt kolonne</translation>
+    </message>
+    <message>
+        <source>Insert link</source>
+        <translation>Indsæt kæde</translation>
+    </message>
+    <message>
         <source>Insert own formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Indsæt egen formel</translation>
     </message>
     <message>
         <source>Insert result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Indsæt resultatfelt</translation>
+    </message>
+    <message>
+        <source>Insert row</source>
+        <translation>Indsæt række</translation>
     </message>
     <message>
         <source>Insert the server name, where the Microsoft SQL Server is located.</source>
@@ -2939,7 +4677,7 @@ Skal aktive inspektionsfiler slettes?</translation>
     </message>
     <message>
         <source>Inserting rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regler for indsættelse</translation>
     </message>
     <message>
         <source>Inserting... (Press Esc to cancel)</source>
@@ -2951,15 +4689,19 @@ Skal aktive inspektionsfiler slettes?</translation>
     </message>
     <message>
         <source>Inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspicer</translation>
     </message>
     <message>
         <source>Inspection</source>
         <translation>Inspektion</translation>
     </message>
     <message>
+        <source>Inspection Result</source>
+        <translation>Inspektionsresultat</translation>
+    </message>
+    <message>
         <source>Inspection Result, Accepted/Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspektionsresultat, godkendt/afvist</translation>
     </message>
     <message>
         <source>Inspection Results</source>
@@ -2975,7 +4717,7 @@ Skal aktive inspektionsfiler slettes?</translation>
     </message>
     <message>
         <source>Inspection select</source>
-        <translation type="unfinished"></translation>
+        <translation>Valg af inspektion</translation>
     </message>
     <message>
         <source>Inspection_Cleaning</source>
@@ -2994,8 +4736,28 @@ Skal aktive inspektionsfiler slettes?</translation>
         <translation>Inspektør</translation>
     </message>
     <message>
+        <source>Inspector ID</source>
+        <translation>Inspektør-ID</translation>
+    </message>
+    <message>
+        <source>Inspector Name</source>
+        <translation>Inspektørnavn</translation>
+    </message>
+    <message>
+        <source>Inspector(s)</source>
+        <translation>Inspektør(er)</translation>
+    </message>
+    <message>
         <source>Inspectors</source>
         <translation>Inspektører</translation>
+    </message>
+    <message>
+        <source>Instruction list</source>
+        <translation>Instruktionsliste</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instruktioner</translation>
     </message>
     <message>
         <source>Instructions prensent</source>
@@ -3007,11 +4769,11 @@ Skal aktive inspektionsfiler slettes?</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Grænseflade</translation>
     </message>
     <message>
         <source>Internal id =</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern id =</translation>
     </message>
     <message>
         <source>Inv</source>
@@ -3054,12 +4816,28 @@ Skal aktive inspektionsfiler slettes?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inventory id</source>
+        <translation>Inventar-id</translation>
+    </message>
+    <message>
+        <source>Inventory name</source>
+        <translation>Inventarnavn</translation>
+    </message>
+    <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
         <translation>Omvendt søgning (det modsatte af søgekriterierne)</translation>
     </message>
     <message>
+        <source>Investment</source>
+        <translation>Investering</translation>
+    </message>
+    <message>
         <source>Investment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Investering...</translation>
+    </message>
+    <message>
+        <source>Investments</source>
+        <translation>Investeringer</translation>
     </message>
     <message>
         <source>Invoice Adress</source>
@@ -3072,11 +4850,28 @@ Skal aktive inspektionsfiler slettes?</translation>
     <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktivitet kan ikke tildeles gennem den valgte gittertype.&#13;
+Vælg aktivitetsstatus som gittertype til denne tildeling.</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Jobplan ID</source>
+        <translation>Jobplan-ID</translation>
     </message>
     <message>
         <source>Joint pgm.</source>
-        <translation>Fælles prg.</translation>
+        <translation>Fælles pgm.</translation>
+    </message>
+    <message>
+        <source>Joint pgm.code</source>
+        <translation>Fælles pgm.kode</translation>
+    </message>
+    <message>
+        <source>Joint programcode</source>
+        <translation>Fælles programkode</translation>
     </message>
     <message>
         <source>Kalvora - SQL Server Login</source>
@@ -3087,12 +4882,44 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Nøgletal</translation>
     </message>
     <message>
+        <source>Key Figures:</source>
+        <translation>Nøgletal:</translation>
+    </message>
+    <message>
+        <source>Key Planning Setup</source>
+        <translation>Opsætning af nøgleplanlægning</translation>
+    </message>
+    <message>
+        <source>Key planning, all</source>
+        <translation>Nøgleplanlægning, alle</translation>
+    </message>
+    <message>
+        <source>Key planning, selected</source>
+        <translation>Nøgleplanlægning, valgte</translation>
+    </message>
+    <message>
+        <source>Kilometers</source>
+        <translation>Kilometer</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>&amp;Sprog</translation>
+    </message>
+    <message>
         <source>Large panes</source>
         <translation>Store ruder</translation>
     </message>
     <message>
         <source>Large size windowspanes</source>
         <translation>Store vinduesruder</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Senest online</translation>
+    </message>
+    <message>
+        <source>Last changed:</source>
+        <translation>Senest ændret:</translation>
     </message>
     <message>
         <source>Last known start</source>
@@ -3103,48 +4930,84 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Efternavn</translation>
     </message>
     <message>
+        <source>Layer</source>
+        <translation>Lag</translation>
+    </message>
+    <message>
         <source>Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lag %1</translation>
     </message>
     <message>
         <source>Layer &amp;Color ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lag&amp;farve ...</translation>
     </message>
     <message>
         <source>Layer Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagets placering</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lag</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Leader ID</source>
+        <translation>Leder-ID</translation>
+    </message>
+    <message>
+        <source>Leader Name</source>
+        <translation>Ledernavn</translation>
     </message>
     <message>
         <source>Left</source>
         <translation>Venstre</translation>
     </message>
     <message>
+        <source>Left button</source>
+        <translation>Venstre knap</translation>
+    </message>
+    <message>
+        <source>Left justify</source>
+        <translation>Venstrejustér</translation>
+    </message>
+    <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaturforklaring</translation>
     </message>
     <message>
         <source>Length</source>
         <translation>Længde</translation>
     </message>
     <message>
+        <source>Length: %1</source>
+        <translation>Længde: %1</translation>
+    </message>
+    <message>
         <source>Level</source>
         <translation>Niveau</translation>
     </message>
     <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Level Data:</source>
+        <translation>Niveaudata:</translation>
+    </message>
+    <message>
         <source>Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaugrafik</translation>
     </message>
     <message>
         <source>Level Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaunavne</translation>
+    </message>
+    <message>
+        <source>Level data</source>
+        <translation>Niveaudata</translation>
     </message>
     <message>
         <source>Level factor</source>
@@ -3153,6 +5016,14 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level sum with IDX</source>
+        <translation>Niveausum med IDX</translation>
+    </message>
+    <message>
+        <source>Level with IDX</source>
+        <translation>Niveau med IDX</translation>
     </message>
     <message>
         <source>Level:</source>
@@ -3167,6 +5038,18 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Let</translation>
     </message>
     <message>
+        <source>Lime</source>
+        <translation>Limegrøn</translation>
+    </message>
+    <message>
+        <source>Limited access - Readable</source>
+        <translation>Begrænset adgang - kan læses</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Linjer</translation>
+    </message>
+    <message>
         <source>Link References</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3177,6 +5060,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Listview</source>
         <translation>Listevisning</translation>
+    </message>
+    <message>
+        <source>Load from file...</source>
+        <translation>Indlæs fra fil...</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
@@ -3196,7 +5083,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæser...</translation>
+    </message>
+    <message>
+        <source>Loading:</source>
+        <translation>Indlæser:</translation>
     </message>
     <message>
         <source>Local Defined</source>
@@ -3228,7 +5119,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Lås/lås grafik op</translation>
     </message>
     <message>
         <source>Locked</source>
@@ -3236,7 +5127,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Locked graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Låst grafik</translation>
     </message>
     <message>
         <source>Log info</source>
@@ -3251,20 +5142,36 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Lang id</translation>
     </message>
     <message>
+        <source>Lower Left</source>
+        <translation>Nederst til venstre</translation>
+    </message>
+    <message>
+        <source>Lower Right</source>
+        <translation>Nederst til højre</translation>
+    </message>
+    <message>
         <source>Machine</source>
         <translation>Maskine</translation>
     </message>
     <message>
         <source>Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabrikat</translation>
     </message>
     <message>
         <source>Make PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Lav PDF</translation>
+    </message>
+    <message>
+        <source>Make PDF (Printable Document File) Of Drawings</source>
+        <translation>Lav PDF (udskrivbar dokumentfil) af tegninger</translation>
+    </message>
+    <message>
+        <source>Make an copy of the file and place it in the customer database folder.</source>
+        <translation>Lav en kopi af filen, og læg den i kundens databasemappe.</translation>
     </message>
     <message>
         <source>Make rooms from DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Lav rum ud fra DXF</translation>
     </message>
     <message>
         <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
@@ -3275,20 +5182,52 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Manuel indtastning</translation>
     </message>
     <message>
+        <source>Manually edit the filename before the PDF is generated</source>
+        <translation>Redigér filnavnet manuelt, før PDF'en dannes</translation>
+    </message>
+    <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Manually select a user database</source>
+        <translation>Vælg en brugerdatabase manuelt</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Mærke</translation>
+    </message>
+    <message>
+        <source>Mark as result field...</source>
+        <translation>Markér som resultatfelt...</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Rødbrun</translation>
+    </message>
+    <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske</translation>
+    </message>
+    <message>
+        <source>Mask...</source>
+        <translation>Maske...</translation>
     </message>
     <message>
         <source>Match Case</source>
         <translation>Forskel på store og små bogstaver</translation>
     </message>
     <message>
+        <source>Material</source>
+        <translation>Materiale</translation>
+    </message>
+    <message>
         <source>Material...</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiale...</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materialer</translation>
     </message>
     <message>
         <source>Max.</source>
@@ -3300,11 +5239,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Measure unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Måleenhed:</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Message</source>
         <translation>Meddelelse</translation>
+    </message>
+    <message>
+        <source>Meters</source>
+        <translation>Meter</translation>
     </message>
     <message>
         <source>Method</source>
@@ -3316,7 +5263,23 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrisk enhedssystem (cm/m/m2)</translation>
+    </message>
+    <message>
+        <source>Microinches</source>
+        <translation>Mikrotommer</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Miles</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Millimeter</translation>
+    </message>
+    <message>
+        <source>Mils</source>
+        <translation>Mil (tusindedele tomme)</translation>
     </message>
     <message>
         <source>Min.</source>
@@ -3335,12 +5298,44 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Missing Autoincrement Index (Repaired)</source>
+        <translation>Manglende autoincrement-indeks (repareret)</translation>
+    </message>
+    <message>
+        <source>Missing Autoincrement Index (Unchangeable)</source>
+        <translation>Manglende autoincrement-indeks (kan ikke ændres)</translation>
+    </message>
+    <message>
+        <source>Missing Layout or Reportdrawing property</source>
+        <translation>Layout eller rapporttegning mangler</translation>
+    </message>
+    <message>
+        <source>Mobile phone</source>
+        <translation>Mobiltelefon</translation>
+    </message>
+    <message>
         <source>Mobilephone</source>
         <translation>Mobiltelefon</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Model Data:</source>
+        <translation>Modeldata:</translation>
+    </message>
+    <message>
+        <source>Model data</source>
+        <translation>Modeldata</translation>
+    </message>
+    <message>
+        <source>Modify - The file can be modified in PDF-writable software.</source>
+        <translation>Redigér - Filen kan ændres i software, der kan skrive PDF.</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Man</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -3368,23 +5363,23 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mere...</translation>
     </message>
     <message>
         <source>Mouse over</source>
-        <translation type="unfinished"></translation>
+        <translation>Musen over</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt ned</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt op</translation>
     </message>
     <message>
         <source>Move behind drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt bag tegningen</translation>
     </message>
     <message>
         <source>Move down</source>
@@ -3392,7 +5387,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move in front of drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt foran tegningen</translation>
     </message>
     <message>
         <source>Move up</source>
@@ -3404,15 +5399,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Multiselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Flervalg</translation>
     </message>
     <message>
         <source>NIR Hygiene Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygiejneprofil</translation>
+    </message>
+    <message>
+        <source>NIR Hygiene Profile(s)</source>
+        <translation>NIR-hygiejneprofil(er)</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygiejneprofiler</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
@@ -3455,6 +5454,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>NIR tertiær profil</translation>
     </message>
     <message>
+        <source>NIR hygiene profile</source>
+        <translation>NIR-hygiejneprofil</translation>
+    </message>
+    <message>
         <source>NO</source>
         <translation>NEJ</translation>
     </message>
@@ -3472,11 +5475,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Name on report</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn på rapport</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn:</translation>
     </message>
     <message>
         <source>Names</source>
@@ -3485,6 +5488,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Navn</source>
         <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Marineblå</translation>
     </message>
     <message>
         <source>New</source>
@@ -3500,7 +5507,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>New Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny skrifttype</translation>
+    </message>
+    <message>
+        <source>New Section</source>
+        <translation>Ny sektion</translation>
     </message>
     <message>
         <source>New Sub</source>
@@ -3508,11 +5519,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>New area</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyt areal</translation>
+    </message>
+    <message>
+        <source>New calculated length must be between 10 and 10000 cm.</source>
+        <translation>Den nye beregnede længde skal være mellem 10 og 10000 cm.</translation>
     </message>
     <message>
         <source>New start</source>
         <translation>Ny start</translation>
+    </message>
+    <message>
+        <source>New user information</source>
+        <translation>Oplysninger om ny bruger</translation>
     </message>
     <message>
         <source>Next</source>
@@ -3531,8 +5550,28 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Næste niveau    [SHIFT+] Tidligere valgt element på næste niveau  (%1)</translation>
     </message>
     <message>
+        <source>Nm-1 ID</source>
+        <translation>Nm-1 ID</translation>
+    </message>
+    <message>
+        <source>Nm-1 Name</source>
+        <translation>Nm-1 navn</translation>
+    </message>
+    <message>
+        <source>Nm-2 ID</source>
+        <translation>Nm-2 ID</translation>
+    </message>
+    <message>
+        <source>Nm-2 Name</source>
+        <translation>Nm-2 navn</translation>
+    </message>
+    <message>
         <source>No</source>
         <translation>Nej</translation>
+    </message>
+    <message>
+        <source>No Alignment</source>
+        <translation>Ingen justering</translation>
     </message>
     <message>
         <source>No Group</source>
@@ -3547,12 +5586,24 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Ingen billeder</translation>
     </message>
     <message>
+        <source>No access</source>
+        <translation>Ingen adgang</translation>
+    </message>
+    <message>
         <source>No drawing(s)</source>
         <translation>Ingen tegning(er)</translation>
     </message>
     <message>
+        <source>No frame</source>
+        <translation>Ingen ramme</translation>
+    </message>
+    <message>
         <source>No inspection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen inspektion</translation>
+    </message>
+    <message>
+        <source>No lazy user(s) were found</source>
+        <translation>Der blev ikke fundet inaktive brugere</translation>
     </message>
     <message>
         <source>No plantype</source>
@@ -3560,23 +5611,51 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der kunne ikke laves rum: vælg i træet det niveau, rummene skal ligge under.</translation>
     </message>
     <message>
         <source>No. of windows</source>
         <translation>Antal vinduer</translation>
     </message>
     <message>
+        <source>Non Specific Text Info</source>
+        <translation>Ikke-specifik tekstinfo</translation>
+    </message>
+    <message>
+        <source>Non-Grouped Rooms</source>
+        <translation>Ikke-grupperede rum</translation>
+    </message>
+    <message>
         <source>None</source>
         <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Nordich short date</source>
+        <translation>Nordisk kort dato</translation>
+    </message>
+    <message>
+        <source>Norm</source>
+        <translation>Norm</translation>
+    </message>
+    <message>
+        <source>Norm Time</source>
+        <translation>Normtid</translation>
     </message>
     <message>
         <source>Norm time</source>
         <translation>Normtid</translation>
     </message>
     <message>
+        <source>Norm.</source>
+        <translation>Norm.</translation>
+    </message>
+    <message>
+        <source>Norm:</source>
+        <translation>Norm:</translation>
+    </message>
+    <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Normal furnished</source>
@@ -3595,6 +5674,22 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Normale vinduesruder</translation>
     </message>
     <message>
+        <source>Normal-1</source>
+        <translation>Normal-1</translation>
+    </message>
+    <message>
+        <source>Normal-2</source>
+        <translation>Normal-2</translation>
+    </message>
+    <message>
+        <source>Norwegian long date</source>
+        <translation>Norsk lang dato</translation>
+    </message>
+    <message>
+        <source>Norwegian short date</source>
+        <translation>Norsk kort dato</translation>
+    </message>
+    <message>
         <source>Not Available</source>
         <translation>Findes ikke</translation>
     </message>
@@ -3611,12 +5706,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Ikke startet, annulleret</translation>
     </message>
     <message>
+        <source>Not a cell: %1</source>
+        <translation>Ikke en celle: %1</translation>
+    </message>
+    <message>
+        <source>Not all commands were succesfully accomplised.</source>
+        <translation>Ikke alle kommandoer blev udført.</translation>
+    </message>
+    <message>
         <source>Not counted at this point</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Not default font!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke standardskrifttype!</translation>
     </message>
     <message>
         <source>Not drawn</source>
@@ -3639,8 +5742,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Note</translation>
     </message>
     <message>
+        <source>NoteField</source>
+        <translation>Notefelt</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Noter</translation>
+    </message>
+    <message>
         <source>Nothing</source>
         <translation>Intet</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -3655,6 +5770,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>TIL</translation>
     </message>
     <message>
+        <source>OUTDOOR</source>
+        <translation>UDENDØRS</translation>
+    </message>
+    <message>
         <source>Obj.</source>
         <translation>Obj.</translation>
     </message>
@@ -3664,7 +5783,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object / method</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt / metode</translation>
     </message>
     <message>
         <source>Object Details</source>
@@ -3675,12 +5794,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Object details</source>
+        <translation>Objektdetaljer</translation>
+    </message>
+    <message>
         <source>Object name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Object selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektvalg</translation>
     </message>
     <message>
         <source>Object set</source>
@@ -3692,23 +5815,47 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object type</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekttype</translation>
+    </message>
+    <message>
+        <source>Object-/worktype</source>
+        <translation>Objekt-/arbejdstype</translation>
+    </message>
+    <message>
+        <source>Object-/worktype:</source>
+        <translation>Objekt-/arbejdstype:</translation>
     </message>
     <message>
         <source>Object-based data representation.</source>
         <translation>Objektbaseret datavisning.</translation>
     </message>
     <message>
+        <source>ObjectType ID between objects and objectsets.</source>
+        <translation>Objekttype-id mellem objekter og objektsæt.</translation>
+    </message>
+    <message>
         <source>Objects</source>
         <translation>Objekter</translation>
     </message>
     <message>
+        <source>Odd</source>
+        <translation>Ulige</translation>
+    </message>
+    <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Fra</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliven</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Til</translation>
     </message>
     <message>
         <source>One at a time</source>
@@ -3729,20 +5876,40 @@ men vær opmærksom på, at resultatet kan variere.&#13;
 Tryk på [START]-knappen igen for at starte genberegningen.</translation>
     </message>
     <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Only With Time</source>
+        <translation>Kun med tid</translation>
+    </message>
+    <message>
         <source>Open</source>
         <translation>Åbn</translation>
     </message>
     <message>
+        <source>Open File</source>
+        <translation>Åbn fil</translation>
+    </message>
+    <message>
         <source>Open Graphics File</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn grafikfil</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn fil</translation>
     </message>
     <message>
         <source>Open selected database</source>
-        <translation>Åbn den valgte database</translation>
+        <translation>Åbn valgt database</translation>
+    </message>
+    <message>
+        <source>Opens the Print Preview window</source>
+        <translation>Åbner vinduet Vis udskrift</translation>
+    </message>
+    <message>
+        <source>Operation 'Find lazy users' were terminatet.</source>
+        <translation>Handlingen 'Find inaktive brugere' blev afbrudt.</translation>
     </message>
     <message>
         <source>Operation not allowed on sorted list</source>
@@ -3758,7 +5925,7 @@ Tryk på [START]-knappen igen for at starte genberegningen.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger</translation>
     </message>
     <message>
         <source>Orig.</source>
@@ -3779,6 +5946,10 @@ Tryk på [START]-knappen igen for at starte genberegningen.</translation>
     <message>
         <source>Other Parameters</source>
         <translation>Andre parametre</translation>
+    </message>
+    <message>
+        <source>Other Scale</source>
+        <translation>Anden målestok</translation>
     </message>
     <message>
         <source>Other Wk.1</source>
@@ -3803,6 +5974,10 @@ Tryk på [START]-knappen igen for at starte genberegningen.</translation>
     <message>
         <source>Other functions</source>
         <translation>Andre funktioner</translation>
+    </message>
+    <message>
+        <source>Other limitations</source>
+        <translation>Andre begrænsninger</translation>
     </message>
     <message>
         <source>Other met.</source>
@@ -3849,6 +6024,14 @@ Tryk på [START]-knappen igen for at starte genberegningen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Outdoor id</source>
+        <translation>Udendørs-id</translation>
+    </message>
+    <message>
+        <source>Outdoor name</source>
+        <translation>Udendørsnavn</translation>
+    </message>
+    <message>
         <source>Outdoor work</source>
         <translation>Udendørsarbejde</translation>
     </message>
@@ -3877,8 +6060,28 @@ Tryk på [START]-knappen igen for at starte genberegningen.</translation>
         <translation>Egen [%1]</translation>
     </message>
     <message>
+        <source>Own time/costs</source>
+        <translation>Egen tid/omkostninger</translation>
+    </message>
+    <message>
+        <source>Own time:</source>
+        <translation>Egen tid:</translation>
+    </message>
+    <message>
+        <source>Own:</source>
+        <translation>Egen:</translation>
+    </message>
+    <message>
+        <source>P%1</source>
+        <translation>P%1</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
         <source>PDF Files</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-filer</translation>
     </message>
     <message>
         <source>PT</source>
@@ -3889,20 +6092,28 @@ Tryk på [START]-knappen igen for at starte genberegningen.</translation>
         <translation>Pak</translation>
     </message>
     <message>
+        <source>Pack database tabels and remove old indexes</source>
+        <translation>Pak databasetabeller og fjern gamle indeks</translation>
+    </message>
+    <message>
         <source>Pack the marked database</source>
         <translation>Pak den markerede database</translation>
     </message>
     <message>
+        <source>Packing tables and updating indexes</source>
+        <translation>Pakker tabeller og opdaterer indeks</translation>
+    </message>
+    <message>
         <source>Pane(L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rude(L)</translation>
     </message>
     <message>
         <source>Pane(M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rude(M)</translation>
     </message>
     <message>
         <source>Pane(S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rude(S)</translation>
     </message>
     <message>
         <source>Parameter %1</source>
@@ -3921,16 +6132,36 @@ Tryk på [START]-knappen igen for at starte genberegningen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Parameter texts and values</source>
+        <translation>Parametertekster og -værdier</translation>
+    </message>
+    <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametre</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Paritet</translation>
     </message>
     <message>
         <source>Partly assigned to workplans.</source>
         <translation>Delvis tildelt arbejdsplaner.</translation>
+    </message>
+    <message>
+        <source>Partly free workplan tasks.</source>
+        <translation>Delvist ledige arbejdsplanopgaver.</translation>
+    </message>
+    <message>
+        <source>Partly planned tasks.</source>
+        <translation>Delvist planlagte opgaver.</translation>
+    </message>
+    <message>
+        <source>Partly selected tasks.</source>
+        <translation>Delvist valgte opgaver.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Adgangskode</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -3942,31 +6173,43 @@ Tryk på [START]-knappen igen for at starte genberegningen.</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Mønster</translation>
     </message>
     <message>
         <source>Pattern Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Mønstertype</translation>
     </message>
     <message>
         <source>Pattern Type X</source>
-        <translation type="unfinished"></translation>
+        <translation>Mønstertype X</translation>
     </message>
     <message>
         <source>Pattern cannot be modified!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mønsteret kan ikke ændres!</translation>
     </message>
     <message>
         <source>Pattern property</source>
-        <translation type="unfinished"></translation>
+        <translation>Mønsteregenskab</translation>
     </message>
     <message>
         <source>Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Mønstre</translation>
+    </message>
+    <message>
+        <source>Patterns.....</source>
+        <translation>Mønstre.....</translation>
+    </message>
+    <message>
+        <source>Per.1,2+Spring</source>
+        <translation>Per.1,2+hovedr.</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Procent</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Procent</translation>
     </message>
     <message>
         <source>Perimeter</source>
@@ -3997,6 +6240,102 @@ Tryk på [START]-knappen igen for at starte genberegningen.</translation>
         <translation>Periode 1 trim</translation>
     </message>
     <message>
+        <source>Period 1 alternative program id</source>
+        <translation>Periode 1, alternativt program, id</translation>
+    </message>
+    <message>
+        <source>Period 1 alternative program name</source>
+        <translation>Periode 1, alternativt program, navn</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily cost basis</source>
+        <translation>Periode 1, gennemsnitlig daglig omkostning, basis</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily cost total</source>
+        <translation>Periode 1, gennemsnitlig daglig omkostning, i alt</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily cost trim</source>
+        <translation>Periode 1, gennemsnitlig daglig omkostning, trim</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily time basis</source>
+        <translation>Periode 1, gennemsnitlig daglig tid, basis</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily time total</source>
+        <translation>Periode 1, gennemsnitlig daglig tid, i alt</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily time trim</source>
+        <translation>Periode 1, gennemsnitlig daglig tid, trim</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 1 id</source>
+        <translation>Periode 1, normal metode 1, id</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 1 name</source>
+        <translation>Periode 1, normal metode 1, navn</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 2 id</source>
+        <translation>Periode 1, normal metode 2, id</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 2 name</source>
+        <translation>Periode 1, normal metode 2, navn</translation>
+    </message>
+    <message>
+        <source>Period 1 program Code</source>
+        <translation>Periode 1, programkode</translation>
+    </message>
+    <message>
+        <source>Period 1 program id</source>
+        <translation>Periode 1, program, id</translation>
+    </message>
+    <message>
+        <source>Period 1 program name</source>
+        <translation>Periode 1, program, navn</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 1 id</source>
+        <translation>Periode 1, grundig metode 1, id</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 1 name</source>
+        <translation>Periode 1, grundig metode 1, navn</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 2 id</source>
+        <translation>Periode 1, grundig metode 2, id</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 2 name</source>
+        <translation>Periode 1, grundig metode 2, navn</translation>
+    </message>
+    <message>
+        <source>Period 1 trim</source>
+        <translation>Periode 1 trim</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 1 id</source>
+        <translation>Periode 1, trimmetode 1, id</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 1 name</source>
+        <translation>Periode 1, trimmetode 1, navn</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 2 id</source>
+        <translation>Periode 1, trimmetode 2, id</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 2 name</source>
+        <translation>Periode 1, trimmetode 2, navn</translation>
+    </message>
+    <message>
         <source>Period 1, trim</source>
         <translation>Periode 1, trim</translation>
     </message>
@@ -4015,6 +6354,102 @@ Tryk på [START]-knappen igen for at starte genberegningen.</translation>
     <message>
         <source>Period 2 Trim</source>
         <translation>Periode 2 trim</translation>
+    </message>
+    <message>
+        <source>Period 2 alternative program id</source>
+        <translation>Periode 2, alternativt program, id</translation>
+    </message>
+    <message>
+        <source>Period 2 alternative program name</source>
+        <translation>Periode 2, alternativt program, navn</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily cost basis</source>
+        <translation>Periode 2, gennemsnitlig daglig omkostning, basis</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily cost total</source>
+        <translation>Periode 2, gennemsnitlig daglig omkostning, i alt</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily cost trim</source>
+        <translation>Periode 2, gennemsnitlig daglig omkostning, trim</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily time basis</source>
+        <translation>Periode 2, gennemsnitlig daglig tid, basis</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily time total</source>
+        <translation>Periode 2, gennemsnitlig daglig tid, i alt</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily time trim</source>
+        <translation>Periode 2, gennemsnitlig daglig tid, trim</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 1 id</source>
+        <translation>Periode 2, normal metode 1, id</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 1 name</source>
+        <translation>Periode 2, normal metode 1, navn</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 2 id</source>
+        <translation>Periode 2, normal metode 2, id</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 2 name</source>
+        <translation>Periode 2, normal metode 2, navn</translation>
+    </message>
+    <message>
+        <source>Period 2 program Code</source>
+        <translation>Periode 2, programkode</translation>
+    </message>
+    <message>
+        <source>Period 2 program id</source>
+        <translation>Periode 2, program, id</translation>
+    </message>
+    <message>
+        <source>Period 2 program name</source>
+        <translation>Periode 2, program, navn</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 1 id</source>
+        <translation>Periode 2, grundig metode 1, id</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 1 name</source>
+        <translation>Periode 2, grundig metode 1, navn</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 2 id</source>
+        <translation>Periode 2, grundig metode 2, id</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 2 name</source>
+        <translation>Periode 2, grundig metode 2, navn</translation>
+    </message>
+    <message>
+        <source>Period 2 trim</source>
+        <translation>Periode 2 trim</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 1 id</source>
+        <translation>Periode 2, trimmetode 1, id</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 1 name</source>
+        <translation>Periode 2, trimmetode 1, navn</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 2 id</source>
+        <translation>Periode 2, trimmetode 2, id</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 2 name</source>
+        <translation>Periode 2, trimmetode 2, navn</translation>
     </message>
     <message>
         <source>Period 2, trim</source>
@@ -4037,8 +6472,108 @@ Tryk på [START]-knappen igen for at starte genberegningen.</translation>
         <translation>Periode 3 trim</translation>
     </message>
     <message>
+        <source>Period 3 alternative program id</source>
+        <translation>Periode 3, alternativt program, id</translation>
+    </message>
+    <message>
+        <source>Period 3 alternative program name</source>
+        <translation>Periode 3, alternativt program, navn</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily cost basis</source>
+        <translation>Periode 3, gennemsnitlig daglig omkostning, basis</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily cost total</source>
+        <translation>Periode 3, gennemsnitlig daglig omkostning, i alt</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily cost trim</source>
+        <translation>Periode 3, gennemsnitlig daglig omkostning, trim</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily time basis</source>
+        <translation>Periode 3, gennemsnitlig daglig tid, basis</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily time total</source>
+        <translation>Periode 3, gennemsnitlig daglig tid, i alt</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily time trim</source>
+        <translation>Periode 3, gennemsnitlig daglig tid, trim</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 1 id</source>
+        <translation>Periode 3, normal metode 1, id</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 1 name</source>
+        <translation>Periode 3, normal metode 1, navn</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 2 id</source>
+        <translation>Periode 3, normal metode 2, id</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 2 name</source>
+        <translation>Periode 3, normal metode 2, navn</translation>
+    </message>
+    <message>
+        <source>Period 3 program Code</source>
+        <translation>Periode 3, programkode</translation>
+    </message>
+    <message>
+        <source>Period 3 program id</source>
+        <translation>Periode 3, program, id</translation>
+    </message>
+    <message>
+        <source>Period 3 program name</source>
+        <translation>Periode 3, program, navn</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 1 id</source>
+        <translation>Periode 3, grundig metode 1, id</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 1 name</source>
+        <translation>Periode 3, grundig metode 1, navn</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 2 id</source>
+        <translation>Periode 3, grundig metode 2, id</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 2 name</source>
+        <translation>Periode 3, grundig metode 2, navn</translation>
+    </message>
+    <message>
+        <source>Period 3 trim</source>
+        <translation>Periode 3 trim</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 1 id</source>
+        <translation>Periode 3, trimmetode 1, id</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 1 name</source>
+        <translation>Periode 3, trimmetode 1, navn</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 2 id</source>
+        <translation>Periode 3, trimmetode 2, id</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 2 name</source>
+        <translation>Periode 3, trimmetode 2, navn</translation>
+    </message>
+    <message>
         <source>Period 3, trim</source>
         <translation>Periode 3, trim</translation>
+    </message>
+    <message>
+        <source>Period Of Validity</source>
+        <translation>Gyldighedsperiode</translation>
     </message>
     <message>
         <source>Period Type</source>
@@ -4054,11 +6589,19 @@ Tryk på [START]-knappen igen for at starte genberegningen.</translation>
     </message>
     <message>
         <source>Period factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodefaktor</translation>
+    </message>
+    <message>
+        <source>Period length</source>
+        <translation>Periodelængde</translation>
+    </message>
+    <message>
+        <source>Period type</source>
+        <translation>Periodetype</translation>
     </message>
     <message>
         <source>Periode</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode</translation>
     </message>
     <message>
         <source>Periodic
@@ -4077,16 +6620,68 @@ Tryk på [START]-knappen igen for at starte genberegningen.</translation>
         <translation>Periodisk 1</translation>
     </message>
     <message>
+        <source>Periodic 1 average daily cost</source>
+        <translation>Periodisk 1, gennemsnitlig daglig omkostning</translation>
+    </message>
+    <message>
+        <source>Periodic 1 average daily time</source>
+        <translation>Periodisk 1, gennemsnitlig daglig tid</translation>
+    </message>
+    <message>
         <source>Periodic 1 met.</source>
         <translation>Periodisk 1 met.</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 1 id</source>
+        <translation>Periodisk 1, metode 1, id</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 1 name</source>
+        <translation>Periodisk 1, metode 1, navn</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 2 id</source>
+        <translation>Periodisk 1, metode 2, id</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 2 name</source>
+        <translation>Periodisk 1, metode 2, navn</translation>
+    </message>
+    <message>
+        <source>Periodic 1, 2 &amp;&amp; Spring Cleaning</source>
+        <translation>Periodisk 1, 2 &amp;&amp; hovedrengøring</translation>
     </message>
     <message>
         <source>Periodic 2</source>
         <translation>Periodisk 2</translation>
     </message>
     <message>
+        <source>Periodic 2 average daily cost</source>
+        <translation>Periodisk 2, gennemsnitlig daglig omkostning</translation>
+    </message>
+    <message>
+        <source>Periodic 2 average daily time</source>
+        <translation>Periodisk 2, gennemsnitlig daglig tid</translation>
+    </message>
+    <message>
         <source>Periodic 2 met.</source>
         <translation>Periodisk 2 met.</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 1 id</source>
+        <translation>Periodisk 2, metode 1, id</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 1 name</source>
+        <translation>Periodisk 2, metode 1, navn</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 2 id</source>
+        <translation>Periodisk 2, metode 2, id</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 2 name</source>
+        <translation>Periodisk 2, metode 2, navn</translation>
     </message>
     <message>
         <source>Periodic Cleaning 1</source>
@@ -4102,7 +6697,7 @@ Tryk på [START]-knappen igen for at starte genberegningen.</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisk/hovedrengøring</translation>
     </message>
     <message>
         <source>Periodic/Spring cleaning</source>
@@ -4114,11 +6709,19 @@ Tryk på [START]-knappen igen for at starte genberegningen.</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilladelser</translation>
     </message>
     <message>
         <source>Pers. %-supp.</source>
         <translation>Pers. %-tillæg</translation>
+    </message>
+    <message>
+        <source>Personnel</source>
+        <translation>Personale</translation>
+    </message>
+    <message>
+        <source>Personnel/Groups</source>
+        <translation>Personale/grupper</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -4129,12 +6732,16 @@ Tryk på [START]-knappen igen for at starte genberegningen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pgm</source>
+        <translation>Pgm</translation>
+    </message>
+    <message>
         <source>Pgm.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pgm. codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pgm.-koder</translation>
     </message>
     <message>
         <source>Physical Memory Available to Windows:</source>
@@ -4154,15 +6761,35 @@ Tryk på [START]-knappen igen for at starte genberegningen.</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Billede</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Billeder</translation>
     </message>
     <message>
         <source>Pl.</source>
         <translation>Pl.</translation>
+    </message>
+    <message>
+        <source>Placed first (before grouped rooms)</source>
+        <translation>Placeret først (før grupperede rum)</translation>
+    </message>
+    <message>
+        <source>Placed last (after grouped rooms)</source>
+        <translation>Placeret sidst (efter grupperede rum)</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>Plan-ID</translation>
+    </message>
+    <message>
+        <source>Plan Type %1</source>
+        <translation>Plantype %1</translation>
+    </message>
+    <message>
+        <source>Plan type</source>
+        <translation>Plantype</translation>
     </message>
     <message>
         <source>Plan type names</source>
@@ -4171,6 +6798,14 @@ Tryk på [START]-knappen igen for at starte genberegningen.</translation>
     <message>
         <source>Plan types</source>
         <translation>Plantyper</translation>
+    </message>
+    <message>
+        <source>Planned tasks.</source>
+        <translation>Planlagte opgaver.</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planlægning</translation>
     </message>
     <message>
         <source>Plantype</source>
@@ -4185,8 +6820,20 @@ Tryk på [START]-knappen igen for at starte genberegningen.</translation>
         <translation>Plantypetildeling</translation>
     </message>
     <message>
+        <source>Plantype:</source>
+        <translation>Plantype:</translation>
+    </message>
+    <message>
         <source>Plantypes: 	%1</source>
         <translation>Plantyper: 	%1</translation>
+    </message>
+    <message>
+        <source>Please Enter And Verify Password</source>
+        <translation>Angiv og bekræft adgangskoden</translation>
+    </message>
+    <message>
+        <source>Please Enter Current Password</source>
+        <translation>Angiv den nuværende adgangskode</translation>
     </message>
     <message>
         <source>Please be aware that you have selected customers that uses different basissets and because most search items (basismodels, serviceprofiles etc.) uses id as a criteria, these may conflict with each other!</source>
@@ -4195,7 +6842,12 @@ Tryk på [START]-knappen igen for at starte genberegningen.</translation>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast den "virkelige" størrelse af en del af niveaugrafikken,&#13;
+og udpeg den derefter på skærmen (venstre/højre eller top/bund)</translation>
+    </message>
+    <message>
+        <source>Please input the direct path for a database:</source>
+        <translation>Angiv den direkte sti til en database:</translation>
     </message>
     <message>
         <source>Please note that one or more of the selected customers has one or more active endcalculation factors.</source>
@@ -4210,12 +6862,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Bemærk, at disse ændringer er globale og påvirker andre arbejdsplaner, rum, basismodeller og de data, der bruger dem...</translation>
     </message>
     <message>
+        <source>Please press the "Repair" button to repair the selected database with your selected options.</source>
+        <translation>Tryk på knappen "Reparér" for at reparere den valgte database med de valgte indstillinger.</translation>
+    </message>
+    <message>
+        <source>Please read the result of the repair in this log</source>
+        <translation>Læs resultatet af reparationen i denne log</translation>
+    </message>
+    <message>
         <source>Please reduce the amount to be able to select additional information.</source>
         <translation>Reducer antallet for at kunne vælge yderligere oplysninger.</translation>
     </message>
     <message>
         <source>Please select a valid database path.</source>
         <translation>Vælg en gyldig databasesti.</translation>
+    </message>
+    <message>
+        <source>Please select either a user database or a customer database.</source>
+        <translation>Vælg enten en brugerdatabase eller en kundedatabase.</translation>
+    </message>
+    <message>
+        <source>Please select one or more options, that should be checked/corrected during the repair of the customer database.</source>
+        <translation>Vælg en eller flere indstillinger, der skal kontrolleres/rettes under reparationen af kundedatabasen.</translation>
     </message>
     <message>
         <source>Please wait, while loading
@@ -4228,8 +6896,24 @@ indlæses og udfoldes.</translation>
         <translation>Vent venligst... tæller...</translation>
     </message>
     <message>
+        <source>Point at a row with the mouse and press the puck button that shall do it.</source>
+        <translation>Peg på en række med musen, og tryk på den pukknap, der skal udføre den.</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Placering</translation>
+    </message>
+    <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Placering:</translation>
+    </message>
+    <message>
+        <source>Positioning</source>
+        <translation>Placering</translation>
+    </message>
+    <message>
+        <source>Positioning the symbols on assigning them to rooms.</source>
+        <translation>Symbolernes placering, når de tildeles rum.</translation>
     </message>
     <message>
         <source>Post Adress</source>
@@ -4244,12 +6928,52 @@ indlæses og udfoldes.</translation>
         <translation>Findes</translation>
     </message>
     <message>
+        <source>Presentation</source>
+        <translation>Præsentation</translation>
+    </message>
+    <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryk Ctrl+%1 for at slå objektet til eller fra</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+1 to enable or disable object</source>
+        <translation>Tryk Ctrl+1 for at slå objektet til eller fra</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+2 to enable or disable object</source>
+        <translation>Tryk Ctrl+2 for at slå objektet til eller fra</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+3 to enable or disable object</source>
+        <translation>Tryk Ctrl+3 for at slå objektet til eller fra</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+4 to enable or disable object</source>
+        <translation>Tryk Ctrl+4 for at slå objektet til eller fra</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+5 to enable or disable object</source>
+        <translation>Tryk Ctrl+5 for at slå objektet til eller fra</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+6 to enable or disable object</source>
+        <translation>Tryk Ctrl+6 for at slå objektet til eller fra</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+7 to enable or disable object</source>
+        <translation>Tryk Ctrl+7 for at slå objektet til eller fra</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+8 to enable or disable object</source>
+        <translation>Tryk Ctrl+8 for at slå objektet til eller fra</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksempel</translation>
+    </message>
+    <message>
+        <source>Preview...</source>
+        <translation>Vis udskrift...</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -4261,11 +6985,27 @@ indlæses og udfoldes.</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Udskriv</translation>
+    </message>
+    <message>
+        <source>Print ...</source>
+        <translation>Udskriv ...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view ...</source>
+        <translation>Vis u&amp;dskrift ...</translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Udskriv sektion (til PDF)</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Udskriv...</translation>
+    </message>
+    <message>
+        <source>Printable - It is possible to print the PDF-file.</source>
+        <translation>Udskrivbar - PDF-filen kan udskrives.</translation>
     </message>
     <message>
         <source>Printed Before Inspection</source>
@@ -4277,15 +7017,47 @@ indlæses og udfoldes.</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Udskrevet med Kalvora, ver. # fra Brinlow</translation>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Printeropsætning</translation>
+    </message>
+    <message>
+        <source>Prints drawings</source>
+        <translation>Udskriver tegninger</translation>
+    </message>
+    <message>
+        <source>Prioritized code, actual period</source>
+        <translation>Prioriteret kode, aktuel periode</translation>
+    </message>
+    <message>
+        <source>Prioritized code, period 1</source>
+        <translation>Prioriteret kode, periode 1</translation>
+    </message>
+    <message>
+        <source>Prioritized code, period 2</source>
+        <translation>Prioriteret kode, periode 2</translation>
+    </message>
+    <message>
+        <source>Prioritized code, period 3</source>
+        <translation>Prioriteret kode, periode 3</translation>
     </message>
     <message>
         <source>Prioritizing Task(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioritering af opgave(r)</translation>
+    </message>
+    <message>
+        <source>Priority 1 Task</source>
+        <translation>Prioritet 1-opgave</translation>
+    </message>
+    <message>
+        <source>Priority 2 Task</source>
+        <translation>Prioritet 2-opgave</translation>
+    </message>
+    <message>
+        <source>Priority 3 Task</source>
+        <translation>Prioritet 3-opgave</translation>
     </message>
     <message>
         <source>Problems with the current selected database path.</source>
@@ -4293,11 +7065,15 @@ indlæses og udfoldes.</translation>
     </message>
     <message>
         <source>Procentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Procent</translation>
     </message>
     <message>
         <source>Prod.Avg.</source>
         <translation>Prod.gns.</translation>
+    </message>
+    <message>
+        <source>Product Version: </source>
+        <translation>Produktversion: </translation>
     </message>
     <message>
         <source>Product.</source>
@@ -4306,6 +7082,10 @@ indlæses og udfoldes.</translation>
     <message>
         <source>Production</source>
         <translation>Produktion</translation>
+    </message>
+    <message>
+        <source>Production area</source>
+        <translation>Produktionsareal</translation>
     </message>
     <message>
         <source>Production, m²/hour</source>
@@ -4321,7 +7101,7 @@ indlæses og udfoldes.</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Professionel</translation>
     </message>
     <message>
         <source>Program</source>
@@ -4376,12 +7156,44 @@ indlæses og udfoldes.</translation>
         <translation>Program 3, tekst</translation>
     </message>
     <message>
+        <source>Program Text 1</source>
+        <translation>Programtekst 1</translation>
+    </message>
+    <message>
+        <source>Program Text 2</source>
+        <translation>Programtekst 2</translation>
+    </message>
+    <message>
+        <source>Program Text 3</source>
+        <translation>Programtekst 3</translation>
+    </message>
+    <message>
+        <source>Program alternative 1</source>
+        <translation>Programalternativ 1</translation>
+    </message>
+    <message>
+        <source>Program alternative 2</source>
+        <translation>Programalternativ 2</translation>
+    </message>
+    <message>
+        <source>Program alternative 3</source>
+        <translation>Programalternativ 3</translation>
+    </message>
+    <message>
         <source>Program code</source>
         <translation>Programkode</translation>
     </message>
     <message>
+        <source>Program key</source>
+        <translation>Programnøgle</translation>
+    </message>
+    <message>
+        <source>Program key - Period length: %1</source>
+        <translation>Programnøgle - periodelængde: %1</translation>
+    </message>
+    <message>
         <source>Program type</source>
-        <translation type="unfinished"></translation>
+        <translation>Programtype</translation>
     </message>
     <message>
         <source>Programcode Description</source>
@@ -4421,7 +7233,11 @@ indlæses og udfoldes.</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokol</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Lilla</translation>
     </message>
     <message>
         <source>Qual.Insp.</source>
@@ -4429,7 +7245,11 @@ indlæses og udfoldes.</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitet</translation>
+    </message>
+    <message>
+        <source>Quality Inspection:</source>
+        <translation>Kvalitetsinspektion:</translation>
     </message>
     <message>
         <source>Quality Level</source>
@@ -4437,11 +7257,23 @@ indlæses og udfoldes.</translation>
     </message>
     <message>
         <source>Quality Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitetsprofil</translation>
     </message>
     <message>
         <source>Quality Profile Connection</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality Profile(s)</source>
+        <translation>Kvalitetsprofil(er)</translation>
+    </message>
+    <message>
+        <source>Quality Profiles</source>
+        <translation>Kvalitetsprofiler</translation>
+    </message>
+    <message>
+        <source>Quality id</source>
+        <translation>Kvalitets-id</translation>
     </message>
     <message>
         <source>Quality inspec.</source>
@@ -4452,8 +7284,20 @@ indlæses og udfoldes.</translation>
         <translation>Kvalitetsinspektion</translation>
     </message>
     <message>
+        <source>Quality name</source>
+        <translation>Kvalitetsnavn</translation>
+    </message>
+    <message>
         <source>Quality profile</source>
         <translation>Kvalitetsprofil</translation>
+    </message>
+    <message>
+        <source>Quality profile id</source>
+        <translation>Kvalitetsprofil-id</translation>
+    </message>
+    <message>
+        <source>Quality profile name</source>
+        <translation>Kvalitetsprofilnavn</translation>
     </message>
     <message>
         <source>Qualityprofiles</source>
@@ -4464,16 +7308,64 @@ indlæses og udfoldes.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Quick Access (Saved)</source>
+        <translation>Hurtig adgang (gemt)</translation>
+    </message>
+    <message>
+        <source>RESETTING TEXT ANCHOR</source>
+        <translation>NULSTILLING AF TEKSTANKER</translation>
+    </message>
+    <message>
         <source>REVERT - Acceptance is outside selected range</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Tilfældig</translation>
+    </message>
+    <message>
+        <source>Random - On All</source>
+        <translation>Tilfældig - på alle</translation>
+    </message>
+    <message>
+        <source>Random - On Selected</source>
+        <translation>Tilfældig - på valgte</translation>
+    </message>
+    <message>
+        <source>Random - On Unassigned</source>
+        <translation>Tilfældig - på ikke-tildelte</translation>
     </message>
     <message>
         <source>Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reading ...</source>
-        <translation type="unfinished"></translation>
+        <source>Read</source>
+        <translation>Læs</translation>
+    </message>
+    <message>
+        <source>Read/Write</source>
+        <translation>Læs/skriv</translation>
+    </message>
+    <message>
+        <source>Reading ... %1</source>
+        <translation>Indlæser ... %1</translation>
+    </message>
+    <message>
+        <source>Rebuild was not successful.</source>
+        <translation>Genopbygningen mislykkedes.</translation>
+    </message>
+    <message>
+        <source>Rebuild was successful.</source>
+        <translation>Genopbygningen lykkedes.</translation>
+    </message>
+    <message>
+        <source>Rebuild:</source>
+        <translation>Genopbygning:</translation>
+    </message>
+    <message>
+        <source>Rebuilding</source>
+        <translation>Genopbygger</translation>
     </message>
     <message>
         <source>Recalc/calibrate several times to make a precise calculation, keeping current values on locked levels.</source>
@@ -4500,6 +7392,10 @@ indlæses og udfoldes.</translation>
         <translation>Genberegn kunde %1/%2 - SPRUNGET OVER (ingen plantype valgt)</translation>
     </message>
     <message>
+        <source>Recalculate level on assign/unassign</source>
+        <translation>Genberegn niveau ved tildeling/fjernelse</translation>
+    </message>
+    <message>
         <source>Recalculating 	%1: %2</source>
         <translation>Genberegner 	%1: %2</translation>
     </message>
@@ -4517,7 +7413,19 @@ indlæses og udfoldes.</translation>
     </message>
     <message>
         <source>Recall default</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent standard</translation>
+    </message>
+    <message>
+        <source>Recent/Present</source>
+        <translation>Seneste/aktuelle</translation>
+    </message>
+    <message>
+        <source>Recently selected customer databases</source>
+        <translation>Senest valgte kundedatabaser</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rød</translation>
     </message>
     <message>
         <source>Reduced</source>
@@ -4525,11 +7433,19 @@ indlæses og udfoldes.</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdater</translation>
+    </message>
+    <message>
+        <source>Refresh data</source>
+        <translation>Opdater data</translation>
+    </message>
+    <message>
+        <source>Refresh grid list and data</source>
+        <translation>Opdater gitterlisten og data</translation>
     </message>
     <message>
         <source>Refresh the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdater tegningen</translation>
     </message>
     <message>
         <source>Region</source>
@@ -4557,7 +7473,11 @@ indlæses og udfoldes.</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Genindlæs</translation>
+    </message>
+    <message>
+        <source>Reload data</source>
+        <translation>Genindlæs data</translation>
     </message>
     <message>
         <source>Reload default values for this option-sheet.</source>
@@ -4568,12 +7488,120 @@ indlæses og udfoldes.</translation>
         <translation>Genindlæs lønrelaterede omkostninger på ulåste omkostningsværdier.</translation>
     </message>
     <message>
+        <source>Remain.</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>Remark 1</source>
+        <translation>Bemærkning 1</translation>
+    </message>
+    <message>
+        <source>Remark 2</source>
+        <translation>Bemærkning 2</translation>
+    </message>
+    <message>
+        <source>Remarks/Comments</source>
+        <translation>Bemærkninger/kommentarer</translation>
+    </message>
+    <message>
         <source>Remember Password</source>
         <translation>Husk adgangskode</translation>
     </message>
     <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Remove corrupt department owner identifications</source>
+        <translation>Fjern beskadigede ejer-id'er for afdelinger</translation>
+    </message>
+    <message>
+        <source>Remove corrupt leveldepartments and connections</source>
+        <translation>Fjern beskadigede niveauafdelinger og forbindelser</translation>
+    </message>
+    <message>
+        <source>Remove corrupt levels</source>
+        <translation>Fjern beskadigede niveauer</translation>
+    </message>
+    <message>
+        <source>Remove corrupt work plans and connections</source>
+        <translation>Fjern beskadigede arbejdsplaner og forbindelser</translation>
+    </message>
+    <message>
+        <source>Remove grid of the selected type from the rooms clicked on by the brush.</source>
+        <translation>Fjern gitter af den valgte type fra de rum, der klikkes på med penslen.</translation>
+    </message>
+    <message>
+        <source>Remove mark result field</source>
+        <translation>Fjern markering som resultatfelt</translation>
+    </message>
+    <message>
+        <source>Remove selection of specific workplans.</source>
+        <translation>Fjern udvælgelsen af bestemte arbejdsplaner.</translation>
+    </message>
+    <message>
+        <source>Removing corrupted levels from db</source>
+        <translation>Fjerner beskadigede niveauer fra databasen</translation>
+    </message>
+    <message>
+        <source>Removing plan link to Level sum</source>
+        <translation>Fjerner planens kobling til niveausummen</translation>
+    </message>
+    <message>
         <source>Reopened for input</source>
         <translation>Genåbnet til indtastning</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparér</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations</source>
+        <translation>Reparér basismodellens gulvrelationer</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations    (This option is time-consuming)</source>
+        <translation>Reparér basismodellens gulvrelationer    (denne indstilling er tidskrævende)</translation>
+    </message>
+    <message>
+        <source>Repair complete</source>
+        <translation>Reparationen er afsluttet</translation>
+    </message>
+    <message>
+        <source>Repair customer database  (Registered customer data)</source>
+        <translation>Reparér kundedatabase  (registrerede kundedata)</translation>
+    </message>
+    <message>
+        <source>Repair finished</source>
+        <translation>Reparation afsluttet</translation>
+    </message>
+    <message>
+        <source>Repair object and objectset relations</source>
+        <translation>Reparér relationer mellem objekter og objektsæt</translation>
+    </message>
+    <message>
+        <source>Repair objects and objectsets relation</source>
+        <translation>Reparér relationen mellem objekter og objektsæt</translation>
+    </message>
+    <message>
+        <source>Repair room floor relations</source>
+        <translation>Reparér rummenes gulvrelationer</translation>
+    </message>
+    <message>
+        <source>Repair user database</source>
+        <translation>Reparér brugerdatabase</translation>
+    </message>
+    <message>
+        <source>Repaired AutoInc index</source>
+        <translation>Repareret autoinc-indeks</translation>
+    </message>
+    <message>
+        <source>Repairing</source>
+        <translation>Reparerer</translation>
+    </message>
+    <message>
+        <source>Repairing, please wait...</source>
+        <translation>Reparerer, vent venligst...</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -4588,8 +7616,20 @@ indlæses og udfoldes.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>Report Layouts:</source>
+        <translation>Rapportlayout:</translation>
+    </message>
+    <message>
         <source>Report Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapportnavn</translation>
+    </message>
+    <message>
+        <source>Report layouts</source>
+        <translation>Rapportlayout</translation>
     </message>
     <message>
         <source>Represent.</source>
@@ -4604,32 +7644,76 @@ indlæses og udfoldes.</translation>
         <translation>Nulstil</translation>
     </message>
     <message>
+        <source>Reset "Kalvora" Main Form Placement</source>
+        <translation>Nulstil placeringen af "Kalvora"s hovedvindue</translation>
+    </message>
+    <message>
+        <source>Reset Password</source>
+        <translation>Nulstil adgangskode</translation>
+    </message>
+    <message>
         <source>Reset colors to DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil farver til DXF</translation>
+    </message>
+    <message>
+        <source>Reset password</source>
+        <translation>Nulstil adgangskode</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Opløsning</translation>
     </message>
     <message>
-        <source>Resolution: </source>
-        <translation type="unfinished"></translation>
+        <source>Resolution: %1 lpi  </source>
+        <translation>Opløsning: %1 lpi  </translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultat</translation>
     </message>
     <message>
         <source>Result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultatfelt</translation>
+    </message>
+    <message>
+        <source>Result field...</source>
+        <translation>Resultatfelt...</translation>
+    </message>
+    <message>
+        <source>Result fields</source>
+        <translation>Resultatfelter</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Resultat:</translation>
+    </message>
+    <message>
+        <source>Results from Kalvora's Data Repair Tool</source>
+        <translation>Resultater fra Kalvoras datareparationsværktøj</translation>
     </message>
     <message>
         <source>Reviewed</source>
         <translation>Gennemgået</translation>
     </message>
     <message>
+        <source>Revision ID</source>
+        <translation>Revisions-ID</translation>
+    </message>
+    <message>
+        <source>Revisiondate</source>
+        <translation>Revisionsdato</translation>
+    </message>
+    <message>
         <source>Right</source>
         <translation>Højre</translation>
+    </message>
+    <message>
+        <source>Right button</source>
+        <translation>Højre knap</translation>
+    </message>
+    <message>
+        <source>Right justify</source>
+        <translation>Højrejustér</translation>
     </message>
     <message>
         <source>Risc Points</source>
@@ -4648,8 +7732,40 @@ indlæses og udfoldes.</translation>
         <translation>Rumgruppe</translation>
     </message>
     <message>
+        <source>Room Group(s)</source>
+        <translation>Rumgruppe(r)</translation>
+    </message>
+    <message>
+        <source>Room Grouping/Sorting</source>
+        <translation>Gruppering/sortering af rum</translation>
+    </message>
+    <message>
+        <source>Room Groups</source>
+        <translation>Rumgrupper</translation>
+    </message>
+    <message>
+        <source>Room Info</source>
+        <translation>Ruminfo</translation>
+    </message>
+    <message>
+        <source>Room Info Window</source>
+        <translation>Ruminfovindue</translation>
+    </message>
+    <message>
         <source>Room Part</source>
         <translation>Rumdel</translation>
+    </message>
+    <message>
+        <source>Room Size</source>
+        <translation>Rumstørrelse</translation>
+    </message>
+    <message>
+        <source>Room Text Layous</source>
+        <translation>Rumtekstlayouts</translation>
+    </message>
+    <message>
+        <source>Room Texts.....</source>
+        <translation>Rumtekster.....</translation>
     </message>
     <message>
         <source>Room amount</source>
@@ -4661,7 +7777,7 @@ indlæses og udfoldes.</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekster på rumtegninger</translation>
     </message>
     <message>
         <source>Room group</source>
@@ -4677,11 +7793,11 @@ indlæses og udfoldes.</translation>
     </message>
     <message>
         <source>Room info</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruminfo</translation>
     </message>
     <message>
         <source>Room information</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruminformation</translation>
     </message>
     <message>
         <source>Room part</source>
@@ -4689,23 +7805,103 @@ indlæses og udfoldes.</translation>
     </message>
     <message>
         <source>Room texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumtekster</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>Rooms Selected For Inspection / Inspected</source>
+        <translation>Rum udvalgt til inspektion / inspiceret</translation>
     </message>
     <message>
         <source>Rooms could not be made from DXF layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der kunne ikke laves rum ud fra DXF-laget:</translation>
     </message>
     <message>
         <source>Rooms were made from the layers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der blev lavet rum ud fra lagene:</translation>
     </message>
     <message>
         <source>Rooms+</source>
-        <translation type="unfinished"></translation>
+        <translation>Rum+</translation>
+    </message>
+    <message>
+        <source>Rotate cleaningdays left</source>
+        <translation>Rotér rengøringsdage til venstre</translation>
+    </message>
+    <message>
+        <source>Rotate cleaningdays right</source>
+        <translation>Rotér rengøringsdage til højre</translation>
+    </message>
+    <message>
+        <source>Rotate the work left.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
+[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
+        <translation>Flyt arbejdet til venstre.&#13;
+&#13;
+Kombineret med:&#13;
+[Shift] for flytning af inventar&#13;
+[Ctrl]   for flytning af gulv&#13;
+&#13;
+[Ctrl] + [Shift]  for flytning af både gulv og inventar</translation>
+    </message>
+    <message>
+        <source>Rotate the work right.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
+[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
+        <translation>Flyt arbejdet til højre.&#13;
+&#13;
+Kombineret med:&#13;
+[Shift] for flytning af inventar&#13;
+[Ctrl]   for flytning af gulv&#13;
+&#13;
+[Ctrl] + [Shift]  for flytning af både gulv og inventar</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor left</source>
+        <translation>Rotér grundig gulv til venstre</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor right</source>
+        <translation>Rotér grundig gulv til højre</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory left</source>
+        <translation>Rotér grundig gulv/inventar til venstre</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory right</source>
+        <translation>Rotér grundig gulv/inventar til højre</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory left</source>
+        <translation>Rotér grundig inventar til venstre</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory right</source>
+        <translation>Rotér grundig inventar til højre</translation>
+    </message>
+    <message>
+        <source>Rotated (not advisable)</source>
+        <translation>Drejet (frarådes)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Runde</translation>
     </message>
     <message>
         <source>Round no. and name for period %1 (%2)</source>
@@ -4724,12 +7920,36 @@ indlæses og udfoldes.</translation>
         <translation>Afrunding</translation>
     </message>
     <message>
+        <source>Row count</source>
+        <translation>Antal rækker</translation>
+    </message>
+    <message>
+        <source>Row count...</source>
+        <translation>Antal rækker...</translation>
+    </message>
+    <message>
+        <source>Row height</source>
+        <translation>Rækkehøjde</translation>
+    </message>
+    <message>
+        <source>Row height...</source>
+        <translation>Rækkehøjde...</translation>
+    </message>
+    <message>
         <source>Rts input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Rts-flowkontrol for input</translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation>Lineal</translation>
+    </message>
+    <message>
+        <source>Run repair</source>
+        <translation>Kør reparation</translation>
     </message>
     <message>
         <source>Run selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kør udvalg</translation>
     </message>
     <message>
         <source>S&amp;elect All</source>
@@ -4737,7 +7957,7 @@ indlæses og udfoldes.</translation>
     </message>
     <message>
         <source>S/C</source>
-        <translation type="unfinished"></translation>
+        <translation>S/K</translation>
     </message>
     <message>
         <source>SQL Database exchange (*.sde);;All files(*.*) (*)</source>
@@ -4748,16 +7968,36 @@ indlæses og udfoldes.</translation>
         <translation>SQL Server-godkendelse</translation>
     </message>
     <message>
+        <source>STOP !</source>
+        <translation>STOP !</translation>
+    </message>
+    <message>
         <source>SUM</source>
         <translation>SUM</translation>
     </message>
     <message>
+        <source>SUPPLEMENTARY TIME</source>
+        <translation>TILLÆGSTID</translation>
+    </message>
+    <message>
+        <source>Salaries</source>
+        <translation>Lønninger</translation>
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>Løn</translation>
+    </message>
+    <message>
         <source>Salary...</source>
-        <translation type="unfinished"></translation>
+        <translation>Løn...</translation>
     </message>
     <message>
         <source>Sample Taking</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Lør</translation>
     </message>
     <message>
         <source>Saturday</source>
@@ -4768,24 +8008,36 @@ indlæses og udfoldes.</translation>
         <translation>Gem</translation>
     </message>
     <message>
+        <source>Save   </source>
+        <translation>Gem   </translation>
+    </message>
+    <message>
+        <source>Save Errors to file</source>
+        <translation>Gem fejl i fil</translation>
+    </message>
+    <message>
         <source>Save To QuickRef</source>
         <translation>Gem i hurtigref.</translation>
     </message>
     <message>
         <source>Save all changes to option values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem alle ændringer af indstillingerne.</translation>
     </message>
     <message>
         <source>Save as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem som standard</translation>
+    </message>
+    <message>
+        <source>Save as system Sheet...</source>
+        <translation>Gem som systemark...</translation>
     </message>
     <message>
         <source>Save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem kategorioplysninger.</translation>
     </message>
     <message>
         <source>Save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem objekt</translation>
     </message>
     <message>
         <source>Save search list</source>
@@ -4801,11 +8053,15 @@ på knapperne til hurtigsøgeprofiler.</translation>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation>Gem oplysningerne om tillægstid.</translation>
+        <translation>Gem oplysninger om tillægstid.</translation>
     </message>
     <message>
         <source>Save to disc</source>
         <translation>Gem på disk</translation>
+    </message>
+    <message>
+        <source>Save to disk...</source>
+        <translation>Gem på disk...</translation>
     </message>
     <message>
         <source>Save to quick ref. %1</source>
@@ -4817,23 +8073,51 @@ på knapperne til hurtigsøgeprofiler.</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Målestok</translation>
+    </message>
+    <message>
+        <source>Scale 1:XXX  (25-5000)</source>
+        <translation>Målestok 1:XXX  (25-5000)</translation>
     </message>
     <message>
         <source>Scale Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalér tegning</translation>
     </message>
     <message>
         <source>Scale Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalér niveaugrafik</translation>
     </message>
     <message>
         <source>Scale Selected Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalér valgt niveaugrafik</translation>
+    </message>
+    <message>
+        <source>Scale by area measurement:</source>
+        <translation>Skalér efter arealmåling:</translation>
+    </message>
+    <message>
+        <source>Scale by marked room area:</source>
+        <translation>Skalér efter det markerede rums areal:</translation>
+    </message>
+    <message>
+        <source>Scale factor</source>
+        <translation>Skalafaktor</translation>
+    </message>
+    <message>
+        <source>Scale must be between 1:25 and 1:5000</source>
+        <translation>Målestokken skal være mellem 1:25 og 1:5000</translation>
+    </message>
+    <message>
+        <source>Scale selected by procentage:</source>
+        <translation>Skalér det valgte efter procent:</translation>
+    </message>
+    <message>
+        <source>Scale selected by scale values:</source>
+        <translation>Skalér det valgte efter målestoksværdier:</translation>
     </message>
     <message>
         <source>Scale selected drawing parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalér valgte dele af tegningen</translation>
     </message>
     <message>
         <source>Search</source>
@@ -4842,6 +8126,14 @@ på knapperne til hurtigsøgeprofiler.</translation>
     <message>
         <source>Search files (*.seh);;All files (*.*)</source>
         <translation>Søgefiler (*.seh);;Alle filer (*.*)</translation>
+    </message>
+    <message>
+        <source>Search for PDOXUSRS.LCK files</source>
+        <translation>Søg efter PDOXUSRS.LCK-filer</translation>
+    </message>
+    <message>
+        <source>Search for PDOXUSRS.NET files</source>
+        <translation>Søg efter PDOXUSRS.NET-filer</translation>
     </message>
     <message>
         <source>Search from</source>
@@ -4872,20 +8164,44 @@ på knapperne til hurtigsøgeprofiler.</translation>
         <translation>Søgeværdien er ikke et tal</translation>
     </message>
     <message>
+        <source>Searching for Lazy Users.....</source>
+        <translation>Søger efter inaktive brugere.....</translation>
+    </message>
+    <message>
         <source>Sec.</source>
         <translation>Sek.</translation>
     </message>
     <message>
+        <source>Section Layouts</source>
+        <translation>Sektionslayouts</translation>
+    </message>
+    <message>
+        <source>Section Layouts.....</source>
+        <translation>Sektionslayouts.....</translation>
+    </message>
+    <message>
+        <source>Section info</source>
+        <translation>Sektionsinfo</translation>
+    </message>
+    <message>
         <source>Section layout list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste over sektionslayouts</translation>
+    </message>
+    <message>
+        <source>Section layouts</source>
+        <translation>Sektionslayouts</translation>
+    </message>
+    <message>
+        <source>Section name</source>
+        <translation>Sektionsnavn</translation>
     </message>
     <message>
         <source>Section tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Sektionsværktøjer</translation>
     </message>
     <message>
         <source>Sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Sektioner</translation>
     </message>
     <message>
         <source>Select</source>
@@ -4893,11 +8209,11 @@ på knapperne til hurtigsøgeprofiler.</translation>
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg "TabCon"-driver eller kommunikationsport</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Markér &amp;alle</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
@@ -4908,12 +8224,60 @@ på knapperne til hurtigsøgeprofiler.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select Assistant(s)</source>
+        <translation>Vælg assistent(er)</translation>
+    </message>
+    <message>
         <source>Select Basis Model(s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select Department(s), Type %1</source>
+        <translation>Vælg afdeling(er), type %1</translation>
+    </message>
+    <message>
+        <source>Select Floor Type(s)</source>
+        <translation>Vælg gulvtype(r)</translation>
+    </message>
+    <message>
+        <source>Select Hygienic Room Type(s)</source>
+        <translation>Vælg hygiejnisk rumtype(r)</translation>
+    </message>
+    <message>
         <source>Select Individual</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Inspector(s)</source>
+        <translation>Vælg inspektør(er)</translation>
+    </message>
+    <message>
+        <source>Select NIR Hygine Profile(s)</source>
+        <translation>Vælg NIR-hygiejneprofil(er)</translation>
+    </message>
+    <message>
+        <source>Select Quality Profile(s)</source>
+        <translation>Vælg kvalitetsprofil(er)</translation>
+    </message>
+    <message>
+        <source>Select Room Group(s)</source>
+        <translation>Vælg rumgruppe(r)</translation>
+    </message>
+    <message>
+        <source>Select Service Profile(s)</source>
+        <translation>Vælg serviceprofil(er)</translation>
+    </message>
+    <message>
+        <source>Select Supervisor(s)</source>
+        <translation>Vælg arbejdsleder(e)</translation>
+    </message>
+    <message>
+        <source>Select Team(s)</source>
+        <translation>Vælg team</translation>
+    </message>
+    <message>
+        <source>Select Workplan(s)</source>
+        <translation>Vælg arbejdsplan(er)</translation>
     </message>
     <message>
         <source>Select a Paradox Database</source>
@@ -4921,7 +8285,7 @@ på knapperne til hurtigsøgeprofiler.</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg en destinationsmappe</translation>
     </message>
     <message>
         <source>Select a directory for customers documents</source>
@@ -4933,23 +8297,55 @@ på knapperne til hurtigsøgeprofiler.</translation>
     </message>
     <message>
         <source>Select a filename format</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg et filnavnsformat</translation>
+    </message>
+    <message>
+        <source>Select a picture.</source>
+        <translation>Vælg et billede.</translation>
     </message>
     <message>
         <source>Select all</source>
         <translation>Vælg alle</translation>
     </message>
     <message>
+        <source>Select all with avalible workplan workpart-time</source>
+        <translation>Vælg alle med ledig tid i arbejdsplanens arbejdsdele</translation>
+    </message>
+    <message>
+        <source>Select all with avalible workplan workparts</source>
+        <translation>Vælg alle med ledige arbejdsdele i arbejdsplanen</translation>
+    </message>
+    <message>
         <source>Select an object type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg en objekttype:</translation>
+    </message>
+    <message>
+        <source>Select customer database</source>
+        <translation>Vælg kundedatabase</translation>
+    </message>
+    <message>
+        <source>Select customer database location</source>
+        <translation>Vælg kundedatabasens placering</translation>
+    </message>
+    <message>
+        <source>Select database</source>
+        <translation>Vælg database</translation>
     </message>
     <message>
         <source>Select database connection</source>
         <translation>Vælg databaseforbindelse</translation>
     </message>
     <message>
+        <source>Select options</source>
+        <translation>Vælg indstillinger</translation>
+    </message>
+    <message>
         <source>Select search</source>
         <translation>Vælg søgning</translation>
+    </message>
+    <message>
+        <source>Select sub type to gridtype</source>
+        <translation>Vælg undertype til gittertypen</translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
@@ -4964,8 +8360,28 @@ på knapperne til hurtigsøgeprofiler.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select user database</source>
+        <translation>Vælg brugerdatabase</translation>
+    </message>
+    <message>
+        <source>Select user database location</source>
+        <translation>Vælg brugerdatabasens placering</translation>
+    </message>
+    <message>
+        <source>Select workplan...</source>
+        <translation>Vælg arbejdsplan...</translation>
+    </message>
+    <message>
+        <source>Select workplans</source>
+        <translation>Vælg arbejdsplaner</translation>
+    </message>
+    <message>
+        <source>Selected Database:</source>
+        <translation>Valgt database:</translation>
+    </message>
+    <message>
         <source>Selected Worktype and Cleaning Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Valgt arbejdstype og rengøringsrunde</translation>
     </message>
     <message>
         <source>Selected and above in list</source>
@@ -4977,7 +8393,15 @@ på knapperne til hurtigsøgeprofiler.</translation>
     </message>
     <message>
         <source>Selected room(s) (on drawing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valgte rum (på tegningen)</translation>
+    </message>
+    <message>
+        <source>Selected tasks.</source>
+        <translation>Valgte opgaver.</translation>
+    </message>
+    <message>
+        <source>Selected workplan</source>
+        <translation>Valgt arbejdsplan</translation>
     </message>
     <message>
         <source>Selection Points</source>
@@ -4985,7 +8409,7 @@ på knapperne til hurtigsøgeprofiler.</translation>
     </message>
     <message>
         <source>Send to Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt bagerst</translation>
     </message>
     <message>
         <source>Send to Device Server</source>
@@ -4993,15 +8417,15 @@ på knapperne til hurtigsøgeprofiler.</translation>
     </message>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender oplysningerne fra fanerne Generelt og Avanceret til den valgte COM-port.</translation>
     </message>
     <message>
         <source>Separated alt. pgm.</source>
-        <translation>Separat alt. prg.</translation>
+        <translation>Separat alt. pgm.</translation>
     </message>
     <message>
         <source>Separated pgm.</source>
-        <translation>Separat prg.</translation>
+        <translation>Separat pgm.</translation>
     </message>
     <message>
         <source>Server name</source>
@@ -5036,8 +8460,28 @@ på knapperne til hurtigsøgeprofiler.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Service Profile(s)</source>
+        <translation>Serviceprofil(er)</translation>
+    </message>
+    <message>
+        <source>Service id</source>
+        <translation>Service-id</translation>
+    </message>
+    <message>
+        <source>Service name</source>
+        <translation>Servicenavn</translation>
+    </message>
+    <message>
         <source>Service profile</source>
         <translation>Serviceprofil</translation>
+    </message>
+    <message>
+        <source>Service profile Name</source>
+        <translation>Serviceprofilnavn</translation>
+    </message>
+    <message>
+        <source>Service profile id</source>
+        <translation>Serviceprofil-id</translation>
     </message>
     <message>
         <source>Serviceprofiles</source>
@@ -5052,32 +8496,84 @@ på knapperne til hurtigsøgeprofiler.</translation>
         <translation>Sæt alle faktorer til</translation>
     </message>
     <message>
+        <source>Set Calibration</source>
+        <translation>Sæt kalibrering</translation>
+    </message>
+    <message>
+        <source>Set Color Theme %1</source>
+        <translation>Anvend farvetema %1</translation>
+    </message>
+    <message>
         <source>Set Factor To</source>
         <translation>Sæt faktor til</translation>
     </message>
     <message>
+        <source>Set all freqs to avg. daily operations</source>
+        <translation>Sæt alle frekvenser til gns. daglige operationer</translation>
+    </message>
+    <message>
+        <source>Set default values</source>
+        <translation>Angiv standardværdier</translation>
+    </message>
+    <message>
+        <source>Set random colors/patterns on all grids</source>
+        <translation>Sæt tilfældige farver/mønstre på alle gitre</translation>
+    </message>
+    <message>
+        <source>Set random colors/patterns on selected grid</source>
+        <translation>Sæt tilfældige farver/mønstre på det valgte gitter</translation>
+    </message>
+    <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstil følsomheden for digitizermusens bevægelser.</translation>
+    </message>
+    <message>
+        <source>Set this time to all other days</source>
+        <translation>Sæt denne tid på alle andre dage</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Indstillinger...</translation>
     </message>
     <message>
         <source>Several</source>
-        <translation type="unfinished"></translation>
+        <translation>Flere</translation>
+    </message>
+    <message>
+        <source>Shadow left</source>
+        <translation>Skygge venstre</translation>
+    </message>
+    <message>
+        <source>Shadow right</source>
+        <translation>Skygge højre</translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ark</translation>
     </message>
     <message>
         <source>Sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Ark</translation>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation>Skift runder</translation>
+        <translation>Skiftrunder</translation>
+    </message>
+    <message>
+        <source>Shift Work Rounds</source>
+        <translation>Runder i skiftarbejde</translation>
+    </message>
+    <message>
+        <source>Shift work</source>
+        <translation>Skiftarbejde</translation>
+    </message>
+    <message>
+        <source>Short Description</source>
+        <translation>Kort beskrivelse</translation>
     </message>
     <message>
         <source>Short id</source>
@@ -5088,6 +8584,10 @@ på knapperne til hurtigsøgeprofiler.</translation>
         <translation>Kort navn</translation>
     </message>
     <message>
+        <source>Short note</source>
+        <translation>Kort note</translation>
+    </message>
+    <message>
         <source>Short/Column Name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5096,12 +8596,24 @@ på knapperne til hurtigsøgeprofiler.</translation>
         <translation>Vis</translation>
     </message>
     <message>
+        <source>Show Classic Free Time Coloring</source>
+        <translation>Vis klassisk farvning af ledig tid</translation>
+    </message>
+    <message>
+        <source>Show Classic Room Time Representation</source>
+        <translation>Vis klassisk visning af rumtid</translation>
+    </message>
+    <message>
         <source>Show ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis ID</translation>
     </message>
     <message>
         <source>Show Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis navn</translation>
+    </message>
+    <message>
+        <source>Show Only Weekplanning Info On Specific Filtering</source>
+        <translation>Vis kun ugeplanlægningsinfo ved bestemt filtrering</translation>
     </message>
     <message>
         <source>Show Related Images</source>
@@ -5113,11 +8625,39 @@ på knapperne til hurtigsøgeprofiler.</translation>
     </message>
     <message>
         <source>Show all tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis alle opgaver</translation>
+    </message>
+    <message>
+        <source>Show amount for each grid element.</source>
+        <translation>Vis antal for hvert gitterelement.</translation>
+    </message>
+    <message>
+        <source>Show amount on each grid</source>
+        <translation>Vis antal på hvert gitter</translation>
+    </message>
+    <message>
+        <source>Show area for each grid element.</source>
+        <translation>Vis areal for hvert gitterelement.</translation>
+    </message>
+    <message>
+        <source>Show area on each grid</source>
+        <translation>Vis areal på hvert gitter</translation>
     </message>
     <message>
         <source>Show as</source>
         <translation>Vis som</translation>
+    </message>
+    <message>
+        <source>Show assignment before inactivity</source>
+        <translation>Vis tildeling før inaktivitet</translation>
+    </message>
+    <message>
+        <source>Show blank identifikation</source>
+        <translation>Vis tom markering</translation>
+    </message>
+    <message>
+        <source>Show connected work-/objecttypes</source>
+        <translation>Vis tilknyttede arbejds-/objekttyper</translation>
     </message>
     <message>
         <source>Show fixed/paid time</source>
@@ -5129,19 +8669,27 @@ på knapperne til hurtigsøgeprofiler.</translation>
     </message>
     <message>
         <source>Show grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis gitter</translation>
+    </message>
+    <message>
+        <source>Show inactive identification</source>
+        <translation>Vis inaktiv markering</translation>
     </message>
     <message>
         <source>Show info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis info:</translation>
+    </message>
+    <message>
+        <source>Show mode</source>
+        <translation>Visningstilstand</translation>
     </message>
     <message>
         <source>Show only used tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis kun brugte opgaver</translation>
     </message>
     <message>
         <source>Show syncronization folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis synkroniseringsmappe</translation>
     </message>
     <message>
         <source>Show text as</source>
@@ -5149,7 +8697,7 @@ på knapperne til hurtigsøgeprofiler.</translation>
     </message>
     <message>
         <source>Show title</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis titel</translation>
     </message>
     <message>
         <source>Show trim round ID</source>
@@ -5160,20 +8708,32 @@ på knapperne til hurtigsøgeprofiler.</translation>
         <translation>Vis trimtekst  (fra kundens indstillinger)</translation>
     </message>
     <message>
+        <source>Show used / all</source>
+        <translation>Vis brugte / alle</translation>
+    </message>
+    <message>
         <source>Show used/planned time</source>
         <translation>Vis brugt/planlagt tid</translation>
+    </message>
+    <message>
+        <source>Shown as average daily area and time.</source>
+        <translation>Vises som gennemsnitligt dagligt areal og tid.</translation>
     </message>
     <message>
         <source>Shown as text</source>
         <translation>Vises som tekst</translation>
     </message>
     <message>
+        <source>Shown as total daily area and time.</source>
+        <translation>Vises som samlet dagligt areal og tid.</translation>
+    </message>
+    <message>
         <source>Shown data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Viste data:</translation>
     </message>
     <message>
         <source>Shown tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Viste opgaver</translation>
     </message>
     <message>
         <source>Shown time period</source>
@@ -5187,7 +8747,11 @@ på knapperne til hurtigsøgeprofiler.</translation>
         <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
         <translation>Vist trimrunde&#13;
-(Brug [Skift]+knap for at vælge flere)</translation>
+(brug [Shift]+knap for at vælge flere)</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Sølv</translation>
     </message>
     <message>
         <source>Simple</source>
@@ -5202,12 +8766,28 @@ på knapperne til hurtigsøgeprofiler.</translation>
         <translation>Enkel datavisning.</translation>
     </message>
     <message>
+        <source>Single bold</source>
+        <translation>Enkelt fed</translation>
+    </message>
+    <message>
+        <source>Single line</source>
+        <translation>Enkelt linje</translation>
+    </message>
+    <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelse</translation>
     </message>
     <message>
         <source>Size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelse %1</translation>
+    </message>
+    <message>
+        <source>Skift fra nuværende plantype %1</source>
+        <translation>Skift fra nuværende plantype %1</translation>
+    </message>
+    <message>
+        <source>Skift plantype</source>
+        <translation>Skift plantype</translation>
     </message>
     <message>
         <source>Small panes</source>
@@ -5218,12 +8798,28 @@ på knapperne til hurtigsøgeprofiler.</translation>
         <translation>Små vinduesruder</translation>
     </message>
     <message>
+        <source>Snap To &amp;Grid</source>
+        <translation>Fastgør til &amp;gitter</translation>
+    </message>
+    <message>
+        <source>Snap To G&amp;uidelines</source>
+        <translation>Fastgør til &amp;hjælpelinjer</translation>
+    </message>
+    <message>
         <source>Snap to grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Fastgør til gitter</translation>
+    </message>
+    <message>
+        <source>Software (Xon/Xoff)</source>
+        <translation>Software (Xon/Xoff)</translation>
+    </message>
+    <message>
+        <source>Some</source>
+        <translation>Nogle</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation>Rum</translation>
+        <translation>Mellemrum</translation>
     </message>
     <message>
         <source>Space Group</source>
@@ -5234,6 +8830,18 @@ på knapperne til hurtigsøgeprofiler.</translation>
         <translation>Rumdel</translation>
     </message>
     <message>
+        <source>Spaces</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>Special</source>
+        <translation>Speciel</translation>
+    </message>
+    <message>
+        <source>Special Functions</source>
+        <translation>Specialfunktioner</translation>
+    </message>
+    <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation>Særlig stikprøveplan (fælles)</translation>
     </message>
@@ -5242,8 +8850,12 @@ på knapperne til hurtigsøgeprofiler.</translation>
         <translation>Særlige trimrunder</translation>
     </message>
     <message>
+        <source>Specific For %1</source>
+        <translation>Bestemt for %1</translation>
+    </message>
+    <message>
         <source>Spr.Clean</source>
-        <translation>Hovedreng.</translation>
+        <translation>Hovedr.</translation>
     </message>
     <message>
         <source>Spring</source>
@@ -5260,6 +8872,34 @@ på knapperne til hurtigsøgeprofiler.</translation>
     <message>
         <source>Spring cleaning</source>
         <translation>Hovedrengøring</translation>
+    </message>
+    <message>
+        <source>Spring cleaning average daily cost</source>
+        <translation>Hovedrengøring, gennemsnitlig daglig omkostning</translation>
+    </message>
+    <message>
+        <source>Spring cleaning average daily time</source>
+        <translation>Hovedrengøring, gennemsnitlig daglig tid</translation>
+    </message>
+    <message>
+        <source>Spring methode 1 id</source>
+        <translation>Hovedrengøring, metode 1, id</translation>
+    </message>
+    <message>
+        <source>Spring methode 1 name</source>
+        <translation>Hovedrengøring, metode 1, navn</translation>
+    </message>
+    <message>
+        <source>Spring methode 2 id</source>
+        <translation>Hovedrengøring, metode 2, id</translation>
+    </message>
+    <message>
+        <source>Spring methode 2 name</source>
+        <translation>Hovedrengøring, metode 2, navn</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Standard Method</source>
@@ -5282,12 +8922,24 @@ på knapperne til hurtigsøgeprofiler.</translation>
         <translation>Standardarbejde på trimrunder</translation>
     </message>
     <message>
+        <source>Standards</source>
+        <translation>Standarder</translation>
+    </message>
+    <message>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
+        <source>Start Time</source>
+        <translation>Starttid</translation>
+    </message>
+    <message>
         <source>Start calculation</source>
         <translation>Start beregning</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Startdato</translation>
     </message>
     <message>
         <source>Start recalculating</source>
@@ -5322,8 +8974,12 @@ på knapperne til hurtigsøgeprofiler.</translation>
         <translation>Status</translation>
     </message>
     <message>
+        <source>Std.</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
         <source>Std.Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Std.-skrifttype</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -5331,7 +8987,7 @@ på knapperne til hurtigsøgeprofiler.</translation>
     </message>
     <message>
         <source>Stop Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopbit</translation>
     </message>
     <message>
         <source>Stop calculation</source>
@@ -5350,6 +9006,10 @@ på knapperne til hurtigsøgeprofiler.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sub Type</source>
+        <translation>Undertype</translation>
+    </message>
+    <message>
         <source>Subname</source>
         <translation>Undernavn</translation>
     </message>
@@ -5366,6 +9026,14 @@ på knapperne til hurtigsøgeprofiler.</translation>
         <translation>Sumdetaljer, i alt</translation>
     </message>
     <message>
+        <source>Sum:</source>
+        <translation>Sum:</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Søn</translation>
+    </message>
+    <message>
         <source>Sunday</source>
         <translation>Søndag</translation>
     </message>
@@ -5378,12 +9046,24 @@ på knapperne til hurtigsøgeprofiler.</translation>
         <translation>Arbejdsleder</translation>
     </message>
     <message>
+        <source>Supervisor(s)</source>
+        <translation>Arbejdsleder(e)</translation>
+    </message>
+    <message>
         <source>Supervisors</source>
         <translation>Arbejdsledere</translation>
     </message>
     <message>
+        <source>Supp time id</source>
+        <translation>Tillægstid-id</translation>
+    </message>
+    <message>
+        <source>Supp time name</source>
+        <translation>Tillægstidsnavn</translation>
+    </message>
+    <message>
         <source>Supp.</source>
-        <translation>Till.</translation>
+        <translation>Suppl.</translation>
     </message>
     <message>
         <source>Suppl. time</source>
@@ -5394,8 +9074,20 @@ på knapperne til hurtigsøgeprofiler.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Supplementary time</source>
+        <translation>Tillægstid</translation>
+    </message>
+    <message>
         <source>Surface Soil</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swedich long date</source>
+        <translation>Svensk lang dato</translation>
+    </message>
+    <message>
+        <source>Swedich short date</source>
+        <translation>Svensk kort dato</translation>
     </message>
     <message>
         <source>Switch between periods and time/cost.</source>
@@ -5410,20 +9102,48 @@ på knapperne til hurtigsøgeprofiler.</translation>
         <translation>Symboler</translation>
     </message>
     <message>
+        <source>Sync action</source>
+        <translation>Synkroniseringshandling</translation>
+    </message>
+    <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>System Information...</source>
+        <translation>Systeminformation...</translation>
+    </message>
+    <message>
+        <source>System Settings:</source>
+        <translation>Systemindstillinger:</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemdatafilen mangler!</translation>
     </message>
     <message>
         <source>System relation</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemrelation</translation>
+    </message>
+    <message>
+        <source>System settings</source>
+        <translation>Systemindstillinger</translation>
     </message>
     <message>
         <source>System sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemark</translation>
+    </message>
+    <message>
+        <source>Table cannot be rebuilt.</source>
+        <translation>Tabellen kan ikke genopbygges.</translation>
+    </message>
+    <message>
+        <source>Table has no structural error.</source>
+        <translation>Tabellen har ingen strukturfejl.</translation>
+    </message>
+    <message>
+        <source>Table must be rebuild manually.</source>
+        <translation>Tabellen skal genopbygges manuelt.</translation>
     </message>
     <message>
         <source>Tabs</source>
@@ -5438,8 +9158,36 @@ på knapperne til hurtigsøgeprofiler.</translation>
         <translation>Hentet fra kundens indstillinger (arbejdstype).</translation>
     </message>
     <message>
+        <source>Tasks partly selected by other workplans.</source>
+        <translation>Opgaver delvist valgt af andre arbejdsplaner.</translation>
+    </message>
+    <message>
+        <source>Tasks selected by other workplans.</source>
+        <translation>Opgaver valgt af andre arbejdsplaner.</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Blågrøn</translation>
+    </message>
+    <message>
         <source>Team</source>
         <translation>Team</translation>
+    </message>
+    <message>
+        <source>Team(s)</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Team/Group Information</source>
+        <translation>Team-/gruppeoplysninger</translation>
+    </message>
+    <message>
+        <source>Team: [%1] %2</source>
+        <translation>Team: [%1] %2</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Teams</translation>
     </message>
     <message>
         <source>Technical</source>
@@ -5451,7 +9199,7 @@ på knapperne til hurtigsøgeprofiler.</translation>
     </message>
     <message>
         <source>Temporary named as specific selection?</source>
-        <translation type="unfinished"></translation>
+        <translation>Midlertidigt navngivet efter den bestemte udvælgelse?</translation>
     </message>
     <message>
         <source>Test</source>
@@ -5459,19 +9207,27 @@ på knapperne til hurtigsøgeprofiler.</translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Test af digitizerindstillingerne</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>Text After:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst efter:</translation>
     </message>
     <message>
         <source>Text Before:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst før:</translation>
     </message>
     <message>
         <source>Text Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstlayout</translation>
+    </message>
+    <message>
+        <source>Text Layouts</source>
+        <translation>Tekstlayouts</translation>
     </message>
     <message>
         <source>Text after ID:</source>
@@ -5486,8 +9242,16 @@ på knapperne til hurtigsøgeprofiler.</translation>
         <translation>Tekstfarve</translation>
     </message>
     <message>
+        <source>Text files (*.txt);;All files (*.*)</source>
+        <translation>Tekstfiler (*.txt);;Alle filer (*.*)</translation>
+    </message>
+    <message>
+        <source>Text info</source>
+        <translation>Tekstinfo</translation>
+    </message>
+    <message>
         <source>Text layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstlayouts</translation>
     </message>
     <message>
         <source>Texts, long</source>
@@ -5502,6 +9266,30 @@ på knapperne til hurtigsøgeprofiler.</translation>
         <translation>Tekster, korte</translation>
     </message>
     <message>
+        <source>Th-1 ID</source>
+        <translation>Gr-1 ID</translation>
+    </message>
+    <message>
+        <source>Th-1 Name</source>
+        <translation>Gr-1 navn</translation>
+    </message>
+    <message>
+        <source>Th-2 ID</source>
+        <translation>Gr-2 ID</translation>
+    </message>
+    <message>
+        <source>Th-2 Name</source>
+        <translation>Gr-2 navn</translation>
+    </message>
+    <message>
+        <source>Th. floor</source>
+        <translation>Grd. gulv</translation>
+    </message>
+    <message>
+        <source>Th. inv.</source>
+        <translation>Grd. inv.</translation>
+    </message>
+    <message>
         <source>The Buildings</source>
         <translation>Bygningerne</translation>
     </message>
@@ -5514,8 +9302,16 @@ på knapperne til hurtigsøgeprofiler.</translation>
         <translation>Etagerne</translation>
     </message>
     <message>
+        <source>The Layout is missing, select one from the list.</source>
+        <translation>Layoutet mangler; vælg et fra listen.</translation>
+    </message>
+    <message>
+        <source>The Name must not be empty!</source>
+        <translation>Navnet må ikke være tomt!</translation>
+    </message>
+    <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultatfeltet findes på dette ark eller på et af underarkene!</translation>
     </message>
     <message>
         <source>The amount of used plan types.</source>
@@ -5599,8 +9395,12 @@ Please try again.</source>
         <translation>Filen %1 er ikke en databaseudvekslingsfil.</translation>
     </message>
     <message>
+        <source>The following user(s) must log of:</source>
+        <translation>Følgende bruger(e) skal logge af:</translation>
+    </message>
+    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrifttypen "%1" kan ikke slettes: rumteksten "%2" under "%3" bruger den.</translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
@@ -5611,6 +9411,10 @@ Please try again.</source>
         <translation>Jobbet sluttede med en ukendt fejl.</translation>
     </message>
     <message>
+        <source>The layer the next assigned symbols is placed on.</source>
+        <translation>Det lag, som de næste tildelte symboler placeres på.</translation>
+    </message>
+    <message>
         <source>The level has no owner</source>
         <translation>Niveauet har ingen ejer</translation>
     </message>
@@ -5619,16 +9423,22 @@ Please try again.</source>
         <translation>Niveauegenskaben %1 har ingen overskrift</translation>
     </message>
     <message>
+        <source>The password of the new user is the default password: %1&#13;
+Remember to change it, now or later.</source>
+        <translation>Den nye brugers adgangskode er standardadgangskoden: %1&#13;
+Husk at skifte den, nu eller senere.</translation>
+    </message>
+    <message>
         <source>The picture %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Billedet %1 kan ikke læses: %2</translation>
     </message>
     <message>
         <source>The picture cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Billedet kan ikke læses: %1</translation>
     </message>
     <message>
         <source>The picture is larger than %1 x %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Billedet er større end %1 x %2 pixel.</translation>
     </message>
     <message>
         <source>The previous selected directory NO LONGER EXISTS!&#13;
@@ -5648,12 +9458,34 @@ Please try again.</source>
 &#13;forbundet til serveren, og genstart derefter programmet.</translation>
     </message>
     <message>
+        <source>The program have detected that a user may be log on to the database,&#13;
+please make sure that no other user is log on before continuing.&#13;
+This error could be the result of an earlier unexpected program failure in&#13;
+Kalvora. If that's the case then it is safe to continue.</source>
+        <translation>Programmet har registreret, at en bruger muligvis er logget på databasen,&#13;
+sørg for, at ingen anden bruger er logget på, før du fortsætter.&#13;
+Fejlen kan skyldes et tidligere uventet programnedbrud i&#13;
+Kalvora. I så fald kan du roligt fortsætte.</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were errors!</source>
+        <translation>Reparationen er afsluttet, og der var fejl!</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were no errors!</source>
+        <translation>Reparationen er afsluttet, og der var ingen fejl!</translation>
+    </message>
+    <message>
         <source>The report item tables have no fields FolderID and Name</source>
         <translation>Tabellerne over rapportelementer har ingen felter FolderID og Name</translation>
     </message>
     <message>
+        <source>The report must not be empty, select one from the list.</source>
+        <translation>Rapporten må ikke være tom; vælg en fra listen.</translation>
+    </message>
+    <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumtekstsættet "%1" kan ikke slettes: kunden "%2" bruger det.</translation>
     </message>
     <message>
         <source>The search ended with no result; try to narrow the search criteria.
@@ -5663,7 +9495,7 @@ Please try again.</source>
     </message>
     <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sektionslayoutet "%1" kan ikke slettes: sektionen "%2" bruger det.</translation>
     </message>
     <message>
         <source>The selected database can not be renamed!
@@ -5704,6 +9536,10 @@ Please try again.</source>
 &#13;Log off and click on the change button to chage the server</source>
         <translation>Serveren kan ikke skiftes, mens du er logget på.
 &#13;Log af, og klik på skift-knappen for at skifte server</translation>
+    </message>
+    <message>
+        <source>The size of the symbols on assigning them to rooms.</source>
+        <translation>Symbolernes størrelse, når de tildeles rum.</translation>
     </message>
     <message>
         <source>The source names no database.</source>
@@ -5769,7 +9605,7 @@ this additional requirement is filled out with the default value.</source>
     </message>
     <message>
         <source>There are no default font defined!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er ikke defineret nogen standardskrifttype!</translation>
     </message>
     <message>
         <source>There are no user logged on!</source>
@@ -5782,7 +9618,8 @@ this additional requirement is filled out with the default value.</source>
     <message>
         <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er ingen gyldig forbindelse mellem basismodellens sæt og objektsættet!&#13;
+Ret indstillingerne i basissættet.</translation>
     </message>
     <message>
         <source>There seams to be some trouble with the "Calendar Profile File".&#13;
@@ -5813,19 +9650,75 @@ with deleting current level!</source>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
 &#13;
 Please contact Brinlow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne systemdatafil mangler eller findes ikke i mappen UserTemplate.&#13;
+&#13;
+Kontakt Brinlow.</translation>
     </message>
     <message>
         <source>This will close the program, continue?</source>
         <translation>Programmet lukkes, vil du fortsætte?</translation>
     </message>
     <message>
+        <source>Tho. Floor Days</source>
+        <translation>Grd. gulvdage</translation>
+    </message>
+    <message>
+        <source>Tho. Inv. Days</source>
+        <translation>Grd. inv.dage</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, act.per.</source>
+        <translation>Grd.gulvdage, akt.per.</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, period 1</source>
+        <translation>Grd.gulvdage, periode 1</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, period 2</source>
+        <translation>Grd.gulvdage, periode 2</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, period 3</source>
+        <translation>Grd.gulvdage, periode 3</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, act.per.</source>
+        <translation>Grd.inv.dage, akt.per.</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, period 1</source>
+        <translation>Grd.inv.dage, periode 1</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, period 2</source>
+        <translation>Grd.inv.dage, periode 2</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, period 3</source>
+        <translation>Grd.inv.dage, periode 3</translation>
+    </message>
+    <message>
+        <source>Thorough
+Days</source>
+        <translation>Grundig
+dage</translation>
+    </message>
+    <message>
+        <source>Thorough Floor Days</source>
+        <translation>Dage med grundig gulvrengøring</translation>
+    </message>
+    <message>
+        <source>Thorough Inventory Days</source>
+        <translation>Dage med grundig inventarrengøring</translation>
+    </message>
+    <message>
         <source>Thorough floor</source>
-        <translation>Gulv grundigt</translation>
+        <translation>Grundig gulv</translation>
     </message>
     <message>
         <source>Thorough floor and inventory</source>
-        <translation>Gulv og inventar grundigt</translation>
+        <translation>Grundig gulv og inventar</translation>
     </message>
     <message>
         <source>Thorough floor or inv.</source>
@@ -5837,11 +9730,11 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Thorough floor or inventory</source>
-        <translation>Gulv eller inventar grundigt</translation>
+        <translation>Grundig gulv eller inventar</translation>
     </message>
     <message>
         <source>Thorough floor or inventory, devided</source>
-        <translation>Gulv eller inventar grundigt, opdelt</translation>
+        <translation>Grundig gulv eller inventar, opdelt</translation>
     </message>
     <message>
         <source>Thorough floor or inventory, divided</source>
@@ -5868,8 +9761,28 @@ Please contact Brinlow.</source>
         <translation>Grundig met.</translation>
     </message>
     <message>
+        <source>Thorough-1</source>
+        <translation>Grundig-1</translation>
+    </message>
+    <message>
+        <source>Thorough-2</source>
+        <translation>Grundig-2</translation>
+    </message>
+    <message>
         <source>Thorough_x</source>
         <translation>Grundig</translation>
+    </message>
+    <message>
+        <source>Thourogh work on: (NOT YET IMPLEMENTED)</source>
+        <translation>Grundigt arbejde på: (ENDNU IKKE IMPLEMENTERET)</translation>
+    </message>
+    <message>
+        <source>Thousand and decimal separator</source>
+        <translation>Tusind- og decimalseparator</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Tor</translation>
     </message>
     <message>
         <source>Thursday</source>
@@ -5917,7 +9830,39 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time details</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsdetaljer</translation>
+    </message>
+    <message>
+        <source>Time per 2 weeks</source>
+        <translation>Tid pr. 2 uger</translation>
+    </message>
+    <message>
+        <source>Time per 3 weeks</source>
+        <translation>Tid pr. 3 uger</translation>
+    </message>
+    <message>
+        <source>Time per 4 weeks</source>
+        <translation>Tid pr. 4 uger</translation>
+    </message>
+    <message>
+        <source>Time per half year</source>
+        <translation>Tid pr. halvår</translation>
+    </message>
+    <message>
+        <source>Time per month</source>
+        <translation>Tid pr. måned</translation>
+    </message>
+    <message>
+        <source>Time per quarter year</source>
+        <translation>Tid pr. kvartal</translation>
+    </message>
+    <message>
+        <source>Time per week</source>
+        <translation>Tid pr. uge</translation>
+    </message>
+    <message>
+        <source>Time per year</source>
+        <translation>Tid pr. år</translation>
     </message>
     <message>
         <source>Time representation</source>
@@ -5930,6 +9875,18 @@ Please contact Brinlow.</source>
     <message>
         <source>Time used: %1</source>
         <translation>Tid brugt: %1</translation>
+    </message>
+    <message>
+        <source>Time, basis</source>
+        <translation>Tid, basis</translation>
+    </message>
+    <message>
+        <source>Time, total</source>
+        <translation>Tid, total</translation>
+    </message>
+    <message>
+        <source>Time, trim</source>
+        <translation>Tid, trim</translation>
     </message>
     <message>
         <source>Time/Cost</source>
@@ -5965,19 +9922,23 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>To Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilpas</translation>
     </message>
     <message>
         <source>To Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Til højde</translation>
     </message>
     <message>
         <source>To Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Til bredde</translation>
+    </message>
+    <message>
+        <source>To Workplan:</source>
+        <translation>Til arbejdsplan:</translation>
     </message>
     <message>
         <source>To back</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagerst</translation>
     </message>
     <message>
         <source>To prevent overwriting data you may have changed,&#13;
@@ -5986,7 +9947,16 @@ Therefor you may experince that one or more data will&#13;
 appear in duplets after this import.&#13;
 &#13;
 Do you want to continue importing the system data?</source>
-        <translation type="unfinished"></translation>
+        <translation>For ikke at overskrive data, du måske har ændret,&#13;
+tilføjer denne import systemdata til dine nuværende data.&#13;
+Derfor kan en eller flere data&#13;
+forekomme dobbelt efter importen.&#13;
+&#13;
+Vil du fortsætte importen af systemdata?</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>Skift</translation>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
@@ -5998,11 +9968,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Top</source>
-        <translation>Øverst</translation>
+        <translation>Top</translation>
     </message>
     <message>
         <source>Total</source>
         <translation>I alt</translation>
+    </message>
+    <message>
+        <source>Total %1</source>
+        <translation>I alt %1</translation>
     </message>
     <message>
         <source>Total [%1%2]</source>
@@ -6013,12 +9987,16 @@ Do you want to continue importing the system data?</source>
         <translation>Samlet tid brugt: %1</translation>
     </message>
     <message>
+        <source>Total:</source>
+        <translation>I alt:</translation>
+    </message>
+    <message>
         <source>Totals</source>
         <translation>Totaler</translation>
     </message>
     <message>
         <source>Transparent background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Gennemsigtig baggrundsfarve</translation>
     </message>
     <message>
         <source>Trim</source>
@@ -6030,7 +10008,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Trim Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimrunde</translation>
     </message>
     <message>
         <source>Trim met.</source>
@@ -6046,7 +10024,35 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Trim work</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimarbejde</translation>
+    </message>
+    <message>
+        <source>Trim-1</source>
+        <translation>Trim-1</translation>
+    </message>
+    <message>
+        <source>Trim-1 ID</source>
+        <translation>Trim-1 ID</translation>
+    </message>
+    <message>
+        <source>Trim-1 Name</source>
+        <translation>Trim-1 navn</translation>
+    </message>
+    <message>
+        <source>Trim-2</source>
+        <translation>Trim-2</translation>
+    </message>
+    <message>
+        <source>Trim-2 ID</source>
+        <translation>Trim-2 ID</translation>
+    </message>
+    <message>
+        <source>Trim-2 Name</source>
+        <translation>Trim-2 navn</translation>
+    </message>
+    <message>
+        <source>Trim:</source>
+        <translation>Trim:</translation>
     </message>
     <message>
         <source>Trim_x</source>
@@ -6057,24 +10063,44 @@ Do you want to continue importing the system data?</source>
         <translation>Sand</translation>
     </message>
     <message>
+        <source>Tue</source>
+        <translation>Tir</translation>
+    </message>
+    <message>
         <source>Tuesday</source>
         <translation>Tirsdag</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå lag til og fra for synlighed</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Type of scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaleringstype</translation>
+    </message>
+    <message>
+        <source>USER STOPPED THE REPAIR IN PROGRESS....</source>
+        <translation>BRUGEREN STANDSEDE DEN IGANGVÆRENDE REPARATION....</translation>
+    </message>
+    <message>
+        <source>Unable to use assign mode, while visible cad parts exceeds "customer".&#13;
+&#13;
+Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
+        <translation>Tildelingstilstand kan ikke bruges, mens de synlige tegningsdele går ud over "kunde".&#13;
+&#13;
+Skift de synlige tegningsniveauer i menuen [Vis] -&gt; [Synlige niveauer].</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unassign selected 'room(s)'.</source>
+        <translation>Fjern tildelingen af valgte 'rum'.</translation>
     </message>
     <message>
         <source>Unassigned</source>
@@ -6089,8 +10115,20 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Underlaying, from current position</source>
+        <translation>Underliggende, fra aktuel position</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Understreget</translation>
+    </message>
+    <message>
         <source>Undo</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unique id  (auto generated)</source>
+        <translation>Unikt id  (dannes automatisk)</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -6102,15 +10140,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unit cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhedsomkostning</translation>
     </message>
     <message>
         <source>Unit time</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhedstid</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukendt</translation>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
@@ -6123,6 +10161,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Unlocked</source>
         <translation>Ulåst</translation>
+    </message>
+    <message>
+        <source>Unprioritized Task</source>
+        <translation>Ikke-prioriteret opgave</translation>
     </message>
     <message>
         <source>Unselect all</source>
@@ -6153,6 +10195,14 @@ Do you want to continue importing the system data?</source>
         <translation>Opdateringer</translation>
     </message>
     <message>
+        <source>Updating LevelDepartment</source>
+        <translation>Opdaterer niveauernes afdelinger</translation>
+    </message>
+    <message>
+        <source>Updating WeekPlanning</source>
+        <translation>Opdaterer ugeplanlægning</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation>Opdatering af data er nødvendig</translation>
     </message>
@@ -6167,6 +10217,18 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Upgrade the marked database - including a backup of the original data in a sub-directory.</source>
         <translation>Opgrader den markerede database - med en sikkerhedskopi af de oprindelige data i en undermappe.</translation>
+    </message>
+    <message>
+        <source>Upper Left</source>
+        <translation>Øverst til venstre</translation>
+    </message>
+    <message>
+        <source>Upper Right</source>
+        <translation>Øverst til højre</translation>
+    </message>
+    <message>
+        <source>Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.</source>
+        <translation>Brug Kalvoras søgefunktion til at finde ændrede id'er ved at søge efter '(Check ID)*' i navnet.</translation>
     </message>
     <message>
         <source>Use local</source>
@@ -6198,11 +10260,21 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugt</translation>
+    </message>
+    <message>
+        <source>Used by:</source>
+        <translation>Bruges af:</translation>
     </message>
     <message>
         <source>Used time</source>
         <translation>Brugt tid</translation>
+    </message>
+    <message>
+        <source>Used to assign the default work assignment (object-/worktype)
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Bruges til at tildele standardtildelingen af arbejde (objekt-/arbejdstype)
+Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation>
     </message>
     <message>
         <source>Used trim round</source>
@@ -6211,6 +10283,14 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Used trim rounds</source>
         <translation>Brugte trimrunder</translation>
+    </message>
+    <message>
+        <source>Used/all</source>
+        <translation>Brugte/alle</translation>
+    </message>
+    <message>
+        <source>User Administration</source>
+        <translation>Brugeradministration</translation>
     </message>
     <message>
         <source>User Definition 1</source>
@@ -6262,11 +10342,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>User database information file does not exist!</source>
-        <translation>Informationsfilen for brugerdatabasen findes ikke!</translation>
+        <translation>Brugerdatabasens informationsfil findes ikke!</translation>
     </message>
     <message>
         <source>User database management</source>
         <translation>Styring af brugerdatabase</translation>
+    </message>
+    <message>
+        <source>User defined</source>
+        <translation>Brugerdefineret</translation>
     </message>
     <message>
         <source>User index</source>
@@ -6281,8 +10365,16 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>User information</source>
+        <translation>Brugeroplysninger</translation>
+    </message>
+    <message>
         <source>User is NOT ALLOWED to make changes to data</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugeren har IKKE TILLADELSE til at ændre data</translation>
+    </message>
+    <message>
+        <source>User-ID</source>
+        <translation>Bruger-ID</translation>
     </message>
     <message>
         <source>Users (Department A+B)</source>
@@ -6294,55 +10386,107 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Værdi</translation>
     </message>
     <message>
         <source>Valuta</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabel</translation>
+    </message>
+    <message>
+        <source>Verification Successful.</source>
+        <translation>Kontrol gennemført.</translation>
+    </message>
+    <message>
+        <source>Verification completed.</source>
+        <translation>Kontrol afsluttet.</translation>
+    </message>
+    <message>
+        <source>Verification could not be completed.</source>
+        <translation>Kontrollen kunne ikke afsluttes.</translation>
+    </message>
+    <message>
+        <source>Verification unsuccessful.</source>
+        <translation>Kontrollen mislykkedes.</translation>
+    </message>
+    <message>
+        <source>Verified Autoincrement Index</source>
+        <translation>Kontrolleret autoincrement-indeks</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Bekræft</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis</translation>
+    </message>
+    <message>
+        <source>View &amp;Printsections</source>
+        <translation>Vis &amp;udskriftssektioner</translation>
     </message>
     <message>
         <source>View Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis billede</translation>
+    </message>
+    <message>
+        <source>View Printsections (On/Off)</source>
+        <translation>Vis udskriftssektioner (til/fra)</translation>
     </message>
     <message>
         <source>View drawing properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis tegningens egenskaber</translation>
     </message>
     <message>
         <source>View selected picture in full size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis det valgte billede i fuld størrelse.</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Synlighed</translation>
+    </message>
+    <message>
+        <source>Visible &amp;Grid</source>
+        <translation>Synligt &amp;gitter</translation>
+    </message>
+    <message>
+        <source>Visible G&amp;uidelines</source>
+        <translation>Synlige &amp;hjælpelinjer</translation>
+    </message>
+    <message>
+        <source>Visible Levels</source>
+        <translation>Synlige niveauer</translation>
     </message>
     <message>
         <source>Visible graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Synlig grafik</translation>
     </message>
     <message>
         <source>Visible layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Synlige lag</translation>
     </message>
     <message>
         <source>Visiting Adress</source>
         <translation>Besøgsadresse</translation>
     </message>
     <message>
+        <source>Visual Week(s):</source>
+        <translation>Viste uge(r):</translation>
+    </message>
+    <message>
         <source>Vol</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol</translation>
     </message>
     <message>
         <source>Vol+</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol+</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Rumfang</translation>
     </message>
     <message>
         <source>Volume based</source>
@@ -6351,6 +10495,14 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Volume based w/time</source>
         <translation>Volumenbaseret m/tid</translation>
+    </message>
+    <message>
+        <source>WALL</source>
+        <translation>VÆG</translation>
+    </message>
+    <message>
+        <source>WINDOW</source>
+        <translation>VINDUE</translation>
     </message>
     <message>
         <source>WP</source>
@@ -6365,12 +10517,20 @@ Do you want to continue importing the system data?</source>
         <translation>VP-model</translation>
     </message>
     <message>
+        <source>WP%1</source>
+        <translation>AP%1</translation>
+    </message>
+    <message>
         <source>WS</source>
-        <translation type="unfinished"></translation>
+        <translation>VA</translation>
     </message>
     <message>
         <source>WS+</source>
-        <translation type="unfinished"></translation>
+        <translation>VA+</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 User(s) to responde..</source>
+        <translation>Venter på svar fra %1 bruger(e)..</translation>
     </message>
     <message>
         <source>Wal</source>
@@ -6381,8 +10541,24 @@ Do you want to continue importing the system data?</source>
         <translation>Væg</translation>
     </message>
     <message>
+        <source>Wall Percentage</source>
+        <translation>Vægprocent</translation>
+    </message>
+    <message>
         <source>Wall Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall Space</source>
+        <translation>Vægflade</translation>
+    </message>
+    <message>
+        <source>Wall id</source>
+        <translation>Væg-id</translation>
+    </message>
+    <message>
+        <source>Wall name</source>
+        <translation>Vægnavn</translation>
     </message>
     <message>
         <source>Wall space based</source>
@@ -6394,7 +10570,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel</translation>
     </message>
     <message>
         <source>Warning status</source>
@@ -6413,8 +10589,24 @@ Do you want to continue importing the system data?</source>
         <translation>Webadresse</translation>
     </message>
     <message>
+        <source>Wed</source>
+        <translation>Ons</translation>
+    </message>
+    <message>
         <source>Wednesday</source>
         <translation>Onsdag</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Uge %1</translation>
+    </message>
+    <message>
+        <source>Week Plan.</source>
+        <translation>Ugeplan.</translation>
+    </message>
+    <message>
+        <source>Week Planning</source>
+        <translation>Ugeplanlægning</translation>
     </message>
     <message>
         <source>Weekly</source>
@@ -6422,11 +10614,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Weekplan selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Valg af ugeplan</translation>
     </message>
     <message>
         <source>Weekplanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugeplanlægning</translation>
+    </message>
+    <message>
+        <source>Weekplanning and frequencies</source>
+        <translation>Ugeplanlægning og frekvenser</translation>
     </message>
     <message>
         <source>Weekplanning display mode</source>
@@ -6437,12 +10633,52 @@ Do you want to continue importing the system data?</source>
         <translation>Uger/år</translation>
     </message>
     <message>
+        <source>Which levels shall have full, limited or no access to the 'economy area'.</source>
+        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til 'økonomiområdet'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'quality area'.</source>
+        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til 'kvalitetsområdet'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the CAD drawings.</source>
+        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til CAD-tegningerne.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the key figures.</source>
+        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til nøgletallene.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the leveldata.</source>
+        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til niveaudata.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the modeldata.</source>
+        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til modeldata.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the report layouts.</source>
+        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til rapportlayoutene.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the system settings.</source>
+        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til systemindstillingerne.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the work planning.</source>
+        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til arbejdsplanlægningen.</translation>
+    </message>
+    <message>
         <source>Which text will appear as header on drawing w/patterns</source>
         <translation>Hvilken tekst vises som overskrift på tegning m/mønstre</translation>
     </message>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Hvid</translation>
     </message>
     <message>
         <source>Whole Word</source>
@@ -6454,7 +10690,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde (mm)</translation>
     </message>
     <message>
         <source>Win</source>
@@ -6466,15 +10702,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>WinArea</source>
-        <translation type="unfinished"></translation>
+        <translation>VinAreal</translation>
     </message>
     <message>
         <source>WinCir.</source>
-        <translation type="unfinished"></translation>
+        <translation>VinOmkr.</translation>
     </message>
     <message>
         <source>Window</source>
         <translation>Vindue</translation>
+    </message>
+    <message>
+        <source>Window Percentage</source>
+        <translation>Vinduesprocent</translation>
     </message>
     <message>
         <source>Window Polish</source>
@@ -6486,11 +10726,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Window cleaning</source>
-        <translation>Vinduespudsning</translation>
+        <translation>Vinduespolering</translation>
     </message>
     <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window id</source>
+        <translation>Vindues-id</translation>
+    </message>
+    <message>
+        <source>Window name</source>
+        <translation>Vinduesnavn</translation>
     </message>
     <message>
         <source>Windows Authentication</source>
@@ -6513,6 +10761,18 @@ Do you want to continue importing the system data?</source>
         <translation>Frekvensarbejde på vinduer</translation>
     </message>
     <message>
+        <source>With/Without Time</source>
+        <translation>Med/uden tid</translation>
+    </message>
+    <message>
+        <source>Work Plan</source>
+        <translation>Arbejdsplan</translation>
+    </message>
+    <message>
+        <source>Work Planning:</source>
+        <translation>Arbejdsplanlægning:</translation>
+    </message>
+    <message>
         <source>Work Plans</source>
         <translation>Arbejdsplaner</translation>
     </message>
@@ -6521,8 +10781,16 @@ Do you want to continue importing the system data?</source>
         <translation>Arbejdstype</translation>
     </message>
     <message>
+        <source>Work planning</source>
+        <translation>Arbejdsplanlægning</translation>
+    </message>
+    <message>
         <source>Work speed</source>
         <translation>Arbejdshastighed</translation>
+    </message>
+    <message>
+        <source>Work technical supplementary percentage</source>
+        <translation>Arbejdsteknisk tillægsprocent</translation>
     </message>
     <message>
         <source>Work type</source>
@@ -6534,7 +10802,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>WorkType</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbejdstype</translation>
     </message>
     <message>
         <source>Working</source>
@@ -6545,8 +10813,16 @@ Do you want to continue importing the system data?</source>
         <translation>Arbejdstid</translation>
     </message>
     <message>
+        <source>Working area</source>
+        <translation>Arbejdsareal</translation>
+    </message>
+    <message>
         <source>Working area, m²</source>
         <translation>Arbejdsareal, m²</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>Arbejder...</translation>
     </message>
     <message>
         <source>Workplan</source>
@@ -6554,11 +10830,23 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Workplan X</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbejdsplan X</translation>
     </message>
     <message>
         <source>Workplan connections</source>
         <translation>Tilknytninger til arbejdsplaner</translation>
+    </message>
+    <message>
+        <source>Workplan info</source>
+        <translation>Arbejdsplaninfo</translation>
+    </message>
+    <message>
+        <source>Workplan(s)</source>
+        <translation>Arbejdsplan(er)</translation>
+    </message>
+    <message>
+        <source>Workplans</source>
+        <translation>Arbejdsplaner</translation>
     </message>
     <message>
         <source>Workplans recalculated.</source>
@@ -6586,27 +10874,39 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Worktype Filter Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtervalg for arbejdstype</translation>
+    </message>
+    <message>
+        <source>Worktypes and costs</source>
+        <translation>Arbejdstyper og omkostninger</translation>
+    </message>
+    <message>
+        <source>Worktypes/Costs</source>
+        <translation>Arbejdstyper/omkostninger</translation>
     </message>
     <message>
         <source>X coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>X-koordinater</translation>
     </message>
     <message>
         <source>X-value (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>X-værdi (cm)</translation>
     </message>
     <message>
         <source>XXX</source>
         <translation>XXX</translation>
     </message>
     <message>
+        <source>XXX cm.  (10-10000 cm.)</source>
+        <translation>XXX cm.  (10-10000 cm.)</translation>
+    </message>
+    <message>
         <source>Xon/Xoff input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Xon/Xoff-flowkontrol for input</translation>
     </message>
     <message>
         <source>Xon/Xoff output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Xon/Xoff-flowkontrol for output</translation>
     </message>
     <message>
         <source>Xxx</source>
@@ -6614,15 +10914,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Y coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-koordinater</translation>
     </message>
     <message>
         <source>Y-value (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-værdi (cm)</translation>
     </message>
     <message>
         <source>YES</source>
         <translation>JA</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Yards</translation>
     </message>
     <message>
         <source>Yd²/hour</source>
@@ -6635,6 +10939,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Yearly</source>
         <translation>Årlig</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gul</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -6685,15 +10993,48 @@ Vil du stadig fortsætte?</translation>
     <message>
         <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Du skal vælge ''Vis alle'' opgaver, før&#13;
+du ændrer opgaver eller metoder</translation>
     </message>
     <message>
         <source>ZIP code</source>
         <translation>Postnummer</translation>
     </message>
     <message>
+        <source>Zip-code, City</source>
+        <translation>Postnr., by</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;ind</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom &amp;ud</translation>
+    </message>
+    <message>
+        <source>Zoom To Fit &amp;All</source>
+        <translation>Zoom til &amp;alt</translation>
+    </message>
+    <message>
+        <source>Zoom To Fit &amp;Selected</source>
+        <translation>Zoom &amp;til valgte</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom ind</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom ud</translation>
+    </message>
+    <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom-% skal være mellem 1 og 5000 %</translation>
     </message>
     <message>
         <source>Zz</source>
@@ -6705,15 +11046,23 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Active]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Aktiv]</translation>
+    </message>
+    <message>
+        <source>[All]</source>
+        <translation>[Alle]</translation>
     </message>
     <message>
         <source>[Any Value]</source>
         <translation>[Enhver værdi]</translation>
     </message>
     <message>
+        <source>[Assistant]</source>
+        <translation>[Assistent]</translation>
+    </message>
+    <message>
         <source>[B]</source>
-        <translation type="unfinished"></translation>
+        <translation>[B]</translation>
     </message>
     <message>
         <source>[Changed]</source>
@@ -6732,12 +11081,20 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Group A]</source>
+        <translation>[Gruppe A]</translation>
+    </message>
+    <message>
+        <source>[Group B]</source>
+        <translation>[Gruppe B]</translation>
+    </message>
+    <message>
         <source>[Hidden]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Skjult]</translation>
     </message>
     <message>
         <source>[Inactive]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Inaktiv]</translation>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.</source>
@@ -6750,7 +11107,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Locked]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Låst]</translation>
     </message>
     <message>
         <source>[New]</source>
@@ -6758,7 +11115,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[None]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ingen]</translation>
     </message>
     <message>
         <source>[Not Available]</source>
@@ -6773,20 +11130,36 @@ you change change/modify tasks or methods</source>
         <translation>[Objektets egne data]</translation>
     </message>
     <message>
+        <source>[P%1: %2]</source>
+        <translation>[P%1: %2]</translation>
+    </message>
+    <message>
+        <source>[PT%1]</source>
+        <translation>[PT%1]</translation>
+    </message>
+    <message>
         <source>[Per1: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per1: metode-1]</translation>
     </message>
     <message>
         <source>[Per1: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per1: metode-2]</translation>
     </message>
     <message>
         <source>[Per2: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per2: metode-1]</translation>
     </message>
     <message>
         <source>[Per2: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per2: metode-2]</translation>
+    </message>
+    <message>
+        <source>[Period Type]</source>
+        <translation>[Periodetype]</translation>
+    </message>
+    <message>
+        <source>[Plan Type]</source>
+        <translation>[Plantype]</translation>
     </message>
     <message>
         <source>[Read]</source>
@@ -6794,19 +11167,23 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Recent used]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Senest brugt]</translation>
     </message>
     <message>
         <source>[Reviewed]</source>
         <translation>[Gennemgået]</translation>
     </message>
     <message>
+        <source>[Some]</source>
+        <translation>[Nogle]</translation>
+    </message>
+    <message>
         <source>[Spring: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Hovedr.: metode-1]</translation>
     </message>
     <message>
         <source>[Spring: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Hovedr.: metode-2]</translation>
     </message>
     <message>
         <source>[Standard method]</source>
@@ -6814,7 +11191,19 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Standard]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Standard]</translation>
+    </message>
+    <message>
+        <source>[Supervisor]</source>
+        <translation>[Arbejdsleder]</translation>
+    </message>
+    <message>
+        <source>[Team]</source>
+        <translation>[Team]</translation>
+    </message>
+    <message>
+        <source>[Unassigned Filter]</source>
+        <translation>[Filter ikke tildelt]</translation>
     </message>
     <message>
         <source>[Unassigned]</source>
@@ -6826,7 +11215,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Unlocked]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ulåst]</translation>
     </message>
     <message>
         <source>[Unused1]</source>
@@ -6862,7 +11251,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[W]</source>
-        <translation type="unfinished"></translation>
+        <translation>[A]</translation>
     </message>
     <message>
         <source>[X] Use customer related header texts</source>
@@ -9038,19 +13427,23 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>alt.</source>
-        <translation type="unfinished"></translation>
+        <translation>alt.</translation>
     </message>
     <message>
         <source>and Show</source>
-        <translation type="unfinished"></translation>
+        <translation>og vis</translation>
     </message>
     <message>
-        <source>and its connected elements?</source>
-        <translation type="unfinished"></translation>
+        <source>basis model</source>
+        <translation>basismodel</translation>
     </message>
     <message>
         <source>calculated during ...</source>
         <translation>beregnes under ...</translation>
+    </message>
+    <message>
+        <source>changed to</source>
+        <translation>ændret til</translation>
     </message>
     <message>
         <source>cmin.</source>
@@ -9065,16 +13458,36 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>department</source>
+        <translation>afdeling</translation>
+    </message>
+    <message>
+        <source>floor type</source>
+        <translation>gulvtype</translation>
+    </message>
+    <message>
+        <source>has Workplan, with IDX</source>
+        <translation>har arbejdsplan med IDX</translation>
+    </message>
+    <message>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>time</translation>
     </message>
     <message>
-        <source>is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <source>hrs.</source>
+        <translation>t.</translation>
     </message>
     <message>
-        <source>marked object(s) to:</source>
-        <translation type="unfinished"></translation>
+        <source>hygienic room type</source>
+        <translation>hygiejnisk rumtype</translation>
+    </message>
+    <message>
+        <source>hygienic rooom type</source>
+        <translation>hygiejnisk rumtype</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>min.</translation>
     </message>
     <message>
         <source>min/m²</source>
@@ -9089,8 +13502,12 @@ you change change/modify tasks or methods</source>
         <translation>m²/time</translation>
     </message>
     <message>
+        <source>m²/hour:</source>
+        <translation>m²/time:</translation>
+    </message>
+    <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen</translation>
     </message>
     <message>
         <source>not calculated</source>
@@ -9102,7 +13519,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>page(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>side(r)</translation>
     </message>
     <message>
         <source>pcs.</source>
@@ -9113,12 +13530,36 @@ you change change/modify tasks or methods</source>
         <translation>pr. år</translation>
     </message>
     <message>
+        <source>person</source>
+        <translation>person</translation>
+    </message>
+    <message>
         <source>prioritized</source>
-        <translation type="unfinished"></translation>
+        <translation>prioriteret</translation>
+    </message>
+    <message>
+        <source>quality profile</source>
+        <translation>kvalitetsprofil</translation>
+    </message>
+    <message>
+        <source>referens set to -1</source>
+        <translation>reference sat til -1</translation>
+    </message>
+    <message>
+        <source>room group</source>
+        <translation>rumgruppe</translation>
+    </message>
+    <message>
+        <source>service profile</source>
+        <translation>serviceprofil</translation>
     </message>
     <message>
         <source>text</source>
         <translation>tekst</translation>
+    </message>
+    <message>
+        <source>ver. </source>
+        <translation>ver. </translation>
     </message>
     <message>
         <source>w/o factor</source>
@@ -9127,6 +13568,10 @@ you change change/modify tasks or methods</source>
     <message>
         <source>with factor</source>
         <translation>m/faktor</translation>
+    </message>
+    <message>
+        <source>workplan</source>
+        <translation>arbejdsplan</translation>
     </message>
 </context>
 </TS>

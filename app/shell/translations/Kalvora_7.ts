@@ -4,6 +4,10 @@
 <context>
     <name>Kalvora</name>
     <message>
+        <source>	Amount: %1	Shifts: %2	Shifts+: %3</source>
+        <translation>	Anzahl: %1	Schichten: %2	Schichten+: %3</translation>
+    </message>
+    <message>
         <source>  Deleting:   %1</source>
         <translation>  Löschen:   %1</translation>
     </message>
@@ -12,16 +16,40 @@
         <translation>  Neuberechnung:   %1</translation>
     </message>
     <message>
+        <source>  Total: %1</source>
+        <translation>  Gesamt: %1</translation>
+    </message>
+    <message>
+        <source> %1 marked object(s)</source>
+        <translation> %1 markierte Objekt(e)</translation>
+    </message>
+    <message>
         <source> No TabCon Driver found ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Kein TabCon-Treiber gefunden ...</translation>
     </message>
     <message>
         <source> No Tablet connected ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Kein Tablett angeschlossen ...</translation>
     </message>
     <message>
         <source> No WinTab32 Driver found ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Kein WinTab32-Treiber gefunden ...</translation>
+    </message>
+    <message>
+        <source> ver.</source>
+        <translation> Ver.</translation>
+    </message>
+    <message>
+        <source>!! OBS OBS OBS !!&#13;
+&#13;
+You have marked a background graphics file. &#13;
+&#13;
+Are you sure that you want to delete this graphics file from your background?</source>
+        <translation>!! ACHTUNG ACHTUNG ACHTUNG !!&#13;
+&#13;
+Sie haben eine Hintergrundgrafikdatei markiert. &#13;
+&#13;
+Möchten Sie diese Grafikdatei wirklich aus dem Hintergrund löschen?</translation>
     </message>
     <message>
         <source>"%1" [Included]</source>
@@ -30,6 +58,10 @@
     <message>
         <source>"%1" [Not Incl.]</source>
         <translation>"%1" [nicht eingeschl.]</translation>
+    </message>
+    <message>
+        <source>"%1" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.</source>
+        <translation>"%1" ist kein Plantyp dieses Kunden: Geben Sie einen Plantyp von 0 bis 4 ein, den der Kunde verwendet.</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
@@ -68,6 +100,34 @@
         <translation>%1 (Anzahl: %2 Zeit: %3)</translation>
     </message>
     <message>
+        <source>%1 Lazy user(s) were found and executed.</source>
+        <translation>%1 inaktive(r) Benutzer wurde(n) gefunden und bearbeitet.</translation>
+    </message>
+    <message>
+        <source>%1 department(s) corrected</source>
+        <translation>%1 Abteilung(en) korrigiert</translation>
+    </message>
+    <message>
+        <source>%1 m² per hour</source>
+        <translation>%1 m² pro Stunde</translation>
+    </message>
+    <message>
+        <source>%1 m²/hour</source>
+        <translation>%1 m²/Stunde</translation>
+    </message>
+    <message>
+        <source>%1/hour</source>
+        <translation>%1/Stunde</translation>
+    </message>
+    <message>
+        <source>%1/norm.</source>
+        <translation>%1/Norm.</translation>
+    </message>
+    <message>
+        <source>%1:  (unchanged)</source>
+        <translation>%1:  (unverändert)</translation>
+    </message>
+    <message>
         <source>%1: '%2' is not a valid number</source>
         <translation>%1: '%2' ist keine gültige Zahl</translation>
     </message>
@@ -81,7 +141,7 @@
     </message>
     <message>
         <source>&amp;Add  ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinzufügen  ...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -93,43 +153,91 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Enable/disable selected layer(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Layer &amp;ein-/ausschalten</translation>
     </message>
     <message>
         <source>&amp;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dateien</translation>
     </message>
     <message>
         <source>&amp;Frame On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rahmen ein/aus</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>H&amp;ilfe</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;ndex</translation>
+    </message>
+    <message>
+        <source>&amp;Next Room</source>
+        <translation>&amp;Nächster Raum</translation>
+    </message>
+    <message>
+        <source>&amp;Pan Mode</source>
+        <translation>&amp;Verschiebemodus</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Room</source>
+        <translation>&amp;Vorheriger Raum</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>&amp;Drucken ...</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Calibration</source>
+        <translation>Kal&amp;ibrierung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Fixpoint</source>
+        <translation>F&amp;ixpunkt zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Room Info</source>
+        <translation>Raum&amp;info</translation>
+    </message>
+    <message>
+        <source>&amp;Set Calibration</source>
+        <translation>Kalibrierung s&amp;etzen</translation>
+    </message>
+    <message>
+        <source>&amp;Set Fixpoint</source>
+        <translation>Fixpunkt s&amp;etzen</translation>
+    </message>
+    <message>
+        <source>&amp;Subtract Area</source>
+        <translation>Fläche abzi&amp;ehen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Mode</source>
+        <translation>&amp;Zoommodus</translation>
     </message>
     <message>
         <source>'%1' is not a valid date and time</source>
@@ -141,7 +249,7 @@
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' ist keine gültige Ganzzahl</translation>
     </message>
     <message>
         <source>'Period %1'</source>
@@ -204,6 +312,30 @@
         <translation>( Fensterreinig. /</translation>
     </message>
     <message>
+        <source>(%1) Selected elements</source>
+        <translation>(%1) ausgewählte Elemente</translation>
+    </message>
+    <message>
+        <source>(0) Selected elements</source>
+        <translation>(0) ausgewählte Elemente</translation>
+    </message>
+    <message>
+        <source>(Check ID)</source>
+        <translation>(Check ID)</translation>
+    </message>
+    <message>
+        <source>(If any)  Specific workplan(s)/department(s)</source>
+        <translation>(Falls vorhanden)  Bestimmte Arbeitspläne/Abteilungen</translation>
+    </message>
+    <message>
+        <source>(If any) Specific selection, type 1 - Change report name on report?</source>
+        <translation>(Falls vorhanden) Bestimmte Auswahl, Typ 1 - Berichtsnamen im Bericht ändern?</translation>
+    </message>
+    <message>
+        <source>(If any) Specific selection, type 2 - Change report name on report?</source>
+        <translation>(Falls vorhanden) Bestimmte Auswahl, Typ 2 - Berichtsnamen im Bericht ändern?</translation>
+    </message>
+    <message>
         <source>(No Time)</source>
         <translation>(Keine Zeit)</translation>
     </message>
@@ -216,36 +348,40 @@
         <translation>(Einige)</translation>
     </message>
     <message>
+        <source>(Write down, search, check &amp; correct)</source>
+        <translation>(Notieren, suchen, prüfen &amp; korrigieren)</translation>
+    </message>
+    <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Monat</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Woche</translation>
     </message>
     <message>
         <source>2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Wochen</translation>
     </message>
     <message>
         <source>3 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Wochen</translation>
     </message>
     <message>
         <source>300 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>300 dpi</translation>
     </message>
     <message>
         <source>4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Wochen</translation>
     </message>
     <message>
         <source>400 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>400 dpi</translation>
     </message>
     <message>
         <source>600 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>600 dpi</translation>
     </message>
     <message>
         <source>&lt; Browse for more ...&gt;</source>
@@ -269,7 +405,7 @@
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
-        <translation>&lt;&lt; Das Objekt ist nicht vorhanden! &gt;&gt;</translation>
+        <translation>&lt;&lt; Das Objekt existiert nicht! &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;Browse for more ...&gt;</source>
@@ -284,16 +420,30 @@
         <translation>Eine Datenbank mit diesem Namen ist bereits vorhanden, versuchen Sie einen anderen Namen.</translation>
     </message>
     <message>
+        <source>A specific %1 is selected as a filter on the show griddata.&#13;
+Do you want the drawing temporarily named after the selected %2?</source>
+        <translation>Als Filter der angezeigten Rasterdaten ist eine bestimmte Auswahl (%1) gewählt.&#13;
+Soll die Zeichnung vorübergehend nach der gewählten Auswahl (%2) benannt werden?</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>ALLE</translation>
+    </message>
+    <message>
         <source>AQL</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>About Kalvora</source>
         <translation>Über Kalvora</translation>
+    </message>
+    <message>
+        <source>Acc. Levels</source>
+        <translation>Zugr.ebenen</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
@@ -308,6 +458,30 @@
         <translation>Angenommen ohne Inspektion</translation>
     </message>
     <message>
+        <source>Access Level</source>
+        <translation>Zugriffsebene</translation>
+    </message>
+    <message>
+        <source>Access Level Definitions</source>
+        <translation>Definition der Zugriffsebenen</translation>
+    </message>
+    <message>
+        <source>Access info:</source>
+        <translation>Zugriffsinfo:</translation>
+    </message>
+    <message>
+        <source>Access to online update:	Level 9</source>
+        <translation>Zugriff auf Online-Aktualisierung:	Ebene 9</translation>
+    </message>
+    <message>
+        <source>Accomplished</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message>
+        <source>Accomplished - No colliding id's were found.</source>
+        <translation>Erledigt - keine doppelten IDs gefunden.</translation>
+    </message>
+    <message>
         <source>According to the DSF 2451 standard description, the quality profile
 is to low for the current selected hygenic roomtypes hygenic level.</source>
         <translation>Gemäß der Beschreibung der Norm DSF 2451 ist das Qualitätsprofil
@@ -320,8 +494,20 @@ are better merged with another quality profile.</source>
 besser zu einem anderen Qualitätsprofil.</translation>
     </message>
     <message>
+        <source>Action......</source>
+        <translation>Aktion......</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Active %1</source>
+        <translation>Aktiv %1</translation>
+    </message>
+    <message>
+        <source>Active end date</source>
+        <translation>Aktives Enddatum</translation>
     </message>
     <message>
         <source>Active level</source>
@@ -336,8 +522,104 @@ besser zu einem anderen Qualitätsprofil.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Actual period</source>
+        <translation>Aktuelle Periode</translation>
+    </message>
+    <message>
+        <source>Actual period alternative program id</source>
+        <translation>Aktuelle Periode, alternatives Programm, ID</translation>
+    </message>
+    <message>
+        <source>Actual period alternative program name</source>
+        <translation>Aktuelle Periode, alternatives Programm, Name</translation>
+    </message>
+    <message>
+        <source>Actual period average daily cost basis</source>
+        <translation>Aktuelle Periode, durchschnittliche tägliche Kosten, Basis</translation>
+    </message>
+    <message>
+        <source>Actual period average daily cost total</source>
+        <translation>Aktuelle Periode, durchschnittliche tägliche Kosten, gesamt</translation>
+    </message>
+    <message>
+        <source>Actual period average daily cost trim</source>
+        <translation>Aktuelle Periode, durchschnittliche tägliche Kosten, Trim</translation>
+    </message>
+    <message>
+        <source>Actual period average daily time basis</source>
+        <translation>Aktuelle Periode, durchschnittliche tägliche Zeit, Basis</translation>
+    </message>
+    <message>
+        <source>Actual period average daily time total</source>
+        <translation>Aktuelle Periode, durchschnittliche tägliche Zeit, gesamt</translation>
+    </message>
+    <message>
+        <source>Actual period average daily time trim</source>
+        <translation>Aktuelle Periode, durchschnittliche tägliche Zeit, Trim</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 1 Name</source>
+        <translation>Aktuelle Periode, normale Methode 1, Name</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 1 id</source>
+        <translation>Aktuelle Periode, normale Methode 1, ID</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 2 id</source>
+        <translation>Aktuelle Periode, normale Methode 2, ID</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 2 name</source>
+        <translation>Aktuelle Periode, normale Methode 2, Name</translation>
+    </message>
+    <message>
+        <source>Actual period program Code</source>
+        <translation>Aktuelle Periode, Programmcode</translation>
+    </message>
+    <message>
+        <source>Actual period program id</source>
+        <translation>Aktuelle Periode, Programm, ID</translation>
+    </message>
+    <message>
+        <source>Actual period program name</source>
+        <translation>Aktuelle Periode, Programm, Name</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 1 id</source>
+        <translation>Aktuelle Periode, gründliche Methode 1, ID</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 1 name</source>
+        <translation>Aktuelle Periode, gründliche Methode 1, Name</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 2 id</source>
+        <translation>Aktuelle Periode, gründliche Methode 2, ID</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 2 name</source>
+        <translation>Aktuelle Periode, gründliche Methode 2, Name</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 1 Name</source>
+        <translation>Aktuelle Periode, Trim-Methode 1, Name</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 1 id</source>
+        <translation>Aktuelle Periode, Trim-Methode 1, ID</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 2 id</source>
+        <translation>Aktuelle Periode, Trim-Methode 2, ID</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 2 name</source>
+        <translation>Aktuelle Periode, Trim-Methode 2, Name</translation>
+    </message>
+    <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
@@ -353,7 +635,7 @@ besser zu einem anderen Qualitätsprofil.</translation>
     </message>
     <message>
         <source>Add method</source>
-        <translation type="unfinished"></translation>
+        <translation>Methode hinzufügen</translation>
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
@@ -361,11 +643,15 @@ besser zu einem anderen Qualitätsprofil.</translation>
     </message>
     <message>
         <source>Add object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt hinzufügen</translation>
     </message>
     <message>
         <source>Adding Room</source>
         <translation>Raum wird hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Additional Info</source>
+        <translation>Zusätzliche Infos</translation>
     </message>
     <message>
         <source>Additional Requirement</source>
@@ -377,15 +663,15 @@ besser zu einem anderen Qualitätsprofil.</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>Linksbündig</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsbündig</translation>
     </message>
     <message>
         <source>All</source>
@@ -397,7 +683,11 @@ besser zu einem anderen Qualitätsprofil.</translation>
     </message>
     <message>
         <source>All (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle (*.*)</translation>
+    </message>
+    <message>
+        <source>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</source>
+        <translation>Alle (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG-Bilddatei (*.jpg);;JPEG-Bilddatei (*.jpeg);;Bitmaps (*.bmp);;Symbole (*.ico);;Erweiterte Metadateien (*.emf);;Metadateien (*.wmf)</translation>
     </message>
     <message>
         <source>All Available</source>
@@ -416,12 +706,20 @@ besser zu einem anderen Qualitätsprofil.</translation>
         <translation>Vollständig Arbeitsplänen zugewiesen.</translation>
     </message>
     <message>
+        <source>All available work</source>
+        <translation>Alle verfügbare Arbeit</translation>
+    </message>
+    <message>
+        <source>All avg.</source>
+        <translation>Alle Mittel</translation>
+    </message>
+    <message>
         <source>All data will be lost, are you sure you want to delete?</source>
         <translation>Alle Daten gehen verloren, möchten Sie wirklich löschen?</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>All periods</source>
@@ -444,6 +742,10 @@ besser zu einem anderen Qualitätsprofil.</translation>
         <translation>Alt. Prg.</translation>
     </message>
     <message>
+        <source>Alt. or pgm.</source>
+        <translation>Alt. oder Pgm.</translation>
+    </message>
+    <message>
         <source>Alt. program</source>
         <translation>Alt. Programm</translation>
     </message>
@@ -462,6 +764,14 @@ besser zu einem anderen Qualitätsprofil.</translation>
     <message>
         <source>Alternate Period 3 Programs</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alternativ Id</source>
+        <translation>Alternative ID</translation>
+    </message>
+    <message>
+        <source>Alternativ name</source>
+        <translation>Alternativer Name</translation>
     </message>
     <message>
         <source>Alternative level names</source>
@@ -520,6 +830,32 @@ besser zu einem anderen Qualitätsprofil.</translation>
         <translation>Zeit für die letzte Bestätigung. Alle Daten gehen verloren, möchten Sie wirklich löschen?</translation>
     </message>
     <message>
+        <source>Angle: %1°</source>
+        <translation>Winkel: %1°</translation>
+    </message>
+    <message>
+        <source>Applying changes ...</source>
+        <translation>Änderungen übernehmen ...</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Are you sure that "Kalvoras" Main Form settings?</source>
+        <translation>Sollen die Einstellungen des "Kalvora"-Hauptfensters wirklich zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <source>Are you sure that ALL form settings should be deleted from The Registration Database?</source>
+        <translation>Sollen wirklich ALLE Fenstereinstellungen aus der Registrierungsdatenbank gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to change workplans plantype&#13;
+from plantype %1 to %2</source>
+        <translation>Möchten Sie den Plantyp des Arbeitsplans wirklich&#13;
+von Plantyp %1 in %2 ändern</translation>
+    </message>
+    <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
         <translation type="unfinished"></translation>
@@ -540,53 +876,68 @@ time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?&#13;
+The affected "rooms" are shown as grayish marked on drawing.</source>
+        <translation>Möchten Sie die Zeichnungsdaten (einschließlich Texte) aller gewählten Ebenen im Hauptbaum wirklich löschen?&#13;
+Die betroffenen "Räume" sind in der Zeichnung gräulich markiert.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the graphics, marked on the drawing tabsheet?</source>
+        <translation>Möchten Sie die auf der Registerkarte Zeichnung markierte Grafik wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the texts from the selected object(s)?</source>
+        <translation>Möchten Sie die Texte der gewählten Objekte wirklich löschen?</translation>
+    </message>
+    <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Deckenelement wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this floor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Bodenelement wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this group?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diese Gruppe wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this inventory element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Inventarelement wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this method?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete this object</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diese Methode wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Objekt&#13;
+und seine verbundenen Elemente wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Außenelement wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this supplementary time element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Zuschlagszeitelement wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this undefined element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses undefinierte Element wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this user?</source>
+        <translation>Möchten Sie diesen Benutzer wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this wall element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Wandelement wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this window element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Fensterelement wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to move this object&#13;
@@ -595,13 +946,18 @@ and its connected elements?</source>
 und seine verbundenen Elemente wirklich verschieben?</translation>
     </message>
     <message>
+        <source>Are you sure that you want to reset the text anchor on the selected object(s)?</source>
+        <translation>Möchten Sie den Textanker der gewählten Objekte wirklich zurücksetzen?</translation>
+    </message>
+    <message>
         <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich Raumzeichnungen &#13;
+aus dem DXF-Layer anlegen:</translation>
     </message>
     <message>
         <source>Are you sure you want to reload current selected file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die gewählte Datei wirklich neu laden?</translation>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected methods?</source>
@@ -620,6 +976,18 @@ from DXF layer:</source>
         <translation>Fläche (%1)</translation>
     </message>
     <message>
+        <source>Area Planning</source>
+        <translation>Flächenplanung</translation>
+    </message>
+    <message>
+        <source>Area Planning / Work Assignment</source>
+        <translation>Flächenplanung / Arbeitszuordnung</translation>
+    </message>
+    <message>
+        <source>Area and Time columns</source>
+        <translation>Spalten Fläche und Zeit</translation>
+    </message>
+    <message>
         <source>Area based</source>
         <translation>Flächenbasiert</translation>
     </message>
@@ -632,12 +1000,28 @@ from DXF layer:</source>
         <translation>Flächenbasiert m/Zeit</translation>
     </message>
     <message>
+        <source>Area brutto</source>
+        <translation>Fläche brutto</translation>
+    </message>
+    <message>
+        <source>Area details</source>
+        <translation>Flächendetails</translation>
+    </message>
+    <message>
+        <source>Area netto</source>
+        <translation>Fläche netto</translation>
+    </message>
+    <message>
+        <source>Area total</source>
+        <translation>Fläche gesamt</translation>
+    </message>
+    <message>
         <source>Area view</source>
-        <translation type="unfinished"></translation>
+        <translation>Flächenansicht</translation>
     </message>
     <message>
         <source>Area+</source>
-        <translation type="unfinished"></translation>
+        <translation>Fläche+</translation>
     </message>
     <message>
         <source>Area-based data representation.</source>
@@ -645,7 +1029,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Area/Circumf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fläche/Umfang</translation>
     </message>
     <message>
         <source>Area/Prod.</source>
@@ -680,8 +1064,24 @@ from DXF layer:</source>
         <translation>Fläche/Arbeit(Tagesmittel)</translation>
     </message>
     <message>
+        <source>Area:</source>
+        <translation>Fläche:</translation>
+    </message>
+    <message>
         <source>Areabased factor</source>
         <translation>Flächenbasierter Faktor</translation>
+    </message>
+    <message>
+        <source>Ass. Basis</source>
+        <translation>Zug. Basis</translation>
+    </message>
+    <message>
+        <source>Ass. Trim</source>
+        <translation>Zug. Trim</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Zuordnen</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -696,30 +1096,144 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Assign Selected Workplan(s)</source>
+        <translation>Ausgewählte Arbeitspläne zuordnen</translation>
+    </message>
+    <message>
+        <source>Assign Symbol</source>
+        <translation>Symbol zuordnen</translation>
+    </message>
+    <message>
+        <source>Assign To Grouping A</source>
+        <translation>Gruppierung A zuordnen</translation>
+    </message>
+    <message>
+        <source>Assign To Grouping B</source>
+        <translation>Gruppierung B zuordnen</translation>
+    </message>
+    <message>
+        <source>Assign Work</source>
+        <translation>Arbeit zuordnen</translation>
+    </message>
+    <message>
+        <source>Assign multiple symbols...</source>
+        <translation>Mehrere Symbole zuordnen...</translation>
+    </message>
+    <message>
+        <source>Assign selected 'room(s)' to active workplan.</source>
+        <translation>Ausgewählte 'Raum/Räume' dem aktiven Arbeitsplan zuordnen.</translation>
+    </message>
+    <message>
+        <source>Assign selected grid to the rooms clicked on by the brush.</source>
+        <translation>Gewähltes Raster den mit dem Pinsel angeklickten Räumen zuordnen.</translation>
+    </message>
+    <message>
         <source>Assign selected symbol to a room</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewähltes Symbol einem Raum zuordnen</translation>
     </message>
     <message>
         <source>Assign to all object-/worktypes</source>
-        <translation>Allen Objekt-/Arbeitsarten zuweisen</translation>
+        <translation>Allen Objekt-/Arbeitsarten zuordnen</translation>
+    </message>
+    <message>
+        <source>Assign work</source>
+        <translation>Arbeit zuordnen</translation>
+    </message>
+    <message>
+        <source>Assigned / Planned Work</source>
+        <translation>Zugeordnete / geplante Arbeit</translation>
+    </message>
+    <message>
+        <source>Assigned building floors:</source>
+        <translation>Zugeordnete Gebäudeetagen:</translation>
+    </message>
+    <message>
+        <source>Assigned buildings:</source>
+        <translation>Zugeordnete Gebäude:</translation>
+    </message>
+    <message>
+        <source>Assigned cost groups</source>
+        <translation>Zugeordnete Kostengruppen</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total area:</source>
+        <translation>Gesamtfläche der zugeordneten Räume:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total circumference:</source>
+        <translation>Gesamtumfang der zugeordneten Räume:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total height:</source>
+        <translation>Gesamthöhe der zugeordneten Räume:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total volume:</source>
+        <translation>Gesamtvolumen der zugeordneten Räume:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total wallspace:</source>
+        <translation>Gesamtwandfläche der zugeordneten Räume:</translation>
+    </message>
+    <message>
+        <source>Assigned totally:</source>
+        <translation>Insgesamt zugeordnet:</translation>
+    </message>
+    <message>
+        <source>Assigned with time:</source>
+        <translation>Mit Zeit zugeordnet:</translation>
+    </message>
+    <message>
+        <source>Assigned work</source>
+        <translation>Zugeordnete Arbeit</translation>
     </message>
     <message>
         <source>Assigned workplans</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugeordnete Arbeitspläne</translation>
+    </message>
+    <message>
+        <source>Assigned:</source>
+        <translation>Zugeordnet:</translation>
+    </message>
+    <message>
+        <source>Assigning</source>
+        <translation>Zuordnen</translation>
     </message>
     <message>
         <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
 Left-click to assign and right-click to remove assingment.</source>
-        <translation>Zuweisung der "Kostengruppe %1" an bestimmte Arbeiten (Objekt-/Arbeitsart).
-Linksklick weist zu, Rechtsklick entfernt die Zuweisung.</translation>
+        <translation>Zuordnung der "Kostengruppe %1" zu bestimmten Arbeitsarten (Objekt-/Arbeitsart).
+Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
+    </message>
+    <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).&#13;
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Zuordnung der "Kostengruppe %1" zu bestimmten Arbeitsarten (Objekt-/Arbeitsart).&#13;
+Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <translation>Zuordnung</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuordnungsfehler!</translation>
     </message>
     <message>
         <source>Assistant</source>
         <translation>Assistent</translation>
+    </message>
+    <message>
+        <source>Assistant ID</source>
+        <translation>Assistent-ID</translation>
+    </message>
+    <message>
+        <source>Assistant Name</source>
+        <translation>Assistentenname</translation>
+    </message>
+    <message>
+        <source>Assistant(s)</source>
+        <translation>Assistent(en)</translation>
     </message>
     <message>
         <source>Assistants</source>
@@ -735,39 +1249,99 @@ Linksklick weist zu, Rechtsklick entfernt die Zuweisung.</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Auto create</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch erstellen</translation>
     </message>
     <message>
         <source>Auto inspect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Auto sum</source>
+        <translation>Autosumme</translation>
+    </message>
+    <message>
+        <source>Autoincrement Index Found</source>
+        <translation>Gefundene Autoincrement-Indizes</translation>
+    </message>
+    <message>
         <source>Automated</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic accept overwriting a previous written file  -  Warning ! </source>
+        <translation>Überschreiben einer zuvor geschriebenen Datei automatisch zulassen  -  Warnung ! </translation>
     </message>
     <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Automatic place PDF in customers document folder, if any. Otherwise in database folder.</source>
+        <translation>PDF automatisch im Dokumentordner des Kunden ablegen, falls vorhanden, sonst im Datenbankordner.</translation>
+    </message>
+    <message>
+        <source>Automatically select new room after drawing</source>
+        <translation>Neuen Raum nach der Zeichnung automatisch wählen</translation>
+    </message>
+    <message>
         <source>Available</source>
         <translation>Vorhanden</translation>
+    </message>
+    <message>
+        <source>Aver daily time</source>
+        <translation>Durchschn. Tageszeit</translation>
+    </message>
+    <message>
+        <source>Average Calc.</source>
+        <translation>Mittelwerte</translation>
+    </message>
+    <message>
+        <source>Average daily cost</source>
+        <translation>Durchschnittliche tägliche Kosten</translation>
     </message>
     <message>
         <source>Average daily costs</source>
         <translation>Durchschnittliche tägliche Kosten</translation>
     </message>
     <message>
+        <source>Average daily production area</source>
+        <translation>Durchschnittliche tägliche Produktionsfläche</translation>
+    </message>
+    <message>
         <source>Average daily time</source>
         <translation>Durchschnittliche tägliche Zeit</translation>
     </message>
     <message>
+        <source>Average daily working area</source>
+        <translation>Durchschnittliche tägliche Arbeitsfläche</translation>
+    </message>
+    <message>
         <source>Average daily working area, m²</source>
         <translation>Durchschnittliche tägliche Arbeitsfläche, m²</translation>
+    </message>
+    <message>
+        <source>Avg.</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Avg. %1/hour</source>
+        <translation>Mittel %1/Stunde</translation>
+    </message>
+    <message>
+        <source>Avg. %1/norm.</source>
+        <translation>Mittel %1/Norm.</translation>
+    </message>
+    <message>
+        <source>Avg. Active %1</source>
+        <translation>Mittel aktiv %1</translation>
+    </message>
+    <message>
+        <source>Avg. Total %1</source>
+        <translation>Mittel gesamt %1</translation>
     </message>
     <message>
         <source>Avg. production</source>
@@ -776,6 +1350,10 @@ Linksklick weist zu, Rechtsklick entfernt die Zuweisung.</translation>
     <message>
         <source>Awaiting results</source>
         <translation>Ergebnisse ausstehend</translation>
+    </message>
+    <message>
+        <source>Back color</source>
+        <translation>Hintergrundfarbe</translation>
     </message>
     <message>
         <source>Background color</source>
@@ -787,11 +1365,15 @@ Linksklick weist zu, Rechtsklick entfernt die Zuweisung.</translation>
     </message>
     <message>
         <source>Basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis</translation>
     </message>
     <message>
         <source>Basis Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismodell</translation>
+    </message>
+    <message>
+        <source>Basis Model(s)</source>
+        <translation>Basismodell(e)</translation>
     </message>
     <message>
         <source>Basis Models</source>
@@ -811,11 +1393,19 @@ Linksklick weist zu, Rechtsklick entfernt die Zuweisung.</translation>
     </message>
     <message>
         <source>Basis work</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisarbeit</translation>
+    </message>
+    <message>
+        <source>Basis/Shift work</source>
+        <translation>Basis-/Schichtarbeit</translation>
     </message>
     <message>
         <source>Basis/Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis/Trim</translation>
+    </message>
+    <message>
+        <source>Basis:</source>
+        <translation>Basis:</translation>
     </message>
     <message>
         <source>Basismodel area-based data representation.</source>
@@ -839,7 +1429,7 @@ Linksklick weist zu, Rechtsklick entfernt die Zuweisung.</translation>
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudrate</translation>
     </message>
     <message>
         <source>Because the customer have one or more locked levels, the endcalculation will run several times to get the result precise.</source>
@@ -847,11 +1437,11 @@ Linksklick weist zu, Rechtsklick entfernt die Zuweisung.</translation>
     </message>
     <message>
         <source>Behind</source>
-        <translation type="unfinished"></translation>
+        <translation>Dahinter</translation>
     </message>
     <message>
         <source>Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap</translation>
     </message>
     <message>
         <source>Bitmap image is not valid</source>
@@ -859,23 +1449,39 @@ Linksklick weist zu, Rechtsklick entfernt die Zuweisung.</translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmaps (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <source>Bldg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geb.</translation>
     </message>
     <message>
         <source>Bldg.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geb.Sch.</translation>
     </message>
     <message>
         <source>Bldg.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Geb.Sch.+</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Bold single</source>
+        <translation>Fett einfach</translation>
     </message>
     <message>
         <source>Both basis and trim work</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis- und Trimarbeit</translation>
     </message>
     <message>
         <source>Both window related parameters used in basismodel&#13;
@@ -897,11 +1503,11 @@ Bitte beachten Sie, dass dieser Parameter beide Berechnungen beeinflusst.</trans
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Vordergrund</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen...</translation>
     </message>
     <message>
         <source>Building</source>
@@ -914,6 +1520,14 @@ Bitte beachten Sie, dass dieser Parameter beide Berechnungen beeinflusst.</trans
     <message>
         <source>Building Group</source>
         <translation>Gebäudegruppe</translation>
+    </message>
+    <message>
+        <source>Building ID</source>
+        <translation>Gebäude-ID</translation>
+    </message>
+    <message>
+        <source>Building Name</source>
+        <translation>Gebäudename</translation>
     </message>
     <message>
         <source>Building Part</source>
@@ -952,28 +1566,52 @@ Bitte beachten Sie, dass dieser Parameter beide Berechnungen beeinflusst.</trans
         <translation>Gebäude</translation>
     </message>
     <message>
+        <source>Buildings, floors and rooms</source>
+        <translation>Gebäude, Etagen und Räume</translation>
+    </message>
+    <message>
         <source>But switched OFF on level!</source>
         <translation>Aber auf der Ebene AUSGESCHALTET!</translation>
     </message>
     <message>
         <source>Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <translation>Taste %1</translation>
     </message>
     <message>
         <source>Buttons</source>
         <translation>Schaltflächen</translation>
     </message>
     <message>
+        <source>Bypass checking for running application</source>
+        <translation>Prüfung auf laufendes Programm überspringen</translation>
+    </message>
+    <message>
         <source>CAD - Gridtype headers</source>
         <translation>CAD - Überschriften der Rastertypen</translation>
     </message>
     <message>
+        <source>CAD Drawing</source>
+        <translation>CAD-Zeichnung</translation>
+    </message>
+    <message>
+        <source>CAD Drawing:</source>
+        <translation>CAD-Zeichnung:</translation>
+    </message>
+    <message>
         <source>CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-Optionen</translation>
     </message>
     <message>
         <source>CAD options (Kalvora) (*.opt)</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-Optionen (Kalvora) (*.opt)</translation>
+    </message>
+    <message>
+        <source>CEILING</source>
+        <translation>DECKE</translation>
     </message>
     <message>
         <source>Calc. And Draw Details</source>
@@ -988,8 +1626,28 @@ Bitte beachten Sie, dass dieser Parameter beide Berechnungen beeinflusst.</trans
         <translation>Kumulierte Summen werden berechnet... %1/%2</translation>
     </message>
     <message>
+        <source>Calculate Scale</source>
+        <translation>Maßstab berechnen</translation>
+    </message>
+    <message>
         <source>Calculate following plantype(s)</source>
         <translation>Folgende Plantyp(en) berechnen</translation>
+    </message>
+    <message>
+        <source>Calculate length: Set 1st point ...</source>
+        <translation>Länge berechnen: 1. Punkt setzen ...</translation>
+    </message>
+    <message>
+        <source>Calculate length: Set next point ...</source>
+        <translation>Länge berechnen: nächsten Punkt setzen ...</translation>
+    </message>
+    <message>
+        <source>Calculate new scale: Set 1st point ... (on the digitizer)</source>
+        <translation>Neuen Maßstab berechnen: 1. Punkt setzen ... (auf dem Digitizer)</translation>
+    </message>
+    <message>
+        <source>Calculate new scale: Set 2nd point ... (on the digitizer)</source>
+        <translation>Neuen Maßstab berechnen: 2. Punkt setzen ... (auf dem Digitizer)</translation>
     </message>
     <message>
         <source>Calculate object as area-based</source>
@@ -1024,8 +1682,16 @@ Bitte beachten Sie, dass dieser Parameter beide Berechnungen beeinflusst.</trans
         <translation>Kalender</translation>
     </message>
     <message>
+        <source>Calibration: Set 1st point ... (on the digitizer)</source>
+        <translation>Kalibrierung: 1. Punkt setzen ... (auf dem Digitizer)</translation>
+    </message>
+    <message>
+        <source>Calibration: Set 2nd point ... (on the digitizer)</source>
+        <translation>Kalibrierung: 2. Punkt setzen ... (auf dem Digitizer)</translation>
+    </message>
+    <message>
         <source>Can't insert sheet reference!</source>
-        <translation type="unfinished"></translation>
+        <translation>Blattverweis kann nicht eingefügt werden!</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1040,12 +1706,24 @@ Bitte beachten Sie, dass dieser Parameter beide Berechnungen beeinflusst.</trans
         <translation>Abbrechen</translation>
     </message>
     <message>
+        <source>Cannot back up the database to %1: %2</source>
+        <translation>Die Datenbank kann nicht nach %1 gesichert werden: %2</translation>
+    </message>
+    <message>
         <source>Cannot create file "%1". %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cannot open file "%1". %2</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Cannot write the file. %1</source>
@@ -1068,20 +1746,52 @@ Bitte beachten Sie, dass dieser Parameter beide Berechnungen beeinflusst.</trans
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Ceiling id</source>
+        <translation>Decken-ID</translation>
+    </message>
+    <message>
+        <source>Ceiling name</source>
+        <translation>Deckenname</translation>
+    </message>
+    <message>
+        <source>Cell place outside the sheet: %1</source>
+        <translation>Zellposition außerhalb des Blatts: %1</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>Zentimeter</translation>
+    </message>
+    <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Change Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund ändern</translation>
     </message>
     <message>
         <source>Change Color(s) A&amp;utomatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe(n) a&amp;utomatisch ändern</translation>
     </message>
     <message>
         <source>Change Directory</source>
         <translation>Ordner wechseln</translation>
+    </message>
+    <message>
+        <source>Change ISO Codes</source>
+        <translation>ISO-Codes ändern</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Kennwort ändern</translation>
+    </message>
+    <message>
+        <source>Change Plantype Connection (Be aware)</source>
+        <translation>Plantyp-Zuordnung ändern (Vorsicht)</translation>
     </message>
     <message>
         <source>Change Tabsheet Position to...</source>
@@ -1105,7 +1815,7 @@ Bitte beachten Sie, dass dieser Parameter beide Berechnungen beeinflusst.</trans
     </message>
     <message>
         <source>Change background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund ändern</translation>
     </message>
     <message>
         <source>Change customer database location</source>
@@ -1117,11 +1827,33 @@ Bitte beachten Sie, dass dieser Parameter beide Berechnungen beeinflusst.</trans
     </message>
     <message>
         <source>Change font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift ändern</translation>
+    </message>
+    <message>
+        <source>Change font...</source>
+        <translation>Schriftart ändern...</translation>
     </message>
     <message>
         <source>Change incorrect programcodes?</source>
         <translation>Falsche Programmcodes ändern?</translation>
+    </message>
+    <message>
+        <source>Change names</source>
+        <translation>Namen ändern</translation>
+    </message>
+    <message>
+        <source>Change object relations</source>
+        <translation>Objektbeziehungen ändern</translation>
+    </message>
+    <message>
+        <source>Change show mode</source>
+        <translation>Anzeigemodus ändern</translation>
+    </message>
+    <message>
+        <source>Change text info on rooms, not within&#13;
+the scope of a "Specific" selection below.</source>
+        <translation>Textinfo der Räume ändern, die nicht&#13;
+unter eine "bestimmte" Auswahl unten fallen.</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -1129,7 +1861,11 @@ Bitte beachten Sie, dass dieser Parameter beide Berechnungen beeinflusst.</trans
     </message>
     <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation>Zeitformat ändern (die Einstellungen lassen sich in den Benutzereinstellungen ändern)</translation>
+        <translation>Zeitformat ändern (die Einstellung lässt sich in den Benutzereinstellungen ändern)</translation>
+    </message>
+    <message>
+        <source>Change timeformat</source>
+        <translation>Zeitformat ändern</translation>
     </message>
     <message>
         <source>Change to ID</source>
@@ -1141,11 +1877,15 @@ Bitte beachten Sie, dass dieser Parameter beide Berechnungen beeinflusst.</trans
     </message>
     <message>
         <source>Change...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern...</translation>
     </message>
     <message>
         <source>Changed</source>
         <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Changes Made</source>
+        <translation>Vorgenommene Änderungen</translation>
     </message>
     <message>
         <source>Changes that have influence on the total calulation have been made.&#13;
@@ -1154,12 +1894,32 @@ Recalculate customer ?</source>
 Kunde neu berechnen?</translation>
     </message>
     <message>
+        <source>Changing drawing area(s) ...</source>
+        <translation>Zeichnungsfläche(n) ändern ...</translation>
+    </message>
+    <message>
         <source>Changing drawing quality ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnungsqualität ändern ...</translation>
     </message>
     <message>
         <source>Character</source>
         <translation>Zeichen</translation>
+    </message>
+    <message>
+        <source>Check for Unique indexes</source>
+        <translation>Eindeutige Indizes prüfen</translation>
+    </message>
+    <message>
+        <source>Check/correct for "Unique indexes" on levels</source>
+        <translation>"Eindeutige Indizes" der Ebenen prüfen/korrigieren</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Prüfe</translation>
+    </message>
+    <message>
+        <source>Checking for unique indexes</source>
+        <translation>Eindeutige Indizes werden geprüft</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -1175,11 +1935,11 @@ Kunde neu berechnen?</translation>
     </message>
     <message>
         <source>Circ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umf.</translation>
     </message>
     <message>
         <source>Circ.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Umf.+</translation>
     </message>
     <message>
         <source>Circumf.</source>
@@ -1202,12 +1962,36 @@ Kunde neu berechnen?</translation>
         <translation>Ort</translation>
     </message>
     <message>
+        <source>Clean.days</source>
+        <translation>Reinig.tage</translation>
+    </message>
+    <message>
+        <source>Clean.days, act.per.</source>
+        <translation>Reinig.tage, akt. Per.</translation>
+    </message>
+    <message>
+        <source>Clean.days, period 1</source>
+        <translation>Reinig.tage, Periode 1</translation>
+    </message>
+    <message>
+        <source>Clean.days, period 2</source>
+        <translation>Reinig.tage, Periode 2</translation>
+    </message>
+    <message>
+        <source>Clean.days, period 3</source>
+        <translation>Reinig.tage, Periode 3</translation>
+    </message>
+    <message>
         <source>Cleaning</source>
         <translation>Reinigung</translation>
     </message>
     <message>
+        <source>Cleaning Days</source>
+        <translation>Reinigungstage</translation>
+    </message>
+    <message>
         <source>Cleaning Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinigungsrunde</translation>
     </message>
     <message>
         <source>Cleaning days</source>
@@ -1227,15 +2011,19 @@ Kunde neu berechnen?</translation>
     </message>
     <message>
         <source>Clear search results</source>
-        <translation>Suchergebnisse löschen</translation>
+        <translation>Suchergebnisse leeren</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
+        <source>Close the Kalvora</source>
+        <translation>Schließen Sie Kalvora</translation>
+    </message>
+    <message>
         <source>Close the selected digitizer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gewählte Digitizerprofil schließen</translation>
     </message>
     <message>
         <source>Cmin.</source>
@@ -1246,28 +2034,72 @@ Kunde neu berechnen?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Col width</source>
+        <translation>Spaltenbreite</translation>
+    </message>
+    <message>
+        <source>Col width...</source>
+        <translation>Spaltenbreite...</translation>
+    </message>
+    <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Color Assignment (Automatic)</source>
+        <translation>Farbzuordnung (automatisch)</translation>
     </message>
     <message>
         <source>Color On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe ein/aus</translation>
+    </message>
+    <message>
+        <source>Color Range - From Selected To Bottom Item</source>
+        <translation>Farbverlauf - vom gewählten zum untersten Eintrag</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item To Bottom Item</source>
+        <translation>Farbverlauf - vom obersten zum untersten Eintrag</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item To Selected</source>
+        <translation>Farbverlauf - vom obersten zum gewählten Eintrag</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item, Via Selected (Reference Point), To Bottom Item</source>
+        <translation>Farbverlauf - vom obersten über den gewählten (Bezugspunkt) zum untersten Eintrag</translation>
     </message>
     <message>
         <source>Colors (F/B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben (V/H)</translation>
+    </message>
+    <message>
+        <source>Column count</source>
+        <translation>Spaltenanzahl</translation>
+    </message>
+    <message>
+        <source>Column count...</source>
+        <translation>Spaltenanzahl...</translation>
+    </message>
+    <message>
+        <source>Column(s)</source>
+        <translation>Spalte(n)</translation>
     </message>
     <message>
         <source>Column(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte(n):</translation>
     </message>
     <message>
         <source>Com Port</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-Anschluss</translation>
     </message>
     <message>
         <source>Comma count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Dezimalstellen</translation>
+    </message>
+    <message>
+        <source>Comma separated files (*.csv);;All files (*.*)</source>
+        <translation>Kommagetrennte Dateien (*.csv);;Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Comment</source>
@@ -1276,6 +2108,14 @@ Kunde neu berechnen?</translation>
     <message>
         <source>Comment/Note</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CommentField</source>
+        <translation>Kommentarfeld</translation>
+    </message>
+    <message>
+        <source>Comments &amp; Notes</source>
+        <translation>Kommentare &amp; Notizen</translation>
     </message>
     <message>
         <source>Comments and notes</source>
@@ -1294,6 +2134,10 @@ Kunde neu berechnen?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Connected levels:</source>
+        <translation>Verknüpfte Ebenen:</translation>
+    </message>
+    <message>
         <source>Connection properties</source>
         <translation>Verbindungseigenschaften</translation>
     </message>
@@ -1304,6 +2148,10 @@ Kunde neu berechnen?</translation>
     <message>
         <source>Connections</source>
         <translation>Zuordnungen</translation>
+    </message>
+    <message>
+        <source>Connections between basismodel methods and floor.</source>
+        <translation>Verbindungen zwischen den Methoden des Basismodells und dem Boden.</translation>
     </message>
     <message>
         <source>Consultant</source>
@@ -1334,16 +2182,36 @@ Kunde neu berechnen?</translation>
         <translation>Inhalt</translation>
     </message>
     <message>
+        <source>Continue Dra&amp;wing</source>
+        <translation>Zei&amp;chnung fortsetzen</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy - Marked text in PDF-reader can be copied to clipboard.</source>
+        <translation>Kopieren - Markierter Text im PDF-Reader kann in die Zwischenablage kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Copy Drawing To Level</source>
+        <translation>Zeichnung in Ebene kopieren</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copy Object Details From Workplan</source>
+        <translation>Objektdetails aus Arbeitsplan kopieren</translation>
+    </message>
+    <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).</source>
+        <translation>Objektdetails des ausgewählten Arbeitsplans in alle ausgewählten Arbeitspläne kopieren (in dieser Ansicht).</translation>
     </message>
     <message>
         <source>Copy all</source>
@@ -1394,8 +2262,36 @@ Kunde neu berechnen?</translation>
         <translation>Kosten</translation>
     </message>
     <message>
+        <source>Cost details</source>
+        <translation>Kostendetails</translation>
+    </message>
+    <message>
+        <source>Cost groups</source>
+        <translation>Kostengruppen</translation>
+    </message>
+    <message>
         <source>Cost per hour for current customers "Cost Group %1"</source>
         <translation>Kosten pro Stunde für die "Kostengruppe %1" des aktuellen Kunden</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current departments "Cost Group %1"</source>
+        <translation>Kosten pro Stunde der "Kostengruppe %1" der aktuellen Abteilung</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current workplans "Cost Group %1"</source>
+        <translation>Kosten pro Stunde der "Kostengruppe %1" des aktuellen Arbeitsplans</translation>
+    </message>
+    <message>
+        <source>Cost, basis</source>
+        <translation>Kosten, Basis</translation>
+    </message>
+    <message>
+        <source>Cost, total</source>
+        <translation>Kosten, gesamt</translation>
+    </message>
+    <message>
+        <source>Cost, trim</source>
+        <translation>Kosten, Trim</translation>
     </message>
     <message>
         <source>Cost/hour</source>
@@ -1416,6 +2312,10 @@ Kunde neu berechnen?</translation>
     <message>
         <source>Costs, split on periods, object- and worktype</source>
         <translation>Kosten, aufgeteilt nach Perioden, Objekt- und Arbeitsart</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -1442,12 +2342,24 @@ Kunde neu berechnen?</translation>
         <translation>Ordner anlegen</translation>
     </message>
     <message>
+        <source>Create new room</source>
+        <translation>Neuen Raum anlegen</translation>
+    </message>
+    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
-        <translation type="unfinished"></translation>
+        <translation>Räume mit Zeichnung aus dem aktiven DXF-Layer mit "geschlossenen Polylinien" anlegen</translation>
+    </message>
+    <message>
+        <source>CreateNewLevel</source>
+        <translation>Neue Ebene anlegen</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Erstellt:</translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Räume aus DXF anlegen</translation>
     </message>
     <message>
         <source>Creating a new folder</source>
@@ -1459,11 +2371,11 @@ Kunde neu berechnen?</translation>
     </message>
     <message>
         <source>Cts output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Cts-Flusssteuerung der Ausgabe</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>Curr. factor</source>
@@ -1471,19 +2383,23 @@ Kunde neu berechnen?</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell</translation>
     </message>
     <message>
         <source>Current area</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Fläche</translation>
     </message>
     <message>
         <source>Current basis model set:</source>
         <translation>Aktuelles Basismodellset:</translation>
     </message>
     <message>
+        <source>Current date</source>
+        <translation>Aktuelles Datum</translation>
+    </message>
+    <message>
         <source>Current object</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Objekt</translation>
     </message>
     <message>
         <source>Current set:</source>
@@ -1498,6 +2414,10 @@ Kunde neu berechnen?</translation>
         <translation>Kunde</translation>
     </message>
     <message>
+        <source>Customer Bound</source>
+        <translation>Kundengebunden</translation>
+    </message>
+    <message>
         <source>Customer Group</source>
         <translation>Kundengruppe</translation>
     </message>
@@ -1507,7 +2427,7 @@ Kunde neu berechnen?</translation>
     </message>
     <message>
         <source>Customer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundenname</translation>
     </message>
     <message>
         <source>Customer Options</source>
@@ -1533,7 +2453,7 @@ Kunde neu berechnen?</translation>
     </message>
     <message>
         <source>Customer database information file does not exist!</source>
-        <translation>Die Informationsdatei der Kundendatenbank ist nicht vorhanden!</translation>
+        <translation>Die Informationsdatei der Kundendatenbank existiert nicht!</translation>
     </message>
     <message>
         <source>Customer group</source>
@@ -1542,6 +2462,10 @@ Kunde neu berechnen?</translation>
     <message>
         <source>Customer part</source>
         <translation>Kundenteil</translation>
+    </message>
+    <message>
+        <source>Customer related</source>
+        <translation>Kundenbezogen</translation>
     </message>
     <message>
         <source>Customer related ISO-code names</source>
@@ -1583,19 +2507,39 @@ Kunde neu berechnen?</translation>
     </message>
     <message>
         <source>DELETING</source>
-        <translation type="unfinished"></translation>
+        <translation>LÖSCHEN</translation>
+    </message>
+    <message>
+        <source>DELETING BACKGROUND GRAPHICS FILE</source>
+        <translation>HINTERGRUNDGRAFIKDATEI LÖSCHEN</translation>
+    </message>
+    <message>
+        <source>DELETING MAINTREE MARKED RELATED GRAPHICS</source>
+        <translation>GRAFIK DER IM HAUPTBAUM MARKIERTEN EBENEN LÖSCHEN</translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF-Zeichnung (*.DXF)</translation>
     </message>
     <message>
         <source>Daily</source>
         <translation>Täglich</translation>
     </message>
     <message>
+        <source>Danish long date</source>
+        <translation>Dänisches langes Datum</translation>
+    </message>
+    <message>
+        <source>Danish short date</source>
+        <translation>Dänisches kurzes Datum</translation>
+    </message>
+    <message>
         <source>Data Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbits</translation>
+    </message>
+    <message>
+        <source>Data Repair</source>
+        <translation>Datenreparatur</translation>
     </message>
     <message>
         <source>Data connection</source>
@@ -1648,6 +2592,14 @@ Kunde neu berechnen?</translation>
 &#13;STELLEN SIE DAHER SICHER, DASS SIE EINE EIGENE SICHERUNG HABEN, BEVOR SIE FORTFAHREN !!</translation>
     </message>
     <message>
+        <source>Database Dates</source>
+        <translation>Datenbankdaten</translation>
+    </message>
+    <message>
+        <source>Database Repair Tool</source>
+        <translation>Datenbank-Reparaturwerkzeug</translation>
+    </message>
+    <message>
         <source>Database management</source>
         <translation>Datenbankverwaltung</translation>
     </message>
@@ -1660,20 +2612,44 @@ Kunde neu berechnen?</translation>
         <translation>Datenbanken auf anderen Servern können nicht gelöscht werden.</translation>
     </message>
     <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Date id  (ex. 2010-07-08)</source>
+        <translation>Datums-ID  (z. B. 2010-07-08)</translation>
+    </message>
+    <message>
         <source>Date: #1   Time: #2   /#3</source>
         <translation>Datum: #1   Zeit: #2   /#3</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Days per year</source>
+        <translation>Tage pro Jahr</translation>
     </message>
     <message>
         <source>Days per. year</source>
         <translation>Tage pro Jahr</translation>
     </message>
     <message>
+        <source>Decimal number</source>
+        <translation>Dezimalzahl</translation>
+    </message>
+    <message>
+        <source>Decimal number default</source>
+        <translation>Dezimalzahl, Standard</translation>
+    </message>
+    <message>
         <source>Decimals</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimeters</source>
+        <translation>Dezimeter</translation>
     </message>
     <message>
         <source>Default</source>
@@ -1681,7 +2657,7 @@ Kunde neu berechnen?</translation>
     </message>
     <message>
         <source>Default Font List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der Standardschriften</translation>
     </message>
     <message>
         <source>Default Value</source>
@@ -1692,12 +2668,20 @@ Kunde neu berechnen?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Default object-/worktypes</source>
+        <translation>Standard-Objekt-/Arbeitsarten</translation>
+    </message>
+    <message>
         <source>Default room texts</source>
         <translation>Raumstandardtexte</translation>
     </message>
     <message>
         <source>Default selected value:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default work assingment</source>
+        <translation>Standard-Arbeitszuordnung</translation>
     </message>
     <message>
         <source>Default:</source>
@@ -1712,20 +2696,68 @@ Kunde neu berechnen?</translation>
         <translation>Standardwerte für alle Seiten</translation>
     </message>
     <message>
+        <source>Defined On Workplan</source>
+        <translation>Im Arbeitsplan definiert</translation>
+    </message>
+    <message>
+        <source>Definitions</source>
+        <translation>Definitionen</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete %1 in %2 folder(s)?</source>
+        <translation>%1 in %2 Ordner(n) löschen?</translation>
+    </message>
+    <message>
+        <source>Delete ALL found files</source>
+        <translation>ALLE gefundenen Dateien löschen</translation>
+    </message>
+    <message>
+        <source>Delete All Formsettings (Placement etc.)</source>
+        <translation>Alle Fenstereinstellungen löschen (Position usw.)</translation>
+    </message>
+    <message>
+        <source>Delete Section</source>
+        <translation>Ausschnitt löschen</translation>
+    </message>
+    <message>
+        <source>Delete connection to picture.</source>
+        <translation>Verbindung zum Bild löschen.</translation>
     </message>
     <message>
         <source>Delete database(es)</source>
         <translation>Datenbank(en) löschen</translation>
     </message>
     <message>
+        <source>Delete selected file</source>
+        <translation>Ausgewählte Datei löschen</translation>
+    </message>
+    <message>
+        <source>Delete sheet</source>
+        <translation>Blatt löschen</translation>
+    </message>
+    <message>
+        <source>Delete user</source>
+        <translation>Benutzer löschen</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Gelöscht</translation>
+    </message>
+    <message>
         <source>Deleting</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Deleting Marked Graphics</source>
+        <translation>Markierte Grafik löschen</translation>
+    </message>
+    <message>
         <source>Deleting object?</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt löschen?</translation>
     </message>
     <message>
         <source>Deleting selected</source>
@@ -1742,6 +2774,126 @@ Kunde neu berechnen?</translation>
     <message>
         <source>Department %1</source>
         <translation>Abteilung %1</translation>
+    </message>
+    <message>
+        <source>Department A</source>
+        <translation>Abteilung A</translation>
+    </message>
+    <message>
+        <source>Department A ID</source>
+        <translation>Abteilung A, ID</translation>
+    </message>
+    <message>
+        <source>Department A Name</source>
+        <translation>Abteilung A, Name</translation>
+    </message>
+    <message>
+        <source>Department B</source>
+        <translation>Abteilung B</translation>
+    </message>
+    <message>
+        <source>Department B ID</source>
+        <translation>Abteilung B, ID</translation>
+    </message>
+    <message>
+        <source>Department B Name</source>
+        <translation>Abteilung B, Name</translation>
+    </message>
+    <message>
+        <source>Department C</source>
+        <translation>Abteilung C</translation>
+    </message>
+    <message>
+        <source>Department C ID</source>
+        <translation>Abteilung C, ID</translation>
+    </message>
+    <message>
+        <source>Department C Name</source>
+        <translation>Abteilung C, Name</translation>
+    </message>
+    <message>
+        <source>Department D</source>
+        <translation>Abteilung D</translation>
+    </message>
+    <message>
+        <source>Department D ID</source>
+        <translation>Abteilung D, ID</translation>
+    </message>
+    <message>
+        <source>Department D Name</source>
+        <translation>Abteilung D, Name</translation>
+    </message>
+    <message>
+        <source>Department E</source>
+        <translation>Abteilung E</translation>
+    </message>
+    <message>
+        <source>Department E ID</source>
+        <translation>Abteilung E, ID</translation>
+    </message>
+    <message>
+        <source>Department E Name</source>
+        <translation>Abteilung E, Name</translation>
+    </message>
+    <message>
+        <source>Department F</source>
+        <translation>Abteilung F</translation>
+    </message>
+    <message>
+        <source>Department F ID</source>
+        <translation>Abteilung F, ID</translation>
+    </message>
+    <message>
+        <source>Department F Name</source>
+        <translation>Abteilung F, Name</translation>
+    </message>
+    <message>
+        <source>Department G</source>
+        <translation>Abteilung G</translation>
+    </message>
+    <message>
+        <source>Department G ID</source>
+        <translation>Abteilung G, ID</translation>
+    </message>
+    <message>
+        <source>Department G Name</source>
+        <translation>Abteilung G, Name</translation>
+    </message>
+    <message>
+        <source>Department H</source>
+        <translation>Abteilung H</translation>
+    </message>
+    <message>
+        <source>Department H ID</source>
+        <translation>Abteilung H, ID</translation>
+    </message>
+    <message>
+        <source>Department H Name</source>
+        <translation>Abteilung H, Name</translation>
+    </message>
+    <message>
+        <source>Department I</source>
+        <translation>Abteilung I</translation>
+    </message>
+    <message>
+        <source>Department I ID</source>
+        <translation>Abteilung I, ID</translation>
+    </message>
+    <message>
+        <source>Department I Name</source>
+        <translation>Abteilung I, Name</translation>
+    </message>
+    <message>
+        <source>Department J</source>
+        <translation>Abteilung J</translation>
+    </message>
+    <message>
+        <source>Department J ID</source>
+        <translation>Abteilung J, ID</translation>
+    </message>
+    <message>
+        <source>Department J Name</source>
+        <translation>Abteilung J, Name</translation>
     </message>
     <message>
         <source>Department Selection</source>
@@ -1777,7 +2929,7 @@ Kunde neu berechnen?</translation>
     </message>
     <message>
         <source>Departments, Type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abteilungen, Typ %1</translation>
     </message>
     <message>
         <source>Description</source>
@@ -1805,11 +2957,11 @@ Kunde neu berechnen?</translation>
     </message>
     <message>
         <source>Dev. options</source>
-        <translation type="unfinished"></translation>
+        <translation>Entw.-Optionen</translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen für Entwickler</translation>
     </message>
     <message>
         <source>Difference attention !!
@@ -1840,16 +2992,20 @@ The quality profile differs from the serviceprofile setting.</source>
 Das Qualitätsprofil weicht von der Einstellung des Serviceprofils ab.</translation>
     </message>
     <message>
+        <source>Digitizer button assigning</source>
+        <translation>Zuordnung der Digitizertasten</translation>
+    </message>
+    <message>
         <source>Digitizer profile ID-number</source>
-        <translation type="unfinished"></translation>
+        <translation>ID-Nummer des Digitizerprofils</translation>
     </message>
     <message>
         <source>Digitizer profile name (dobble-click to select a standard digitizer profile)</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Digitizerprofils (Doppelklick wählt ein Standardprofil)</translation>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitizereinstellungen</translation>
     </message>
     <message>
         <source>Dimensions (Area etc.)</source>
@@ -1860,8 +3016,16 @@ Das Qualitätsprofil weicht von der Einstellung des Serviceprofils ab.</translat
         <translation>Ordner oder Datenbank ist bereits vorhanden!</translation>
     </message>
     <message>
+        <source>Disable</source>
+        <translation>Deaktivieren</translation>
+    </message>
+    <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Display Format</source>
+        <translation>Anzeigeformat</translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -1876,8 +3040,20 @@ Das Qualitätsprofil weicht von der Einstellung des Serviceprofils ab.</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to change</source>
-        <translation type="unfinished"></translation>
+        <source>Do std. trimwork</source>
+        <translation>Std.-Trimarbeit ausführen</translation>
+    </message>
+    <message>
+        <source>Do you want to apply changes to the marked rooms?</source>
+        <translation>Möchten Sie die Änderungen auf die markierten Räume anwenden?</translation>
+    </message>
+    <message>
+        <source>Do you want to assign symbols to all marked rooms?</source>
+        <translation>Möchten Sie allen markierten Räumen Symbole zuordnen?</translation>
+    </message>
+    <message>
+        <source>Do you want to change %1 marked object(s) to: %2?</source>
+        <translation>Möchten Sie %1 markierte Objekt(e) ändern in: %2?</translation>
     </message>
     <message>
         <source>Do you want to load the settings for short and long frequency &#13;
@@ -1886,8 +3062,38 @@ descriptions from your standard settings?</source>
 beschreibungen aus Ihren Standardeinstellungen laden?</translation>
     </message>
     <message>
+        <source>Do you want to recalculate area(s) of marked object(s)?</source>
+        <translation>Möchten Sie die Fläche(n) der markierten Objekte neu berechnen?</translation>
+    </message>
+    <message>
+        <source>Do you want to reset password for the current selected user?
+&#13;The password will be %1</source>
+        <translation>Möchten Sie das Kennwort des ausgewählten Benutzers zurücksetzen?
+&#13;Das Kennwort lautet dann %1</translation>
+    </message>
+    <message>
+        <source>Do you want to start operation 'Find lazy users' ?</source>
+        <translation>Möchten Sie den Vorgang 'Inaktive Benutzer suchen' starten?</translation>
+    </message>
+    <message>
         <source>Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>Andocken</translation>
+    </message>
+    <message>
+        <source>Dock Beside Main Tree</source>
+        <translation>Neben dem Hauptbaum andocken</translation>
+    </message>
+    <message>
+        <source>Dock Left Of Drawing</source>
+        <translation>Links der Zeichnung andocken</translation>
+    </message>
+    <message>
+        <source>Dock Right Of Drawing</source>
+        <translation>Rechts der Zeichnung andocken</translation>
+    </message>
+    <message>
+        <source>Dock again</source>
+        <translation>Wieder andocken</translation>
     </message>
     <message>
         <source>Don't include methods</source>
@@ -1895,15 +3101,15 @@ beschreibungen aus Ihren Standardeinstellungen laden?</translation>
     </message>
     <message>
         <source>Don't run selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl nicht ausführen</translation>
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorieangaben nicht speichern.</translation>
     </message>
     <message>
         <source>Don't save changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen nicht speichern.</translation>
     </message>
     <message>
         <source>Don't save object</source>
@@ -1911,7 +3117,7 @@ beschreibungen aus Ihren Standardeinstellungen laden?</translation>
     </message>
     <message>
         <source>Don't save supplementary time informations.</source>
-        <translation>Angaben zur Zusatzzeit nicht speichern.</translation>
+        <translation>Angaben zur Zuschlagszeit nicht speichern.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
@@ -1922,6 +3128,14 @@ beschreibungen aus Ihren Standardeinstellungen laden?</translation>
         <translation>Keine Trim-Berechnung beim Kunden verwenden</translation>
     </message>
     <message>
+        <source>Door no</source>
+        <translation>Türnr.</translation>
+    </message>
+    <message>
+        <source>Double line</source>
+        <translation>Doppellinie</translation>
+    </message>
+    <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
         <translation>Doppelte Einträge in den NIR-Risikopunktdaten der Inspektion gefunden - sie werden vor dem Import gelöscht!</translation>
     </message>
@@ -1930,20 +3144,28 @@ beschreibungen aus Ihren Standardeinstellungen laden?</translation>
         <translation>Entwurf</translation>
     </message>
     <message>
+        <source>Draw &amp;Lines</source>
+        <translation>&amp;Linien zeichnen</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Walls</source>
+        <translation>Wände zei&amp;chnen</translation>
+    </message>
+    <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnung</translation>
     </message>
     <message>
         <source>Drawing Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnungswerkzeuge</translation>
     </message>
     <message>
         <source>Drawing name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnungsname:</translation>
     </message>
     <message>
         <source>Drawing properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnungseigenschaften</translation>
     </message>
     <message>
         <source>Drawing related text</source>
@@ -1955,7 +3177,7 @@ beschreibungen aus Ihren Standardeinstellungen laden?</translation>
     </message>
     <message>
         <source>Drawing/Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnung/Legende</translation>
     </message>
     <message>
         <source>Drawings</source>
@@ -1967,11 +3189,11 @@ beschreibungen aus Ihren Standardeinstellungen laden?</translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Dsr-Flusssteuerung der Ausgabe</translation>
     </message>
     <message>
         <source>Dtr input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Dtr-Flusssteuerung der Eingabe</translation>
     </message>
     <message>
         <source>E-mail</source>
@@ -1979,19 +3201,31 @@ beschreibungen aus Ihren Standardeinstellungen laden?</translation>
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER! - Spalte bereits verwendet!</translation>
     </message>
     <message>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirtschaft</translation>
+    </message>
+    <message>
+        <source>Economy:</source>
+        <translation>Wirtschaft:</translation>
     </message>
     <message>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
     <message>
+        <source>Edit Section</source>
+        <translation>Ausschnitt bearbeiten</translation>
+    </message>
+    <message>
         <source>Edit Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Blatt bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit grid</source>
+        <translation>Raster bearbeiten</translation>
     </message>
     <message>
         <source>Edit object method</source>
@@ -2003,11 +3237,23 @@ beschreibungen aus Ihren Standardeinstellungen laden?</translation>
     </message>
     <message>
         <source>Edit sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Blatt bearbeiten</translation>
+    </message>
+    <message>
+        <source>Empty string</source>
+        <translation>Leere Zeichenfolge</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktivieren</translation>
     </message>
     <message>
         <source>Enable The Possibility To Change "Input Type"</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable compression for smaller files (time-consuming)</source>
+        <translation>Komprimierung für kleinere Dateien einschalten (zeitaufwendig)</translation>
     </message>
     <message>
         <source>Enable sample taking while inspecting a space, using this additional requirement.</source>
@@ -2016,6 +3262,10 @@ beschreibungen aus Ihren Standardeinstellungen laden?</translation>
     <message>
         <source>Enablility</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Enddatum</translation>
     </message>
     <message>
         <source>Endcalculation</source>
@@ -2050,8 +3300,20 @@ Klicken, um den Faktor zu deaktivieren.</translation>
         <translation>Beendet</translation>
     </message>
     <message>
+        <source>Englich long date</source>
+        <translation>Englisches langes Datum</translation>
+    </message>
+    <message>
+        <source>Englich short date</source>
+        <translation>Englisches kurzes Datum</translation>
+    </message>
+    <message>
         <source>Enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name eingeben</translation>
+    </message>
+    <message>
+        <source>Enter search text here...</source>
+        <translation>Suchtext hier eingeben...</translation>
     </message>
     <message>
         <source>Error</source>
@@ -2060,6 +3322,18 @@ Klicken, um den Faktor zu deaktivieren.</translation>
     <message>
         <source>Error accessing data set</source>
         <translation>Fehler beim Zugriff auf die Datenmenge</translation>
+    </message>
+    <message>
+        <source>Error asigning data</source>
+        <translation>Fehler beim Zuordnen der Daten</translation>
+    </message>
+    <message>
+        <source>Error calculate departments times</source>
+        <translation>Fehler beim Berechnen der Abteilungszeiten</translation>
+    </message>
+    <message>
+        <source>Error completing job</source>
+        <translation>Fehler beim Abschließen des Auftrags</translation>
     </message>
     <message>
         <source>Error creating directory!</source>
@@ -2082,12 +3356,24 @@ Klicken, um den Faktor zu deaktivieren.</translation>
         <translation>Fehler in der Programminfo!!!!</translation>
     </message>
     <message>
+        <source>Error in calculated length</source>
+        <translation>Fehler in der berechneten Länge</translation>
+    </message>
+    <message>
+        <source>Error in scale</source>
+        <translation>Fehler im Maßstab</translation>
+    </message>
+    <message>
+        <source>Error in section</source>
+        <translation>Fehler im Ausschnitt</translation>
+    </message>
+    <message>
         <source>Error in zoom-%</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler im Zoom-%</translation>
     </message>
     <message>
         <source>Error info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerinfo...</translation>
     </message>
     <message>
         <source>Error loading data, with message:</source>
@@ -2110,8 +3396,16 @@ Klicken, um den Faktor zu deaktivieren.</translation>
         <translation>Fehler bei der Neuberechnung der Arbeitspläne.</translation>
     </message>
     <message>
+        <source>Error saving times</source>
+        <translation>Fehler beim Speichern der Zeiten</translation>
+    </message>
+    <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error updating Area totals</source>
+        <translation>Fehler beim Aktualisieren der Flächensummen</translation>
     </message>
     <message>
         <source>Error updating report %1
@@ -2136,36 +3430,60 @@ Klicken, um den Faktor zu deaktivieren.</translation>
         <translation>Fehler!!!</translation>
     </message>
     <message>
+        <source>Errors Found</source>
+        <translation>Gefundene Fehler</translation>
+    </message>
+    <message>
+        <source>Errors Found And Corrected</source>
+        <translation>Gefundene und korrigierte Fehler</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Gerade</translation>
+    </message>
+    <message>
+        <source>Even planning, all</source>
+        <translation>Gleichmäßige Planung, alle</translation>
+    </message>
+    <message>
+        <source>Even planning, selected</source>
+        <translation>Gleichmäßige Planung, ausgewählte</translation>
+    </message>
+    <message>
         <source>Every 14th day</source>
         <translation>Alle 14 Tage</translation>
     </message>
     <message>
+        <source>Ex</source>
+        <translation>Exp</translation>
+    </message>
+    <message>
         <source>Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel</translation>
     </message>
     <message>
         <source>Exclude workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsplan ausschließen</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Export CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-Optionen exportieren</translation>
     </message>
     <message>
         <source>Export CAD Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-Optionen exportieren...</translation>
     </message>
     <message>
         <source>Export CAD options</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-Optionen exportieren</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren...</translation>
     </message>
     <message>
         <source>Exported Inspection Result CSV</source>
@@ -2173,11 +3491,11 @@ Klicken, um den Faktor zu deaktivieren.</translation>
     </message>
     <message>
         <source>External Drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Zeichnungen</translation>
     </message>
     <message>
         <source>F&amp;ormats</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;ormate</translation>
     </message>
     <message>
         <source>F.L.</source>
@@ -2221,7 +3539,7 @@ Klicken, um den Faktor zu deaktivieren.</translation>
     </message>
     <message>
         <source>Factor info</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktorinfo</translation>
     </message>
     <message>
         <source>Factor infomation</source>
@@ -2256,6 +3574,10 @@ Klicken, um den Faktor zu deaktivieren.</translation>
         <translation>Falsch</translation>
     </message>
     <message>
+        <source>Feet</source>
+        <translation>Fuß</translation>
+    </message>
+    <message>
         <source>Field '%1' not found</source>
         <translation>Feld '%1' nicht gefunden</translation>
     </message>
@@ -2265,19 +3587,51 @@ Klicken, um den Faktor zu deaktivieren.</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>File Version: </source>
+        <translation>Dateiversion: </translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Filesize:</source>
+        <translation>Dateigröße:</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Find</source>
         <translation>Suchen</translation>
     </message>
     <message>
+        <source>Find 'lazy users'</source>
+        <translation>'Inaktive Benutzer' suchen</translation>
+    </message>
+    <message>
         <source>Find Customer...</source>
         <translation>Kunde suchen...</translation>
     </message>
     <message>
+        <source>Find Lazy Users...</source>
+        <translation>Inaktive Benutzer suchen...</translation>
+    </message>
+    <message>
+        <source>Find Marked Section Associated Rooms</source>
+        <translation>Räume des markierten Ausschnitts suchen</translation>
+    </message>
+    <message>
         <source>Find Next</source>
         <translation>Weitersuchen</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -2288,12 +3642,20 @@ Klicken, um den Faktor zu deaktivieren.</translation>
         <translation>Vorname</translation>
     </message>
     <message>
+        <source>Fixpoint: Set 1st point ... (on the screen)</source>
+        <translation>Fixpunkt: 1. Punkt setzen ... (auf dem Bildschirm)</translation>
+    </message>
+    <message>
+        <source>Fixpoint: Set 2nd point ... (on the digitizer)</source>
+        <translation>Fixpunkt: 2. Punkt setzen ... (auf dem Digitizer)</translation>
+    </message>
+    <message>
         <source>Flat Buttons</source>
         <translation>Flache Schaltflächen</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund- und Vordergrundfarbe tauschen</translation>
     </message>
     <message>
         <source>Flo</source>
@@ -2316,12 +3678,36 @@ Klicken, um den Faktor zu deaktivieren.</translation>
         <translation>Bodengruppe</translation>
     </message>
     <message>
+        <source>Floor ID</source>
+        <translation>Etagen-ID</translation>
+    </message>
+    <message>
+        <source>Floor ID(s)</source>
+        <translation>Etagen-ID(s)</translation>
+    </message>
+    <message>
+        <source>Floor Name</source>
+        <translation>Etagenname</translation>
+    </message>
+    <message>
+        <source>Floor Name(s)</source>
+        <translation>Etagenname(n)</translation>
+    </message>
+    <message>
         <source>Floor Part</source>
         <translation>Bodenteil</translation>
     </message>
     <message>
         <source>Floor Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floor Type</source>
+        <translation>Bodenart</translation>
+    </message>
+    <message>
+        <source>Floor Type(s)</source>
+        <translation>Bodenart(en)</translation>
     </message>
     <message>
         <source>Floor bound</source>
@@ -2340,8 +3726,32 @@ Klicken, um den Faktor zu deaktivieren.</translation>
         <translation>Bodengruppe</translation>
     </message>
     <message>
+        <source>Floor id</source>
+        <translation>Boden-ID</translation>
+    </message>
+    <message>
+        <source>Floor methods</source>
+        <translation>Bodenmethoden</translation>
+    </message>
+    <message>
+        <source>Floor name</source>
+        <translation>Bodenname</translation>
+    </message>
+    <message>
         <source>Floor part</source>
         <translation>Bodenteil</translation>
+    </message>
+    <message>
+        <source>Floor type</source>
+        <translation>Bodenart</translation>
+    </message>
+    <message>
+        <source>Floor type id</source>
+        <translation>Bodenart-ID</translation>
+    </message>
+    <message>
+        <source>Floor type name</source>
+        <translation>Bodenartname</translation>
     </message>
     <message>
         <source>Floor types</source>
@@ -2356,20 +3766,24 @@ Klicken, um den Faktor zu deaktivieren.</translation>
         <translation>Etagen</translation>
     </message>
     <message>
+        <source>Floortype relation to rooms!</source>
+        <translation>Beziehung der Bodenart zu den Räumen!</translation>
+    </message>
+    <message>
         <source>Flow Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Flusssteuerung</translation>
     </message>
     <message>
         <source>Flr.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Et.Sch.</translation>
     </message>
     <message>
         <source>Flr.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Et.Sch.+</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Folder Link</source>
@@ -2377,11 +3791,11 @@ Klicken, um den Faktor zu deaktivieren.</translation>
     </message>
     <message>
         <source>Folder do NOT exist !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner ist NICHT vorhanden !!!</translation>
     </message>
     <message>
         <source>Folder is existing and OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner ist vorhanden und in Ordnung</translation>
     </message>
     <message>
         <source>Folder name</source>
@@ -2389,7 +3803,23 @@ Klicken, um den Faktor zu deaktivieren.</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Font Size Change (Planning Sums)</source>
+        <translation>Schriftgröße ändern (Planungssummen)</translation>
+    </message>
+    <message>
+        <source>Font color</source>
+        <translation>Schriftfarbe</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Schriften</translation>
+    </message>
+    <message>
+        <source>Fonts.....</source>
+        <translation>Schriften.....</translation>
     </message>
     <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
@@ -2404,36 +3834,72 @@ Klicken, um den Faktor zu deaktivieren.</translation>
         <translation>Damit die Änderung wirksam wird, muss das Programm neu gestartet werden</translation>
     </message>
     <message>
+        <source>FormFactorInfo</source>
+        <translation>Faktorinfo</translation>
+    </message>
+    <message>
+        <source>FormTeams</source>
+        <translation>Teams</translation>
+    </message>
+    <message>
         <source>Formula</source>
         <translation>Formel</translation>
     </message>
     <message>
         <source>Formula...</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel...</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Formeln</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen</translation>
     </message>
     <message>
         <source>Frame color</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmenfarbe</translation>
     </message>
     <message>
         <source>Frame style</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmenstil</translation>
     </message>
     <message>
         <source>Frame thikness</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmenstärke</translation>
     </message>
     <message>
         <source>Frame width</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmenbreite</translation>
+    </message>
+    <message>
+        <source>Frame...</source>
+        <translation>Rahmen...</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <source>Free Text</source>
+        <translation>Freitext</translation>
+    </message>
+    <message>
+        <source>Free text</source>
+        <translation>Freitext</translation>
     </message>
     <message>
         <source>Free time</source>
         <translation>Freie Zeit</translation>
+    </message>
+    <message>
+        <source>Free workplan tasks.</source>
+        <translation>Freie Aufgaben des Arbeitsplans.</translation>
+    </message>
+    <message>
+        <source>Free:</source>
+        <translation>Frei:</translation>
     </message>
     <message>
         <source>Freq</source>
@@ -2441,7 +3907,11 @@ Klicken, um den Faktor zu deaktivieren.</translation>
     </message>
     <message>
         <source>Freq.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freq.</translation>
+    </message>
+    <message>
+        <source>Freq. Profiles/Trim</source>
+        <translation>Freq.-Profile/Trim</translation>
     </message>
     <message>
         <source>Freq. profile</source>
@@ -2450,6 +3920,14 @@ Klicken, um den Faktor zu deaktivieren.</translation>
     <message>
         <source>Freq./pgm.code factor</source>
         <translation>Freq./Prg.code-Faktor</translation>
+    </message>
+    <message>
+        <source>Freqs</source>
+        <translation>Freq.</translation>
+    </message>
+    <message>
+        <source>Frequencies</source>
+        <translation>Frequenzen</translation>
     </message>
     <message>
         <source>Frequency</source>
@@ -2468,6 +3946,38 @@ Klicken, um den Faktor zu deaktivieren.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Frequency ceiling id</source>
+        <translation>Frequenz Decke, ID</translation>
+    </message>
+    <message>
+        <source>Frequency ceiling name</source>
+        <translation>Frequenz Decke, Name</translation>
+    </message>
+    <message>
+        <source>Frequency floor id</source>
+        <translation>Frequenz Boden, ID</translation>
+    </message>
+    <message>
+        <source>Frequency floor name</source>
+        <translation>Frequenz Boden, Name</translation>
+    </message>
+    <message>
+        <source>Frequency inventory id</source>
+        <translation>Frequenz Inventar, ID</translation>
+    </message>
+    <message>
+        <source>Frequency inventory name</source>
+        <translation>Frequenz Inventar, Name</translation>
+    </message>
+    <message>
+        <source>Frequency outdoor id</source>
+        <translation>Frequenz Außen, ID</translation>
+    </message>
+    <message>
+        <source>Frequency outdoor name</source>
+        <translation>Frequenz Außen, Name</translation>
+    </message>
+    <message>
         <source>Frequency parting</source>
         <translation>Frequenzaufteilung</translation>
     </message>
@@ -2476,8 +3986,36 @@ Klicken, um den Faktor zu deaktivieren.</translation>
         <translation>Frequenzprofil</translation>
     </message>
     <message>
+        <source>Frequency profiles for workplans local defined objects/methods</source>
+        <translation>Frequenzprofile für die lokal im Arbeitsplan definierten Objekte/Methoden</translation>
+    </message>
+    <message>
+        <source>Frequency suppl.time id</source>
+        <translation>Frequenz Zuschlagszeit, ID</translation>
+    </message>
+    <message>
+        <source>Frequency suppl.time name</source>
+        <translation>Frequenz Zuschlagszeit, Name</translation>
+    </message>
+    <message>
         <source>Frequency texts</source>
         <translation>Frequenztexte</translation>
+    </message>
+    <message>
+        <source>Frequency walls id</source>
+        <translation>Frequenz Wände, ID</translation>
+    </message>
+    <message>
+        <source>Frequency walls name</source>
+        <translation>Frequenz Wände, Name</translation>
+    </message>
+    <message>
+        <source>Frequency windows id</source>
+        <translation>Frequenz Fenster, ID</translation>
+    </message>
+    <message>
+        <source>Frequency windows name</source>
+        <translation>Frequenz Fenster, Name</translation>
     </message>
     <message>
         <source>Frequencyprofile</source>
@@ -2488,6 +4026,10 @@ Klicken, um den Faktor zu deaktivieren.</translation>
         <translation>Frequenzprofile</translation>
     </message>
     <message>
+        <source>Fri</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
         <source>Friday</source>
         <translation>Freitag</translation>
     </message>
@@ -2496,16 +4038,40 @@ Klicken, um den Faktor zu deaktivieren.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>From Workplan:</source>
+        <translation>Von Arbeitsplan:</translation>
+    </message>
+    <message>
+        <source>From current position</source>
+        <translation>Ab aktueller Position</translation>
+    </message>
+    <message>
         <source>From frekvens:</source>
         <translation>Ab Frequenz:</translation>
+    </message>
+    <message>
+        <source>From top</source>
+        <translation>Von oben</translation>
     </message>
     <message>
         <source>Ft²/hour</source>
         <translation>Ft²/Stunde</translation>
     </message>
     <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Full access - Editable</source>
+        <translation>Voller Zugriff - bearbeitbar</translation>
+    </message>
+    <message>
         <source>Full furnished</source>
         <translation>Voll möbliert</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funktionen</translation>
     </message>
     <message>
         <source>Furnish</source>
@@ -2521,7 +4087,11 @@ Klicken, um den Faktor zu deaktivieren.</translation>
     </message>
     <message>
         <source>Future</source>
-        <translation type="unfinished"></translation>
+        <translation>Künftig</translation>
+    </message>
+    <message>
+        <source>G%1:  Guest Type %1</source>
+        <translation>G%1:  Gasttyp %1</translation>
     </message>
     <message>
         <source>G1</source>
@@ -2537,7 +4107,7 @@ Klicken, um den Faktor zu deaktivieren.</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>General options</source>
@@ -2545,7 +4115,7 @@ Klicken, um den Faktor zu deaktivieren.</translation>
     </message>
     <message>
         <source>Get a standard digitizer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Standard-Digitizerprofil holen</translation>
     </message>
     <message>
         <source>Get default texts</source>
@@ -2573,15 +4143,43 @@ Klicken, um den Faktor zu deaktivieren.</translation>
     </message>
     <message>
         <source>Graphics properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikeigenschaften</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>Grid Type</source>
+        <translation>Rastertyp</translation>
     </message>
     <message>
         <source>Grid size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastergröße %1</translation>
     </message>
     <message>
         <source>Grids_x</source>
         <translation>Raster</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Group A</source>
+        <translation>Gruppe A</translation>
+    </message>
+    <message>
+        <source>Group B</source>
+        <translation>Gruppe B</translation>
     </message>
     <message>
         <source>Group item</source>
@@ -2589,23 +4187,55 @@ Klicken, um den Faktor zu deaktivieren.</translation>
     </message>
     <message>
         <source>Group/mark inspections by</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspektionen gruppieren/markieren nach</translation>
     </message>
     <message>
         <source>Grouping A</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppierung A</translation>
+    </message>
+    <message>
+        <source>Grouping A: %1</source>
+        <translation>Gruppierung A: %1</translation>
     </message>
     <message>
         <source>Grouping B</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppierung B</translation>
+    </message>
+    <message>
+        <source>Grouping B: %1</source>
+        <translation>Gruppierung B: %1</translation>
+    </message>
+    <message>
+        <source>Grp.A</source>
+        <translation>Grp.A</translation>
+    </message>
+    <message>
+        <source>Grp.B</source>
+        <translation>Grp.B</translation>
+    </message>
+    <message>
+        <source>Guest %1</source>
+        <translation>Gast %1</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>H+</source>
-        <translation type="unfinished"></translation>
+        <translation>H+</translation>
+    </message>
+    <message>
+        <source>Handshake</source>
+        <translation>Handshake</translation>
+    </message>
+    <message>
+        <source>Hardware (Dtr/Dsr)</source>
+        <translation>Hardware (Dtr/Dsr)</translation>
+    </message>
+    <message>
+        <source>Hardware (Rts/Cts)</source>
+        <translation>Hardware (Rts/Cts)</translation>
     </message>
     <message>
         <source>Has one or more active inspections connected.&#13;
@@ -2619,7 +4249,7 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
     </message>
     <message>
         <source>Headline Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschriftsschrift</translation>
     </message>
     <message>
         <source>Height</source>
@@ -2627,7 +4257,7 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
     </message>
     <message>
         <source>Height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe (mm)</translation>
     </message>
     <message>
         <source>Height based</source>
@@ -2651,7 +4281,7 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
     </message>
     <message>
         <source>Help Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfeindex</translation>
     </message>
     <message>
         <source>Hidden Inspection</source>
@@ -2663,7 +4293,7 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Holidays</source>
@@ -2678,12 +4308,28 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
         <translation>Stunden</translation>
     </message>
     <message>
+        <source>How many levels should be visible</source>
+        <translation>Wie viele Ebenen sichtbar sein sollen</translation>
+    </message>
+    <message>
+        <source>Hygiene level</source>
+        <translation>Hygieneebene</translation>
+    </message>
+    <message>
         <source>Hygienic Level</source>
         <translation>Hygieneniveau</translation>
     </message>
     <message>
         <source>Hygienic Levels</source>
         <translation>Hygieneniveaus</translation>
+    </message>
+    <message>
+        <source>Hygienic Room Type(s)</source>
+        <translation>Hygienischer Raumtyp (einer oder mehrere)</translation>
+    </message>
+    <message>
+        <source>Hygienic Room Types</source>
+        <translation>Hygienischer Raumtyp</translation>
     </message>
     <message>
         <source>Hygienic Roomtype</source>
@@ -2699,7 +4345,7 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
     </message>
     <message>
         <source>I&amp;mport ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importieren ...</translation>
     </message>
     <message>
         <source>I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?</source>
@@ -2711,7 +4357,11 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
     </message>
     <message>
         <source>ID exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ID existiert bereits!</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>INSTA-800</source>
@@ -2722,8 +4372,44 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>INVENTORY</source>
+        <translation>INVENTAR</translation>
+    </message>
+    <message>
+        <source>ISO Codes</source>
+        <translation>ISO-Codes</translation>
+    </message>
+    <message>
         <source>ISO Definitions</source>
         <translation>ISO-Definitionen</translation>
+    </message>
+    <message>
+        <source>ISO Text 1</source>
+        <translation>ISO-Text 1</translation>
+    </message>
+    <message>
+        <source>ISO Text 2</source>
+        <translation>ISO-Text 2</translation>
+    </message>
+    <message>
+        <source>ISO Text 3</source>
+        <translation>ISO-Text 3</translation>
+    </message>
+    <message>
+        <source>ISO Text 4</source>
+        <translation>ISO-Text 4</translation>
+    </message>
+    <message>
+        <source>ISO Text 5</source>
+        <translation>ISO-Text 5</translation>
+    </message>
+    <message>
+        <source>ISO Text 6</source>
+        <translation>ISO-Text 6</translation>
+    </message>
+    <message>
+        <source>ISO Texts</source>
+        <translation>ISO-Texte</translation>
     </message>
     <message>
         <source>ISO codes</source>
@@ -2740,6 +4426,14 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
     <message>
         <source>ISO-code names</source>
         <translation>ISO-Code-Namen</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Kennung</translation>
     </message>
     <message>
         <source>Image Folder Link</source>
@@ -2759,27 +4453,27 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
     </message>
     <message>
         <source>Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angloamerikanisches Maßsystem (In/Ft/Yd/Sq Ft/Sq Yd)</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Import Basismodel Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektdetails des Basismodells importieren</translation>
     </message>
     <message>
         <source>Import CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-Optionen importieren</translation>
     </message>
     <message>
         <source>Import CAD Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-Optionen importieren...</translation>
     </message>
     <message>
         <source>Import CAD options</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-Optionen importieren</translation>
     </message>
     <message>
         <source>Import Paradox Reports</source>
@@ -2791,31 +4485,35 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
     </message>
     <message>
         <source>Import System Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemdaten importieren</translation>
     </message>
     <message>
         <source>Import System Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemschriften importieren</translation>
     </message>
     <message>
         <source>Import System Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemmuster importieren</translation>
     </message>
     <message>
         <source>Import System Room Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemraumtexte importieren</translation>
     </message>
     <message>
         <source>Import System Section Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemausschnittlayouts importieren</translation>
     </message>
     <message>
         <source>Import WorkPlan Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektdetails des Arbeitsplans importieren</translation>
     </message>
     <message>
         <source>Import system data ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemdaten importieren?</translation>
+    </message>
+    <message>
+        <source>Import system sheet...</source>
+        <translation>Systemblatt importieren...</translation>
     </message>
     <message>
         <source>Import...</source>
@@ -2835,7 +4533,7 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
     </message>
     <message>
         <source>In front</source>
-        <translation type="unfinished"></translation>
+        <translation>Davor</translation>
     </message>
     <message>
         <source>Inactive</source>
@@ -2844,6 +4542,10 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
     <message>
         <source>Inactive level</source>
         <translation>Inaktive Ebene</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Zoll</translation>
     </message>
     <message>
         <source>Include 'standard' methods</source>
@@ -2863,7 +4565,7 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
     </message>
     <message>
         <source>Include workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsplan einschließen</translation>
     </message>
     <message>
         <source>Incorrect object header.</source>
@@ -2876,6 +4578,10 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
     <message>
         <source>Increase/decrease with 10</source>
         <translation>Um 10 erhöhen/verringern</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Index/Number</source>
@@ -2891,15 +4597,19 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
     </message>
     <message>
         <source>Init.</source>
-        <translation>Init.</translation>
+        <translation>Kürzel</translation>
     </message>
     <message>
         <source>Initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisierung</translation>
     </message>
     <message>
         <source>Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisieren</translation>
+    </message>
+    <message>
+        <source>Initials</source>
+        <translation>Kürzel</translation>
     </message>
     <message>
         <source>Input Range</source>
@@ -2914,6 +4624,22 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
         <translation>Ziel eingeben</translation>
     </message>
     <message>
+        <source>Input a direct path for a database</source>
+        <translation>Direkten Pfad zu einer Datenbank eingeben</translation>
+    </message>
+    <message>
+        <source>Input new calculated length in cm.</source>
+        <translation>Neue berechnete Länge in cm eingeben.</translation>
+    </message>
+    <message>
+        <source>Input new scale</source>
+        <translation>Neuen Maßstab eingeben</translation>
+    </message>
+    <message>
+        <source>Input path</source>
+        <translation>Pfad eingeben</translation>
+    </message>
+    <message>
         <source>Input type</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2922,12 +4648,24 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
         <translation>Einfügen</translation>
     </message>
     <message>
+        <source>Insert column</source>
+        <translation>Spalte einfügen</translation>
+    </message>
+    <message>
+        <source>Insert link</source>
+        <translation>Verknüpfung einfügen</translation>
+    </message>
+    <message>
         <source>Insert own formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Formel einfügen</translation>
     </message>
     <message>
         <source>Insert result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisfeld einfügen</translation>
+    </message>
+    <message>
+        <source>Insert row</source>
+        <translation>Zeile einfügen</translation>
     </message>
     <message>
         <source>Insert the server name, where the Microsoft SQL Server is located.</source>
@@ -2939,7 +4677,7 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
     </message>
     <message>
         <source>Inserting rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügeregeln</translation>
     </message>
     <message>
         <source>Inserting... (Press Esc to cancel)</source>
@@ -2951,15 +4689,19 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
     </message>
     <message>
         <source>Inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspizieren</translation>
     </message>
     <message>
         <source>Inspection</source>
         <translation>Inspektion</translation>
     </message>
     <message>
+        <source>Inspection Result</source>
+        <translation>Inspektionsergebnis</translation>
+    </message>
+    <message>
         <source>Inspection Result, Accepted/Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspektionsergebnis, angenommen/abgelehnt</translation>
     </message>
     <message>
         <source>Inspection Results</source>
@@ -2975,7 +4717,7 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
     </message>
     <message>
         <source>Inspection select</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspektionsauswahl</translation>
     </message>
     <message>
         <source>Inspection_Cleaning</source>
@@ -2994,8 +4736,28 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
         <translation>Inspektor</translation>
     </message>
     <message>
+        <source>Inspector ID</source>
+        <translation>Inspektor-ID</translation>
+    </message>
+    <message>
+        <source>Inspector Name</source>
+        <translation>Inspektorname</translation>
+    </message>
+    <message>
+        <source>Inspector(s)</source>
+        <translation>Inspektor(en)</translation>
+    </message>
+    <message>
         <source>Inspectors</source>
         <translation>Inspektoren</translation>
+    </message>
+    <message>
+        <source>Instruction list</source>
+        <translation>Anweisungsliste</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Anweisungen</translation>
     </message>
     <message>
         <source>Instructions prensent</source>
@@ -3007,11 +4769,11 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstelle</translation>
     </message>
     <message>
         <source>Internal id =</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne ID =</translation>
     </message>
     <message>
         <source>Inv</source>
@@ -3054,12 +4816,28 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inventory id</source>
+        <translation>Inventar-ID</translation>
+    </message>
+    <message>
+        <source>Inventory name</source>
+        <translation>Inventarname</translation>
+    </message>
+    <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
         <translation>Umgekehrte Suche (Gegenteil der Suchkriterien)</translation>
     </message>
     <message>
+        <source>Investment</source>
+        <translation>Investition</translation>
+    </message>
+    <message>
         <source>Investment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Investition...</translation>
+    </message>
+    <message>
+        <source>Investments</source>
+        <translation>Investitionen</translation>
     </message>
     <message>
         <source>Invoice Adress</source>
@@ -3072,11 +4850,28 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
     <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktivität kann über den gewählten Rastertyp nicht zugeordnet werden.&#13;
+Wählen Sie für diese Zuordnung den Aktivitätsstatus als Rastertyp.</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Jobplan ID</source>
+        <translation>Jobplan-ID</translation>
     </message>
     <message>
         <source>Joint pgm.</source>
-        <translation>Gemeinsames Prg.</translation>
+        <translation>Gemeinsames Pgm.</translation>
+    </message>
+    <message>
+        <source>Joint pgm.code</source>
+        <translation>Gemeinsamer Pgm.-Code</translation>
+    </message>
+    <message>
+        <source>Joint programcode</source>
+        <translation>Gemeinsamer Programmcode</translation>
     </message>
     <message>
         <source>Kalvora - SQL Server Login</source>
@@ -3087,12 +4882,44 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Kennzahlen</translation>
     </message>
     <message>
+        <source>Key Figures:</source>
+        <translation>Kennzahlen:</translation>
+    </message>
+    <message>
+        <source>Key Planning Setup</source>
+        <translation>Einrichtung der Schlüsselplanung</translation>
+    </message>
+    <message>
+        <source>Key planning, all</source>
+        <translation>Schlüsselplanung, alle</translation>
+    </message>
+    <message>
+        <source>Key planning, selected</source>
+        <translation>Schlüsselplanung, ausgewählte</translation>
+    </message>
+    <message>
+        <source>Kilometers</source>
+        <translation>Kilometer</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
         <source>Large panes</source>
         <translation>Große Scheiben</translation>
     </message>
     <message>
         <source>Large size windowspanes</source>
         <translation>Große Fensterscheiben</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Zuletzt online</translation>
+    </message>
+    <message>
+        <source>Last changed:</source>
+        <translation>Zuletzt geändert:</translation>
     </message>
     <message>
         <source>Last known start</source>
@@ -3103,48 +4930,84 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Nachname</translation>
     </message>
     <message>
+        <source>Layer</source>
+        <translation>Ebene (Layer)</translation>
+    </message>
+    <message>
         <source>Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Layer %1</translation>
     </message>
     <message>
         <source>Layer &amp;Color ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Layer&amp;farbe ...</translation>
     </message>
     <message>
         <source>Layer Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Layerposition</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Layer</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Leader ID</source>
+        <translation>Leiter-ID</translation>
+    </message>
+    <message>
+        <source>Leader Name</source>
+        <translation>Leitername</translation>
     </message>
     <message>
         <source>Left</source>
         <translation>Links</translation>
     </message>
     <message>
+        <source>Left button</source>
+        <translation>Linke Taste</translation>
+    </message>
+    <message>
+        <source>Left justify</source>
+        <translation>Linksbündig</translation>
+    </message>
+    <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Legende</translation>
     </message>
     <message>
         <source>Length</source>
         <translation>Länge</translation>
     </message>
     <message>
+        <source>Length: %1</source>
+        <translation>Länge: %1</translation>
+    </message>
+    <message>
         <source>Level</source>
         <translation>Ebene</translation>
     </message>
     <message>
+        <source>Level %1</source>
+        <translation>Ebene %1</translation>
+    </message>
+    <message>
+        <source>Level Data:</source>
+        <translation>Ebenendaten:</translation>
+    </message>
+    <message>
         <source>Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebenengrafik</translation>
     </message>
     <message>
         <source>Level Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebenennamen</translation>
+    </message>
+    <message>
+        <source>Level data</source>
+        <translation>Ebenendaten</translation>
     </message>
     <message>
         <source>Level factor</source>
@@ -3153,6 +5016,14 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level sum with IDX</source>
+        <translation>Ebenensumme mit IDX</translation>
+    </message>
+    <message>
+        <source>Level with IDX</source>
+        <translation>Ebene mit IDX</translation>
     </message>
     <message>
         <source>Level:</source>
@@ -3167,6 +5038,18 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Leicht</translation>
     </message>
     <message>
+        <source>Lime</source>
+        <translation>Hellgrün</translation>
+    </message>
+    <message>
+        <source>Limited access - Readable</source>
+        <translation>Eingeschränkter Zugriff - lesbar</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Linien</translation>
+    </message>
+    <message>
         <source>Link References</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3177,6 +5060,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Listview</source>
         <translation>Listenansicht</translation>
+    </message>
+    <message>
+        <source>Load from file...</source>
+        <translation>Aus Datei laden...</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
@@ -3196,7 +5083,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen...</translation>
+    </message>
+    <message>
+        <source>Loading:</source>
+        <translation>Wird geladen:</translation>
     </message>
     <message>
         <source>Local Defined</source>
@@ -3228,7 +5119,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafik sperren/entsperren</translation>
     </message>
     <message>
         <source>Locked</source>
@@ -3236,7 +5127,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Locked graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesperrte Grafik</translation>
     </message>
     <message>
         <source>Log info</source>
@@ -3251,20 +5142,36 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Lang-ID</translation>
     </message>
     <message>
+        <source>Lower Left</source>
+        <translation>Unten links</translation>
+    </message>
+    <message>
+        <source>Lower Right</source>
+        <translation>Unten rechts</translation>
+    </message>
+    <message>
         <source>Machine</source>
         <translation>Maschine</translation>
     </message>
     <message>
         <source>Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller</translation>
     </message>
     <message>
         <source>Make PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF erstellen</translation>
+    </message>
+    <message>
+        <source>Make PDF (Printable Document File) Of Drawings</source>
+        <translation>PDF (druckbare Dokumentdatei) der Zeichnungen erstellen</translation>
+    </message>
+    <message>
+        <source>Make an copy of the file and place it in the customer database folder.</source>
+        <translation>Eine Kopie der Datei im Datenbankordner des Kunden ablegen.</translation>
     </message>
     <message>
         <source>Make rooms from DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Räume aus DXF anlegen</translation>
     </message>
     <message>
         <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
@@ -3275,20 +5182,52 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Manuelle Eingabe</translation>
     </message>
     <message>
+        <source>Manually edit the filename before the PDF is generated</source>
+        <translation>Dateinamen vor dem Erzeugen der PDF von Hand bearbeiten</translation>
+    </message>
+    <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Manually select a user database</source>
+        <translation>Benutzerdatenbank manuell auswählen</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Markierung</translation>
+    </message>
+    <message>
+        <source>Mark as result field...</source>
+        <translation>Als Ergebnisfeld markieren...</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Kastanienbraun</translation>
+    </message>
+    <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske</translation>
+    </message>
+    <message>
+        <source>Mask...</source>
+        <translation>Maske...</translation>
     </message>
     <message>
         <source>Match Case</source>
         <translation>Groß-/Kleinschreibung beachten</translation>
     </message>
     <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
         <source>Material...</source>
-        <translation type="unfinished"></translation>
+        <translation>Material...</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materialien</translation>
     </message>
     <message>
         <source>Max.</source>
@@ -3300,11 +5239,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Measure unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßeinheit:</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
     </message>
     <message>
         <source>Message</source>
         <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Meters</source>
+        <translation>Meter</translation>
     </message>
     <message>
         <source>Method</source>
@@ -3316,7 +5263,23 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrisches Maßsystem (cm/m/m2)</translation>
+    </message>
+    <message>
+        <source>Microinches</source>
+        <translation>Mikrozoll</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Meilen</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Millimeter</translation>
+    </message>
+    <message>
+        <source>Mils</source>
+        <translation>Mil (Tausendstel Zoll)</translation>
     </message>
     <message>
         <source>Min.</source>
@@ -3335,12 +5298,44 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Missing Autoincrement Index (Repaired)</source>
+        <translation>Fehlender Autoincrement-Index (repariert)</translation>
+    </message>
+    <message>
+        <source>Missing Autoincrement Index (Unchangeable)</source>
+        <translation>Fehlender Autoincrement-Index (nicht änderbar)</translation>
+    </message>
+    <message>
+        <source>Missing Layout or Reportdrawing property</source>
+        <translation>Layout oder Berichtszeichnung fehlt</translation>
+    </message>
+    <message>
+        <source>Mobile phone</source>
+        <translation>Mobiltelefon</translation>
+    </message>
+    <message>
         <source>Mobilephone</source>
         <translation>Mobiltelefon</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Model Data:</source>
+        <translation>Modelldaten:</translation>
+    </message>
+    <message>
+        <source>Model data</source>
+        <translation>Modelldaten</translation>
+    </message>
+    <message>
+        <source>Modify - The file can be modified in PDF-writable software.</source>
+        <translation>Ändern - Die Datei kann in PDF-fähiger Software geändert werden.</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mo</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -3368,23 +5363,23 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr...</translation>
     </message>
     <message>
         <source>Mouse over</source>
-        <translation type="unfinished"></translation>
+        <translation>Maus darüber</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Move behind drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinter die Zeichnung verschieben</translation>
     </message>
     <message>
         <source>Move down</source>
@@ -3392,7 +5387,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move in front of drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor die Zeichnung verschieben</translation>
     </message>
     <message>
         <source>Move up</source>
@@ -3404,15 +5399,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Multiselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrfachauswahl</translation>
     </message>
     <message>
         <source>NIR Hygiene Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-Hygieneprofil</translation>
+    </message>
+    <message>
+        <source>NIR Hygiene Profile(s)</source>
+        <translation>NIR-Hygieneprofil(e)</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-Hygieneprofile</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
@@ -3455,6 +5454,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>NIR-Tertiärprofil</translation>
     </message>
     <message>
+        <source>NIR hygiene profile</source>
+        <translation>NIR-Hygieneprofil</translation>
+    </message>
+    <message>
         <source>NO</source>
         <translation>NEIN</translation>
     </message>
@@ -3472,11 +5475,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Name on report</source>
-        <translation type="unfinished"></translation>
+        <translation>Name im Bericht</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Names</source>
@@ -3485,6 +5488,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Navn</source>
         <translation>Name</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Marineblau</translation>
     </message>
     <message>
         <source>New</source>
@@ -3500,7 +5507,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>New Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Schrift</translation>
+    </message>
+    <message>
+        <source>New Section</source>
+        <translation>Neuer Ausschnitt</translation>
     </message>
     <message>
         <source>New Sub</source>
@@ -3508,11 +5519,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>New area</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Fläche</translation>
+    </message>
+    <message>
+        <source>New calculated length must be between 10 and 10000 cm.</source>
+        <translation>Die neue berechnete Länge muss zwischen 10 und 10000 cm liegen.</translation>
     </message>
     <message>
         <source>New start</source>
         <translation>Neuer Start</translation>
+    </message>
+    <message>
+        <source>New user information</source>
+        <translation>Angaben zum neuen Benutzer</translation>
     </message>
     <message>
         <source>Next</source>
@@ -3531,8 +5550,28 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Nächste Ebene    [UMSCHALT+] Zuvor gewähltes Element der nächsten Ebene  (%1)</translation>
     </message>
     <message>
+        <source>Nm-1 ID</source>
+        <translation>Nm-1 ID</translation>
+    </message>
+    <message>
+        <source>Nm-1 Name</source>
+        <translation>Nm-1 Name</translation>
+    </message>
+    <message>
+        <source>Nm-2 ID</source>
+        <translation>Nm-2 ID</translation>
+    </message>
+    <message>
+        <source>Nm-2 Name</source>
+        <translation>Nm-2 Name</translation>
+    </message>
+    <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+    <message>
+        <source>No Alignment</source>
+        <translation>Keine Ausrichtung</translation>
     </message>
     <message>
         <source>No Group</source>
@@ -3547,12 +5586,24 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Keine Bilder</translation>
     </message>
     <message>
+        <source>No access</source>
+        <translation>Kein Zugriff</translation>
+    </message>
+    <message>
         <source>No drawing(s)</source>
         <translation>Keine Zeichnung(en)</translation>
     </message>
     <message>
+        <source>No frame</source>
+        <translation>Kein Rahmen</translation>
+    </message>
+    <message>
         <source>No inspection</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Inspektion</translation>
+    </message>
+    <message>
+        <source>No lazy user(s) were found</source>
+        <translation>Keine inaktiven Benutzer gefunden</translation>
     </message>
     <message>
         <source>No plantype</source>
@@ -3560,23 +5611,51 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnten keine Räume angelegt werden: wählen Sie im Baum die Ebene, unter der die Räume liegen sollen.</translation>
     </message>
     <message>
         <source>No. of windows</source>
         <translation>Anzahl Fenster</translation>
     </message>
     <message>
+        <source>Non Specific Text Info</source>
+        <translation>Unspezifische Textinfo</translation>
+    </message>
+    <message>
+        <source>Non-Grouped Rooms</source>
+        <translation>Nicht gruppierte Räume</translation>
+    </message>
+    <message>
         <source>None</source>
         <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Nordich short date</source>
+        <translation>Nordisches kurzes Datum</translation>
+    </message>
+    <message>
+        <source>Norm</source>
+        <translation>Norm</translation>
+    </message>
+    <message>
+        <source>Norm Time</source>
+        <translation>Normzeit</translation>
     </message>
     <message>
         <source>Norm time</source>
         <translation>Normzeit</translation>
     </message>
     <message>
+        <source>Norm.</source>
+        <translation>Norm.</translation>
+    </message>
+    <message>
+        <source>Norm:</source>
+        <translation>Norm:</translation>
+    </message>
+    <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Normal furnished</source>
@@ -3595,6 +5674,22 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Normale Fensterscheiben</translation>
     </message>
     <message>
+        <source>Normal-1</source>
+        <translation>Normal-1</translation>
+    </message>
+    <message>
+        <source>Normal-2</source>
+        <translation>Normal-2</translation>
+    </message>
+    <message>
+        <source>Norwegian long date</source>
+        <translation>Norwegisches langes Datum</translation>
+    </message>
+    <message>
+        <source>Norwegian short date</source>
+        <translation>Norwegisches kurzes Datum</translation>
+    </message>
+    <message>
         <source>Not Available</source>
         <translation>Nicht vorhanden</translation>
     </message>
@@ -3611,12 +5706,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Nicht begonnen, abgebrochen</translation>
     </message>
     <message>
+        <source>Not a cell: %1</source>
+        <translation>Keine Zelle: %1</translation>
+    </message>
+    <message>
+        <source>Not all commands were succesfully accomplised.</source>
+        <translation>Nicht alle Befehle wurden erfolgreich ausgeführt.</translation>
+    </message>
+    <message>
         <source>Not counted at this point</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Not default font!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Standardschrift!</translation>
     </message>
     <message>
         <source>Not drawn</source>
@@ -3639,8 +5742,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Notiz</translation>
     </message>
     <message>
+        <source>NoteField</source>
+        <translation>Notizfeld</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
         <source>Nothing</source>
         <translation>Nichts</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -3655,6 +5770,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>EIN</translation>
     </message>
     <message>
+        <source>OUTDOOR</source>
+        <translation>AUSSEN</translation>
+    </message>
+    <message>
         <source>Obj.</source>
         <translation>Obj.</translation>
     </message>
@@ -3664,7 +5783,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object / method</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt / Methode</translation>
     </message>
     <message>
         <source>Object Details</source>
@@ -3675,12 +5794,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Object details</source>
+        <translation>Objektdetails</translation>
+    </message>
+    <message>
         <source>Object name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Object selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektauswahl</translation>
     </message>
     <message>
         <source>Object set</source>
@@ -3692,23 +5815,47 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object type</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekttyp</translation>
+    </message>
+    <message>
+        <source>Object-/worktype</source>
+        <translation>Objekt-/Arbeitsart</translation>
+    </message>
+    <message>
+        <source>Object-/worktype:</source>
+        <translation>Objekt-/Arbeitsart:</translation>
     </message>
     <message>
         <source>Object-based data representation.</source>
         <translation>Objektbasierte Datendarstellung.</translation>
     </message>
     <message>
+        <source>ObjectType ID between objects and objectsets.</source>
+        <translation>Objekttyp-ID zwischen Objekten und Objektsets.</translation>
+    </message>
+    <message>
         <source>Objects</source>
         <translation>Objekte</translation>
     </message>
     <message>
+        <source>Odd</source>
+        <translation>Ungerade</translation>
+    </message>
+    <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliv</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>One at a time</source>
@@ -3729,20 +5876,40 @@ beachten Sie aber die Abweichung des Ergebnisses.&#13;
 Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
     </message>
     <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Only With Time</source>
+        <translation>Nur mit Zeit</translation>
+    </message>
+    <message>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
     <message>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
         <source>Open Graphics File</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikdatei öffnen</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen</translation>
     </message>
     <message>
         <source>Open selected database</source>
         <translation>Ausgewählte Datenbank öffnen</translation>
+    </message>
+    <message>
+        <source>Opens the Print Preview window</source>
+        <translation>Öffnet das Fenster Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Operation 'Find lazy users' were terminatet.</source>
+        <translation>Der Vorgang 'Inaktive Benutzer suchen' wurde abgebrochen.</translation>
     </message>
     <message>
         <source>Operation not allowed on sorted list</source>
@@ -3758,7 +5925,7 @@ Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Orig.</source>
@@ -3779,6 +5946,10 @@ Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
     <message>
         <source>Other Parameters</source>
         <translation>Weitere Parameter</translation>
+    </message>
+    <message>
+        <source>Other Scale</source>
+        <translation>Anderer Maßstab</translation>
     </message>
     <message>
         <source>Other Wk.1</source>
@@ -3805,6 +5976,10 @@ Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
         <translation>Weitere Funktionen</translation>
     </message>
     <message>
+        <source>Other limitations</source>
+        <translation>Weitere Einschränkungen</translation>
+    </message>
+    <message>
         <source>Other met.</source>
         <translation>Weitere Meth.</translation>
     </message>
@@ -3822,15 +5997,15 @@ Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
     </message>
     <message>
         <source>Other work, type 1</source>
-        <translation>Sonstige Arbeit, Typ 1</translation>
+        <translation>Andere Arbeit, Typ 1</translation>
     </message>
     <message>
         <source>Other work, type 2</source>
-        <translation>Sonstige Arbeit, Typ 2</translation>
+        <translation>Andere Arbeit, Typ 2</translation>
     </message>
     <message>
         <source>Other work, type 3</source>
-        <translation>Sonstige Arbeit, Typ 3</translation>
+        <translation>Andere Arbeit, Typ 3</translation>
     </message>
     <message>
         <source>Out</source>
@@ -3847,6 +6022,14 @@ Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
     <message>
         <source>Outdoor Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outdoor id</source>
+        <translation>Außen-ID</translation>
+    </message>
+    <message>
+        <source>Outdoor name</source>
+        <translation>Außenname</translation>
     </message>
     <message>
         <source>Outdoor work</source>
@@ -3877,8 +6060,28 @@ Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
         <translation>Eigen [%1]</translation>
     </message>
     <message>
+        <source>Own time/costs</source>
+        <translation>Eigene Zeit/Kosten</translation>
+    </message>
+    <message>
+        <source>Own time:</source>
+        <translation>Eigene Zeit:</translation>
+    </message>
+    <message>
+        <source>Own:</source>
+        <translation>Eigen:</translation>
+    </message>
+    <message>
+        <source>P%1</source>
+        <translation>P%1</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
         <source>PDF Files</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien</translation>
     </message>
     <message>
         <source>PT</source>
@@ -3889,20 +6092,28 @@ Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
         <translation>Komprimieren</translation>
     </message>
     <message>
+        <source>Pack database tabels and remove old indexes</source>
+        <translation>Datenbanktabellen packen und alte Indizes entfernen</translation>
+    </message>
+    <message>
         <source>Pack the marked database</source>
         <translation>Markierte Datenbank komprimieren</translation>
     </message>
     <message>
+        <source>Packing tables and updating indexes</source>
+        <translation>Tabellen werden gepackt und Indizes aktualisiert</translation>
+    </message>
+    <message>
         <source>Pane(L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheibe(L)</translation>
     </message>
     <message>
         <source>Pane(M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheibe(M)</translation>
     </message>
     <message>
         <source>Pane(S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheibe(S)</translation>
     </message>
     <message>
         <source>Parameter %1</source>
@@ -3921,16 +6132,36 @@ Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Parameter texts and values</source>
+        <translation>Parametertexte und -werte</translation>
+    </message>
+    <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Parität</translation>
     </message>
     <message>
         <source>Partly assigned to workplans.</source>
         <translation>Teilweise Arbeitsplänen zugewiesen.</translation>
+    </message>
+    <message>
+        <source>Partly free workplan tasks.</source>
+        <translation>Teilweise freie Aufgaben des Arbeitsplans.</translation>
+    </message>
+    <message>
+        <source>Partly planned tasks.</source>
+        <translation>Teilweise geplante Aufgaben.</translation>
+    </message>
+    <message>
+        <source>Partly selected tasks.</source>
+        <translation>Teilweise ausgewählte Aufgaben.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kennwort</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -3942,31 +6173,43 @@ Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster</translation>
     </message>
     <message>
         <source>Pattern Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Mustertyp</translation>
     </message>
     <message>
         <source>Pattern Type X</source>
-        <translation type="unfinished"></translation>
+        <translation>Mustertyp X</translation>
     </message>
     <message>
         <source>Pattern cannot be modified!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Muster kann nicht geändert werden!</translation>
     </message>
     <message>
         <source>Pattern property</source>
-        <translation type="unfinished"></translation>
+        <translation>Mustereigenschaft</translation>
     </message>
     <message>
         <source>Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>Patterns.....</source>
+        <translation>Muster.....</translation>
+    </message>
+    <message>
+        <source>Per.1,2+Spring</source>
+        <translation>Per.1,2+Grundr.</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Prozentsatz</translation>
     </message>
     <message>
         <source>Perimeter</source>
@@ -3997,6 +6240,102 @@ Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
         <translation>Periode 1 Trim</translation>
     </message>
     <message>
+        <source>Period 1 alternative program id</source>
+        <translation>Periode 1, alternatives Programm, ID</translation>
+    </message>
+    <message>
+        <source>Period 1 alternative program name</source>
+        <translation>Periode 1, alternatives Programm, Name</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily cost basis</source>
+        <translation>Periode 1, durchschnittliche tägliche Kosten, Basis</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily cost total</source>
+        <translation>Periode 1, durchschnittliche tägliche Kosten, gesamt</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily cost trim</source>
+        <translation>Periode 1, durchschnittliche tägliche Kosten, Trim</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily time basis</source>
+        <translation>Periode 1, durchschnittliche tägliche Zeit, Basis</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily time total</source>
+        <translation>Periode 1, durchschnittliche tägliche Zeit, gesamt</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily time trim</source>
+        <translation>Periode 1, durchschnittliche tägliche Zeit, Trim</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 1 id</source>
+        <translation>Periode 1, normale Methode 1, ID</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 1 name</source>
+        <translation>Periode 1, normale Methode 1, Name</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 2 id</source>
+        <translation>Periode 1, normale Methode 2, ID</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 2 name</source>
+        <translation>Periode 1, normale Methode 2, Name</translation>
+    </message>
+    <message>
+        <source>Period 1 program Code</source>
+        <translation>Periode 1, Programmcode</translation>
+    </message>
+    <message>
+        <source>Period 1 program id</source>
+        <translation>Periode 1, Programm, ID</translation>
+    </message>
+    <message>
+        <source>Period 1 program name</source>
+        <translation>Periode 1, Programm, Name</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 1 id</source>
+        <translation>Periode 1, gründliche Methode 1, ID</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 1 name</source>
+        <translation>Periode 1, gründliche Methode 1, Name</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 2 id</source>
+        <translation>Periode 1, gründliche Methode 2, ID</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 2 name</source>
+        <translation>Periode 1, gründliche Methode 2, Name</translation>
+    </message>
+    <message>
+        <source>Period 1 trim</source>
+        <translation>Periode 1 Trim</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 1 id</source>
+        <translation>Periode 1, Trim-Methode 1, ID</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 1 name</source>
+        <translation>Periode 1, Trim-Methode 1, Name</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 2 id</source>
+        <translation>Periode 1, Trim-Methode 2, ID</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 2 name</source>
+        <translation>Periode 1, Trim-Methode 2, Name</translation>
+    </message>
+    <message>
         <source>Period 1, trim</source>
         <translation>Periode 1, Trim</translation>
     </message>
@@ -4015,6 +6354,102 @@ Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
     <message>
         <source>Period 2 Trim</source>
         <translation>Periode 2 Trim</translation>
+    </message>
+    <message>
+        <source>Period 2 alternative program id</source>
+        <translation>Periode 2, alternatives Programm, ID</translation>
+    </message>
+    <message>
+        <source>Period 2 alternative program name</source>
+        <translation>Periode 2, alternatives Programm, Name</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily cost basis</source>
+        <translation>Periode 2, durchschnittliche tägliche Kosten, Basis</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily cost total</source>
+        <translation>Periode 2, durchschnittliche tägliche Kosten, gesamt</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily cost trim</source>
+        <translation>Periode 2, durchschnittliche tägliche Kosten, Trim</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily time basis</source>
+        <translation>Periode 2, durchschnittliche tägliche Zeit, Basis</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily time total</source>
+        <translation>Periode 2, durchschnittliche tägliche Zeit, gesamt</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily time trim</source>
+        <translation>Periode 2, durchschnittliche tägliche Zeit, Trim</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 1 id</source>
+        <translation>Periode 2, normale Methode 1, ID</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 1 name</source>
+        <translation>Periode 2, normale Methode 1, Name</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 2 id</source>
+        <translation>Periode 2, normale Methode 2, ID</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 2 name</source>
+        <translation>Periode 2, normale Methode 2, Name</translation>
+    </message>
+    <message>
+        <source>Period 2 program Code</source>
+        <translation>Periode 2, Programmcode</translation>
+    </message>
+    <message>
+        <source>Period 2 program id</source>
+        <translation>Periode 2, Programm, ID</translation>
+    </message>
+    <message>
+        <source>Period 2 program name</source>
+        <translation>Periode 2, Programm, Name</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 1 id</source>
+        <translation>Periode 2, gründliche Methode 1, ID</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 1 name</source>
+        <translation>Periode 2, gründliche Methode 1, Name</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 2 id</source>
+        <translation>Periode 2, gründliche Methode 2, ID</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 2 name</source>
+        <translation>Periode 2, gründliche Methode 2, Name</translation>
+    </message>
+    <message>
+        <source>Period 2 trim</source>
+        <translation>Periode 2 Trim</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 1 id</source>
+        <translation>Periode 2, Trim-Methode 1, ID</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 1 name</source>
+        <translation>Periode 2, Trim-Methode 1, Name</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 2 id</source>
+        <translation>Periode 2, Trim-Methode 2, ID</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 2 name</source>
+        <translation>Periode 2, Trim-Methode 2, Name</translation>
     </message>
     <message>
         <source>Period 2, trim</source>
@@ -4037,8 +6472,108 @@ Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
         <translation>Periode 3 Trim</translation>
     </message>
     <message>
+        <source>Period 3 alternative program id</source>
+        <translation>Periode 3, alternatives Programm, ID</translation>
+    </message>
+    <message>
+        <source>Period 3 alternative program name</source>
+        <translation>Periode 3, alternatives Programm, Name</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily cost basis</source>
+        <translation>Periode 3, durchschnittliche tägliche Kosten, Basis</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily cost total</source>
+        <translation>Periode 3, durchschnittliche tägliche Kosten, gesamt</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily cost trim</source>
+        <translation>Periode 3, durchschnittliche tägliche Kosten, Trim</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily time basis</source>
+        <translation>Periode 3, durchschnittliche tägliche Zeit, Basis</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily time total</source>
+        <translation>Periode 3, durchschnittliche tägliche Zeit, gesamt</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily time trim</source>
+        <translation>Periode 3, durchschnittliche tägliche Zeit, Trim</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 1 id</source>
+        <translation>Periode 3, normale Methode 1, ID</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 1 name</source>
+        <translation>Periode 3, normale Methode 1, Name</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 2 id</source>
+        <translation>Periode 3, normale Methode 2, ID</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 2 name</source>
+        <translation>Periode 3, normale Methode 2, Name</translation>
+    </message>
+    <message>
+        <source>Period 3 program Code</source>
+        <translation>Periode 3, Programmcode</translation>
+    </message>
+    <message>
+        <source>Period 3 program id</source>
+        <translation>Periode 3, Programm, ID</translation>
+    </message>
+    <message>
+        <source>Period 3 program name</source>
+        <translation>Periode 3, Programm, Name</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 1 id</source>
+        <translation>Periode 3, gründliche Methode 1, ID</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 1 name</source>
+        <translation>Periode 3, gründliche Methode 1, Name</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 2 id</source>
+        <translation>Periode 3, gründliche Methode 2, ID</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 2 name</source>
+        <translation>Periode 3, gründliche Methode 2, Name</translation>
+    </message>
+    <message>
+        <source>Period 3 trim</source>
+        <translation>Periode 3 Trim</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 1 id</source>
+        <translation>Periode 3, Trim-Methode 1, ID</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 1 name</source>
+        <translation>Periode 3, Trim-Methode 1, Name</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 2 id</source>
+        <translation>Periode 3, Trim-Methode 2, ID</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 2 name</source>
+        <translation>Periode 3, Trim-Methode 2, Name</translation>
+    </message>
+    <message>
         <source>Period 3, trim</source>
         <translation>Periode 3, Trim</translation>
+    </message>
+    <message>
+        <source>Period Of Validity</source>
+        <translation>Gültigkeitsperiode</translation>
     </message>
     <message>
         <source>Period Type</source>
@@ -4054,11 +6589,19 @@ Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
     </message>
     <message>
         <source>Period factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodenfaktor</translation>
+    </message>
+    <message>
+        <source>Period length</source>
+        <translation>Periodenlänge</translation>
+    </message>
+    <message>
+        <source>Period type</source>
+        <translation>Periodentyp</translation>
     </message>
     <message>
         <source>Periode</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode</translation>
     </message>
     <message>
         <source>Periodic
@@ -4077,16 +6620,68 @@ Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
         <translation>Periodisch 1</translation>
     </message>
     <message>
+        <source>Periodic 1 average daily cost</source>
+        <translation>Periodisch 1, durchschnittliche tägliche Kosten</translation>
+    </message>
+    <message>
+        <source>Periodic 1 average daily time</source>
+        <translation>Periodisch 1, durchschnittliche tägliche Zeit</translation>
+    </message>
+    <message>
         <source>Periodic 1 met.</source>
         <translation>Periodisch 1 Meth.</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 1 id</source>
+        <translation>Periodisch 1, Methode 1, ID</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 1 name</source>
+        <translation>Periodisch 1, Methode 1, Name</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 2 id</source>
+        <translation>Periodisch 1, Methode 2, ID</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 2 name</source>
+        <translation>Periodisch 1, Methode 2, Name</translation>
+    </message>
+    <message>
+        <source>Periodic 1, 2 &amp;&amp; Spring Cleaning</source>
+        <translation>Periodisch 1, 2 &amp;&amp; Grundreinigung</translation>
     </message>
     <message>
         <source>Periodic 2</source>
         <translation>Periodisch 2</translation>
     </message>
     <message>
+        <source>Periodic 2 average daily cost</source>
+        <translation>Periodisch 2, durchschnittliche tägliche Kosten</translation>
+    </message>
+    <message>
+        <source>Periodic 2 average daily time</source>
+        <translation>Periodisch 2, durchschnittliche tägliche Zeit</translation>
+    </message>
+    <message>
         <source>Periodic 2 met.</source>
         <translation>Periodisch 2 Meth.</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 1 id</source>
+        <translation>Periodisch 2, Methode 1, ID</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 1 name</source>
+        <translation>Periodisch 2, Methode 1, Name</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 2 id</source>
+        <translation>Periodisch 2, Methode 2, ID</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 2 name</source>
+        <translation>Periodisch 2, Methode 2, Name</translation>
     </message>
     <message>
         <source>Periodic Cleaning 1</source>
@@ -4102,7 +6697,7 @@ Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisch/Grundreinigung</translation>
     </message>
     <message>
         <source>Periodic/Spring cleaning</source>
@@ -4114,11 +6709,19 @@ Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechtigungen</translation>
     </message>
     <message>
         <source>Pers. %-supp.</source>
         <translation>Pers. %-Zuschl.</translation>
+    </message>
+    <message>
+        <source>Personnel</source>
+        <translation>Personal</translation>
+    </message>
+    <message>
+        <source>Personnel/Groups</source>
+        <translation>Personal/Gruppen</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -4129,12 +6732,16 @@ Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pgm</source>
+        <translation>Pgm</translation>
+    </message>
+    <message>
         <source>Pgm.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pgm. codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pgm.-Codes</translation>
     </message>
     <message>
         <source>Physical Memory Available to Windows:</source>
@@ -4154,15 +6761,35 @@ Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>Pl.</source>
         <translation>Pl.</translation>
+    </message>
+    <message>
+        <source>Placed first (before grouped rooms)</source>
+        <translation>Am Anfang (vor gruppierten Räumen)</translation>
+    </message>
+    <message>
+        <source>Placed last (after grouped rooms)</source>
+        <translation>Am Ende (nach gruppierten Räumen)</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>Plan-ID</translation>
+    </message>
+    <message>
+        <source>Plan Type %1</source>
+        <translation>Plantyp %1</translation>
+    </message>
+    <message>
+        <source>Plan type</source>
+        <translation>Plantyp</translation>
     </message>
     <message>
         <source>Plan type names</source>
@@ -4171,6 +6798,14 @@ Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
     <message>
         <source>Plan types</source>
         <translation>Plantypen</translation>
+    </message>
+    <message>
+        <source>Planned tasks.</source>
+        <translation>Geplante Aufgaben.</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planung</translation>
     </message>
     <message>
         <source>Plantype</source>
@@ -4185,8 +6820,20 @@ Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
         <translation>Plantyp-Zuweisung</translation>
     </message>
     <message>
+        <source>Plantype:</source>
+        <translation>Plantyp:</translation>
+    </message>
+    <message>
         <source>Plantypes: 	%1</source>
         <translation>Plantypen: 	%1</translation>
+    </message>
+    <message>
+        <source>Please Enter And Verify Password</source>
+        <translation>Bitte Kennwort eingeben und bestätigen</translation>
+    </message>
+    <message>
+        <source>Please Enter Current Password</source>
+        <translation>Bitte aktuelles Kennwort eingeben</translation>
     </message>
     <message>
         <source>Please be aware that you have selected customers that uses different basissets and because most search items (basismodels, serviceprofiles etc.) uses id as a criteria, these may conflict with each other!</source>
@@ -4195,7 +6842,12 @@ Klicken Sie erneut auf [START], um die Neuberechnung zu starten.</translation>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die "wirkliche" Größe eines Teils der Ebenengrafik ein&#13;
+und zeigen Sie ihn danach auf dem Bildschirm (links/rechts oder oben/unten)</translation>
+    </message>
+    <message>
+        <source>Please input the direct path for a database:</source>
+        <translation>Bitte geben Sie den direkten Pfad zu einer Datenbank ein:</translation>
     </message>
     <message>
         <source>Please note that one or more of the selected customers has one or more active endcalculation factors.</source>
@@ -4210,12 +6862,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Bitte beachten Sie, dass diese Änderungen global sind und sich auf andere Arbeitspläne, Räume, Basismodelle und die Daten auswirken, die sie verwenden...</translation>
     </message>
     <message>
+        <source>Please press the "Repair" button to repair the selected database with your selected options.</source>
+        <translation>Klicken Sie auf "Reparieren", um die ausgewählte Datenbank mit den gewählten Optionen zu reparieren.</translation>
+    </message>
+    <message>
+        <source>Please read the result of the repair in this log</source>
+        <translation>Das Ergebnis der Reparatur steht in diesem Protokoll</translation>
+    </message>
+    <message>
         <source>Please reduce the amount to be able to select additional information.</source>
         <translation>Bitte verringern Sie die Anzahl, um weitere Angaben auswählen zu können.</translation>
     </message>
     <message>
         <source>Please select a valid database path.</source>
         <translation>Bitte wählen Sie einen gültigen Datenbankpfad.</translation>
+    </message>
+    <message>
+        <source>Please select either a user database or a customer database.</source>
+        <translation>Bitte wählen Sie eine Benutzerdatenbank oder eine Kundendatenbank aus.</translation>
+    </message>
+    <message>
+        <source>Please select one or more options, that should be checked/corrected during the repair of the customer database.</source>
+        <translation>Bitte wählen Sie eine oder mehrere Optionen, die bei der Reparatur der Kundendatenbank geprüft/korrigiert werden sollen.</translation>
     </message>
     <message>
         <source>Please wait, while loading
@@ -4228,8 +6896,24 @@ geladen und erweitert.</translation>
         <translation>Bitte warten... Zählung läuft...</translation>
     </message>
     <message>
+        <source>Point at a row with the mouse and press the puck button that shall do it.</source>
+        <translation>Zeigen Sie mit der Maus auf eine Zeile und drücken Sie die Pucktaste, die sie ausführen soll.</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <source>Positioning</source>
+        <translation>Positionierung</translation>
+    </message>
+    <message>
+        <source>Positioning the symbols on assigning them to rooms.</source>
+        <translation>Position der Symbole beim Zuordnen zu Räumen.</translation>
     </message>
     <message>
         <source>Post Adress</source>
@@ -4244,12 +6928,52 @@ geladen und erweitert.</translation>
         <translation>Vorhanden</translation>
     </message>
     <message>
+        <source>Presentation</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+%1 drücken, um das Objekt ein- oder auszuschalten</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+1 to enable or disable object</source>
+        <translation>Strg+1 drücken, um das Objekt ein- oder auszuschalten</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+2 to enable or disable object</source>
+        <translation>Strg+2 drücken, um das Objekt ein- oder auszuschalten</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+3 to enable or disable object</source>
+        <translation>Strg+3 drücken, um das Objekt ein- oder auszuschalten</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+4 to enable or disable object</source>
+        <translation>Strg+4 drücken, um das Objekt ein- oder auszuschalten</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+5 to enable or disable object</source>
+        <translation>Strg+5 drücken, um das Objekt ein- oder auszuschalten</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+6 to enable or disable object</source>
+        <translation>Strg+6 drücken, um das Objekt ein- oder auszuschalten</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+7 to enable or disable object</source>
+        <translation>Strg+7 drücken, um das Objekt ein- oder auszuschalten</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+8 to enable or disable object</source>
+        <translation>Strg+8 drücken, um das Objekt ein- oder auszuschalten</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Preview...</source>
+        <translation>Vorschau...</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -4261,11 +6985,27 @@ geladen und erweitert.</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print ...</source>
+        <translation>Drucken ...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view ...</source>
+        <translation>Druck&amp;vorschau ...</translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschnitt drucken (als PDF)</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>Printable - It is possible to print the PDF-file.</source>
+        <translation>Druckbar - Die PDF-Datei kann gedruckt werden.</translation>
     </message>
     <message>
         <source>Printed Before Inspection</source>
@@ -4277,15 +7017,47 @@ geladen und erweitert.</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedruckt mit Kalvora, Ver. # von Brinlow</translation>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckereinrichtung</translation>
+    </message>
+    <message>
+        <source>Prints drawings</source>
+        <translation>Druckt Zeichnungen</translation>
+    </message>
+    <message>
+        <source>Prioritized code, actual period</source>
+        <translation>Priorisierter Code, aktuelle Periode</translation>
+    </message>
+    <message>
+        <source>Prioritized code, period 1</source>
+        <translation>Priorisierter Code, Periode 1</translation>
+    </message>
+    <message>
+        <source>Prioritized code, period 2</source>
+        <translation>Priorisierter Code, Periode 2</translation>
+    </message>
+    <message>
+        <source>Prioritized code, period 3</source>
+        <translation>Priorisierter Code, Periode 3</translation>
     </message>
     <message>
         <source>Prioritizing Task(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben priorisieren</translation>
+    </message>
+    <message>
+        <source>Priority 1 Task</source>
+        <translation>Aufgabe mit Priorität 1</translation>
+    </message>
+    <message>
+        <source>Priority 2 Task</source>
+        <translation>Aufgabe mit Priorität 2</translation>
+    </message>
+    <message>
+        <source>Priority 3 Task</source>
+        <translation>Aufgabe mit Priorität 3</translation>
     </message>
     <message>
         <source>Problems with the current selected database path.</source>
@@ -4293,11 +7065,15 @@ geladen und erweitert.</translation>
     </message>
     <message>
         <source>Procentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent</translation>
     </message>
     <message>
         <source>Prod.Avg.</source>
         <translation>Prod.Mittel</translation>
+    </message>
+    <message>
+        <source>Product Version: </source>
+        <translation>Produktversion: </translation>
     </message>
     <message>
         <source>Product.</source>
@@ -4306,6 +7082,10 @@ geladen und erweitert.</translation>
     <message>
         <source>Production</source>
         <translation>Produktion</translation>
+    </message>
+    <message>
+        <source>Production area</source>
+        <translation>Produktionsfläche</translation>
     </message>
     <message>
         <source>Production, m²/hour</source>
@@ -4321,7 +7101,7 @@ geladen und erweitert.</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Professionell</translation>
     </message>
     <message>
         <source>Program</source>
@@ -4376,12 +7156,44 @@ geladen und erweitert.</translation>
         <translation>Programm 3, Text</translation>
     </message>
     <message>
+        <source>Program Text 1</source>
+        <translation>Programmtext 1</translation>
+    </message>
+    <message>
+        <source>Program Text 2</source>
+        <translation>Programmtext 2</translation>
+    </message>
+    <message>
+        <source>Program Text 3</source>
+        <translation>Programmtext 3</translation>
+    </message>
+    <message>
+        <source>Program alternative 1</source>
+        <translation>Programmalternative 1</translation>
+    </message>
+    <message>
+        <source>Program alternative 2</source>
+        <translation>Programmalternative 2</translation>
+    </message>
+    <message>
+        <source>Program alternative 3</source>
+        <translation>Programmalternative 3</translation>
+    </message>
+    <message>
         <source>Program code</source>
         <translation>Programmcode</translation>
     </message>
     <message>
+        <source>Program key</source>
+        <translation>Programmschlüssel</translation>
+    </message>
+    <message>
+        <source>Program key - Period length: %1</source>
+        <translation>Programmschlüssel - Periodenlänge: %1</translation>
+    </message>
+    <message>
         <source>Program type</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmtyp</translation>
     </message>
     <message>
         <source>Programcode Description</source>
@@ -4421,7 +7233,11 @@ geladen und erweitert.</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violett</translation>
     </message>
     <message>
         <source>Qual.Insp.</source>
@@ -4429,7 +7245,11 @@ geladen und erweitert.</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>Quality Inspection:</source>
+        <translation>Qualitätsinspektion:</translation>
     </message>
     <message>
         <source>Quality Level</source>
@@ -4437,11 +7257,23 @@ geladen und erweitert.</translation>
     </message>
     <message>
         <source>Quality Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualitätsprofil</translation>
     </message>
     <message>
         <source>Quality Profile Connection</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality Profile(s)</source>
+        <translation>Qualitätsprofil(e)</translation>
+    </message>
+    <message>
+        <source>Quality Profiles</source>
+        <translation>Qualitätsprofile</translation>
+    </message>
+    <message>
+        <source>Quality id</source>
+        <translation>Qualitäts-ID</translation>
     </message>
     <message>
         <source>Quality inspec.</source>
@@ -4452,8 +7284,20 @@ geladen und erweitert.</translation>
         <translation>Qualitätsinspektion</translation>
     </message>
     <message>
+        <source>Quality name</source>
+        <translation>Qualitätsname</translation>
+    </message>
+    <message>
         <source>Quality profile</source>
         <translation>Qualitätsprofil</translation>
+    </message>
+    <message>
+        <source>Quality profile id</source>
+        <translation>Qualitätsprofil-ID</translation>
+    </message>
+    <message>
+        <source>Quality profile name</source>
+        <translation>Qualitätsprofilname</translation>
     </message>
     <message>
         <source>Qualityprofiles</source>
@@ -4464,16 +7308,64 @@ geladen und erweitert.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Quick Access (Saved)</source>
+        <translation>Schnellzugriff (gespeichert)</translation>
+    </message>
+    <message>
+        <source>RESETTING TEXT ANCHOR</source>
+        <translation>TEXTANKER ZURÜCKSETZEN</translation>
+    </message>
+    <message>
         <source>REVERT - Acceptance is outside selected range</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Zufällig</translation>
+    </message>
+    <message>
+        <source>Random - On All</source>
+        <translation>Zufällig - auf alle</translation>
+    </message>
+    <message>
+        <source>Random - On Selected</source>
+        <translation>Zufällig - auf gewählte</translation>
+    </message>
+    <message>
+        <source>Random - On Unassigned</source>
+        <translation>Zufällig - auf nicht zugeordnete</translation>
     </message>
     <message>
         <source>Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reading ...</source>
-        <translation type="unfinished"></translation>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Read/Write</source>
+        <translation>Lesen/Schreiben</translation>
+    </message>
+    <message>
+        <source>Reading ... %1</source>
+        <translation>Wird gelesen ... %1</translation>
+    </message>
+    <message>
+        <source>Rebuild was not successful.</source>
+        <translation>Der Neuaufbau ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Rebuild was successful.</source>
+        <translation>Der Neuaufbau war erfolgreich.</translation>
+    </message>
+    <message>
+        <source>Rebuild:</source>
+        <translation>Neuaufbau:</translation>
+    </message>
+    <message>
+        <source>Rebuilding</source>
+        <translation>Neuaufbau</translation>
     </message>
     <message>
         <source>Recalc/calibrate several times to make a precise calculation, keeping current values on locked levels.</source>
@@ -4500,6 +7392,10 @@ geladen und erweitert.</translation>
         <translation>Kunde %1/%2 neu berechnen - ÜBERSPRUNGEN (kein Plantyp ausgewählt)</translation>
     </message>
     <message>
+        <source>Recalculate level on assign/unassign</source>
+        <translation>Ebene bei Zuordnen/Entfernen neu berechnen</translation>
+    </message>
+    <message>
         <source>Recalculating 	%1: %2</source>
         <translation>Neuberechnung 	%1: %2</translation>
     </message>
@@ -4517,7 +7413,19 @@ geladen und erweitert.</translation>
     </message>
     <message>
         <source>Recall default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard abrufen</translation>
+    </message>
+    <message>
+        <source>Recent/Present</source>
+        <translation>Zuletzt/aktuell</translation>
+    </message>
+    <message>
+        <source>Recently selected customer databases</source>
+        <translation>Zuletzt gewählte Kundendatenbanken</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Reduced</source>
@@ -4525,11 +7433,19 @@ geladen und erweitert.</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Refresh data</source>
+        <translation>Daten aktualisieren</translation>
+    </message>
+    <message>
+        <source>Refresh grid list and data</source>
+        <translation>Rasterliste und Daten aktualisieren</translation>
     </message>
     <message>
         <source>Refresh the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnung aktualisieren</translation>
     </message>
     <message>
         <source>Region</source>
@@ -4557,7 +7473,11 @@ geladen und erweitert.</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Reload data</source>
+        <translation>Daten neu laden</translation>
     </message>
     <message>
         <source>Reload default values for this option-sheet.</source>
@@ -4568,12 +7488,120 @@ geladen und erweitert.</translation>
         <translation>Lohnbezogene Kosten bei nicht gesperrten Kostenwerten neu laden.</translation>
     </message>
     <message>
+        <source>Remain.</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>Remark 1</source>
+        <translation>Bemerkung 1</translation>
+    </message>
+    <message>
+        <source>Remark 2</source>
+        <translation>Bemerkung 2</translation>
+    </message>
+    <message>
+        <source>Remarks/Comments</source>
+        <translation>Bemerkungen/Kommentare</translation>
+    </message>
+    <message>
         <source>Remember Password</source>
         <translation>Kennwort merken</translation>
     </message>
     <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove corrupt department owner identifications</source>
+        <translation>Beschädigte Besitzerkennungen der Abteilungen entfernen</translation>
+    </message>
+    <message>
+        <source>Remove corrupt leveldepartments and connections</source>
+        <translation>Beschädigte Ebenenabteilungen und Verbindungen entfernen</translation>
+    </message>
+    <message>
+        <source>Remove corrupt levels</source>
+        <translation>Beschädigte Ebenen entfernen</translation>
+    </message>
+    <message>
+        <source>Remove corrupt work plans and connections</source>
+        <translation>Beschädigte Arbeitspläne und Verbindungen entfernen</translation>
+    </message>
+    <message>
+        <source>Remove grid of the selected type from the rooms clicked on by the brush.</source>
+        <translation>Raster des gewählten Typs von den mit dem Pinsel angeklickten Räumen entfernen.</translation>
+    </message>
+    <message>
+        <source>Remove mark result field</source>
+        <translation>Markierung als Ergebnisfeld entfernen</translation>
+    </message>
+    <message>
+        <source>Remove selection of specific workplans.</source>
+        <translation>Auswahl bestimmter Arbeitspläne aufheben.</translation>
+    </message>
+    <message>
+        <source>Removing corrupted levels from db</source>
+        <translation>Beschädigte Ebenen werden aus der Datenbank entfernt</translation>
+    </message>
+    <message>
+        <source>Removing plan link to Level sum</source>
+        <translation>Planverknüpfung zur Ebenensumme wird entfernt</translation>
+    </message>
+    <message>
         <source>Reopened for input</source>
         <translation>Zur Eingabe wieder geöffnet</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparieren</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations</source>
+        <translation>Bodenbeziehungen des Basismodells reparieren</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations    (This option is time-consuming)</source>
+        <translation>Bodenbeziehungen des Basismodells reparieren    (diese Option ist zeitaufwendig)</translation>
+    </message>
+    <message>
+        <source>Repair complete</source>
+        <translation>Reparatur abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Repair customer database  (Registered customer data)</source>
+        <translation>Kundendatenbank reparieren  (erfasste Kundendaten)</translation>
+    </message>
+    <message>
+        <source>Repair finished</source>
+        <translation>Reparatur abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Repair object and objectset relations</source>
+        <translation>Beziehungen zwischen Objekt und Objektset reparieren</translation>
+    </message>
+    <message>
+        <source>Repair objects and objectsets relation</source>
+        <translation>Beziehung zwischen Objekten und Objektsets reparieren</translation>
+    </message>
+    <message>
+        <source>Repair room floor relations</source>
+        <translation>Raum-Boden-Beziehungen reparieren</translation>
+    </message>
+    <message>
+        <source>Repair user database</source>
+        <translation>Benutzerdatenbank reparieren</translation>
+    </message>
+    <message>
+        <source>Repaired AutoInc index</source>
+        <translation>AutoInc-Index repariert</translation>
+    </message>
+    <message>
+        <source>Repairing</source>
+        <translation>Reparatur</translation>
+    </message>
+    <message>
+        <source>Repairing, please wait...</source>
+        <translation>Reparatur läuft, bitte warten...</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -4588,8 +7616,20 @@ geladen und erweitert.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Report Layouts:</source>
+        <translation>Berichtslayouts:</translation>
+    </message>
+    <message>
         <source>Report Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtsname</translation>
+    </message>
+    <message>
+        <source>Report layouts</source>
+        <translation>Berichtslayouts</translation>
     </message>
     <message>
         <source>Represent.</source>
@@ -4604,32 +7644,76 @@ geladen und erweitert.</translation>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
+        <source>Reset "Kalvora" Main Form Placement</source>
+        <translation>Position des "Kalvora"-Hauptfensters zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset Password</source>
+        <translation>Kennwort zurücksetzen</translation>
+    </message>
+    <message>
         <source>Reset colors to DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben auf DXF zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset password</source>
+        <translation>Kennwort zurücksetzen</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung</translation>
     </message>
     <message>
-        <source>Resolution: </source>
-        <translation type="unfinished"></translation>
+        <source>Resolution: %1 lpi  </source>
+        <translation>Auflösung: %1 lpi  </translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisfeld</translation>
+    </message>
+    <message>
+        <source>Result field...</source>
+        <translation>Ergebnisfeld...</translation>
+    </message>
+    <message>
+        <source>Result fields</source>
+        <translation>Ergebnisfelder</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Ergebnis:</translation>
+    </message>
+    <message>
+        <source>Results from Kalvora's Data Repair Tool</source>
+        <translation>Ergebnisse des Kalvora-Datenreparaturwerkzeugs</translation>
     </message>
     <message>
         <source>Reviewed</source>
         <translation>Geprüft</translation>
     </message>
     <message>
+        <source>Revision ID</source>
+        <translation>Revisions-ID</translation>
+    </message>
+    <message>
+        <source>Revisiondate</source>
+        <translation>Revisionsdatum</translation>
+    </message>
+    <message>
         <source>Right</source>
         <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Right button</source>
+        <translation>Rechte Taste</translation>
+    </message>
+    <message>
+        <source>Right justify</source>
+        <translation>Rechtsbündig</translation>
     </message>
     <message>
         <source>Risc Points</source>
@@ -4648,8 +7732,40 @@ geladen und erweitert.</translation>
         <translation>Raumgruppe</translation>
     </message>
     <message>
+        <source>Room Group(s)</source>
+        <translation>Raumgruppe(n)</translation>
+    </message>
+    <message>
+        <source>Room Grouping/Sorting</source>
+        <translation>Raumgruppierung/-sortierung</translation>
+    </message>
+    <message>
+        <source>Room Groups</source>
+        <translation>Raumgruppen</translation>
+    </message>
+    <message>
+        <source>Room Info</source>
+        <translation>Rauminfo</translation>
+    </message>
+    <message>
+        <source>Room Info Window</source>
+        <translation>Rauminfo-Fenster</translation>
+    </message>
+    <message>
         <source>Room Part</source>
         <translation>Raumteil</translation>
+    </message>
+    <message>
+        <source>Room Size</source>
+        <translation>Raumgröße</translation>
+    </message>
+    <message>
+        <source>Room Text Layous</source>
+        <translation>Raumtextlayouts</translation>
+    </message>
+    <message>
+        <source>Room Texts.....</source>
+        <translation>Raumtexte.....</translation>
     </message>
     <message>
         <source>Room amount</source>
@@ -4661,7 +7777,7 @@ geladen und erweitert.</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte der Raumzeichnung</translation>
     </message>
     <message>
         <source>Room group</source>
@@ -4677,11 +7793,11 @@ geladen und erweitert.</translation>
     </message>
     <message>
         <source>Room info</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauminfo</translation>
     </message>
     <message>
         <source>Room information</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauminformation</translation>
     </message>
     <message>
         <source>Room part</source>
@@ -4689,23 +7805,103 @@ geladen und erweitert.</translation>
     </message>
     <message>
         <source>Room texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Raumtexte</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Räume</translation>
+    </message>
+    <message>
+        <source>Rooms Selected For Inspection / Inspected</source>
+        <translation>Für die Inspektion gewählte / inspizierte Räume</translation>
     </message>
     <message>
         <source>Rooms could not be made from DXF layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus dem DXF-Layer konnten keine Räume angelegt werden:</translation>
     </message>
     <message>
         <source>Rooms were made from the layers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Räume wurden aus diesen Layern angelegt:</translation>
     </message>
     <message>
         <source>Rooms+</source>
-        <translation type="unfinished"></translation>
+        <translation>Räume+</translation>
+    </message>
+    <message>
+        <source>Rotate cleaningdays left</source>
+        <translation>Reinigungstage nach links drehen</translation>
+    </message>
+    <message>
+        <source>Rotate cleaningdays right</source>
+        <translation>Reinigungstage nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Rotate the work left.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
+[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
+        <translation>Arbeit nach links verschieben.&#13;
+&#13;
+Kombiniert mit:&#13;
+[Umschalt] für das Verschieben des Inventars&#13;
+[Strg]   für das Verschieben des Bodens&#13;
+&#13;
+[Strg] + [Umschalt]  für das Verschieben von Boden und Inventar</translation>
+    </message>
+    <message>
+        <source>Rotate the work right.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
+[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
+        <translation>Arbeit nach rechts verschieben.&#13;
+&#13;
+Kombiniert mit:&#13;
+[Umschalt] für das Verschieben des Inventars&#13;
+[Strg]   für das Verschieben des Bodens&#13;
+&#13;
+[Strg] + [Umschalt]  für das Verschieben von Boden und Inventar</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor left</source>
+        <translation>Gründlich Boden nach links drehen</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor right</source>
+        <translation>Gründlich Boden nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory left</source>
+        <translation>Gründlich Boden/Inventar nach links drehen</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory right</source>
+        <translation>Gründlich Boden/Inventar nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory left</source>
+        <translation>Gründlich Inventar nach links drehen</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory right</source>
+        <translation>Gründlich Inventar nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Rotated (not advisable)</source>
+        <translation>Gedreht (nicht empfohlen)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Runde</translation>
     </message>
     <message>
         <source>Round no. and name for period %1 (%2)</source>
@@ -4724,12 +7920,36 @@ geladen und erweitert.</translation>
         <translation>Rundung</translation>
     </message>
     <message>
+        <source>Row count</source>
+        <translation>Zeilenanzahl</translation>
+    </message>
+    <message>
+        <source>Row count...</source>
+        <translation>Zeilenanzahl...</translation>
+    </message>
+    <message>
+        <source>Row height</source>
+        <translation>Zeilenhöhe</translation>
+    </message>
+    <message>
+        <source>Row height...</source>
+        <translation>Zeilenhöhe...</translation>
+    </message>
+    <message>
         <source>Rts input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Rts-Flusssteuerung der Eingabe</translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation>Lineal</translation>
+    </message>
+    <message>
+        <source>Run repair</source>
+        <translation>Reparatur starten</translation>
     </message>
     <message>
         <source>Run selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl ausführen</translation>
     </message>
     <message>
         <source>S&amp;elect All</source>
@@ -4737,7 +7957,7 @@ geladen und erweitert.</translation>
     </message>
     <message>
         <source>S/C</source>
-        <translation type="unfinished"></translation>
+        <translation>S/K</translation>
     </message>
     <message>
         <source>SQL Database exchange (*.sde);;All files(*.*) (*)</source>
@@ -4748,16 +7968,36 @@ geladen und erweitert.</translation>
         <translation>SQL Server-Authentifizierung</translation>
     </message>
     <message>
+        <source>STOP !</source>
+        <translation>STOPP !</translation>
+    </message>
+    <message>
         <source>SUM</source>
         <translation>SUMME</translation>
     </message>
     <message>
+        <source>SUPPLEMENTARY TIME</source>
+        <translation>ZUSCHLAGSZEIT</translation>
+    </message>
+    <message>
+        <source>Salaries</source>
+        <translation>Löhne</translation>
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>Lohn</translation>
+    </message>
+    <message>
         <source>Salary...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lohn...</translation>
     </message>
     <message>
         <source>Sample Taking</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sa</translation>
     </message>
     <message>
         <source>Saturday</source>
@@ -4768,24 +8008,36 @@ geladen und erweitert.</translation>
         <translation>Speichern</translation>
     </message>
     <message>
+        <source>Save   </source>
+        <translation>Speichern   </translation>
+    </message>
+    <message>
+        <source>Save Errors to file</source>
+        <translation>Fehler in Datei speichern</translation>
+    </message>
+    <message>
         <source>Save To QuickRef</source>
         <translation>In Schnellref. speichern</translation>
     </message>
     <message>
         <source>Save all changes to option values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Änderungen der Optionswerte speichern.</translation>
     </message>
     <message>
         <source>Save as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Standard speichern</translation>
+    </message>
+    <message>
+        <source>Save as system Sheet...</source>
+        <translation>Als Systemblatt speichern...</translation>
     </message>
     <message>
         <source>Save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorieangaben speichern.</translation>
     </message>
     <message>
         <source>Save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt speichern</translation>
     </message>
     <message>
         <source>Save search list</source>
@@ -4801,11 +8053,15 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation>Angaben zur Zusatzzeit speichern.</translation>
+        <translation>Angaben zur Zuschlagszeit speichern.</translation>
     </message>
     <message>
         <source>Save to disc</source>
         <translation>Auf Datenträger speichern</translation>
+    </message>
+    <message>
+        <source>Save to disk...</source>
+        <translation>Auf Datenträger speichern...</translation>
     </message>
     <message>
         <source>Save to quick ref. %1</source>
@@ -4817,23 +8073,51 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab</translation>
+    </message>
+    <message>
+        <source>Scale 1:XXX  (25-5000)</source>
+        <translation>Maßstab 1:XXX  (25-5000)</translation>
     </message>
     <message>
         <source>Scale Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnung skalieren</translation>
     </message>
     <message>
         <source>Scale Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebenengrafik skalieren</translation>
     </message>
     <message>
         <source>Scale Selected Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Ebenengrafik skalieren</translation>
+    </message>
+    <message>
+        <source>Scale by area measurement:</source>
+        <translation>Nach Flächenmessung skalieren:</translation>
+    </message>
+    <message>
+        <source>Scale by marked room area:</source>
+        <translation>Nach der Fläche des markierten Raums skalieren:</translation>
+    </message>
+    <message>
+        <source>Scale factor</source>
+        <translation>Skalierungsfaktor</translation>
+    </message>
+    <message>
+        <source>Scale must be between 1:25 and 1:5000</source>
+        <translation>Der Maßstab muss zwischen 1:25 und 1:5000 liegen</translation>
+    </message>
+    <message>
+        <source>Scale selected by procentage:</source>
+        <translation>Auswahl nach Prozent skalieren:</translation>
+    </message>
+    <message>
+        <source>Scale selected by scale values:</source>
+        <translation>Auswahl nach Maßstabswerten skalieren:</translation>
     </message>
     <message>
         <source>Scale selected drawing parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Teile der Zeichnung skalieren</translation>
     </message>
     <message>
         <source>Search</source>
@@ -4842,6 +8126,14 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     <message>
         <source>Search files (*.seh);;All files (*.*)</source>
         <translation>Suchdateien (*.seh);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Search for PDOXUSRS.LCK files</source>
+        <translation>Nach PDOXUSRS.LCK-Dateien suchen</translation>
+    </message>
+    <message>
+        <source>Search for PDOXUSRS.NET files</source>
+        <translation>Nach PDOXUSRS.NET-Dateien suchen</translation>
     </message>
     <message>
         <source>Search from</source>
@@ -4872,20 +8164,44 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation>Der Suchwert ist keine Zahl</translation>
     </message>
     <message>
+        <source>Searching for Lazy Users.....</source>
+        <translation>Inaktive Benutzer werden gesucht.....</translation>
+    </message>
+    <message>
         <source>Sec.</source>
         <translation>Sek.</translation>
     </message>
     <message>
+        <source>Section Layouts</source>
+        <translation>Ausschnittlayouts</translation>
+    </message>
+    <message>
+        <source>Section Layouts.....</source>
+        <translation>Ausschnittlayouts.....</translation>
+    </message>
+    <message>
+        <source>Section info</source>
+        <translation>Ausschnittinfo</translation>
+    </message>
+    <message>
         <source>Section layout list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der Ausschnittlayouts</translation>
+    </message>
+    <message>
+        <source>Section layouts</source>
+        <translation>Ausschnittlayouts</translation>
+    </message>
+    <message>
+        <source>Section name</source>
+        <translation>Ausschnittname</translation>
     </message>
     <message>
         <source>Section tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschnittwerkzeuge</translation>
     </message>
     <message>
         <source>Sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschnitte</translation>
     </message>
     <message>
         <source>Select</source>
@@ -4893,11 +8209,11 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
-        <translation type="unfinished"></translation>
+        <translation>"TabCon"-Treiber oder Kommunikationsanschluss wählen</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles &amp;markieren</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
@@ -4908,12 +8224,60 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select Assistant(s)</source>
+        <translation>Assistent(en) wählen</translation>
+    </message>
+    <message>
         <source>Select Basis Model(s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select Department(s), Type %1</source>
+        <translation>Abteilung(en) wählen, Typ %1</translation>
+    </message>
+    <message>
+        <source>Select Floor Type(s)</source>
+        <translation>Bodenart(en) wählen</translation>
+    </message>
+    <message>
+        <source>Select Hygienic Room Type(s)</source>
+        <translation>Hygienischer Raumtyp: einen oder mehrere wählen</translation>
+    </message>
+    <message>
         <source>Select Individual</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Inspector(s)</source>
+        <translation>Inspektor(en) wählen</translation>
+    </message>
+    <message>
+        <source>Select NIR Hygine Profile(s)</source>
+        <translation>NIR-Hygieneprofil(e) wählen</translation>
+    </message>
+    <message>
+        <source>Select Quality Profile(s)</source>
+        <translation>Qualitätsprofil(e) wählen</translation>
+    </message>
+    <message>
+        <source>Select Room Group(s)</source>
+        <translation>Raumgruppe(n) wählen</translation>
+    </message>
+    <message>
+        <source>Select Service Profile(s)</source>
+        <translation>Serviceprofil(e) wählen</translation>
+    </message>
+    <message>
+        <source>Select Supervisor(s)</source>
+        <translation>Vorarbeiter wählen</translation>
+    </message>
+    <message>
+        <source>Select Team(s)</source>
+        <translation>Team(s) wählen</translation>
+    </message>
+    <message>
+        <source>Select Workplan(s)</source>
+        <translation>Arbeitsplan/-pläne auswählen</translation>
     </message>
     <message>
         <source>Select a Paradox Database</source>
@@ -4921,7 +8285,7 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielordner wählen</translation>
     </message>
     <message>
         <source>Select a directory for customers documents</source>
@@ -4933,23 +8297,55 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     </message>
     <message>
         <source>Select a filename format</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateinamensformat wählen</translation>
+    </message>
+    <message>
+        <source>Select a picture.</source>
+        <translation>Ein Bild auswählen.</translation>
     </message>
     <message>
         <source>Select all</source>
         <translation>Alle auswählen</translation>
     </message>
     <message>
+        <source>Select all with avalible workplan workpart-time</source>
+        <translation>Alle mit verfügbarer Zeit der Arbeitsteile des Arbeitsplans auswählen</translation>
+    </message>
+    <message>
+        <source>Select all with avalible workplan workparts</source>
+        <translation>Alle mit verfügbaren Arbeitsteilen des Arbeitsplans auswählen</translation>
+    </message>
+    <message>
         <source>Select an object type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Objekttyp:</translation>
+    </message>
+    <message>
+        <source>Select customer database</source>
+        <translation>Kundendatenbank auswählen</translation>
+    </message>
+    <message>
+        <source>Select customer database location</source>
+        <translation>Speicherort der Kundendatenbank auswählen</translation>
+    </message>
+    <message>
+        <source>Select database</source>
+        <translation>Datenbank auswählen</translation>
     </message>
     <message>
         <source>Select database connection</source>
         <translation>Datenbankverbindung auswählen</translation>
     </message>
     <message>
+        <source>Select options</source>
+        <translation>Optionen auswählen</translation>
+    </message>
+    <message>
         <source>Select search</source>
         <translation>Suche auswählen</translation>
+    </message>
+    <message>
+        <source>Select sub type to gridtype</source>
+        <translation>Untertyp zum Rastertyp wählen</translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
@@ -4964,8 +8360,28 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select user database</source>
+        <translation>Benutzerdatenbank auswählen</translation>
+    </message>
+    <message>
+        <source>Select user database location</source>
+        <translation>Speicherort der Benutzerdatenbank auswählen</translation>
+    </message>
+    <message>
+        <source>Select workplan...</source>
+        <translation>Arbeitsplan auswählen...</translation>
+    </message>
+    <message>
+        <source>Select workplans</source>
+        <translation>Arbeitspläne wählen</translation>
+    </message>
+    <message>
+        <source>Selected Database:</source>
+        <translation>Ausgewählte Datenbank:</translation>
+    </message>
+    <message>
         <source>Selected Worktype and Cleaning Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Arbeitsart und Reinigungsrunde</translation>
     </message>
     <message>
         <source>Selected and above in list</source>
@@ -4977,7 +8393,15 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     </message>
     <message>
         <source>Selected room(s) (on drawing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Raumauswahl (in der Zeichnung)</translation>
+    </message>
+    <message>
+        <source>Selected tasks.</source>
+        <translation>Ausgewählte Aufgaben.</translation>
+    </message>
+    <message>
+        <source>Selected workplan</source>
+        <translation>Ausgewählter Arbeitsplan</translation>
     </message>
     <message>
         <source>Selection Points</source>
@@ -4985,7 +8409,7 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     </message>
     <message>
         <source>Send to Back</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Hintergrund</translation>
     </message>
     <message>
         <source>Send to Device Server</source>
@@ -4993,15 +8417,15 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     </message>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendet die Angaben der Registerkarten Allgemein und Erweitert an den gewählten COM-Anschluss.</translation>
     </message>
     <message>
         <source>Separated alt. pgm.</source>
-        <translation>Getrenntes alt. Prg.</translation>
+        <translation>Getrenntes alt. Pgm.</translation>
     </message>
     <message>
         <source>Separated pgm.</source>
-        <translation>Getrenntes Prg.</translation>
+        <translation>Getrenntes Pgm.</translation>
     </message>
     <message>
         <source>Server name</source>
@@ -5036,8 +8460,28 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Service Profile(s)</source>
+        <translation>Serviceprofil(e)</translation>
+    </message>
+    <message>
+        <source>Service id</source>
+        <translation>Service-ID</translation>
+    </message>
+    <message>
+        <source>Service name</source>
+        <translation>Servicename</translation>
+    </message>
+    <message>
         <source>Service profile</source>
         <translation>Serviceprofil</translation>
+    </message>
+    <message>
+        <source>Service profile Name</source>
+        <translation>Serviceprofilname</translation>
+    </message>
+    <message>
+        <source>Service profile id</source>
+        <translation>Serviceprofil-ID</translation>
     </message>
     <message>
         <source>Serviceprofiles</source>
@@ -5052,32 +8496,84 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation>Alle Faktoren setzen auf</translation>
     </message>
     <message>
+        <source>Set Calibration</source>
+        <translation>Kalibrierung setzen</translation>
+    </message>
+    <message>
+        <source>Set Color Theme %1</source>
+        <translation>Farbschema %1 anwenden</translation>
+    </message>
+    <message>
         <source>Set Factor To</source>
         <translation>Faktor setzen auf</translation>
     </message>
     <message>
+        <source>Set all freqs to avg. daily operations</source>
+        <translation>Alle Frequenzen auf mittlere tägliche Vorgänge setzen</translation>
+    </message>
+    <message>
+        <source>Set default values</source>
+        <translation>Standardwerte setzen</translation>
+    </message>
+    <message>
+        <source>Set random colors/patterns on all grids</source>
+        <translation>Zufällige Farben/Muster für alle Raster setzen</translation>
+    </message>
+    <message>
+        <source>Set random colors/patterns on selected grid</source>
+        <translation>Zufällige Farben/Muster für das gewählte Raster setzen</translation>
+    </message>
+    <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfindlichkeit der Bewegungen der Digitizermaus einstellen.</translation>
+    </message>
+    <message>
+        <source>Set this time to all other days</source>
+        <translation>Diese Zeit für alle anderen Tage setzen</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Einstellungen...</translation>
     </message>
     <message>
         <source>Several</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere</translation>
+    </message>
+    <message>
+        <source>Shadow left</source>
+        <translation>Schatten links</translation>
+    </message>
+    <message>
+        <source>Shadow right</source>
+        <translation>Schatten rechts</translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Blatt</translation>
     </message>
     <message>
         <source>Sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Blätter</translation>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation>Runden wechseln</translation>
+        <translation>Schichtrunden</translation>
+    </message>
+    <message>
+        <source>Shift Work Rounds</source>
+        <translation>Runden der Schichtarbeit</translation>
+    </message>
+    <message>
+        <source>Shift work</source>
+        <translation>Schichtarbeit</translation>
+    </message>
+    <message>
+        <source>Short Description</source>
+        <translation>Kurzbeschreibung</translation>
     </message>
     <message>
         <source>Short id</source>
@@ -5088,6 +8584,10 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation>Kurzname</translation>
     </message>
     <message>
+        <source>Short note</source>
+        <translation>Kurznotiz</translation>
+    </message>
+    <message>
         <source>Short/Column Name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5096,12 +8596,24 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation>Anzeigen</translation>
     </message>
     <message>
+        <source>Show Classic Free Time Coloring</source>
+        <translation>Klassische Färbung der freien Zeit anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Classic Room Time Representation</source>
+        <translation>Klassische Darstellung der Raumzeit anzeigen</translation>
+    </message>
+    <message>
         <source>Show ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID anzeigen</translation>
     </message>
     <message>
         <source>Show Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Only Weekplanning Info On Specific Filtering</source>
+        <translation>Bei bestimmter Filterung nur Wochenplanungsinfos anzeigen</translation>
     </message>
     <message>
         <source>Show Related Images</source>
@@ -5113,11 +8625,39 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     </message>
     <message>
         <source>Show all tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Aufgaben anzeigen</translation>
+    </message>
+    <message>
+        <source>Show amount for each grid element.</source>
+        <translation>Anzahl für jedes Rasterelement anzeigen.</translation>
+    </message>
+    <message>
+        <source>Show amount on each grid</source>
+        <translation>Anzahl für jedes Raster anzeigen</translation>
+    </message>
+    <message>
+        <source>Show area for each grid element.</source>
+        <translation>Fläche für jedes Rasterelement anzeigen.</translation>
+    </message>
+    <message>
+        <source>Show area on each grid</source>
+        <translation>Fläche für jedes Raster anzeigen</translation>
     </message>
     <message>
         <source>Show as</source>
         <translation>Anzeigen als</translation>
+    </message>
+    <message>
+        <source>Show assignment before inactivity</source>
+        <translation>Zuordnung vor der Inaktivität anzeigen</translation>
+    </message>
+    <message>
+        <source>Show blank identifikation</source>
+        <translation>Leere Kennzeichnung anzeigen</translation>
+    </message>
+    <message>
+        <source>Show connected work-/objecttypes</source>
+        <translation>Verknüpfte Arbeits-/Objektarten anzeigen</translation>
     </message>
     <message>
         <source>Show fixed/paid time</source>
@@ -5129,19 +8669,27 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     </message>
     <message>
         <source>Show grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster anzeigen</translation>
+    </message>
+    <message>
+        <source>Show inactive identification</source>
+        <translation>Inaktive Kennzeichnung anzeigen</translation>
     </message>
     <message>
         <source>Show info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos anzeigen:</translation>
+    </message>
+    <message>
+        <source>Show mode</source>
+        <translation>Anzeigemodus</translation>
     </message>
     <message>
         <source>Show only used tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur verwendete Aufgaben anzeigen</translation>
     </message>
     <message>
         <source>Show syncronization folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisationsordner anzeigen</translation>
     </message>
     <message>
         <source>Show text as</source>
@@ -5149,7 +8697,7 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     </message>
     <message>
         <source>Show title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel anzeigen</translation>
     </message>
     <message>
         <source>Show trim round ID</source>
@@ -5160,20 +8708,32 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation>Trimtext anzeigen  (aus den Kundeneinstellungen)</translation>
     </message>
     <message>
+        <source>Show used / all</source>
+        <translation>Verwendete / alle anzeigen</translation>
+    </message>
+    <message>
         <source>Show used/planned time</source>
         <translation>Verbrauchte/geplante Zeit anzeigen</translation>
+    </message>
+    <message>
+        <source>Shown as average daily area and time.</source>
+        <translation>Angezeigt als durchschnittliche tägliche Fläche und Zeit.</translation>
     </message>
     <message>
         <source>Shown as text</source>
         <translation>Als Text angezeigt</translation>
     </message>
     <message>
+        <source>Shown as total daily area and time.</source>
+        <translation>Angezeigt als gesamte tägliche Fläche und Zeit.</translation>
+    </message>
+    <message>
         <source>Shown data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigte Daten:</translation>
     </message>
     <message>
         <source>Shown tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigte Aufgaben</translation>
     </message>
     <message>
         <source>Shown time period</source>
@@ -5186,8 +8746,12 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     <message>
         <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
-        <translation>Angezeigte Trimrunde&#13;
+        <translation>Angezeigte Trim-Runde&#13;
 ([Umschalt]+Schaltfläche für Mehrfachauswahl)</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Silber</translation>
     </message>
     <message>
         <source>Simple</source>
@@ -5202,12 +8766,28 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation>Einfache Datendarstellung.</translation>
     </message>
     <message>
+        <source>Single bold</source>
+        <translation>Einfach fett</translation>
+    </message>
+    <message>
+        <source>Single line</source>
+        <translation>Einfache Linie</translation>
+    </message>
+    <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe %1</translation>
+    </message>
+    <message>
+        <source>Skift fra nuværende plantype %1</source>
+        <translation>Wechsel vom aktuellen Plantyp %1</translation>
+    </message>
+    <message>
+        <source>Skift plantype</source>
+        <translation>Plantyp wechseln</translation>
     </message>
     <message>
         <source>Small panes</source>
@@ -5218,12 +8798,28 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation>Kleine Fensterscheiben</translation>
     </message>
     <message>
+        <source>Snap To &amp;Grid</source>
+        <translation>Am &amp;Raster fangen</translation>
+    </message>
+    <message>
+        <source>Snap To G&amp;uidelines</source>
+        <translation>An &amp;Hilfslinien fangen</translation>
+    </message>
+    <message>
         <source>Snap to grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Raster ausrichten</translation>
+    </message>
+    <message>
+        <source>Software (Xon/Xoff)</source>
+        <translation>Software (Xon/Xoff)</translation>
+    </message>
+    <message>
+        <source>Some</source>
+        <translation>Einige</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation>Raum</translation>
+        <translation>Leerzeichen</translation>
     </message>
     <message>
         <source>Space Group</source>
@@ -5234,6 +8830,18 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation>Raumteil</translation>
     </message>
     <message>
+        <source>Spaces</source>
+        <translation>Räume</translation>
+    </message>
+    <message>
+        <source>Special</source>
+        <translation>Spezial</translation>
+    </message>
+    <message>
+        <source>Special Functions</source>
+        <translation>Sonderfunktionen</translation>
+    </message>
+    <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation>Besonderer Stichprobenplan (gemeinsam)</translation>
     </message>
@@ -5242,8 +8850,12 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation>Besondere Trimrunden</translation>
     </message>
     <message>
+        <source>Specific For %1</source>
+        <translation>Bestimmt für %1</translation>
+    </message>
+    <message>
         <source>Spr.Clean</source>
-        <translation>Grundreinig.</translation>
+        <translation>Grundr.</translation>
     </message>
     <message>
         <source>Spring</source>
@@ -5260,6 +8872,34 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     <message>
         <source>Spring cleaning</source>
         <translation>Grundreinigung</translation>
+    </message>
+    <message>
+        <source>Spring cleaning average daily cost</source>
+        <translation>Grundreinigung, durchschnittliche tägliche Kosten</translation>
+    </message>
+    <message>
+        <source>Spring cleaning average daily time</source>
+        <translation>Grundreinigung, durchschnittliche tägliche Zeit</translation>
+    </message>
+    <message>
+        <source>Spring methode 1 id</source>
+        <translation>Grundreinigung, Methode 1, ID</translation>
+    </message>
+    <message>
+        <source>Spring methode 1 name</source>
+        <translation>Grundreinigung, Methode 1, Name</translation>
+    </message>
+    <message>
+        <source>Spring methode 2 id</source>
+        <translation>Grundreinigung, Methode 2, ID</translation>
+    </message>
+    <message>
+        <source>Spring methode 2 name</source>
+        <translation>Grundreinigung, Methode 2, Name</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Standard Method</source>
@@ -5282,12 +8922,24 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation>Standardarbeit auf Trimrunden</translation>
     </message>
     <message>
+        <source>Standards</source>
+        <translation>Standardwerte</translation>
+    </message>
+    <message>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
+        <source>Start Time</source>
+        <translation>Startzeit</translation>
+    </message>
+    <message>
         <source>Start calculation</source>
         <translation>Berechnung starten</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Startdatum</translation>
     </message>
     <message>
         <source>Start recalculating</source>
@@ -5311,7 +8963,7 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     </message>
     <message>
         <source>State/Country</source>
-        <translation>Bundesland/Land</translation>
+        <translation>Bundesland/Staat</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -5322,16 +8974,20 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation>Status</translation>
     </message>
     <message>
+        <source>Std.</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
         <source>Std.Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Std.-Schrift</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stopp</translation>
+        <translation>Anhalten</translation>
     </message>
     <message>
         <source>Stop Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppbits</translation>
     </message>
     <message>
         <source>Stop calculation</source>
@@ -5350,6 +9006,10 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sub Type</source>
+        <translation>Untertyp</translation>
+    </message>
+    <message>
         <source>Subname</source>
         <translation>Namenszusatz</translation>
     </message>
@@ -5366,6 +9026,14 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation>Summendetails, gesamt</translation>
     </message>
     <message>
+        <source>Sum:</source>
+        <translation>Summe:</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>So</translation>
+    </message>
+    <message>
         <source>Sunday</source>
         <translation>Sonntag</translation>
     </message>
@@ -5378,8 +9046,20 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation>Vorarbeiter</translation>
     </message>
     <message>
+        <source>Supervisor(s)</source>
+        <translation>Vorarbeiter</translation>
+    </message>
+    <message>
         <source>Supervisors</source>
         <translation>Vorarbeiter</translation>
+    </message>
+    <message>
+        <source>Supp time id</source>
+        <translation>Zusatzzeit-ID</translation>
+    </message>
+    <message>
+        <source>Supp time name</source>
+        <translation>Zusatzzeitname</translation>
     </message>
     <message>
         <source>Supp.</source>
@@ -5387,15 +9067,27 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     </message>
     <message>
         <source>Suppl. time</source>
-        <translation>Zusatzzeit</translation>
+        <translation>Zuschlagszeit</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Supplementary time</source>
+        <translation>Zusatzzeit</translation>
+    </message>
+    <message>
         <source>Surface Soil</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swedich long date</source>
+        <translation>Schwedisches langes Datum</translation>
+    </message>
+    <message>
+        <source>Swedich short date</source>
+        <translation>Schwedisches kurzes Datum</translation>
     </message>
     <message>
         <source>Switch between periods and time/cost.</source>
@@ -5410,20 +9102,48 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation>Symbole</translation>
     </message>
     <message>
+        <source>Sync action</source>
+        <translation>Synchronisationsaktion</translation>
+    </message>
+    <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>System Information...</source>
+        <translation>Systeminformationen...</translation>
+    </message>
+    <message>
+        <source>System Settings:</source>
+        <translation>Systemeinstellungen:</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Systemdatendatei fehlt!</translation>
     </message>
     <message>
         <source>System relation</source>
-        <translation type="unfinished"></translation>
+        <translation>Systembezug</translation>
+    </message>
+    <message>
+        <source>System settings</source>
+        <translation>Systemeinstellungen</translation>
     </message>
     <message>
         <source>System sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemblatt</translation>
+    </message>
+    <message>
+        <source>Table cannot be rebuilt.</source>
+        <translation>Die Tabelle kann nicht neu aufgebaut werden.</translation>
+    </message>
+    <message>
+        <source>Table has no structural error.</source>
+        <translation>Die Tabelle hat keinen Strukturfehler.</translation>
+    </message>
+    <message>
+        <source>Table must be rebuild manually.</source>
+        <translation>Die Tabelle muss manuell neu aufgebaut werden.</translation>
     </message>
     <message>
         <source>Tabs</source>
@@ -5438,8 +9158,36 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation>Aus den Einstellungen des Kunden übernommen (Arbeitsart).</translation>
     </message>
     <message>
+        <source>Tasks partly selected by other workplans.</source>
+        <translation>Von anderen Arbeitsplänen teilweise ausgewählte Aufgaben.</translation>
+    </message>
+    <message>
+        <source>Tasks selected by other workplans.</source>
+        <translation>Von anderen Arbeitsplänen ausgewählte Aufgaben.</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Blaugrün</translation>
+    </message>
+    <message>
         <source>Team</source>
         <translation>Team</translation>
+    </message>
+    <message>
+        <source>Team(s)</source>
+        <translation>Team(s)</translation>
+    </message>
+    <message>
+        <source>Team/Group Information</source>
+        <translation>Team-/Gruppeninformation</translation>
+    </message>
+    <message>
+        <source>Team: [%1] %2</source>
+        <translation>Team: [%1] %2</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Teams</translation>
     </message>
     <message>
         <source>Technical</source>
@@ -5451,7 +9199,7 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     </message>
     <message>
         <source>Temporary named as specific selection?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorübergehend nach der bestimmten Auswahl benennen?</translation>
     </message>
     <message>
         <source>Test</source>
@@ -5459,19 +9207,27 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Test der Digitizereinstellungen</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Text After:</source>
-        <translation type="unfinished"></translation>
+        <translation>Text danach:</translation>
     </message>
     <message>
         <source>Text Before:</source>
-        <translation type="unfinished"></translation>
+        <translation>Text davor:</translation>
     </message>
     <message>
         <source>Text Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Textlayout</translation>
+    </message>
+    <message>
+        <source>Text Layouts</source>
+        <translation>Textlayouts</translation>
     </message>
     <message>
         <source>Text after ID:</source>
@@ -5486,8 +9242,16 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation>Textfarbe</translation>
     </message>
     <message>
+        <source>Text files (*.txt);;All files (*.*)</source>
+        <translation>Textdateien (*.txt);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Text info</source>
+        <translation>Textinfo</translation>
+    </message>
+    <message>
         <source>Text layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Textlayouts</translation>
     </message>
     <message>
         <source>Texts, long</source>
@@ -5502,6 +9266,30 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation>Texte, kurz</translation>
     </message>
     <message>
+        <source>Th-1 ID</source>
+        <translation>Gr-1 ID</translation>
+    </message>
+    <message>
+        <source>Th-1 Name</source>
+        <translation>Gr-1 Name</translation>
+    </message>
+    <message>
+        <source>Th-2 ID</source>
+        <translation>Gr-2 ID</translation>
+    </message>
+    <message>
+        <source>Th-2 Name</source>
+        <translation>Gr-2 Name</translation>
+    </message>
+    <message>
+        <source>Th. floor</source>
+        <translation>Gründl. Boden</translation>
+    </message>
+    <message>
+        <source>Th. inv.</source>
+        <translation>Gründl. Inv.</translation>
+    </message>
+    <message>
         <source>The Buildings</source>
         <translation>Die Gebäude</translation>
     </message>
@@ -5514,8 +9302,16 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
         <translation>Die Etagen</translation>
     </message>
     <message>
+        <source>The Layout is missing, select one from the list.</source>
+        <translation>Das Layout fehlt; wählen Sie eines aus der Liste.</translation>
+    </message>
+    <message>
+        <source>The Name must not be empty!</source>
+        <translation>Der Name darf nicht leer sein!</translation>
+    </message>
+    <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnisfeld ist auf diesem Blatt oder auf einem der Unterblätter vorhanden!</translation>
     </message>
     <message>
         <source>The amount of used plan types.</source>
@@ -5599,8 +9395,12 @@ Please try again.</source>
         <translation>Die Datei %1 ist keine Datenbank-Austauschdatei.</translation>
     </message>
     <message>
+        <source>The following user(s) must log of:</source>
+        <translation>Folgende Benutzer müssen sich abmelden:</translation>
+    </message>
+    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schrift "%1" kann nicht gelöscht werden: der Raumtext "%2" von "%3" verwendet sie.</translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
@@ -5611,6 +9411,10 @@ Please try again.</source>
         <translation>Der Auftrag endete mit einem unbekannten Fehler.</translation>
     </message>
     <message>
+        <source>The layer the next assigned symbols is placed on.</source>
+        <translation>Layer, auf dem die nächsten zugeordneten Symbole liegen.</translation>
+    </message>
+    <message>
         <source>The level has no owner</source>
         <translation>Die Ebene hat keinen Besitzer</translation>
     </message>
@@ -5619,16 +9423,22 @@ Please try again.</source>
         <translation>Die Ebeneneigenschaft %1 hat keine Beschriftung</translation>
     </message>
     <message>
+        <source>The password of the new user is the default password: %1&#13;
+Remember to change it, now or later.</source>
+        <translation>Das Kennwort des neuen Benutzers ist das Standardkennwort: %1&#13;
+Denken Sie daran, es jetzt oder später zu ändern.</translation>
+    </message>
+    <message>
         <source>The picture %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>The picture cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>The picture is larger than %1 x %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild ist größer als %1 x %2 Pixel.</translation>
     </message>
     <message>
         <source>The previous selected directory NO LONGER EXISTS!&#13;
@@ -5648,12 +9458,34 @@ Please try again.</source>
 &#13;mit dem Server verbunden ist, und starten Sie dann das Programm neu.</translation>
     </message>
     <message>
+        <source>The program have detected that a user may be log on to the database,&#13;
+please make sure that no other user is log on before continuing.&#13;
+This error could be the result of an earlier unexpected program failure in&#13;
+Kalvora. If that's the case then it is safe to continue.</source>
+        <translation>Das Programm hat festgestellt, dass möglicherweise ein Benutzer an der Datenbank angemeldet ist,&#13;
+bitte stellen Sie sicher, dass kein anderer Benutzer angemeldet ist, bevor Sie fortfahren.&#13;
+Der Fehler kann die Folge eines früheren unerwarteten Programmabsturzes von&#13;
+Kalvora sein. In diesem Fall können Sie gefahrlos fortfahren.</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were errors!</source>
+        <translation>Die Reparatur ist abgeschlossen, es sind Fehler aufgetreten!</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were no errors!</source>
+        <translation>Die Reparatur ist abgeschlossen, es sind keine Fehler aufgetreten!</translation>
+    </message>
+    <message>
         <source>The report item tables have no fields FolderID and Name</source>
         <translation>Den Tabellen der Berichtselemente fehlen die Felder FolderID und Name</translation>
     </message>
     <message>
+        <source>The report must not be empty, select one from the list.</source>
+        <translation>Der Bericht darf nicht leer sein; wählen Sie einen aus der Liste.</translation>
+    </message>
+    <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Raumtextsatz "%1" kann nicht gelöscht werden: der Kunde "%2" verwendet ihn.</translation>
     </message>
     <message>
         <source>The search ended with no result; try to narrow the search criteria.
@@ -5663,7 +9495,7 @@ Please try again.</source>
     </message>
     <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ausschnittlayout "%1" kann nicht gelöscht werden: der Ausschnitt "%2" verwendet es.</translation>
     </message>
     <message>
         <source>The selected database can not be renamed!
@@ -5704,6 +9536,10 @@ Please try again.</source>
 &#13;Log off and click on the change button to chage the server</source>
         <translation>Der Server kann während der Anmeldung nicht gewechselt werden.
 &#13;Melden Sie sich ab und klicken Sie auf die Änderungsschaltfläche, um den Server zu wechseln</translation>
+    </message>
+    <message>
+        <source>The size of the symbols on assigning them to rooms.</source>
+        <translation>Größe der Symbole beim Zuordnen zu Räumen.</translation>
     </message>
     <message>
         <source>The source names no database.</source>
@@ -5769,7 +9605,7 @@ this additional requirement is filled out with the default value.</source>
     </message>
     <message>
         <source>There are no default font defined!</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine Standardschrift festgelegt!</translation>
     </message>
     <message>
         <source>There are no user logged on!</source>
@@ -5782,7 +9618,8 @@ this additional requirement is filled out with the default value.</source>
     <message>
         <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine gültige Verbindung zwischen dem Set dieses Basismodells und dem Objektset!&#13;
+Ändern Sie die Einstellungen im Basisset.</translation>
     </message>
     <message>
         <source>There seams to be some trouble with the "Calendar Profile File".&#13;
@@ -5813,11 +9650,67 @@ with deleting current level!</source>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
 &#13;
 Please contact Brinlow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Systemdatendatei fehlt oder liegt nicht im Ordner UserTemplate.&#13;
+&#13;
+Bitte wenden Sie sich an Brinlow.</translation>
     </message>
     <message>
         <source>This will close the program, continue?</source>
         <translation>Das Programm wird geschlossen, fortfahren?</translation>
+    </message>
+    <message>
+        <source>Tho. Floor Days</source>
+        <translation>Gründl. Bodentage</translation>
+    </message>
+    <message>
+        <source>Tho. Inv. Days</source>
+        <translation>Gründl. Inv.-Tage</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, act.per.</source>
+        <translation>Gründl. Bodentage, akt. Per.</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, period 1</source>
+        <translation>Gründl. Bodentage, Periode 1</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, period 2</source>
+        <translation>Gründl. Bodentage, Periode 2</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, period 3</source>
+        <translation>Gründl. Bodentage, Periode 3</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, act.per.</source>
+        <translation>Gründl. Inv.-Tage, akt. Per.</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, period 1</source>
+        <translation>Gründl. Inv.-Tage, Periode 1</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, period 2</source>
+        <translation>Gründl. Inv.-Tage, Periode 2</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, period 3</source>
+        <translation>Gründl. Inv.-Tage, Periode 3</translation>
+    </message>
+    <message>
+        <source>Thorough
+Days</source>
+        <translation>Gründlich
+Tage</translation>
+    </message>
+    <message>
+        <source>Thorough Floor Days</source>
+        <translation>Tage gründlicher Bodenreinigung</translation>
+    </message>
+    <message>
+        <source>Thorough Inventory Days</source>
+        <translation>Tage gründlicher Inventarreinigung</translation>
     </message>
     <message>
         <source>Thorough floor</source>
@@ -5868,8 +9761,28 @@ Please contact Brinlow.</source>
         <translation>Gründliche Meth.</translation>
     </message>
     <message>
+        <source>Thorough-1</source>
+        <translation>Gründlich-1</translation>
+    </message>
+    <message>
+        <source>Thorough-2</source>
+        <translation>Gründlich-2</translation>
+    </message>
+    <message>
         <source>Thorough_x</source>
         <translation>Gründlich</translation>
+    </message>
+    <message>
+        <source>Thourogh work on: (NOT YET IMPLEMENTED)</source>
+        <translation>Gründliche Arbeit an: (NOCH NICHT UMGESETZT)</translation>
+    </message>
+    <message>
+        <source>Thousand and decimal separator</source>
+        <translation>Tausender- und Dezimaltrennzeichen</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Do</translation>
     </message>
     <message>
         <source>Thursday</source>
@@ -5917,7 +9830,39 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time details</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitdetails</translation>
+    </message>
+    <message>
+        <source>Time per 2 weeks</source>
+        <translation>Zeit pro 2 Wochen</translation>
+    </message>
+    <message>
+        <source>Time per 3 weeks</source>
+        <translation>Zeit pro 3 Wochen</translation>
+    </message>
+    <message>
+        <source>Time per 4 weeks</source>
+        <translation>Zeit pro 4 Wochen</translation>
+    </message>
+    <message>
+        <source>Time per half year</source>
+        <translation>Zeit pro Halbjahr</translation>
+    </message>
+    <message>
+        <source>Time per month</source>
+        <translation>Zeit pro Monat</translation>
+    </message>
+    <message>
+        <source>Time per quarter year</source>
+        <translation>Zeit pro Quartal</translation>
+    </message>
+    <message>
+        <source>Time per week</source>
+        <translation>Zeit pro Woche</translation>
+    </message>
+    <message>
+        <source>Time per year</source>
+        <translation>Zeit pro Jahr</translation>
     </message>
     <message>
         <source>Time representation</source>
@@ -5930,6 +9875,18 @@ Please contact Brinlow.</source>
     <message>
         <source>Time used: %1</source>
         <translation>Benötigte Zeit: %1</translation>
+    </message>
+    <message>
+        <source>Time, basis</source>
+        <translation>Zeit, Basis</translation>
+    </message>
+    <message>
+        <source>Time, total</source>
+        <translation>Zeit, gesamt</translation>
+    </message>
+    <message>
+        <source>Time, trim</source>
+        <translation>Zeit, Trim</translation>
     </message>
     <message>
         <source>Time/Cost</source>
@@ -5965,19 +9922,23 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>To Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einpassen</translation>
     </message>
     <message>
         <source>To Height</source>
-        <translation type="unfinished"></translation>
+        <translation>An Höhe</translation>
     </message>
     <message>
         <source>To Width</source>
-        <translation type="unfinished"></translation>
+        <translation>An Breite</translation>
+    </message>
+    <message>
+        <source>To Workplan:</source>
+        <translation>Nach Arbeitsplan:</translation>
     </message>
     <message>
         <source>To back</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach hinten</translation>
     </message>
     <message>
         <source>To prevent overwriting data you may have changed,&#13;
@@ -5986,7 +9947,16 @@ Therefor you may experince that one or more data will&#13;
 appear in duplets after this import.&#13;
 &#13;
 Do you want to continue importing the system data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit keine Daten überschrieben werden, die Sie geändert haben,&#13;
+fügt dieser Import die Systemdaten Ihren aktuellen Daten hinzu.&#13;
+Daher können nach dem Import einzelne Daten&#13;
+doppelt vorkommen.&#13;
+&#13;
+Möchten Sie den Import der Systemdaten fortsetzen?</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>Umschalten</translation>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
@@ -6005,6 +9975,10 @@ Do you want to continue importing the system data?</source>
         <translation>Gesamt</translation>
     </message>
     <message>
+        <source>Total %1</source>
+        <translation>Gesamt %1</translation>
+    </message>
+    <message>
         <source>Total [%1%2]</source>
         <translation>Gesamt [%1%2]</translation>
     </message>
@@ -6013,12 +9987,16 @@ Do you want to continue importing the system data?</source>
         <translation>Gesamte benötigte Zeit: %1</translation>
     </message>
     <message>
+        <source>Total:</source>
+        <translation>Gesamt:</translation>
+    </message>
+    <message>
         <source>Totals</source>
         <translation>Summen</translation>
     </message>
     <message>
         <source>Transparent background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparente Hintergrundfarbe</translation>
     </message>
     <message>
         <source>Trim</source>
@@ -6030,7 +10008,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Trim Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimrunde</translation>
     </message>
     <message>
         <source>Trim met.</source>
@@ -6046,7 +10024,35 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Trim work</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimarbeit</translation>
+    </message>
+    <message>
+        <source>Trim-1</source>
+        <translation>Trim-1</translation>
+    </message>
+    <message>
+        <source>Trim-1 ID</source>
+        <translation>Trim-1 ID</translation>
+    </message>
+    <message>
+        <source>Trim-1 Name</source>
+        <translation>Trim-1 Name</translation>
+    </message>
+    <message>
+        <source>Trim-2</source>
+        <translation>Trim-2</translation>
+    </message>
+    <message>
+        <source>Trim-2 ID</source>
+        <translation>Trim-2 ID</translation>
+    </message>
+    <message>
+        <source>Trim-2 Name</source>
+        <translation>Trim-2 Name</translation>
+    </message>
+    <message>
+        <source>Trim:</source>
+        <translation>Trim:</translation>
     </message>
     <message>
         <source>Trim_x</source>
@@ -6057,24 +10063,44 @@ Do you want to continue importing the system data?</source>
         <translation>Wahr</translation>
     </message>
     <message>
+        <source>Tue</source>
+        <translation>Di</translation>
+    </message>
+    <message>
         <source>Tuesday</source>
         <translation>Dienstag</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Layer für die Sichtbarkeit ein- und ausschalten</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Type of scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Art der Skalierung</translation>
+    </message>
+    <message>
+        <source>USER STOPPED THE REPAIR IN PROGRESS....</source>
+        <translation>DER BENUTZER HAT DIE LAUFENDE REPARATUR ANGEHALTEN....</translation>
+    </message>
+    <message>
+        <source>Unable to use assign mode, while visible cad parts exceeds "customer".&#13;
+&#13;
+Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
+        <translation>Der Zuordnungsmodus ist nicht verfügbar, solange die sichtbaren Zeichnungsteile über "Kunde" hinausgehen.&#13;
+&#13;
+Ändern Sie die sichtbaren Zeichnungsebenen im Menü [Ansicht] -&gt; [Sichtbare Ebenen].</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unassign selected 'room(s)'.</source>
+        <translation>Zuordnung ausgewählter 'Raum/Räume' aufheben.</translation>
     </message>
     <message>
         <source>Unassigned</source>
@@ -6089,8 +10115,20 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Underlaying, from current position</source>
+        <translation>Untergeordnete, ab aktueller Position</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
         <source>Undo</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unique id  (auto generated)</source>
+        <translation>Eindeutige ID  (automatisch erzeugt)</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -6102,15 +10140,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unit cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheitskosten</translation>
     </message>
     <message>
         <source>Unit time</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheitszeit</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
@@ -6123,6 +10161,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Unlocked</source>
         <translation>Entsperrt</translation>
+    </message>
+    <message>
+        <source>Unprioritized Task</source>
+        <translation>Nicht priorisierte Aufgabe</translation>
     </message>
     <message>
         <source>Unselect all</source>
@@ -6153,6 +10195,14 @@ Do you want to continue importing the system data?</source>
         <translation>Aktualisierungen</translation>
     </message>
     <message>
+        <source>Updating LevelDepartment</source>
+        <translation>Abteilungen der Ebenen werden aktualisiert</translation>
+    </message>
+    <message>
+        <source>Updating WeekPlanning</source>
+        <translation>Wochenplanung wird aktualisiert</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation>Die Daten müssen aktualisiert werden</translation>
     </message>
@@ -6167,6 +10217,18 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Upgrade the marked database - including a backup of the original data in a sub-directory.</source>
         <translation>Markierte Datenbank aktualisieren - einschließlich einer Sicherung der Originaldaten in einem Unterordner.</translation>
+    </message>
+    <message>
+        <source>Upper Left</source>
+        <translation>Oben links</translation>
+    </message>
+    <message>
+        <source>Upper Right</source>
+        <translation>Oben rechts</translation>
+    </message>
+    <message>
+        <source>Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.</source>
+        <translation>Geänderte IDs finden Sie mit der Suche von Kalvora, indem Sie im Namen nach '(Check ID)*' suchen.</translation>
     </message>
     <message>
         <source>Use local</source>
@@ -6198,11 +10260,21 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendet</translation>
+    </message>
+    <message>
+        <source>Used by:</source>
+        <translation>Verwendet von:</translation>
     </message>
     <message>
         <source>Used time</source>
         <translation>Verplante Zeit</translation>
+    </message>
+    <message>
+        <source>Used to assign the default work assignment (object-/worktype)
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Dient zum Zuordnen der Standard-Arbeitszuordnung (Objekt-/Arbeitsart)
+Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
     </message>
     <message>
         <source>Used trim round</source>
@@ -6211,6 +10283,14 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Used trim rounds</source>
         <translation>Verwendete Trimrunden</translation>
+    </message>
+    <message>
+        <source>Used/all</source>
+        <translation>Verwendet/alle</translation>
+    </message>
+    <message>
+        <source>User Administration</source>
+        <translation>Benutzerverwaltung</translation>
     </message>
     <message>
         <source>User Definition 1</source>
@@ -6262,11 +10342,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>User database information file does not exist!</source>
-        <translation>Die Informationsdatei der Benutzerdatenbank ist nicht vorhanden!</translation>
+        <translation>Die Informationsdatei der Benutzerdatenbank existiert nicht!</translation>
     </message>
     <message>
         <source>User database management</source>
         <translation>Verwaltung der Benutzerdatenbank</translation>
+    </message>
+    <message>
+        <source>User defined</source>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>User index</source>
@@ -6281,8 +10365,16 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>User information</source>
+        <translation>Benutzerangaben</translation>
+    </message>
+    <message>
         <source>User is NOT ALLOWED to make changes to data</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzer darf Daten NICHT ÄNDERN</translation>
+    </message>
+    <message>
+        <source>User-ID</source>
+        <translation>Benutzer-ID</translation>
     </message>
     <message>
         <source>Users (Department A+B)</source>
@@ -6294,55 +10386,107 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Valuta</source>
-        <translation type="unfinished"></translation>
+        <translation>Währung</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Verification Successful.</source>
+        <translation>Prüfung erfolgreich.</translation>
+    </message>
+    <message>
+        <source>Verification completed.</source>
+        <translation>Prüfung abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Verification could not be completed.</source>
+        <translation>Die Prüfung konnte nicht abgeschlossen werden.</translation>
+    </message>
+    <message>
+        <source>Verification unsuccessful.</source>
+        <translation>Prüfung fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Verified Autoincrement Index</source>
+        <translation>Autoincrement-Index geprüft</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>View &amp;Printsections</source>
+        <translation>&amp;Druckausschnitte anzeigen</translation>
     </message>
     <message>
         <source>View Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild anzeigen</translation>
+    </message>
+    <message>
+        <source>View Printsections (On/Off)</source>
+        <translation>Druckausschnitte anzeigen (ein/aus)</translation>
     </message>
     <message>
         <source>View drawing properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnungseigenschaften anzeigen</translation>
     </message>
     <message>
         <source>View selected picture in full size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewähltes Bild in voller Größe anzeigen.</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbarkeit</translation>
+    </message>
+    <message>
+        <source>Visible &amp;Grid</source>
+        <translation>Sichtbares &amp;Raster</translation>
+    </message>
+    <message>
+        <source>Visible G&amp;uidelines</source>
+        <translation>Sichtbare &amp;Hilfslinien</translation>
+    </message>
+    <message>
+        <source>Visible Levels</source>
+        <translation>Sichtbare Ebenen</translation>
     </message>
     <message>
         <source>Visible graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbare Grafik</translation>
     </message>
     <message>
         <source>Visible layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbare Layer</translation>
     </message>
     <message>
         <source>Visiting Adress</source>
         <translation>Besuchsadresse</translation>
     </message>
     <message>
+        <source>Visual Week(s):</source>
+        <translation>Angezeigte Woche(n):</translation>
+    </message>
+    <message>
         <source>Vol</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol</translation>
     </message>
     <message>
         <source>Vol+</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol+</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
     </message>
     <message>
         <source>Volume based</source>
@@ -6351,6 +10495,14 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Volume based w/time</source>
         <translation>Volumenbasiert m/Zeit</translation>
+    </message>
+    <message>
+        <source>WALL</source>
+        <translation>WAND</translation>
+    </message>
+    <message>
+        <source>WINDOW</source>
+        <translation>FENSTER</translation>
     </message>
     <message>
         <source>WP</source>
@@ -6365,12 +10517,20 @@ Do you want to continue importing the system data?</source>
         <translation>FR-Modell</translation>
     </message>
     <message>
+        <source>WP%1</source>
+        <translation>AP%1</translation>
+    </message>
+    <message>
         <source>WS</source>
-        <translation type="unfinished"></translation>
+        <translation>WF</translation>
     </message>
     <message>
         <source>WS+</source>
-        <translation type="unfinished"></translation>
+        <translation>WF+</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 User(s) to responde..</source>
+        <translation>Warten auf Antwort von %1 Benutzer(n)..</translation>
     </message>
     <message>
         <source>Wal</source>
@@ -6381,8 +10541,24 @@ Do you want to continue importing the system data?</source>
         <translation>Wand</translation>
     </message>
     <message>
+        <source>Wall Percentage</source>
+        <translation>Wandanteil</translation>
+    </message>
+    <message>
         <source>Wall Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall Space</source>
+        <translation>Wandfläche</translation>
+    </message>
+    <message>
+        <source>Wall id</source>
+        <translation>Wand-ID</translation>
+    </message>
+    <message>
+        <source>Wall name</source>
+        <translation>Wandname</translation>
     </message>
     <message>
         <source>Wall space based</source>
@@ -6394,7 +10570,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Warning status</source>
@@ -6413,8 +10589,24 @@ Do you want to continue importing the system data?</source>
         <translation>Webadresse</translation>
     </message>
     <message>
+        <source>Wed</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
         <source>Wednesday</source>
         <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Woche %1</translation>
+    </message>
+    <message>
+        <source>Week Plan.</source>
+        <translation>Wochenplan.</translation>
+    </message>
+    <message>
+        <source>Week Planning</source>
+        <translation>Wochenplanung</translation>
     </message>
     <message>
         <source>Weekly</source>
@@ -6422,11 +10614,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Weekplan selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochenplanauswahl</translation>
     </message>
     <message>
         <source>Weekplanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochenplanung</translation>
+    </message>
+    <message>
+        <source>Weekplanning and frequencies</source>
+        <translation>Wochenplanung und Frequenzen</translation>
     </message>
     <message>
         <source>Weekplanning display mode</source>
@@ -6437,12 +10633,52 @@ Do you want to continue importing the system data?</source>
         <translation>Wochen/Jahr</translation>
     </message>
     <message>
+        <source>Which levels shall have full, limited or no access to the 'economy area'.</source>
+        <translation>Welche Ebenen vollen, eingeschränkten oder keinen Zugriff auf den 'Wirtschaftsbereich' haben sollen.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'quality area'.</source>
+        <translation>Welche Ebenen vollen, eingeschränkten oder keinen Zugriff auf den 'Qualitätsbereich' haben sollen.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the CAD drawings.</source>
+        <translation>Welche Ebenen vollen, eingeschränkten oder keinen Zugriff auf die CAD-Zeichnungen haben sollen.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the key figures.</source>
+        <translation>Welche Ebenen vollen, eingeschränkten oder keinen Zugriff auf die Kennzahlen haben sollen.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the leveldata.</source>
+        <translation>Welche Ebenen vollen, eingeschränkten oder keinen Zugriff auf die Ebenendaten haben sollen.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the modeldata.</source>
+        <translation>Welche Ebenen vollen, eingeschränkten oder keinen Zugriff auf die Modelldaten haben sollen.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the report layouts.</source>
+        <translation>Welche Ebenen vollen, eingeschränkten oder keinen Zugriff auf die Berichtslayouts haben sollen.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the system settings.</source>
+        <translation>Welche Ebenen vollen, eingeschränkten oder keinen Zugriff auf die Systemeinstellungen haben sollen.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the work planning.</source>
+        <translation>Welche Ebenen vollen, eingeschränkten oder keinen Zugriff auf die Arbeitsplanung haben sollen.</translation>
+    </message>
+    <message>
         <source>Which text will appear as header on drawing w/patterns</source>
         <translation>Welcher Text erscheint als Überschrift auf der Zeichnung m/Mustern</translation>
     </message>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>Whole Word</source>
@@ -6454,7 +10690,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite (mm)</translation>
     </message>
     <message>
         <source>Win</source>
@@ -6466,15 +10702,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>WinArea</source>
-        <translation type="unfinished"></translation>
+        <translation>FenFläche</translation>
     </message>
     <message>
         <source>WinCir.</source>
-        <translation type="unfinished"></translation>
+        <translation>FenUmf.</translation>
     </message>
     <message>
         <source>Window</source>
         <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Window Percentage</source>
+        <translation>Fensteranteil</translation>
     </message>
     <message>
         <source>Window Polish</source>
@@ -6491,6 +10731,14 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window id</source>
+        <translation>Fenster-ID</translation>
+    </message>
+    <message>
+        <source>Window name</source>
+        <translation>Fenstername</translation>
     </message>
     <message>
         <source>Windows Authentication</source>
@@ -6513,6 +10761,18 @@ Do you want to continue importing the system data?</source>
         <translation>Frequenzarbeit an Fenstern</translation>
     </message>
     <message>
+        <source>With/Without Time</source>
+        <translation>Mit/ohne Zeit</translation>
+    </message>
+    <message>
+        <source>Work Plan</source>
+        <translation>Arbeitsplan</translation>
+    </message>
+    <message>
+        <source>Work Planning:</source>
+        <translation>Arbeitsplanung:</translation>
+    </message>
+    <message>
         <source>Work Plans</source>
         <translation>Arbeitspläne</translation>
     </message>
@@ -6521,8 +10781,16 @@ Do you want to continue importing the system data?</source>
         <translation>Arbeitsart</translation>
     </message>
     <message>
+        <source>Work planning</source>
+        <translation>Arbeitsplanung</translation>
+    </message>
+    <message>
         <source>Work speed</source>
         <translation>Arbeitstempo</translation>
+    </message>
+    <message>
+        <source>Work technical supplementary percentage</source>
+        <translation>Arbeitstechnischer Zuschlagsprozentsatz</translation>
     </message>
     <message>
         <source>Work type</source>
@@ -6534,7 +10802,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>WorkType</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsart</translation>
     </message>
     <message>
         <source>Working</source>
@@ -6545,8 +10813,16 @@ Do you want to continue importing the system data?</source>
         <translation>Arbeitszeit</translation>
     </message>
     <message>
+        <source>Working area</source>
+        <translation>Arbeitsfläche</translation>
+    </message>
+    <message>
         <source>Working area, m²</source>
         <translation>Arbeitsfläche, m²</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>In Arbeit...</translation>
     </message>
     <message>
         <source>Workplan</source>
@@ -6554,11 +10830,23 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Workplan X</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsplan X</translation>
     </message>
     <message>
         <source>Workplan connections</source>
         <translation>Arbeitsplan-Zuordnungen</translation>
+    </message>
+    <message>
+        <source>Workplan info</source>
+        <translation>Arbeitsplan-Info</translation>
+    </message>
+    <message>
+        <source>Workplan(s)</source>
+        <translation>Arbeitsplan/-pläne</translation>
+    </message>
+    <message>
+        <source>Workplans</source>
+        <translation>Arbeitspläne</translation>
     </message>
     <message>
         <source>Workplans recalculated.</source>
@@ -6586,27 +10874,39 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Worktype Filter Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterauswahl Arbeitsart</translation>
+    </message>
+    <message>
+        <source>Worktypes and costs</source>
+        <translation>Arbeitsarten und Kosten</translation>
+    </message>
+    <message>
+        <source>Worktypes/Costs</source>
+        <translation>Arbeitsarten/Kosten</translation>
     </message>
     <message>
         <source>X coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Koordinaten</translation>
     </message>
     <message>
         <source>X-value (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Wert (cm)</translation>
     </message>
     <message>
         <source>XXX</source>
         <translation>XXX</translation>
     </message>
     <message>
+        <source>XXX cm.  (10-10000 cm.)</source>
+        <translation>XXX cm  (10-10000 cm)</translation>
+    </message>
+    <message>
         <source>Xon/Xoff input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Xon/Xoff-Flusssteuerung der Eingabe</translation>
     </message>
     <message>
         <source>Xon/Xoff output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Xon/Xoff-Flusssteuerung der Ausgabe</translation>
     </message>
     <message>
         <source>Xxx</source>
@@ -6614,15 +10914,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Y coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-Koordinaten</translation>
     </message>
     <message>
         <source>Y-value (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-Wert (cm)</translation>
     </message>
     <message>
         <source>YES</source>
         <translation>JA</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Yards</translation>
     </message>
     <message>
         <source>Yd²/hour</source>
@@ -6635,6 +10939,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Yearly</source>
         <translation>Jährlich</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -6685,15 +10993,48 @@ Möchten Sie trotzdem fortfahren?</translation>
     <message>
         <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen ''Alle anzeigen'' wählen, bevor&#13;
+Sie Aufgaben oder Methoden ändern</translation>
     </message>
     <message>
         <source>ZIP code</source>
         <translation>Postleitzahl</translation>
     </message>
     <message>
+        <source>Zip-code, City</source>
+        <translation>PLZ, Ort</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>Zoom To Fit &amp;All</source>
+        <translation>&amp;Alles einpassen</translation>
+    </message>
+    <message>
+        <source>Zoom To Fit &amp;Selected</source>
+        <translation>Auswahl &amp;einpassen</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom-% muss zwischen 1 und 5000 % liegen</translation>
     </message>
     <message>
         <source>Zz</source>
@@ -6705,15 +11046,23 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Active]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Aktiv]</translation>
+    </message>
+    <message>
+        <source>[All]</source>
+        <translation>[Alle]</translation>
     </message>
     <message>
         <source>[Any Value]</source>
         <translation>[Beliebiger Wert]</translation>
     </message>
     <message>
+        <source>[Assistant]</source>
+        <translation>[Assistent]</translation>
+    </message>
+    <message>
         <source>[B]</source>
-        <translation type="unfinished"></translation>
+        <translation>[B]</translation>
     </message>
     <message>
         <source>[Changed]</source>
@@ -6732,12 +11081,20 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Group A]</source>
+        <translation>[Gruppe A]</translation>
+    </message>
+    <message>
+        <source>[Group B]</source>
+        <translation>[Gruppe B]</translation>
+    </message>
+    <message>
         <source>[Hidden]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Verborgen]</translation>
     </message>
     <message>
         <source>[Inactive]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Inaktiv]</translation>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.</source>
@@ -6750,7 +11107,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Locked]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Gesperrt]</translation>
     </message>
     <message>
         <source>[New]</source>
@@ -6758,7 +11115,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[None]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Keine]</translation>
     </message>
     <message>
         <source>[Not Available]</source>
@@ -6773,20 +11130,36 @@ you change change/modify tasks or methods</source>
         <translation>[Eigene Daten des Objekts]</translation>
     </message>
     <message>
+        <source>[P%1: %2]</source>
+        <translation>[P%1: %2]</translation>
+    </message>
+    <message>
+        <source>[PT%1]</source>
+        <translation>[PT%1]</translation>
+    </message>
+    <message>
         <source>[Per1: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per1: Methode-1]</translation>
     </message>
     <message>
         <source>[Per1: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per1: Methode-2]</translation>
     </message>
     <message>
         <source>[Per2: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per2: Methode-1]</translation>
     </message>
     <message>
         <source>[Per2: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per2: Methode-2]</translation>
+    </message>
+    <message>
+        <source>[Period Type]</source>
+        <translation>[Periodentyp]</translation>
+    </message>
+    <message>
+        <source>[Plan Type]</source>
+        <translation>[Plantyp]</translation>
     </message>
     <message>
         <source>[Read]</source>
@@ -6794,19 +11167,23 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Recent used]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Zuletzt verwendet]</translation>
     </message>
     <message>
         <source>[Reviewed]</source>
         <translation>[Geprüft]</translation>
     </message>
     <message>
+        <source>[Some]</source>
+        <translation>[Einige]</translation>
+    </message>
+    <message>
         <source>[Spring: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Grundr.: Methode-1]</translation>
     </message>
     <message>
         <source>[Spring: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Grundr.: Methode-2]</translation>
     </message>
     <message>
         <source>[Standard method]</source>
@@ -6814,11 +11191,23 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Standard]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Standard]</translation>
+    </message>
+    <message>
+        <source>[Supervisor]</source>
+        <translation>[Vorarbeiter]</translation>
+    </message>
+    <message>
+        <source>[Team]</source>
+        <translation>[Team]</translation>
+    </message>
+    <message>
+        <source>[Unassigned Filter]</source>
+        <translation>[Filter nicht zugeordnet]</translation>
     </message>
     <message>
         <source>[Unassigned]</source>
-        <translation>[Nicht zugewiesen]</translation>
+        <translation>[Nicht zugeordnet]</translation>
     </message>
     <message>
         <source>[Unknown]</source>
@@ -6826,7 +11215,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Unlocked]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Entsperrt]</translation>
     </message>
     <message>
         <source>[Unused1]</source>
@@ -6862,7 +11251,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[W]</source>
-        <translation type="unfinished"></translation>
+        <translation>[A]</translation>
     </message>
     <message>
         <source>[X] Use customer related header texts</source>
@@ -9038,19 +13427,23 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>alt.</source>
-        <translation type="unfinished"></translation>
+        <translation>alt.</translation>
     </message>
     <message>
         <source>and Show</source>
-        <translation type="unfinished"></translation>
+        <translation>und anzeigen</translation>
     </message>
     <message>
-        <source>and its connected elements?</source>
-        <translation type="unfinished"></translation>
+        <source>basis model</source>
+        <translation>Basismodell</translation>
     </message>
     <message>
         <source>calculated during ...</source>
         <translation>berechnet während ...</translation>
+    </message>
+    <message>
+        <source>changed to</source>
+        <translation>geändert in</translation>
     </message>
     <message>
         <source>cmin.</source>
@@ -9065,16 +13458,36 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>department</source>
+        <translation>Abteilung</translation>
+    </message>
+    <message>
+        <source>floor type</source>
+        <translation>Bodenart</translation>
+    </message>
+    <message>
+        <source>has Workplan, with IDX</source>
+        <translation>hat Arbeitsplan mit IDX</translation>
+    </message>
+    <message>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunde</translation>
     </message>
     <message>
-        <source>is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <source>hrs.</source>
+        <translation>Std.</translation>
     </message>
     <message>
-        <source>marked object(s) to:</source>
-        <translation type="unfinished"></translation>
+        <source>hygienic room type</source>
+        <translation>hygienischer Raumtyp</translation>
+    </message>
+    <message>
+        <source>hygienic rooom type</source>
+        <translation>hygienischer Raumtyp</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>min/m²</source>
@@ -9089,8 +13502,12 @@ you change change/modify tasks or methods</source>
         <translation>m²/Stunde</translation>
     </message>
     <message>
+        <source>m²/hour:</source>
+        <translation>m²/Stunde:</translation>
+    </message>
+    <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>not calculated</source>
@@ -9102,7 +13519,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>page(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite(n)</translation>
     </message>
     <message>
         <source>pcs.</source>
@@ -9113,12 +13530,36 @@ you change change/modify tasks or methods</source>
         <translation>pro Jahr</translation>
     </message>
     <message>
+        <source>person</source>
+        <translation>Person</translation>
+    </message>
+    <message>
         <source>prioritized</source>
-        <translation type="unfinished"></translation>
+        <translation>priorisiert</translation>
+    </message>
+    <message>
+        <source>quality profile</source>
+        <translation>Qualitätsprofil</translation>
+    </message>
+    <message>
+        <source>referens set to -1</source>
+        <translation>Verweis auf -1 gesetzt</translation>
+    </message>
+    <message>
+        <source>room group</source>
+        <translation>Raumgruppe</translation>
+    </message>
+    <message>
+        <source>service profile</source>
+        <translation>Serviceprofil</translation>
     </message>
     <message>
         <source>text</source>
         <translation>Text</translation>
+    </message>
+    <message>
+        <source>ver. </source>
+        <translation>Ver. </translation>
     </message>
     <message>
         <source>w/o factor</source>
@@ -9127,6 +13568,10 @@ you change change/modify tasks or methods</source>
     <message>
         <source>with factor</source>
         <translation>m. Faktor</translation>
+    </message>
+    <message>
+        <source>workplan</source>
+        <translation>Arbeitsplan</translation>
     </message>
 </context>
 </TS>

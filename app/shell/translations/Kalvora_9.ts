@@ -4,12 +4,24 @@
 <context>
     <name>Kalvora</name>
     <message>
+        <source>	Amount: %1	Shifts: %2	Shifts+: %3</source>
+        <translation>	Amount: %1	Shifts: %2	Shifts+: %3</translation>
+    </message>
+    <message>
         <source>  Deleting:   %1</source>
         <translation>  Deleting:   %1</translation>
     </message>
     <message>
         <source>  Recalculating:   %1</source>
         <translation>  Recalculating:   %1</translation>
+    </message>
+    <message>
+        <source>  Total: %1</source>
+        <translation>  Total: %1</translation>
+    </message>
+    <message>
+        <source> %1 marked object(s)</source>
+        <translation> %1 marked object(s)</translation>
     </message>
     <message>
         <source> No TabCon Driver found ...</source>
@@ -24,12 +36,32 @@
         <translation> No WinTab32 Driver found ...</translation>
     </message>
     <message>
+        <source> ver.</source>
+        <translation> ver.</translation>
+    </message>
+    <message>
+        <source>!! OBS OBS OBS !!&#13;
+&#13;
+You have marked a background graphics file. &#13;
+&#13;
+Are you sure that you want to delete this graphics file from your background?</source>
+        <translation>!! OBS OBS OBS !!&#13;
+&#13;
+You have marked a background graphics file. &#13;
+&#13;
+Are you sure that you want to delete this graphics file from your background?</translation>
+    </message>
+    <message>
         <source>"%1" [Included]</source>
         <translation>"%1" [Included]</translation>
     </message>
     <message>
         <source>"%1" [Not Incl.]</source>
         <translation>"%1" [Not Incl.]</translation>
+    </message>
+    <message>
+        <source>"%1" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.</source>
+        <translation>"%1" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
@@ -66,6 +98,34 @@
     <message>
         <source>%1 (Amount: %2 Time: %3)</source>
         <translation>%1 (Amount: %2 Time: %3)</translation>
+    </message>
+    <message>
+        <source>%1 Lazy user(s) were found and executed.</source>
+        <translation>%1 Lazy user(s) were found and executed.</translation>
+    </message>
+    <message>
+        <source>%1 department(s) corrected</source>
+        <translation>%1 department(s) corrected</translation>
+    </message>
+    <message>
+        <source>%1 m² per hour</source>
+        <translation>%1 m² per hour</translation>
+    </message>
+    <message>
+        <source>%1 m²/hour</source>
+        <translation>%1 m²/hour</translation>
+    </message>
+    <message>
+        <source>%1/hour</source>
+        <translation>%1/hour</translation>
+    </message>
+    <message>
+        <source>%1/norm.</source>
+        <translation>%1/norm.</translation>
+    </message>
+    <message>
+        <source>%1:  (unchanged)</source>
+        <translation>%1:  (unchanged)</translation>
     </message>
     <message>
         <source>%1: '%2' is not a valid number</source>
@@ -124,12 +184,60 @@
         <translation>&amp;Index</translation>
     </message>
     <message>
+        <source>&amp;Next Room</source>
+        <translation>&amp;Next Room</translation>
+    </message>
+    <message>
+        <source>&amp;Pan Mode</source>
+        <translation>&amp;Pan Mode</translation>
+    </message>
+    <message>
         <source>&amp;Paste</source>
         <translation>&amp;Paste</translation>
     </message>
     <message>
+        <source>&amp;Previous Room</source>
+        <translation>&amp;Previous Room</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>&amp;Print ...</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Calibration</source>
+        <translation>&amp;Reset Calibration</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Fixpoint</source>
+        <translation>&amp;Reset Fixpoint</translation>
+    </message>
+    <message>
+        <source>&amp;Room Info</source>
+        <translation>&amp;Room Info</translation>
+    </message>
+    <message>
+        <source>&amp;Set Calibration</source>
+        <translation>&amp;Set Calibration</translation>
+    </message>
+    <message>
+        <source>&amp;Set Fixpoint</source>
+        <translation>&amp;Set Fixpoint</translation>
+    </message>
+    <message>
+        <source>&amp;Subtract Area</source>
+        <translation>&amp;Subtract Area</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
         <source>&amp;View</source>
         <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Mode</source>
+        <translation>&amp;Zoom Mode</translation>
     </message>
     <message>
         <source>'%1' is not a valid date and time</source>
@@ -204,6 +312,30 @@
         <translation>( Window clean. /</translation>
     </message>
     <message>
+        <source>(%1) Selected elements</source>
+        <translation>(%1) Selected elements</translation>
+    </message>
+    <message>
+        <source>(0) Selected elements</source>
+        <translation>(0) Selected elements</translation>
+    </message>
+    <message>
+        <source>(Check ID)</source>
+        <translation>(Check ID)</translation>
+    </message>
+    <message>
+        <source>(If any)  Specific workplan(s)/department(s)</source>
+        <translation>(If any)  Specific workplan(s)/department(s)</translation>
+    </message>
+    <message>
+        <source>(If any) Specific selection, type 1 - Change report name on report?</source>
+        <translation>(If any) Specific selection, type 1 - Change report name on report?</translation>
+    </message>
+    <message>
+        <source>(If any) Specific selection, type 2 - Change report name on report?</source>
+        <translation>(If any) Specific selection, type 2 - Change report name on report?</translation>
+    </message>
+    <message>
         <source>(No Time)</source>
         <translation>(No Time)</translation>
     </message>
@@ -214,6 +346,10 @@
     <message>
         <source>(Some)</source>
         <translation>(Some)</translation>
+    </message>
+    <message>
+        <source>(Write down, search, check &amp; correct)</source>
+        <translation>(Write down, search, check &amp; correct)</translation>
     </message>
     <message>
         <source>1 month</source>
@@ -284,6 +420,16 @@
         <translation>A database with the same name already exists, try another name.</translation>
     </message>
     <message>
+        <source>A specific %1 is selected as a filter on the show griddata.&#13;
+Do you want the drawing temporarily named after the selected %2?</source>
+        <translation>A specific %1 is selected as a filter on the show griddata.&#13;
+Do you want the drawing temporarily named after the selected %2?</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>ALL</translation>
+    </message>
+    <message>
         <source>AQL</source>
         <translation>AQL</translation>
     </message>
@@ -294,6 +440,10 @@
     <message>
         <source>About Kalvora</source>
         <translation>About Kalvora</translation>
+    </message>
+    <message>
+        <source>Acc. Levels</source>
+        <translation>Acc. Levels</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
@@ -308,6 +458,30 @@
         <translation>Accepted Without Inspection</translation>
     </message>
     <message>
+        <source>Access Level</source>
+        <translation>Access Level</translation>
+    </message>
+    <message>
+        <source>Access Level Definitions</source>
+        <translation>Access Level Definitions</translation>
+    </message>
+    <message>
+        <source>Access info:</source>
+        <translation>Access info:</translation>
+    </message>
+    <message>
+        <source>Access to online update:	Level 9</source>
+        <translation>Access to online update:	Level 9</translation>
+    </message>
+    <message>
+        <source>Accomplished</source>
+        <translation>Accomplished</translation>
+    </message>
+    <message>
+        <source>Accomplished - No colliding id's were found.</source>
+        <translation>Accomplished - No colliding id's were found.</translation>
+    </message>
+    <message>
         <source>According to the DSF 2451 standard description, the quality profile
 is to low for the current selected hygenic roomtypes hygenic level.</source>
         <translation>According to the DSF 2451 standard description, the quality profile
@@ -320,8 +494,20 @@ are better merged with another quality profile.</source>
 are better merged with another quality profile.</translation>
     </message>
     <message>
+        <source>Action......</source>
+        <translation>Action......</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>Active</translation>
+    </message>
+    <message>
+        <source>Active %1</source>
+        <translation>Active %1</translation>
+    </message>
+    <message>
+        <source>Active end date</source>
+        <translation>Active end date</translation>
     </message>
     <message>
         <source>Active level</source>
@@ -334,6 +520,102 @@ are better merged with another quality profile.</translation>
     <message>
         <source>Actual days/weeks/months calc</source>
         <translation>Actual days/weeks/months calc</translation>
+    </message>
+    <message>
+        <source>Actual period</source>
+        <translation>Actual period</translation>
+    </message>
+    <message>
+        <source>Actual period alternative program id</source>
+        <translation>Actual period alternative program id</translation>
+    </message>
+    <message>
+        <source>Actual period alternative program name</source>
+        <translation>Actual period alternative program name</translation>
+    </message>
+    <message>
+        <source>Actual period average daily cost basis</source>
+        <translation>Actual period average daily cost basis</translation>
+    </message>
+    <message>
+        <source>Actual period average daily cost total</source>
+        <translation>Actual period average daily cost total</translation>
+    </message>
+    <message>
+        <source>Actual period average daily cost trim</source>
+        <translation>Actual period average daily cost trim</translation>
+    </message>
+    <message>
+        <source>Actual period average daily time basis</source>
+        <translation>Actual period average daily time basis</translation>
+    </message>
+    <message>
+        <source>Actual period average daily time total</source>
+        <translation>Actual period average daily time total</translation>
+    </message>
+    <message>
+        <source>Actual period average daily time trim</source>
+        <translation>Actual period average daily time trim</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 1 Name</source>
+        <translation>Actual period normal methode 1 Name</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 1 id</source>
+        <translation>Actual period normal methode 1 id</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 2 id</source>
+        <translation>Actual period normal methode 2 id</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 2 name</source>
+        <translation>Actual period normal methode 2 name</translation>
+    </message>
+    <message>
+        <source>Actual period program Code</source>
+        <translation>Actual period program Code</translation>
+    </message>
+    <message>
+        <source>Actual period program id</source>
+        <translation>Actual period program id</translation>
+    </message>
+    <message>
+        <source>Actual period program name</source>
+        <translation>Actual period program name</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 1 id</source>
+        <translation>Actual period thorough method 1 id</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 1 name</source>
+        <translation>Actual period thorough method 1 name</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 2 id</source>
+        <translation>Actual period thorough method 2 id</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 2 name</source>
+        <translation>Actual period thorough method 2 name</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 1 Name</source>
+        <translation>Actual period trim method 1 Name</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 1 id</source>
+        <translation>Actual period trim method 1 id</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 2 id</source>
+        <translation>Actual period trim method 2 id</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 2 name</source>
+        <translation>Actual period trim method 2 name</translation>
     </message>
     <message>
         <source>Add</source>
@@ -368,6 +650,10 @@ are better merged with another quality profile.</translation>
         <translation>Adding Room</translation>
     </message>
     <message>
+        <source>Additional Info</source>
+        <translation>Additional Info</translation>
+    </message>
+    <message>
         <source>Additional Requirement</source>
         <translation>Additional Requirement</translation>
     </message>
@@ -400,6 +686,10 @@ are better merged with another quality profile.</translation>
         <translation>All (*.*)</translation>
     </message>
     <message>
+        <source>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</source>
+        <translation>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</translation>
+    </message>
+    <message>
         <source>All Available</source>
         <translation>All Available</translation>
     </message>
@@ -414,6 +704,14 @@ are better merged with another quality profile.</translation>
     <message>
         <source>All assigned to workplans.</source>
         <translation>All assigned to workplans.</translation>
+    </message>
+    <message>
+        <source>All available work</source>
+        <translation>All available work</translation>
+    </message>
+    <message>
+        <source>All avg.</source>
+        <translation>All avg.</translation>
     </message>
     <message>
         <source>All data will be lost, are you sure you want to delete?</source>
@@ -444,6 +742,10 @@ are better merged with another quality profile.</translation>
         <translation>Alt. Pgm.</translation>
     </message>
     <message>
+        <source>Alt. or pgm.</source>
+        <translation>Alt. or pgm.</translation>
+    </message>
+    <message>
         <source>Alt. program</source>
         <translation>Alt. program</translation>
     </message>
@@ -462,6 +764,14 @@ are better merged with another quality profile.</translation>
     <message>
         <source>Alternate Period 3 Programs</source>
         <translation>Alternate Period 3 Programs</translation>
+    </message>
+    <message>
+        <source>Alternativ Id</source>
+        <translation>Alternativ Id</translation>
+    </message>
+    <message>
+        <source>Alternativ name</source>
+        <translation>Alternativ name</translation>
     </message>
     <message>
         <source>Alternative level names</source>
@@ -520,6 +830,32 @@ are better merged with another quality profile.</translation>
         <translation>And one more time. All data will be lost, are you sure you want to delete?</translation>
     </message>
     <message>
+        <source>Angle: %1°</source>
+        <translation>Angle: %1°</translation>
+    </message>
+    <message>
+        <source>Applying changes ...</source>
+        <translation>Applying changes ...</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Aqua</translation>
+    </message>
+    <message>
+        <source>Are you sure that "Kalvoras" Main Form settings?</source>
+        <translation>Are you sure that "Kalvoras" Main Form settings?</translation>
+    </message>
+    <message>
+        <source>Are you sure that ALL form settings should be deleted from The Registration Database?</source>
+        <translation>Are you sure that ALL form settings should be deleted from The Registration Database?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to change workplans plantype&#13;
+from plantype %1 to %2</source>
+        <translation>Are you sure that you want to change workplans plantype&#13;
+from plantype %1 to %2</translation>
+    </message>
+    <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
         <translation>Are you sure that you want to copy selected frequencies&#13;
@@ -544,6 +880,20 @@ time and/or cost fields, and reset them to the value 0?</source>
 time and/or cost fields, and reset them to the value 0?</translation>
     </message>
     <message>
+        <source>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?&#13;
+The affected "rooms" are shown as grayish marked on drawing.</source>
+        <translation>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?&#13;
+The affected "rooms" are shown as grayish marked on drawing.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the graphics, marked on the drawing tabsheet?</source>
+        <translation>Are you sure that you want to delete the graphics, marked on the drawing tabsheet?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the texts from the selected object(s)?</source>
+        <translation>Are you sure that you want to delete the texts from the selected object(s)?</translation>
+    </message>
+    <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
         <translation>Are you sure that you want to delete this ceiling element?</translation>
     </message>
@@ -564,10 +914,6 @@ time and/or cost fields, and reset them to the value 0?</translation>
         <translation>Are you sure that you want to delete this method?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete this object</source>
-        <translation>Are you sure that you want to delete this object</translation>
-    </message>
-    <message>
         <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
         <translation>Are you sure that you want to delete this object&#13;
@@ -586,6 +932,10 @@ and its connected elements?</translation>
         <translation>Are you sure that you want to delete this undefined element?</translation>
     </message>
     <message>
+        <source>Are you sure that you want to delete this user?</source>
+        <translation>Are you sure that you want to delete this user?</translation>
+    </message>
+    <message>
         <source>Are you sure that you want to delete this wall element?</source>
         <translation>Are you sure that you want to delete this wall element?</translation>
     </message>
@@ -598,6 +948,10 @@ and its connected elements?</translation>
 and its connected elements?</source>
         <translation>Are you sure that you want to move this object&#13;
 and its connected elements?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to reset the text anchor on the selected object(s)?</source>
+        <translation>Are you sure that you want to reset the text anchor on the selected object(s)?</translation>
     </message>
     <message>
         <source>Are you sure you want to create room drawings &#13;
@@ -626,6 +980,18 @@ from DXF layer:</translation>
         <translation>Area (%1)</translation>
     </message>
     <message>
+        <source>Area Planning</source>
+        <translation>Area Planning</translation>
+    </message>
+    <message>
+        <source>Area Planning / Work Assignment</source>
+        <translation>Area Planning / Work Assignment</translation>
+    </message>
+    <message>
+        <source>Area and Time columns</source>
+        <translation>Area and Time columns</translation>
+    </message>
+    <message>
         <source>Area based</source>
         <translation>Area based</translation>
     </message>
@@ -636,6 +1002,22 @@ from DXF layer:</translation>
     <message>
         <source>Area based w/time</source>
         <translation>Area based w/time</translation>
+    </message>
+    <message>
+        <source>Area brutto</source>
+        <translation>Area brutto</translation>
+    </message>
+    <message>
+        <source>Area details</source>
+        <translation>Area details</translation>
+    </message>
+    <message>
+        <source>Area netto</source>
+        <translation>Area netto</translation>
+    </message>
+    <message>
+        <source>Area total</source>
+        <translation>Area total</translation>
     </message>
     <message>
         <source>Area view</source>
@@ -686,8 +1068,24 @@ from DXF layer:</translation>
         <translation>Area/Working(Avg.Daily)</translation>
     </message>
     <message>
+        <source>Area:</source>
+        <translation>Area:</translation>
+    </message>
+    <message>
         <source>Areabased factor</source>
         <translation>Areabased factor</translation>
+    </message>
+    <message>
+        <source>Ass. Basis</source>
+        <translation>Ass. Basis</translation>
+    </message>
+    <message>
+        <source>Ass. Trim</source>
+        <translation>Ass. Trim</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Assign</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -702,6 +1100,38 @@ from DXF layer:</translation>
         <translation>Assign Room Group:</translation>
     </message>
     <message>
+        <source>Assign Selected Workplan(s)</source>
+        <translation>Assign Selected Workplan(s)</translation>
+    </message>
+    <message>
+        <source>Assign Symbol</source>
+        <translation>Assign Symbol</translation>
+    </message>
+    <message>
+        <source>Assign To Grouping A</source>
+        <translation>Assign To Grouping A</translation>
+    </message>
+    <message>
+        <source>Assign To Grouping B</source>
+        <translation>Assign To Grouping B</translation>
+    </message>
+    <message>
+        <source>Assign Work</source>
+        <translation>Assign Work</translation>
+    </message>
+    <message>
+        <source>Assign multiple symbols...</source>
+        <translation>Assign multiple symbols...</translation>
+    </message>
+    <message>
+        <source>Assign selected 'room(s)' to active workplan.</source>
+        <translation>Assign selected 'room(s)' to active workplan.</translation>
+    </message>
+    <message>
+        <source>Assign selected grid to the rooms clicked on by the brush.</source>
+        <translation>Assign selected grid to the rooms clicked on by the brush.</translation>
+    </message>
+    <message>
         <source>Assign selected symbol to a room</source>
         <translation>Assign selected symbol to a room</translation>
     </message>
@@ -710,8 +1140,68 @@ from DXF layer:</translation>
         <translation>Assign to all object-/worktypes</translation>
     </message>
     <message>
+        <source>Assign work</source>
+        <translation>Assign work</translation>
+    </message>
+    <message>
+        <source>Assigned / Planned Work</source>
+        <translation>Assigned / Planned Work</translation>
+    </message>
+    <message>
+        <source>Assigned building floors:</source>
+        <translation>Assigned building floors:</translation>
+    </message>
+    <message>
+        <source>Assigned buildings:</source>
+        <translation>Assigned buildings:</translation>
+    </message>
+    <message>
+        <source>Assigned cost groups</source>
+        <translation>Assigned cost groups</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total area:</source>
+        <translation>Assigned rooms total area:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total circumference:</source>
+        <translation>Assigned rooms total circumference:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total height:</source>
+        <translation>Assigned rooms total height:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total volume:</source>
+        <translation>Assigned rooms total volume:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total wallspace:</source>
+        <translation>Assigned rooms total wallspace:</translation>
+    </message>
+    <message>
+        <source>Assigned totally:</source>
+        <translation>Assigned totally:</translation>
+    </message>
+    <message>
+        <source>Assigned with time:</source>
+        <translation>Assigned with time:</translation>
+    </message>
+    <message>
+        <source>Assigned work</source>
+        <translation>Assigned work</translation>
+    </message>
+    <message>
         <source>Assigned workplans</source>
         <translation>Assigned workplans</translation>
+    </message>
+    <message>
+        <source>Assigned:</source>
+        <translation>Assigned:</translation>
+    </message>
+    <message>
+        <source>Assigning</source>
+        <translation>Assigning</translation>
     </message>
     <message>
         <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
@@ -720,12 +1210,34 @@ Left-click to assign and right-click to remove assingment.</source>
 Left-click to assign and right-click to remove assingment.</translation>
     </message>
     <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).&#13;
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Assigning "Cost Group %1" to specific types of work (object-/worktype).&#13;
+Left-click to assign and right-click to remove assingment.</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <translation>Assignment</translation>
+    </message>
+    <message>
         <source>Assignment Error!</source>
         <translation>Assignment Error!</translation>
     </message>
     <message>
         <source>Assistant</source>
         <translation>Assistant</translation>
+    </message>
+    <message>
+        <source>Assistant ID</source>
+        <translation>Assistant ID</translation>
+    </message>
+    <message>
+        <source>Assistant Name</source>
+        <translation>Assistant Name</translation>
+    </message>
+    <message>
+        <source>Assistant(s)</source>
+        <translation>Assistant(s)</translation>
     </message>
     <message>
         <source>Assistants</source>
@@ -752,28 +1264,88 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Auto inspect</translation>
     </message>
     <message>
+        <source>Auto sum</source>
+        <translation>Auto sum</translation>
+    </message>
+    <message>
+        <source>Autoincrement Index Found</source>
+        <translation>Autoincrement Index Found</translation>
+    </message>
+    <message>
         <source>Automated</source>
         <translation>Automated</translation>
+    </message>
+    <message>
+        <source>Automatic accept overwriting a previous written file  -  Warning ! </source>
+        <translation>Automatic accept overwriting a previous written file  -  Warning ! </translation>
     </message>
     <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
         <translation>Automatic fill our requirement default value, when inspection of room is done.</translation>
     </message>
     <message>
+        <source>Automatic place PDF in customers document folder, if any. Otherwise in database folder.</source>
+        <translation>Automatic place PDF in customers document folder, if any. Otherwise in database folder.</translation>
+    </message>
+    <message>
+        <source>Automatically select new room after drawing</source>
+        <translation>Automatically select new room after drawing</translation>
+    </message>
+    <message>
         <source>Available</source>
         <translation>Available</translation>
+    </message>
+    <message>
+        <source>Aver daily time</source>
+        <translation>Aver daily time</translation>
+    </message>
+    <message>
+        <source>Average Calc.</source>
+        <translation>Average Calc.</translation>
+    </message>
+    <message>
+        <source>Average daily cost</source>
+        <translation>Average daily cost</translation>
     </message>
     <message>
         <source>Average daily costs</source>
         <translation>Average daily costs</translation>
     </message>
     <message>
+        <source>Average daily production area</source>
+        <translation>Average daily production area</translation>
+    </message>
+    <message>
         <source>Average daily time</source>
         <translation>Average daily time</translation>
     </message>
     <message>
+        <source>Average daily working area</source>
+        <translation>Average daily working area</translation>
+    </message>
+    <message>
         <source>Average daily working area, m²</source>
         <translation>Average daily working area, m²</translation>
+    </message>
+    <message>
+        <source>Avg.</source>
+        <translation>Avg.</translation>
+    </message>
+    <message>
+        <source>Avg. %1/hour</source>
+        <translation>Avg. %1/hour</translation>
+    </message>
+    <message>
+        <source>Avg. %1/norm.</source>
+        <translation>Avg. %1/norm.</translation>
+    </message>
+    <message>
+        <source>Avg. Active %1</source>
+        <translation>Avg. Active %1</translation>
+    </message>
+    <message>
+        <source>Avg. Total %1</source>
+        <translation>Avg. Total %1</translation>
     </message>
     <message>
         <source>Avg. production</source>
@@ -782,6 +1354,10 @@ Left-click to assign and right-click to remove assingment.</translation>
     <message>
         <source>Awaiting results</source>
         <translation>Awaiting results</translation>
+    </message>
+    <message>
+        <source>Back color</source>
+        <translation>Back color</translation>
     </message>
     <message>
         <source>Background color</source>
@@ -798,6 +1374,10 @@ Left-click to assign and right-click to remove assingment.</translation>
     <message>
         <source>Basis Model</source>
         <translation>Basis Model</translation>
+    </message>
+    <message>
+        <source>Basis Model(s)</source>
+        <translation>Basis Model(s)</translation>
     </message>
     <message>
         <source>Basis Models</source>
@@ -820,8 +1400,16 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Basis work</translation>
     </message>
     <message>
+        <source>Basis/Shift work</source>
+        <translation>Basis/Shift work</translation>
+    </message>
+    <message>
         <source>Basis/Trim</source>
         <translation>Basis/Trim</translation>
+    </message>
+    <message>
+        <source>Basis:</source>
+        <translation>Basis:</translation>
     </message>
     <message>
         <source>Basismodel area-based data representation.</source>
@@ -868,6 +1456,10 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>Bitmaps (*.bmp)</translation>
     </message>
     <message>
+        <source>Black</source>
+        <translation>Black</translation>
+    </message>
+    <message>
         <source>Bldg.</source>
         <translation>Bldg.</translation>
     </message>
@@ -878,6 +1470,18 @@ Left-click to assign and right-click to remove assingment.</translation>
     <message>
         <source>Bldg.Sh.+</source>
         <translation>Bldg.Sh.+</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Bold single</source>
+        <translation>Bold single</translation>
     </message>
     <message>
         <source>Both basis and trim work</source>
@@ -922,6 +1526,14 @@ Please be aware that setting this parameter can will influence both calculations
         <translation>Building Group</translation>
     </message>
     <message>
+        <source>Building ID</source>
+        <translation>Building ID</translation>
+    </message>
+    <message>
+        <source>Building Name</source>
+        <translation>Building Name</translation>
+    </message>
+    <message>
         <source>Building Part</source>
         <translation>Building Part</translation>
     </message>
@@ -958,6 +1570,10 @@ Please be aware that setting this parameter can will influence both calculations
         <translation>Buildings</translation>
     </message>
     <message>
+        <source>Buildings, floors and rooms</source>
+        <translation>Buildings, floors and rooms</translation>
+    </message>
+    <message>
         <source>But switched OFF on level!</source>
         <translation>But switched OFF on level!</translation>
     </message>
@@ -966,12 +1582,28 @@ Please be aware that setting this parameter can will influence both calculations
         <translation>Button</translation>
     </message>
     <message>
+        <source>Button %1</source>
+        <translation>Button %1</translation>
+    </message>
+    <message>
         <source>Buttons</source>
         <translation>Buttons</translation>
     </message>
     <message>
+        <source>Bypass checking for running application</source>
+        <translation>Bypass checking for running application</translation>
+    </message>
+    <message>
         <source>CAD - Gridtype headers</source>
         <translation>CAD - Gridtype headers</translation>
+    </message>
+    <message>
+        <source>CAD Drawing</source>
+        <translation>CAD Drawing</translation>
+    </message>
+    <message>
+        <source>CAD Drawing:</source>
+        <translation>CAD Drawing:</translation>
     </message>
     <message>
         <source>CAD Options</source>
@@ -980,6 +1612,10 @@ Please be aware that setting this parameter can will influence both calculations
     <message>
         <source>CAD options (Kalvora) (*.opt)</source>
         <translation>CAD options (Kalvora) (*.opt)</translation>
+    </message>
+    <message>
+        <source>CEILING</source>
+        <translation>CEILING</translation>
     </message>
     <message>
         <source>Calc. And Draw Details</source>
@@ -994,8 +1630,28 @@ Please be aware that setting this parameter can will influence both calculations
         <translation>Calculate Accumulated Sums... %1/%2</translation>
     </message>
     <message>
+        <source>Calculate Scale</source>
+        <translation>Calculate Scale</translation>
+    </message>
+    <message>
         <source>Calculate following plantype(s)</source>
         <translation>Calculate following plantype(s)</translation>
+    </message>
+    <message>
+        <source>Calculate length: Set 1st point ...</source>
+        <translation>Calculate length: Set 1st point ...</translation>
+    </message>
+    <message>
+        <source>Calculate length: Set next point ...</source>
+        <translation>Calculate length: Set next point ...</translation>
+    </message>
+    <message>
+        <source>Calculate new scale: Set 1st point ... (on the digitizer)</source>
+        <translation>Calculate new scale: Set 1st point ... (on the digitizer)</translation>
+    </message>
+    <message>
+        <source>Calculate new scale: Set 2nd point ... (on the digitizer)</source>
+        <translation>Calculate new scale: Set 2nd point ... (on the digitizer)</translation>
     </message>
     <message>
         <source>Calculate object as area-based</source>
@@ -1030,6 +1686,14 @@ Please be aware that setting this parameter can will influence both calculations
         <translation>Calendar</translation>
     </message>
     <message>
+        <source>Calibration: Set 1st point ... (on the digitizer)</source>
+        <translation>Calibration: Set 1st point ... (on the digitizer)</translation>
+    </message>
+    <message>
+        <source>Calibration: Set 2nd point ... (on the digitizer)</source>
+        <translation>Calibration: Set 2nd point ... (on the digitizer)</translation>
+    </message>
+    <message>
         <source>Can't insert sheet reference!</source>
         <translation>Can't insert sheet reference!</translation>
     </message>
@@ -1046,12 +1710,24 @@ Please be aware that setting this parameter can will influence both calculations
         <translation>Cancel</translation>
     </message>
     <message>
+        <source>Cannot back up the database to %1: %2</source>
+        <translation>Cannot back up the database to %1: %2</translation>
+    </message>
+    <message>
         <source>Cannot create file "%1". %2</source>
         <translation>Cannot create file "%1". %2</translation>
     </message>
     <message>
         <source>Cannot open file "%1". %2</source>
         <translation>Cannot open file "%1". %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Cannot read %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Cannot write %1</translation>
     </message>
     <message>
         <source>Cannot write the file. %1</source>
@@ -1074,6 +1750,26 @@ Please be aware that setting this parameter can will influence both calculations
         <translation>Ceiling Set</translation>
     </message>
     <message>
+        <source>Ceiling id</source>
+        <translation>Ceiling id</translation>
+    </message>
+    <message>
+        <source>Ceiling name</source>
+        <translation>Ceiling name</translation>
+    </message>
+    <message>
+        <source>Cell place outside the sheet: %1</source>
+        <translation>Cell place outside the sheet: %1</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>Centimeters</translation>
+    </message>
+    <message>
         <source>Change</source>
         <translation>Change</translation>
     </message>
@@ -1088,6 +1784,18 @@ Please be aware that setting this parameter can will influence both calculations
     <message>
         <source>Change Directory</source>
         <translation>Change Directory</translation>
+    </message>
+    <message>
+        <source>Change ISO Codes</source>
+        <translation>Change ISO Codes</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Change Password</translation>
+    </message>
+    <message>
+        <source>Change Plantype Connection (Be aware)</source>
+        <translation>Change Plantype Connection (Be aware)</translation>
     </message>
     <message>
         <source>Change Tabsheet Position to...</source>
@@ -1126,8 +1834,30 @@ Please be aware that setting this parameter can will influence both calculations
         <translation>Change font</translation>
     </message>
     <message>
+        <source>Change font...</source>
+        <translation>Change font...</translation>
+    </message>
+    <message>
         <source>Change incorrect programcodes?</source>
         <translation>Change incorrect programcodes?</translation>
+    </message>
+    <message>
+        <source>Change names</source>
+        <translation>Change names</translation>
+    </message>
+    <message>
+        <source>Change object relations</source>
+        <translation>Change object relations</translation>
+    </message>
+    <message>
+        <source>Change show mode</source>
+        <translation>Change show mode</translation>
+    </message>
+    <message>
+        <source>Change text info on rooms, not within&#13;
+the scope of a "Specific" selection below.</source>
+        <translation>Change text info on rooms, not within&#13;
+the scope of a "Specific" selection below.</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -1136,6 +1866,10 @@ Please be aware that setting this parameter can will influence both calculations
     <message>
         <source>Change time format (settings can be changed in usersettings)</source>
         <translation>Change time format (settings can be changed in usersettings)</translation>
+    </message>
+    <message>
+        <source>Change timeformat</source>
+        <translation>Change timeformat</translation>
     </message>
     <message>
         <source>Change to ID</source>
@@ -1154,10 +1888,18 @@ Please be aware that setting this parameter can will influence both calculations
         <translation>Changed</translation>
     </message>
     <message>
+        <source>Changes Made</source>
+        <translation>Changes Made</translation>
+    </message>
+    <message>
         <source>Changes that have influence on the total calulation have been made.&#13;
 Recalculate customer ?</source>
         <translation>Changes that have influence on the total calulation have been made.&#13;
 Recalculate customer ?</translation>
+    </message>
+    <message>
+        <source>Changing drawing area(s) ...</source>
+        <translation>Changing drawing area(s) ...</translation>
     </message>
     <message>
         <source>Changing drawing quality ...</source>
@@ -1166,6 +1908,22 @@ Recalculate customer ?</translation>
     <message>
         <source>Character</source>
         <translation>Character</translation>
+    </message>
+    <message>
+        <source>Check for Unique indexes</source>
+        <translation>Check for Unique indexes</translation>
+    </message>
+    <message>
+        <source>Check/correct for "Unique indexes" on levels</source>
+        <translation>Check/correct for "Unique indexes" on levels</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Checking</translation>
+    </message>
+    <message>
+        <source>Checking for unique indexes</source>
+        <translation>Checking for unique indexes</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -1208,8 +1966,32 @@ Recalculate customer ?</translation>
         <translation>City</translation>
     </message>
     <message>
+        <source>Clean.days</source>
+        <translation>Clean.days</translation>
+    </message>
+    <message>
+        <source>Clean.days, act.per.</source>
+        <translation>Clean.days, act.per.</translation>
+    </message>
+    <message>
+        <source>Clean.days, period 1</source>
+        <translation>Clean.days, period 1</translation>
+    </message>
+    <message>
+        <source>Clean.days, period 2</source>
+        <translation>Clean.days, period 2</translation>
+    </message>
+    <message>
+        <source>Clean.days, period 3</source>
+        <translation>Clean.days, period 3</translation>
+    </message>
+    <message>
         <source>Cleaning</source>
         <translation>Cleaning</translation>
+    </message>
+    <message>
+        <source>Cleaning Days</source>
+        <translation>Cleaning Days</translation>
     </message>
     <message>
         <source>Cleaning Round</source>
@@ -1240,6 +2022,10 @@ Recalculate customer ?</translation>
         <translation>Close</translation>
     </message>
     <message>
+        <source>Close the Kalvora</source>
+        <translation>Close the Kalvora</translation>
+    </message>
+    <message>
         <source>Close the selected digitizer profile</source>
         <translation>Close the selected digitizer profile</translation>
     </message>
@@ -1252,16 +2038,56 @@ Recalculate customer ?</translation>
         <translation>Code</translation>
     </message>
     <message>
+        <source>Col width</source>
+        <translation>Col width</translation>
+    </message>
+    <message>
+        <source>Col width...</source>
+        <translation>Col width...</translation>
+    </message>
+    <message>
         <source>Color</source>
         <translation>Color</translation>
+    </message>
+    <message>
+        <source>Color Assignment (Automatic)</source>
+        <translation>Color Assignment (Automatic)</translation>
     </message>
     <message>
         <source>Color On/Off</source>
         <translation>Color On/Off</translation>
     </message>
     <message>
+        <source>Color Range - From Selected To Bottom Item</source>
+        <translation>Color Range - From Selected To Bottom Item</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item To Bottom Item</source>
+        <translation>Color Range - From Top Item To Bottom Item</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item To Selected</source>
+        <translation>Color Range - From Top Item To Selected</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item, Via Selected (Reference Point), To Bottom Item</source>
+        <translation>Color Range - From Top Item, Via Selected (Reference Point), To Bottom Item</translation>
+    </message>
+    <message>
         <source>Colors (F/B)</source>
         <translation>Colors (F/B)</translation>
+    </message>
+    <message>
+        <source>Column count</source>
+        <translation>Column count</translation>
+    </message>
+    <message>
+        <source>Column count...</source>
+        <translation>Column count...</translation>
+    </message>
+    <message>
+        <source>Column(s)</source>
+        <translation>Column(s)</translation>
     </message>
     <message>
         <source>Column(s):</source>
@@ -1276,12 +2102,24 @@ Recalculate customer ?</translation>
         <translation>Comma count</translation>
     </message>
     <message>
+        <source>Comma separated files (*.csv);;All files (*.*)</source>
+        <translation>Comma separated files (*.csv);;All files (*.*)</translation>
+    </message>
+    <message>
         <source>Comment</source>
         <translation>Comment</translation>
     </message>
     <message>
         <source>Comment/Note</source>
         <translation>Comment/Note</translation>
+    </message>
+    <message>
+        <source>CommentField</source>
+        <translation>CommentField</translation>
+    </message>
+    <message>
+        <source>Comments &amp; Notes</source>
+        <translation>Comments &amp; Notes</translation>
     </message>
     <message>
         <source>Comments and notes</source>
@@ -1300,6 +2138,10 @@ Recalculate customer ?</translation>
         <translation>Confirm</translation>
     </message>
     <message>
+        <source>Connected levels:</source>
+        <translation>Connected levels:</translation>
+    </message>
+    <message>
         <source>Connection properties</source>
         <translation>Connection properties</translation>
     </message>
@@ -1310,6 +2152,10 @@ Recalculate customer ?</translation>
     <message>
         <source>Connections</source>
         <translation>Connections</translation>
+    </message>
+    <message>
+        <source>Connections between basismodel methods and floor.</source>
+        <translation>Connections between basismodel methods and floor.</translation>
     </message>
     <message>
         <source>Consultant</source>
@@ -1340,16 +2186,36 @@ Recalculate customer ?</translation>
         <translation>Contents</translation>
     </message>
     <message>
+        <source>Continue Dra&amp;wing</source>
+        <translation>Continue Dra&amp;wing</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copy - Marked text in PDF-reader can be copied to clipboard.</source>
+        <translation>Copy - Marked text in PDF-reader can be copied to clipboard.</translation>
+    </message>
+    <message>
+        <source>Copy Drawing To Level</source>
+        <translation>Copy Drawing To Level</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
         <translation>Copy Object Details From This Basismodel</translation>
     </message>
     <message>
+        <source>Copy Object Details From Workplan</source>
+        <translation>Copy Object Details From Workplan</translation>
+    </message>
+    <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
         <translation>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</translation>
+    </message>
+    <message>
+        <source>Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).</source>
+        <translation>Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).</translation>
     </message>
     <message>
         <source>Copy all</source>
@@ -1400,8 +2266,36 @@ Recalculate customer ?</translation>
         <translation>Cost</translation>
     </message>
     <message>
+        <source>Cost details</source>
+        <translation>Cost details</translation>
+    </message>
+    <message>
+        <source>Cost groups</source>
+        <translation>Cost groups</translation>
+    </message>
+    <message>
         <source>Cost per hour for current customers "Cost Group %1"</source>
         <translation>Cost per hour for current customers "Cost Group %1"</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current departments "Cost Group %1"</source>
+        <translation>Cost per hour for current departments "Cost Group %1"</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current workplans "Cost Group %1"</source>
+        <translation>Cost per hour for current workplans "Cost Group %1"</translation>
+    </message>
+    <message>
+        <source>Cost, basis</source>
+        <translation>Cost, basis</translation>
+    </message>
+    <message>
+        <source>Cost, total</source>
+        <translation>Cost, total</translation>
+    </message>
+    <message>
+        <source>Cost, trim</source>
+        <translation>Cost, trim</translation>
     </message>
     <message>
         <source>Cost/hour</source>
@@ -1422,6 +2316,10 @@ Recalculate customer ?</translation>
     <message>
         <source>Costs, split on periods, object- and worktype</source>
         <translation>Costs, split on periods, object- and worktype</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Count</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -1448,8 +2346,20 @@ Recalculate customer ?</translation>
         <translation>Create folder</translation>
     </message>
     <message>
+        <source>Create new room</source>
+        <translation>Create new room</translation>
+    </message>
+    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
         <translation>Create rooms with drawing from active DXF layer with "closed polylines"</translation>
+    </message>
+    <message>
+        <source>CreateNewLevel</source>
+        <translation>CreateNewLevel</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Created:</translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
@@ -1488,6 +2398,10 @@ Recalculate customer ?</translation>
         <translation>Current basis model set:</translation>
     </message>
     <message>
+        <source>Current date</source>
+        <translation>Current date</translation>
+    </message>
+    <message>
         <source>Current object</source>
         <translation>Current object</translation>
     </message>
@@ -1502,6 +2416,10 @@ Recalculate customer ?</translation>
     <message>
         <source>Customer</source>
         <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Customer Bound</source>
+        <translation>Customer Bound</translation>
     </message>
     <message>
         <source>Customer Group</source>
@@ -1550,6 +2468,10 @@ Recalculate customer ?</translation>
         <translation>Customer part</translation>
     </message>
     <message>
+        <source>Customer related</source>
+        <translation>Customer related</translation>
+    </message>
+    <message>
         <source>Customer related ISO-code names</source>
         <translation>Customer related ISO-code names</translation>
     </message>
@@ -1592,6 +2514,14 @@ Recalculate customer ?</translation>
         <translation>DELETING</translation>
     </message>
     <message>
+        <source>DELETING BACKGROUND GRAPHICS FILE</source>
+        <translation>DELETING BACKGROUND GRAPHICS FILE</translation>
+    </message>
+    <message>
+        <source>DELETING MAINTREE MARKED RELATED GRAPHICS</source>
+        <translation>DELETING MAINTREE MARKED RELATED GRAPHICS</translation>
+    </message>
+    <message>
         <source>DXF drawing (*.DXF)</source>
         <translation>DXF drawing (*.DXF)</translation>
     </message>
@@ -1600,8 +2530,20 @@ Recalculate customer ?</translation>
         <translation>Daily</translation>
     </message>
     <message>
+        <source>Danish long date</source>
+        <translation>Danish long date</translation>
+    </message>
+    <message>
+        <source>Danish short date</source>
+        <translation>Danish short date</translation>
+    </message>
+    <message>
         <source>Data Bits</source>
         <translation>Data Bits</translation>
+    </message>
+    <message>
+        <source>Data Repair</source>
+        <translation>Data Repair</translation>
     </message>
     <message>
         <source>Data connection</source>
@@ -1654,6 +2596,14 @@ Recalculate customer ?</translation>
 &#13;THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</translation>
     </message>
     <message>
+        <source>Database Dates</source>
+        <translation>Database Dates</translation>
+    </message>
+    <message>
+        <source>Database Repair Tool</source>
+        <translation>Database Repair Tool</translation>
+    </message>
+    <message>
         <source>Database management</source>
         <translation>Database management</translation>
     </message>
@@ -1666,6 +2616,14 @@ Recalculate customer ?</translation>
         <translation>Databases on other servers can't be deleted.</translation>
     </message>
     <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Date id  (ex. 2010-07-08)</source>
+        <translation>Date id  (ex. 2010-07-08)</translation>
+    </message>
+    <message>
         <source>Date: #1   Time: #2   /#3</source>
         <translation>Date: #1   Time: #2   /#3</translation>
     </message>
@@ -1674,12 +2632,28 @@ Recalculate customer ?</translation>
         <translation>Days</translation>
     </message>
     <message>
+        <source>Days per year</source>
+        <translation>Days per year</translation>
+    </message>
+    <message>
         <source>Days per. year</source>
         <translation>Days per. year</translation>
     </message>
     <message>
+        <source>Decimal number</source>
+        <translation>Decimal number</translation>
+    </message>
+    <message>
+        <source>Decimal number default</source>
+        <translation>Decimal number default</translation>
+    </message>
+    <message>
         <source>Decimals</source>
         <translation>Decimals</translation>
+    </message>
+    <message>
+        <source>Decimeters</source>
+        <translation>Decimeters</translation>
     </message>
     <message>
         <source>Default</source>
@@ -1698,12 +2672,20 @@ Recalculate customer ?</translation>
         <translation>Default checkmark(s):</translation>
     </message>
     <message>
+        <source>Default object-/worktypes</source>
+        <translation>Default object-/worktypes</translation>
+    </message>
+    <message>
         <source>Default room texts</source>
         <translation>Default room texts</translation>
     </message>
     <message>
         <source>Default selected value:</source>
         <translation>Default selected value:</translation>
+    </message>
+    <message>
+        <source>Default work assingment</source>
+        <translation>Default work assingment</translation>
     </message>
     <message>
         <source>Default:</source>
@@ -1718,16 +2700,64 @@ Recalculate customer ?</translation>
         <translation>Defaults to all pages</translation>
     </message>
     <message>
+        <source>Defined On Workplan</source>
+        <translation>Defined On Workplan</translation>
+    </message>
+    <message>
+        <source>Definitions</source>
+        <translation>Definitions</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete %1 in %2 folder(s)?</source>
+        <translation>Delete %1 in %2 folder(s)?</translation>
+    </message>
+    <message>
+        <source>Delete ALL found files</source>
+        <translation>Delete ALL found files</translation>
+    </message>
+    <message>
+        <source>Delete All Formsettings (Placement etc.)</source>
+        <translation>Delete All Formsettings (Placement etc.)</translation>
+    </message>
+    <message>
+        <source>Delete Section</source>
+        <translation>Delete Section</translation>
+    </message>
+    <message>
+        <source>Delete connection to picture.</source>
+        <translation>Delete connection to picture.</translation>
     </message>
     <message>
         <source>Delete database(es)</source>
         <translation>Delete database(es)</translation>
     </message>
     <message>
+        <source>Delete selected file</source>
+        <translation>Delete selected file</translation>
+    </message>
+    <message>
+        <source>Delete sheet</source>
+        <translation>Delete sheet</translation>
+    </message>
+    <message>
+        <source>Delete user</source>
+        <translation>Delete user</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Deleted</translation>
+    </message>
+    <message>
         <source>Deleting</source>
         <translation>Deleting</translation>
+    </message>
+    <message>
+        <source>Deleting Marked Graphics</source>
+        <translation>Deleting Marked Graphics</translation>
     </message>
     <message>
         <source>Deleting object?</source>
@@ -1748,6 +2778,126 @@ Recalculate customer ?</translation>
     <message>
         <source>Department %1</source>
         <translation>Department %1</translation>
+    </message>
+    <message>
+        <source>Department A</source>
+        <translation>Department A</translation>
+    </message>
+    <message>
+        <source>Department A ID</source>
+        <translation>Department A ID</translation>
+    </message>
+    <message>
+        <source>Department A Name</source>
+        <translation>Department A Name</translation>
+    </message>
+    <message>
+        <source>Department B</source>
+        <translation>Department B</translation>
+    </message>
+    <message>
+        <source>Department B ID</source>
+        <translation>Department B ID</translation>
+    </message>
+    <message>
+        <source>Department B Name</source>
+        <translation>Department B Name</translation>
+    </message>
+    <message>
+        <source>Department C</source>
+        <translation>Department C</translation>
+    </message>
+    <message>
+        <source>Department C ID</source>
+        <translation>Department C ID</translation>
+    </message>
+    <message>
+        <source>Department C Name</source>
+        <translation>Department C Name</translation>
+    </message>
+    <message>
+        <source>Department D</source>
+        <translation>Department D</translation>
+    </message>
+    <message>
+        <source>Department D ID</source>
+        <translation>Department D ID</translation>
+    </message>
+    <message>
+        <source>Department D Name</source>
+        <translation>Department D Name</translation>
+    </message>
+    <message>
+        <source>Department E</source>
+        <translation>Department E</translation>
+    </message>
+    <message>
+        <source>Department E ID</source>
+        <translation>Department E ID</translation>
+    </message>
+    <message>
+        <source>Department E Name</source>
+        <translation>Department E Name</translation>
+    </message>
+    <message>
+        <source>Department F</source>
+        <translation>Department F</translation>
+    </message>
+    <message>
+        <source>Department F ID</source>
+        <translation>Department F ID</translation>
+    </message>
+    <message>
+        <source>Department F Name</source>
+        <translation>Department F Name</translation>
+    </message>
+    <message>
+        <source>Department G</source>
+        <translation>Department G</translation>
+    </message>
+    <message>
+        <source>Department G ID</source>
+        <translation>Department G ID</translation>
+    </message>
+    <message>
+        <source>Department G Name</source>
+        <translation>Department G Name</translation>
+    </message>
+    <message>
+        <source>Department H</source>
+        <translation>Department H</translation>
+    </message>
+    <message>
+        <source>Department H ID</source>
+        <translation>Department H ID</translation>
+    </message>
+    <message>
+        <source>Department H Name</source>
+        <translation>Department H Name</translation>
+    </message>
+    <message>
+        <source>Department I</source>
+        <translation>Department I</translation>
+    </message>
+    <message>
+        <source>Department I ID</source>
+        <translation>Department I ID</translation>
+    </message>
+    <message>
+        <source>Department I Name</source>
+        <translation>Department I Name</translation>
+    </message>
+    <message>
+        <source>Department J</source>
+        <translation>Department J</translation>
+    </message>
+    <message>
+        <source>Department J ID</source>
+        <translation>Department J ID</translation>
+    </message>
+    <message>
+        <source>Department J Name</source>
+        <translation>Department J Name</translation>
     </message>
     <message>
         <source>Department Selection</source>
@@ -1846,6 +2996,10 @@ The quality profile differs from the serviceprofile setting.</source>
 The quality profile differs from the serviceprofile setting.</translation>
     </message>
     <message>
+        <source>Digitizer button assigning</source>
+        <translation>Digitizer button assigning</translation>
+    </message>
+    <message>
         <source>Digitizer profile ID-number</source>
         <translation>Digitizer profile ID-number</translation>
     </message>
@@ -1866,8 +3020,16 @@ The quality profile differs from the serviceprofile setting.</translation>
         <translation>Directory or database exists!</translation>
     </message>
     <message>
+        <source>Disable</source>
+        <translation>Disable</translation>
+    </message>
+    <message>
         <source>Display</source>
         <translation>Display</translation>
+    </message>
+    <message>
+        <source>Display Format</source>
+        <translation>Display Format</translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -1882,8 +3044,20 @@ The quality profile differs from the serviceprofile setting.</translation>
         <translation>Do nothing</translation>
     </message>
     <message>
-        <source>Do you want to change</source>
-        <translation>Do you want to change</translation>
+        <source>Do std. trimwork</source>
+        <translation>Do std. trimwork</translation>
+    </message>
+    <message>
+        <source>Do you want to apply changes to the marked rooms?</source>
+        <translation>Do you want to apply changes to the marked rooms?</translation>
+    </message>
+    <message>
+        <source>Do you want to assign symbols to all marked rooms?</source>
+        <translation>Do you want to assign symbols to all marked rooms?</translation>
+    </message>
+    <message>
+        <source>Do you want to change %1 marked object(s) to: %2?</source>
+        <translation>Do you want to change %1 marked object(s) to: %2?</translation>
     </message>
     <message>
         <source>Do you want to load the settings for short and long frequency &#13;
@@ -1892,8 +3066,38 @@ descriptions from your standard settings?</source>
 descriptions from your standard settings?</translation>
     </message>
     <message>
+        <source>Do you want to recalculate area(s) of marked object(s)?</source>
+        <translation>Do you want to recalculate area(s) of marked object(s)?</translation>
+    </message>
+    <message>
+        <source>Do you want to reset password for the current selected user?
+&#13;The password will be %1</source>
+        <translation>Do you want to reset password for the current selected user?
+&#13;The password will be %1</translation>
+    </message>
+    <message>
+        <source>Do you want to start operation 'Find lazy users' ?</source>
+        <translation>Do you want to start operation 'Find lazy users' ?</translation>
+    </message>
+    <message>
         <source>Dock</source>
         <translation>Dock</translation>
+    </message>
+    <message>
+        <source>Dock Beside Main Tree</source>
+        <translation>Dock Beside Main Tree</translation>
+    </message>
+    <message>
+        <source>Dock Left Of Drawing</source>
+        <translation>Dock Left Of Drawing</translation>
+    </message>
+    <message>
+        <source>Dock Right Of Drawing</source>
+        <translation>Dock Right Of Drawing</translation>
+    </message>
+    <message>
+        <source>Dock again</source>
+        <translation>Dock again</translation>
     </message>
     <message>
         <source>Don't include methods</source>
@@ -1928,12 +3132,28 @@ descriptions from your standard settings?</translation>
         <translation>Don't use any trim calculation on customer</translation>
     </message>
     <message>
+        <source>Door no</source>
+        <translation>Door no</translation>
+    </message>
+    <message>
+        <source>Double line</source>
+        <translation>Double line</translation>
+    </message>
+    <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
         <translation>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</translation>
     </message>
     <message>
         <source>Draft</source>
         <translation>Draft</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Lines</source>
+        <translation>Draw &amp;Lines</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Walls</source>
+        <translation>Draw &amp;Walls</translation>
     </message>
     <message>
         <source>Drawing</source>
@@ -1992,12 +3212,24 @@ descriptions from your standard settings?</translation>
         <translation>Economy</translation>
     </message>
     <message>
+        <source>Economy:</source>
+        <translation>Economy:</translation>
+    </message>
+    <message>
         <source>Edit</source>
         <translation>Edit</translation>
     </message>
     <message>
+        <source>Edit Section</source>
+        <translation>Edit Section</translation>
+    </message>
+    <message>
         <source>Edit Sheet</source>
         <translation>Edit Sheet</translation>
+    </message>
+    <message>
+        <source>Edit grid</source>
+        <translation>Edit grid</translation>
     </message>
     <message>
         <source>Edit object method</source>
@@ -2012,8 +3244,20 @@ descriptions from your standard settings?</translation>
         <translation>Edit sheet</translation>
     </message>
     <message>
+        <source>Empty string</source>
+        <translation>Empty string</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
         <source>Enable The Possibility To Change "Input Type"</source>
         <translation>Enable The Possibility To Change "Input Type"</translation>
+    </message>
+    <message>
+        <source>Enable compression for smaller files (time-consuming)</source>
+        <translation>Enable compression for smaller files (time-consuming)</translation>
     </message>
     <message>
         <source>Enable sample taking while inspecting a space, using this additional requirement.</source>
@@ -2022,6 +3266,10 @@ descriptions from your standard settings?</translation>
     <message>
         <source>Enablility</source>
         <translation>Enablility</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>End date</translation>
     </message>
     <message>
         <source>Endcalculation</source>
@@ -2056,8 +3304,20 @@ Click mouse to deactivate this factor.</translation>
         <translation>Ended</translation>
     </message>
     <message>
+        <source>Englich long date</source>
+        <translation>Englich long date</translation>
+    </message>
+    <message>
+        <source>Englich short date</source>
+        <translation>Englich short date</translation>
+    </message>
+    <message>
         <source>Enter name</source>
         <translation>Enter name</translation>
+    </message>
+    <message>
+        <source>Enter search text here...</source>
+        <translation>Enter search text here...</translation>
     </message>
     <message>
         <source>Error</source>
@@ -2066,6 +3326,18 @@ Click mouse to deactivate this factor.</translation>
     <message>
         <source>Error accessing data set</source>
         <translation>Error accessing data set</translation>
+    </message>
+    <message>
+        <source>Error asigning data</source>
+        <translation>Error asigning data</translation>
+    </message>
+    <message>
+        <source>Error calculate departments times</source>
+        <translation>Error calculate departments times</translation>
+    </message>
+    <message>
+        <source>Error completing job</source>
+        <translation>Error completing job</translation>
     </message>
     <message>
         <source>Error creating directory!</source>
@@ -2086,6 +3358,18 @@ Click mouse to deactivate this factor.</translation>
     <message>
         <source>Error in ProgramInfo!!!!</source>
         <translation>Error in ProgramInfo!!!!</translation>
+    </message>
+    <message>
+        <source>Error in calculated length</source>
+        <translation>Error in calculated length</translation>
+    </message>
+    <message>
+        <source>Error in scale</source>
+        <translation>Error in scale</translation>
+    </message>
+    <message>
+        <source>Error in section</source>
+        <translation>Error in section</translation>
     </message>
     <message>
         <source>Error in zoom-%</source>
@@ -2116,8 +3400,16 @@ Click mouse to deactivate this factor.</translation>
         <translation>Error recalculating workplans.</translation>
     </message>
     <message>
+        <source>Error saving times</source>
+        <translation>Error saving times</translation>
+    </message>
+    <message>
         <source>Error undoing!</source>
         <translation>Error undoing!</translation>
+    </message>
+    <message>
+        <source>Error updating Area totals</source>
+        <translation>Error updating Area totals</translation>
     </message>
     <message>
         <source>Error updating report %1
@@ -2142,8 +3434,32 @@ Click mouse to deactivate this factor.</translation>
         <translation>Error!!!</translation>
     </message>
     <message>
+        <source>Errors Found</source>
+        <translation>Errors Found</translation>
+    </message>
+    <message>
+        <source>Errors Found And Corrected</source>
+        <translation>Errors Found And Corrected</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Even</translation>
+    </message>
+    <message>
+        <source>Even planning, all</source>
+        <translation>Even planning, all</translation>
+    </message>
+    <message>
+        <source>Even planning, selected</source>
+        <translation>Even planning, selected</translation>
+    </message>
+    <message>
         <source>Every 14th day</source>
         <translation>Every 14th day</translation>
+    </message>
+    <message>
+        <source>Ex</source>
+        <translation>Ex</translation>
     </message>
     <message>
         <source>Example</source>
@@ -2262,6 +3578,10 @@ Click mouse to deactivate this factor.</translation>
         <translation>False</translation>
     </message>
     <message>
+        <source>Feet</source>
+        <translation>Feet</translation>
+    </message>
+    <message>
         <source>Field '%1' not found</source>
         <translation>Field '%1' not found</translation>
     </message>
@@ -2274,16 +3594,48 @@ Click mouse to deactivate this factor.</translation>
         <translation>File Name</translation>
     </message>
     <message>
+        <source>File Version: </source>
+        <translation>File Version: </translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Filesize:</source>
+        <translation>Filesize:</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
         <source>Find</source>
         <translation>Find</translation>
+    </message>
+    <message>
+        <source>Find 'lazy users'</source>
+        <translation>Find 'lazy users'</translation>
     </message>
     <message>
         <source>Find Customer...</source>
         <translation>Find Customer...</translation>
     </message>
     <message>
+        <source>Find Lazy Users...</source>
+        <translation>Find Lazy Users...</translation>
+    </message>
+    <message>
+        <source>Find Marked Section Associated Rooms</source>
+        <translation>Find Marked Section Associated Rooms</translation>
+    </message>
+    <message>
         <source>Find Next</source>
         <translation>Find Next</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Finish</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -2292,6 +3644,14 @@ Click mouse to deactivate this factor.</translation>
     <message>
         <source>First name</source>
         <translation>First name</translation>
+    </message>
+    <message>
+        <source>Fixpoint: Set 1st point ... (on the screen)</source>
+        <translation>Fixpoint: Set 1st point ... (on the screen)</translation>
+    </message>
+    <message>
+        <source>Fixpoint: Set 2nd point ... (on the digitizer)</source>
+        <translation>Fixpoint: Set 2nd point ... (on the digitizer)</translation>
     </message>
     <message>
         <source>Flat Buttons</source>
@@ -2322,12 +3682,36 @@ Click mouse to deactivate this factor.</translation>
         <translation>Floor Group</translation>
     </message>
     <message>
+        <source>Floor ID</source>
+        <translation>Floor ID</translation>
+    </message>
+    <message>
+        <source>Floor ID(s)</source>
+        <translation>Floor ID(s)</translation>
+    </message>
+    <message>
+        <source>Floor Name</source>
+        <translation>Floor Name</translation>
+    </message>
+    <message>
+        <source>Floor Name(s)</source>
+        <translation>Floor Name(s)</translation>
+    </message>
+    <message>
         <source>Floor Part</source>
         <translation>Floor Part</translation>
     </message>
     <message>
         <source>Floor Set</source>
         <translation>Floor Set</translation>
+    </message>
+    <message>
+        <source>Floor Type</source>
+        <translation>Floor Type</translation>
+    </message>
+    <message>
+        <source>Floor Type(s)</source>
+        <translation>Floor Type(s)</translation>
     </message>
     <message>
         <source>Floor bound</source>
@@ -2346,8 +3730,32 @@ Click mouse to deactivate this factor.</translation>
         <translation>Floor group</translation>
     </message>
     <message>
+        <source>Floor id</source>
+        <translation>Floor id</translation>
+    </message>
+    <message>
+        <source>Floor methods</source>
+        <translation>Floor methods</translation>
+    </message>
+    <message>
+        <source>Floor name</source>
+        <translation>Floor name</translation>
+    </message>
+    <message>
         <source>Floor part</source>
         <translation>Floor part</translation>
+    </message>
+    <message>
+        <source>Floor type</source>
+        <translation>Floor type</translation>
+    </message>
+    <message>
+        <source>Floor type id</source>
+        <translation>Floor type id</translation>
+    </message>
+    <message>
+        <source>Floor type name</source>
+        <translation>Floor type name</translation>
     </message>
     <message>
         <source>Floor types</source>
@@ -2360,6 +3768,10 @@ Click mouse to deactivate this factor.</translation>
     <message>
         <source>Floors</source>
         <translation>Floors</translation>
+    </message>
+    <message>
+        <source>Floortype relation to rooms!</source>
+        <translation>Floortype relation to rooms!</translation>
     </message>
     <message>
         <source>Flow Control</source>
@@ -2398,6 +3810,22 @@ Click mouse to deactivate this factor.</translation>
         <translation>Font</translation>
     </message>
     <message>
+        <source>Font Size Change (Planning Sums)</source>
+        <translation>Font Size Change (Planning Sums)</translation>
+    </message>
+    <message>
+        <source>Font color</source>
+        <translation>Font color</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Fonts</translation>
+    </message>
+    <message>
+        <source>Fonts.....</source>
+        <translation>Fonts.....</translation>
+    </message>
+    <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
         <translation>For example if a drawing is deleted and the room is deleted afterwards.</translation>
     </message>
@@ -2410,12 +3838,24 @@ Click mouse to deactivate this factor.</translation>
         <translation>For the change to take effect the program must be restarted</translation>
     </message>
     <message>
+        <source>FormFactorInfo</source>
+        <translation>FormFactorInfo</translation>
+    </message>
+    <message>
+        <source>FormTeams</source>
+        <translation>FormTeams</translation>
+    </message>
+    <message>
         <source>Formula</source>
         <translation>Formula</translation>
     </message>
     <message>
         <source>Formula...</source>
         <translation>Formula...</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Formulas</translation>
     </message>
     <message>
         <source>Frame</source>
@@ -2438,8 +3878,32 @@ Click mouse to deactivate this factor.</translation>
         <translation>Frame width</translation>
     </message>
     <message>
+        <source>Frame...</source>
+        <translation>Frame...</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>Free Text</source>
+        <translation>Free Text</translation>
+    </message>
+    <message>
+        <source>Free text</source>
+        <translation>Free text</translation>
+    </message>
+    <message>
         <source>Free time</source>
         <translation>Free time</translation>
+    </message>
+    <message>
+        <source>Free workplan tasks.</source>
+        <translation>Free workplan tasks.</translation>
+    </message>
+    <message>
+        <source>Free:</source>
+        <translation>Free:</translation>
     </message>
     <message>
         <source>Freq</source>
@@ -2450,12 +3914,24 @@ Click mouse to deactivate this factor.</translation>
         <translation>Freq.</translation>
     </message>
     <message>
+        <source>Freq. Profiles/Trim</source>
+        <translation>Freq. Profiles/Trim</translation>
+    </message>
+    <message>
         <source>Freq. profile</source>
         <translation>Freq. profile</translation>
     </message>
     <message>
         <source>Freq./pgm.code factor</source>
         <translation>Freq./pgm.code factor</translation>
+    </message>
+    <message>
+        <source>Freqs</source>
+        <translation>Freqs</translation>
+    </message>
+    <message>
+        <source>Frequencies</source>
+        <translation>Frequencies</translation>
     </message>
     <message>
         <source>Frequency</source>
@@ -2474,6 +3950,38 @@ Click mouse to deactivate this factor.</translation>
         <translation>Frequency Table</translation>
     </message>
     <message>
+        <source>Frequency ceiling id</source>
+        <translation>Frequency ceiling id</translation>
+    </message>
+    <message>
+        <source>Frequency ceiling name</source>
+        <translation>Frequency ceiling name</translation>
+    </message>
+    <message>
+        <source>Frequency floor id</source>
+        <translation>Frequency floor id</translation>
+    </message>
+    <message>
+        <source>Frequency floor name</source>
+        <translation>Frequency floor name</translation>
+    </message>
+    <message>
+        <source>Frequency inventory id</source>
+        <translation>Frequency inventory id</translation>
+    </message>
+    <message>
+        <source>Frequency inventory name</source>
+        <translation>Frequency inventory name</translation>
+    </message>
+    <message>
+        <source>Frequency outdoor id</source>
+        <translation>Frequency outdoor id</translation>
+    </message>
+    <message>
+        <source>Frequency outdoor name</source>
+        <translation>Frequency outdoor name</translation>
+    </message>
+    <message>
         <source>Frequency parting</source>
         <translation>Frequency parting</translation>
     </message>
@@ -2482,8 +3990,36 @@ Click mouse to deactivate this factor.</translation>
         <translation>Frequency profile</translation>
     </message>
     <message>
+        <source>Frequency profiles for workplans local defined objects/methods</source>
+        <translation>Frequency profiles for workplans local defined objects/methods</translation>
+    </message>
+    <message>
+        <source>Frequency suppl.time id</source>
+        <translation>Frequency suppl.time id</translation>
+    </message>
+    <message>
+        <source>Frequency suppl.time name</source>
+        <translation>Frequency suppl.time name</translation>
+    </message>
+    <message>
         <source>Frequency texts</source>
         <translation>Frequency texts</translation>
+    </message>
+    <message>
+        <source>Frequency walls id</source>
+        <translation>Frequency walls id</translation>
+    </message>
+    <message>
+        <source>Frequency walls name</source>
+        <translation>Frequency walls name</translation>
+    </message>
+    <message>
+        <source>Frequency windows id</source>
+        <translation>Frequency windows id</translation>
+    </message>
+    <message>
+        <source>Frequency windows name</source>
+        <translation>Frequency windows name</translation>
     </message>
     <message>
         <source>Frequencyprofile</source>
@@ -2494,6 +4030,10 @@ Click mouse to deactivate this factor.</translation>
         <translation>Frequencyprofiles</translation>
     </message>
     <message>
+        <source>Fri</source>
+        <translation>Fri</translation>
+    </message>
+    <message>
         <source>Friday</source>
         <translation>Friday</translation>
     </message>
@@ -2502,16 +4042,40 @@ Click mouse to deactivate this factor.</translation>
         <translation>From Basismodel:</translation>
     </message>
     <message>
+        <source>From Workplan:</source>
+        <translation>From Workplan:</translation>
+    </message>
+    <message>
+        <source>From current position</source>
+        <translation>From current position</translation>
+    </message>
+    <message>
         <source>From frekvens:</source>
         <translation>From frekvens:</translation>
+    </message>
+    <message>
+        <source>From top</source>
+        <translation>From top</translation>
     </message>
     <message>
         <source>Ft²/hour</source>
         <translation>Ft²/hour</translation>
     </message>
     <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Full access - Editable</source>
+        <translation>Full access - Editable</translation>
+    </message>
+    <message>
         <source>Full furnished</source>
         <translation>Full furnished</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Functions</translation>
     </message>
     <message>
         <source>Furnish</source>
@@ -2528,6 +4092,10 @@ Click mouse to deactivate this factor.</translation>
     <message>
         <source>Future</source>
         <translation>Future</translation>
+    </message>
+    <message>
+        <source>G%1:  Guest Type %1</source>
+        <translation>G%1:  Guest Type %1</translation>
     </message>
     <message>
         <source>G1</source>
@@ -2582,12 +4150,40 @@ Click mouse to deactivate this factor.</translation>
         <translation>Graphics properties</translation>
     </message>
     <message>
+        <source>Gray</source>
+        <translation>Gray</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Grid Type</source>
+        <translation>Grid Type</translation>
+    </message>
+    <message>
         <source>Grid size %1</source>
         <translation>Grid size %1</translation>
     </message>
     <message>
         <source>Grids_x</source>
         <translation>Grids</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Group A</source>
+        <translation>Group A</translation>
+    </message>
+    <message>
+        <source>Group B</source>
+        <translation>Group B</translation>
     </message>
     <message>
         <source>Group item</source>
@@ -2602,8 +4198,28 @@ Click mouse to deactivate this factor.</translation>
         <translation>Grouping A</translation>
     </message>
     <message>
+        <source>Grouping A: %1</source>
+        <translation>Grouping A: %1</translation>
+    </message>
+    <message>
         <source>Grouping B</source>
         <translation>Grouping B</translation>
+    </message>
+    <message>
+        <source>Grouping B: %1</source>
+        <translation>Grouping B: %1</translation>
+    </message>
+    <message>
+        <source>Grp.A</source>
+        <translation>Grp.A</translation>
+    </message>
+    <message>
+        <source>Grp.B</source>
+        <translation>Grp.B</translation>
+    </message>
+    <message>
+        <source>Guest %1</source>
+        <translation>Guest %1</translation>
     </message>
     <message>
         <source>H</source>
@@ -2612,6 +4228,18 @@ Click mouse to deactivate this factor.</translation>
     <message>
         <source>H+</source>
         <translation>H+</translation>
+    </message>
+    <message>
+        <source>Handshake</source>
+        <translation>Handshake</translation>
+    </message>
+    <message>
+        <source>Hardware (Dtr/Dsr)</source>
+        <translation>Hardware (Dtr/Dsr)</translation>
+    </message>
+    <message>
+        <source>Hardware (Rts/Cts)</source>
+        <translation>Hardware (Rts/Cts)</translation>
     </message>
     <message>
         <source>Has one or more active inspections connected.&#13;
@@ -2684,12 +4312,28 @@ Should active inspection files be deleted?</translation>
         <translation>Hours</translation>
     </message>
     <message>
+        <source>How many levels should be visible</source>
+        <translation>How many levels should be visible</translation>
+    </message>
+    <message>
+        <source>Hygiene level</source>
+        <translation>Hygiene level</translation>
+    </message>
+    <message>
         <source>Hygienic Level</source>
         <translation>Hygienic Level</translation>
     </message>
     <message>
         <source>Hygienic Levels</source>
         <translation>Hygienic Levels</translation>
+    </message>
+    <message>
+        <source>Hygienic Room Type(s)</source>
+        <translation>Hygienic Room Type(s)</translation>
+    </message>
+    <message>
+        <source>Hygienic Room Types</source>
+        <translation>Hygienic Room Types</translation>
     </message>
     <message>
         <source>Hygienic Roomtype</source>
@@ -2720,6 +4364,10 @@ Should active inspection files be deleted?</translation>
         <translation>ID exists!</translation>
     </message>
     <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
         <source>INSTA-800</source>
         <translation>INSTA-800</translation>
     </message>
@@ -2728,8 +4376,44 @@ Should active inspection files be deleted?</translation>
         <translation>INSTA-800 Quality Level</translation>
     </message>
     <message>
+        <source>INVENTORY</source>
+        <translation>INVENTORY</translation>
+    </message>
+    <message>
+        <source>ISO Codes</source>
+        <translation>ISO Codes</translation>
+    </message>
+    <message>
         <source>ISO Definitions</source>
         <translation>ISO Definitions</translation>
+    </message>
+    <message>
+        <source>ISO Text 1</source>
+        <translation>ISO Text 1</translation>
+    </message>
+    <message>
+        <source>ISO Text 2</source>
+        <translation>ISO Text 2</translation>
+    </message>
+    <message>
+        <source>ISO Text 3</source>
+        <translation>ISO Text 3</translation>
+    </message>
+    <message>
+        <source>ISO Text 4</source>
+        <translation>ISO Text 4</translation>
+    </message>
+    <message>
+        <source>ISO Text 5</source>
+        <translation>ISO Text 5</translation>
+    </message>
+    <message>
+        <source>ISO Text 6</source>
+        <translation>ISO Text 6</translation>
+    </message>
+    <message>
+        <source>ISO Texts</source>
+        <translation>ISO Texts</translation>
     </message>
     <message>
         <source>ISO codes</source>
@@ -2746,6 +4430,14 @@ Should active inspection files be deleted?</translation>
     <message>
         <source>ISO-code names</source>
         <translation>ISO-code names</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identification</translation>
     </message>
     <message>
         <source>Image Folder Link</source>
@@ -2824,6 +4516,10 @@ Should active inspection files be deleted?</translation>
         <translation>Import system data ?</translation>
     </message>
     <message>
+        <source>Import system sheet...</source>
+        <translation>Import system sheet...</translation>
+    </message>
+    <message>
         <source>Import...</source>
         <translation>Import...</translation>
     </message>
@@ -2850,6 +4546,10 @@ Should active inspection files be deleted?</translation>
     <message>
         <source>Inactive level</source>
         <translation>Inactive level</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Inches</translation>
     </message>
     <message>
         <source>Include 'standard' methods</source>
@@ -2884,6 +4584,10 @@ Should active inspection files be deleted?</translation>
         <translation>Increase/decrease with 10</translation>
     </message>
     <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
         <source>Index/Number</source>
         <translation>Index/Number</translation>
     </message>
@@ -2908,6 +4612,10 @@ Should active inspection files be deleted?</translation>
         <translation>Initialize</translation>
     </message>
     <message>
+        <source>Initials</source>
+        <translation>Initials</translation>
+    </message>
+    <message>
         <source>Input Range</source>
         <translation>Input Range</translation>
     </message>
@@ -2920,6 +4628,22 @@ Should active inspection files be deleted?</translation>
         <translation>Input a destination</translation>
     </message>
     <message>
+        <source>Input a direct path for a database</source>
+        <translation>Input a direct path for a database</translation>
+    </message>
+    <message>
+        <source>Input new calculated length in cm.</source>
+        <translation>Input new calculated length in cm.</translation>
+    </message>
+    <message>
+        <source>Input new scale</source>
+        <translation>Input new scale</translation>
+    </message>
+    <message>
+        <source>Input path</source>
+        <translation>Input path</translation>
+    </message>
+    <message>
         <source>Input type</source>
         <translation>Input type</translation>
     </message>
@@ -2928,12 +4652,24 @@ Should active inspection files be deleted?</translation>
         <translation>Insert</translation>
     </message>
     <message>
+        <source>Insert column</source>
+        <translation>Insert column</translation>
+    </message>
+    <message>
+        <source>Insert link</source>
+        <translation>Insert link</translation>
+    </message>
+    <message>
         <source>Insert own formula</source>
         <translation>Insert own formula</translation>
     </message>
     <message>
         <source>Insert result field</source>
         <translation>Insert result field</translation>
+    </message>
+    <message>
+        <source>Insert row</source>
+        <translation>Insert row</translation>
     </message>
     <message>
         <source>Insert the server name, where the Microsoft SQL Server is located.</source>
@@ -2962,6 +4698,10 @@ Should active inspection files be deleted?</translation>
     <message>
         <source>Inspection</source>
         <translation>Inspection</translation>
+    </message>
+    <message>
+        <source>Inspection Result</source>
+        <translation>Inspection Result</translation>
     </message>
     <message>
         <source>Inspection Result, Accepted/Rejected</source>
@@ -3000,8 +4740,28 @@ Should active inspection files be deleted?</translation>
         <translation>Inspector</translation>
     </message>
     <message>
+        <source>Inspector ID</source>
+        <translation>Inspector ID</translation>
+    </message>
+    <message>
+        <source>Inspector Name</source>
+        <translation>Inspector Name</translation>
+    </message>
+    <message>
+        <source>Inspector(s)</source>
+        <translation>Inspector(s)</translation>
+    </message>
+    <message>
         <source>Inspectors</source>
         <translation>Inspectors</translation>
+    </message>
+    <message>
+        <source>Instruction list</source>
+        <translation>Instruction list</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instructions</translation>
     </message>
     <message>
         <source>Instructions prensent</source>
@@ -3060,12 +4820,28 @@ Should active inspection files be deleted?</translation>
         <translation>Inventory Set</translation>
     </message>
     <message>
+        <source>Inventory id</source>
+        <translation>Inventory id</translation>
+    </message>
+    <message>
+        <source>Inventory name</source>
+        <translation>Inventory name</translation>
+    </message>
+    <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
         <translation>Inverted Search (Opposite Of Search Criteria)</translation>
     </message>
     <message>
+        <source>Investment</source>
+        <translation>Investment</translation>
+    </message>
+    <message>
         <source>Investment...</source>
         <translation>Investment...</translation>
+    </message>
+    <message>
+        <source>Investments</source>
+        <translation>Investments</translation>
     </message>
     <message>
         <source>Invoice Adress</source>
@@ -3082,8 +4858,24 @@ Please select activity status as grid type for this assignment.</source>
 Please select activity status as grid type for this assignment.</translation>
     </message>
     <message>
+        <source>Italic</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Jobplan ID</source>
+        <translation>Jobplan ID</translation>
+    </message>
+    <message>
         <source>Joint pgm.</source>
         <translation>Joint pgm.</translation>
+    </message>
+    <message>
+        <source>Joint pgm.code</source>
+        <translation>Joint pgm.code</translation>
+    </message>
+    <message>
+        <source>Joint programcode</source>
+        <translation>Joint programcode</translation>
     </message>
     <message>
         <source>Kalvora - SQL Server Login</source>
@@ -3094,6 +4886,30 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Key Figures</translation>
     </message>
     <message>
+        <source>Key Figures:</source>
+        <translation>Key Figures:</translation>
+    </message>
+    <message>
+        <source>Key Planning Setup</source>
+        <translation>Key Planning Setup</translation>
+    </message>
+    <message>
+        <source>Key planning, all</source>
+        <translation>Key planning, all</translation>
+    </message>
+    <message>
+        <source>Key planning, selected</source>
+        <translation>Key planning, selected</translation>
+    </message>
+    <message>
+        <source>Kilometers</source>
+        <translation>Kilometers</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>Lan&amp;guage</translation>
+    </message>
+    <message>
         <source>Large panes</source>
         <translation>Large panes</translation>
     </message>
@@ -3102,12 +4918,24 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Large size windowspanes</translation>
     </message>
     <message>
+        <source>Last Online</source>
+        <translation>Last Online</translation>
+    </message>
+    <message>
+        <source>Last changed:</source>
+        <translation>Last changed:</translation>
+    </message>
+    <message>
         <source>Last known start</source>
         <translation>Last known start</translation>
     </message>
     <message>
         <source>Last name</source>
         <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>Layer</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -3130,8 +4958,24 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Layout</translation>
     </message>
     <message>
+        <source>Leader ID</source>
+        <translation>Leader ID</translation>
+    </message>
+    <message>
+        <source>Leader Name</source>
+        <translation>Leader Name</translation>
+    </message>
+    <message>
         <source>Left</source>
         <translation>Left</translation>
+    </message>
+    <message>
+        <source>Left button</source>
+        <translation>Left button</translation>
+    </message>
+    <message>
+        <source>Left justify</source>
+        <translation>Left justify</translation>
     </message>
     <message>
         <source>Legend</source>
@@ -3142,8 +4986,20 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Length</translation>
     </message>
     <message>
+        <source>Length: %1</source>
+        <translation>Length: %1</translation>
+    </message>
+    <message>
         <source>Level</source>
         <translation>Level</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>Level Data:</source>
+        <translation>Level Data:</translation>
     </message>
     <message>
         <source>Level Graphics</source>
@@ -3154,12 +5010,24 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Level Names</translation>
     </message>
     <message>
+        <source>Level data</source>
+        <translation>Level data</translation>
+    </message>
+    <message>
         <source>Level factor</source>
         <translation>Level factor</translation>
     </message>
     <message>
         <source>Level information</source>
         <translation>Level information</translation>
+    </message>
+    <message>
+        <source>Level sum with IDX</source>
+        <translation>Level sum with IDX</translation>
+    </message>
+    <message>
+        <source>Level with IDX</source>
+        <translation>Level with IDX</translation>
     </message>
     <message>
         <source>Level:</source>
@@ -3174,6 +5042,18 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Light</translation>
     </message>
     <message>
+        <source>Lime</source>
+        <translation>Lime</translation>
+    </message>
+    <message>
+        <source>Limited access - Readable</source>
+        <translation>Limited access - Readable</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
         <source>Link References</source>
         <translation>Link References</translation>
     </message>
@@ -3184,6 +5064,10 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Listview</source>
         <translation>Listview</translation>
+    </message>
+    <message>
+        <source>Load from file...</source>
+        <translation>Load from file...</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
@@ -3204,6 +5088,10 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Loading...</source>
         <translation>Loading...</translation>
+    </message>
+    <message>
+        <source>Loading:</source>
+        <translation>Loading:</translation>
     </message>
     <message>
         <source>Local Defined</source>
@@ -3258,6 +5146,14 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Long id</translation>
     </message>
     <message>
+        <source>Lower Left</source>
+        <translation>Lower Left</translation>
+    </message>
+    <message>
+        <source>Lower Right</source>
+        <translation>Lower Right</translation>
+    </message>
+    <message>
         <source>Machine</source>
         <translation>Machine</translation>
     </message>
@@ -3268,6 +5164,14 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Make PDF</source>
         <translation>Make PDF</translation>
+    </message>
+    <message>
+        <source>Make PDF (Printable Document File) Of Drawings</source>
+        <translation>Make PDF (Printable Document File) Of Drawings</translation>
+    </message>
+    <message>
+        <source>Make an copy of the file and place it in the customer database folder.</source>
+        <translation>Make an copy of the file and place it in the customer database folder.</translation>
     </message>
     <message>
         <source>Make rooms from DXF</source>
@@ -3282,20 +5186,52 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Manual Input</translation>
     </message>
     <message>
+        <source>Manually edit the filename before the PDF is generated</source>
+        <translation>Manually edit the filename before the PDF is generated</translation>
+    </message>
+    <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation>Manually entered time data for one or more furnish levels.</translation>
+    </message>
+    <message>
+        <source>Manually select a user database</source>
+        <translation>Manually select a user database</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>Mark as result field...</source>
+        <translation>Mark as result field...</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Maroon</translation>
     </message>
     <message>
         <source>Mask</source>
         <translation>Mask</translation>
     </message>
     <message>
+        <source>Mask...</source>
+        <translation>Mask...</translation>
+    </message>
+    <message>
         <source>Match Case</source>
         <translation>Match Case</translation>
     </message>
     <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
         <source>Material...</source>
         <translation>Material...</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materials</translation>
     </message>
     <message>
         <source>Max.</source>
@@ -3310,8 +5246,16 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Measure unit:</translation>
     </message>
     <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
         <source>Message</source>
         <translation>Message</translation>
+    </message>
+    <message>
+        <source>Meters</source>
+        <translation>Meters</translation>
     </message>
     <message>
         <source>Method</source>
@@ -3324,6 +5268,22 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
         <translation>Metric Unit System (cm/m/m2)</translation>
+    </message>
+    <message>
+        <source>Microinches</source>
+        <translation>Microinches</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Miles</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Millimeters</translation>
+    </message>
+    <message>
+        <source>Mils</source>
+        <translation>Mils</translation>
     </message>
     <message>
         <source>Min.</source>
@@ -3342,12 +5302,44 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Minimum:</translation>
     </message>
     <message>
+        <source>Missing Autoincrement Index (Repaired)</source>
+        <translation>Missing Autoincrement Index (Repaired)</translation>
+    </message>
+    <message>
+        <source>Missing Autoincrement Index (Unchangeable)</source>
+        <translation>Missing Autoincrement Index (Unchangeable)</translation>
+    </message>
+    <message>
+        <source>Missing Layout or Reportdrawing property</source>
+        <translation>Missing Layout or Reportdrawing property</translation>
+    </message>
+    <message>
+        <source>Mobile phone</source>
+        <translation>Mobile phone</translation>
+    </message>
+    <message>
         <source>Mobilephone</source>
         <translation>Mobilephone</translation>
     </message>
     <message>
         <source>Model</source>
         <translation>Model</translation>
+    </message>
+    <message>
+        <source>Model Data:</source>
+        <translation>Model Data:</translation>
+    </message>
+    <message>
+        <source>Model data</source>
+        <translation>Model data</translation>
+    </message>
+    <message>
+        <source>Modify - The file can be modified in PDF-writable software.</source>
+        <translation>Modify - The file can be modified in PDF-writable software.</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mon</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -3418,6 +5410,10 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>NIR Hygiene Profile</translation>
     </message>
     <message>
+        <source>NIR Hygiene Profile(s)</source>
+        <translation>NIR Hygiene Profile(s)</translation>
+    </message>
+    <message>
         <source>NIR Hygiene Profiles</source>
         <translation>NIR Hygiene Profiles</translation>
     </message>
@@ -3462,6 +5458,10 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>NIR Tertiary Profile</translation>
     </message>
     <message>
+        <source>NIR hygiene profile</source>
+        <translation>NIR hygiene profile</translation>
+    </message>
+    <message>
         <source>NO</source>
         <translation>NO</translation>
     </message>
@@ -3494,6 +5494,10 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Navn</translation>
     </message>
     <message>
+        <source>Navy</source>
+        <translation>Navy</translation>
+    </message>
+    <message>
         <source>New</source>
         <translation>New</translation>
     </message>
@@ -3510,6 +5514,10 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>New Font</translation>
     </message>
     <message>
+        <source>New Section</source>
+        <translation>New Section</translation>
+    </message>
+    <message>
         <source>New Sub</source>
         <translation>New Sub</translation>
     </message>
@@ -3518,8 +5526,16 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>New area</translation>
     </message>
     <message>
+        <source>New calculated length must be between 10 and 10000 cm.</source>
+        <translation>New calculated length must be between 10 and 10000 cm.</translation>
+    </message>
+    <message>
         <source>New start</source>
         <translation>New start</translation>
+    </message>
+    <message>
+        <source>New user information</source>
+        <translation>New user information</translation>
     </message>
     <message>
         <source>Next</source>
@@ -3538,8 +5554,28 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Next level    [SHIFT+] Previous selected next level item  (%1)</translation>
     </message>
     <message>
+        <source>Nm-1 ID</source>
+        <translation>Nm-1 ID</translation>
+    </message>
+    <message>
+        <source>Nm-1 Name</source>
+        <translation>Nm-1 Name</translation>
+    </message>
+    <message>
+        <source>Nm-2 ID</source>
+        <translation>Nm-2 ID</translation>
+    </message>
+    <message>
+        <source>Nm-2 Name</source>
+        <translation>Nm-2 Name</translation>
+    </message>
+    <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>No Alignment</source>
+        <translation>No Alignment</translation>
     </message>
     <message>
         <source>No Group</source>
@@ -3554,12 +5590,24 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>No Image(s)</translation>
     </message>
     <message>
+        <source>No access</source>
+        <translation>No access</translation>
+    </message>
+    <message>
         <source>No drawing(s)</source>
         <translation>No drawing(s)</translation>
     </message>
     <message>
+        <source>No frame</source>
+        <translation>No frame</translation>
+    </message>
+    <message>
         <source>No inspection</source>
         <translation>No inspection</translation>
+    </message>
+    <message>
+        <source>No lazy user(s) were found</source>
+        <translation>No lazy user(s) were found</translation>
     </message>
     <message>
         <source>No plantype</source>
@@ -3574,12 +5622,40 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>No. of windows</translation>
     </message>
     <message>
+        <source>Non Specific Text Info</source>
+        <translation>Non Specific Text Info</translation>
+    </message>
+    <message>
+        <source>Non-Grouped Rooms</source>
+        <translation>Non-Grouped Rooms</translation>
+    </message>
+    <message>
         <source>None</source>
         <translation>None</translation>
     </message>
     <message>
+        <source>Nordich short date</source>
+        <translation>Nordich short date</translation>
+    </message>
+    <message>
+        <source>Norm</source>
+        <translation>Norm</translation>
+    </message>
+    <message>
+        <source>Norm Time</source>
+        <translation>Norm Time</translation>
+    </message>
+    <message>
         <source>Norm time</source>
         <translation>Norm time</translation>
+    </message>
+    <message>
+        <source>Norm.</source>
+        <translation>Norm.</translation>
+    </message>
+    <message>
+        <source>Norm:</source>
+        <translation>Norm:</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -3602,6 +5678,22 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Normal size windowspanes</translation>
     </message>
     <message>
+        <source>Normal-1</source>
+        <translation>Normal-1</translation>
+    </message>
+    <message>
+        <source>Normal-2</source>
+        <translation>Normal-2</translation>
+    </message>
+    <message>
+        <source>Norwegian long date</source>
+        <translation>Norwegian long date</translation>
+    </message>
+    <message>
+        <source>Norwegian short date</source>
+        <translation>Norwegian short date</translation>
+    </message>
+    <message>
         <source>Not Available</source>
         <translation>Not Available</translation>
     </message>
@@ -3616,6 +5708,14 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Not Started, Canceled</source>
         <translation>Not Started, Canceled</translation>
+    </message>
+    <message>
+        <source>Not a cell: %1</source>
+        <translation>Not a cell: %1</translation>
+    </message>
+    <message>
+        <source>Not all commands were succesfully accomplised.</source>
+        <translation>Not all commands were succesfully accomplised.</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -3646,8 +5746,20 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Note</translation>
     </message>
     <message>
+        <source>NoteField</source>
+        <translation>NoteField</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
         <source>Nothing</source>
         <translation>Nothing</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Number</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -3660,6 +5772,10 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>ON</source>
         <translation>ON</translation>
+    </message>
+    <message>
+        <source>OUTDOOR</source>
+        <translation>OUTDOOR</translation>
     </message>
     <message>
         <source>Obj.</source>
@@ -3682,6 +5798,10 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Object could not be inserted here!</translation>
     </message>
     <message>
+        <source>Object details</source>
+        <translation>Object details</translation>
+    </message>
+    <message>
         <source>Object name:</source>
         <translation>Object name:</translation>
     </message>
@@ -3702,12 +5822,28 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Object type</translation>
     </message>
     <message>
+        <source>Object-/worktype</source>
+        <translation>Object-/worktype</translation>
+    </message>
+    <message>
+        <source>Object-/worktype:</source>
+        <translation>Object-/worktype:</translation>
+    </message>
+    <message>
         <source>Object-based data representation.</source>
         <translation>Object-based data representation.</translation>
     </message>
     <message>
+        <source>ObjectType ID between objects and objectsets.</source>
+        <translation>ObjectType ID between objects and objectsets.</translation>
+    </message>
+    <message>
         <source>Objects</source>
         <translation>Objects</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Odd</translation>
     </message>
     <message>
         <source>Off</source>
@@ -3716,6 +5852,14 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Olive</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>On</translation>
     </message>
     <message>
         <source>One at a time</source>
@@ -3736,8 +5880,20 @@ but please be aware of the variation of the result.&#13;
 Press the [START]-button again to start the recalculation.</translation>
     </message>
     <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Only With Time</source>
+        <translation>Only With Time</translation>
+    </message>
+    <message>
         <source>Open</source>
         <translation>Open</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Open File</translation>
     </message>
     <message>
         <source>Open Graphics File</source>
@@ -3750,6 +5906,14 @@ Press the [START]-button again to start the recalculation.</translation>
     <message>
         <source>Open selected database</source>
         <translation>Open selected database</translation>
+    </message>
+    <message>
+        <source>Opens the Print Preview window</source>
+        <translation>Opens the Print Preview window</translation>
+    </message>
+    <message>
+        <source>Operation 'Find lazy users' were terminatet.</source>
+        <translation>Operation 'Find lazy users' were terminatet.</translation>
     </message>
     <message>
         <source>Operation not allowed on sorted list</source>
@@ -3788,6 +5952,10 @@ Press the [START]-button again to start the recalculation.</translation>
         <translation>Other Parameters</translation>
     </message>
     <message>
+        <source>Other Scale</source>
+        <translation>Other Scale</translation>
+    </message>
+    <message>
         <source>Other Wk.1</source>
         <translation>Other Wk.1</translation>
     </message>
@@ -3810,6 +5978,10 @@ Press the [START]-button again to start the recalculation.</translation>
     <message>
         <source>Other functions</source>
         <translation>Other functions</translation>
+    </message>
+    <message>
+        <source>Other limitations</source>
+        <translation>Other limitations</translation>
     </message>
     <message>
         <source>Other met.</source>
@@ -3856,6 +6028,14 @@ Press the [START]-button again to start the recalculation.</translation>
         <translation>Outdoor Set</translation>
     </message>
     <message>
+        <source>Outdoor id</source>
+        <translation>Outdoor id</translation>
+    </message>
+    <message>
+        <source>Outdoor name</source>
+        <translation>Outdoor name</translation>
+    </message>
+    <message>
         <source>Outdoor work</source>
         <translation>Outdoor work</translation>
     </message>
@@ -3884,6 +6064,26 @@ Press the [START]-button again to start the recalculation.</translation>
         <translation>Own [%1]</translation>
     </message>
     <message>
+        <source>Own time/costs</source>
+        <translation>Own time/costs</translation>
+    </message>
+    <message>
+        <source>Own time:</source>
+        <translation>Own time:</translation>
+    </message>
+    <message>
+        <source>Own:</source>
+        <translation>Own:</translation>
+    </message>
+    <message>
+        <source>P%1</source>
+        <translation>P%1</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
         <source>PDF Files</source>
         <translation>PDF Files</translation>
     </message>
@@ -3896,8 +6096,16 @@ Press the [START]-button again to start the recalculation.</translation>
         <translation>Pack</translation>
     </message>
     <message>
+        <source>Pack database tabels and remove old indexes</source>
+        <translation>Pack database tabels and remove old indexes</translation>
+    </message>
+    <message>
         <source>Pack the marked database</source>
         <translation>Pack the marked database</translation>
+    </message>
+    <message>
+        <source>Packing tables and updating indexes</source>
+        <translation>Packing tables and updating indexes</translation>
     </message>
     <message>
         <source>Pane(L)</source>
@@ -3928,6 +6136,10 @@ Press the [START]-button again to start the recalculation.</translation>
         <translation>Parameter texts and standard values</translation>
     </message>
     <message>
+        <source>Parameter texts and values</source>
+        <translation>Parameter texts and values</translation>
+    </message>
+    <message>
         <source>Parameters</source>
         <translation>Parameters</translation>
     </message>
@@ -3938,6 +6150,22 @@ Press the [START]-button again to start the recalculation.</translation>
     <message>
         <source>Partly assigned to workplans.</source>
         <translation>Partly assigned to workplans.</translation>
+    </message>
+    <message>
+        <source>Partly free workplan tasks.</source>
+        <translation>Partly free workplan tasks.</translation>
+    </message>
+    <message>
+        <source>Partly planned tasks.</source>
+        <translation>Partly planned tasks.</translation>
+    </message>
+    <message>
+        <source>Partly selected tasks.</source>
+        <translation>Partly selected tasks.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -3972,8 +6200,20 @@ Press the [START]-button again to start the recalculation.</translation>
         <translation>Patterns</translation>
     </message>
     <message>
+        <source>Patterns.....</source>
+        <translation>Patterns.....</translation>
+    </message>
+    <message>
+        <source>Per.1,2+Spring</source>
+        <translation>Per.1,2+Spring</translation>
+    </message>
+    <message>
         <source>Percent</source>
         <translation>Percent</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Percentage</translation>
     </message>
     <message>
         <source>Perimeter</source>
@@ -4004,6 +6244,102 @@ Press the [START]-button again to start the recalculation.</translation>
         <translation>Period 1 Trim</translation>
     </message>
     <message>
+        <source>Period 1 alternative program id</source>
+        <translation>Period 1 alternative program id</translation>
+    </message>
+    <message>
+        <source>Period 1 alternative program name</source>
+        <translation>Period 1 alternative program name</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily cost basis</source>
+        <translation>Period 1 average daily cost basis</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily cost total</source>
+        <translation>Period 1 average daily cost total</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily cost trim</source>
+        <translation>Period 1 average daily cost trim</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily time basis</source>
+        <translation>Period 1 average daily time basis</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily time total</source>
+        <translation>Period 1 average daily time total</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily time trim</source>
+        <translation>Period 1 average daily time trim</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 1 id</source>
+        <translation>Period 1 normal methode 1 id</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 1 name</source>
+        <translation>Period 1 normal methode 1 name</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 2 id</source>
+        <translation>Period 1 normal methode 2 id</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 2 name</source>
+        <translation>Period 1 normal methode 2 name</translation>
+    </message>
+    <message>
+        <source>Period 1 program Code</source>
+        <translation>Period 1 program Code</translation>
+    </message>
+    <message>
+        <source>Period 1 program id</source>
+        <translation>Period 1 program id</translation>
+    </message>
+    <message>
+        <source>Period 1 program name</source>
+        <translation>Period 1 program name</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 1 id</source>
+        <translation>Period 1 thorough methode 1 id</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 1 name</source>
+        <translation>Period 1 thorough methode 1 name</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 2 id</source>
+        <translation>Period 1 thorough methode 2 id</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 2 name</source>
+        <translation>Period 1 thorough methode 2 name</translation>
+    </message>
+    <message>
+        <source>Period 1 trim</source>
+        <translation>Period 1 trim</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 1 id</source>
+        <translation>Period 1 trim methode 1 id</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 1 name</source>
+        <translation>Period 1 trim methode 1 name</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 2 id</source>
+        <translation>Period 1 trim methode 2 id</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 2 name</source>
+        <translation>Period 1 trim methode 2 name</translation>
+    </message>
+    <message>
         <source>Period 1, trim</source>
         <translation>Period 1, trim</translation>
     </message>
@@ -4022,6 +6358,102 @@ Press the [START]-button again to start the recalculation.</translation>
     <message>
         <source>Period 2 Trim</source>
         <translation>Period 2 Trim</translation>
+    </message>
+    <message>
+        <source>Period 2 alternative program id</source>
+        <translation>Period 2 alternative program id</translation>
+    </message>
+    <message>
+        <source>Period 2 alternative program name</source>
+        <translation>Period 2 alternative program name</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily cost basis</source>
+        <translation>Period 2 average daily cost basis</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily cost total</source>
+        <translation>Period 2 average daily cost total</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily cost trim</source>
+        <translation>Period 2 average daily cost trim</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily time basis</source>
+        <translation>Period 2 average daily time basis</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily time total</source>
+        <translation>Period 2 average daily time total</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily time trim</source>
+        <translation>Period 2 average daily time trim</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 1 id</source>
+        <translation>Period 2 normal methode 1 id</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 1 name</source>
+        <translation>Period 2 normal methode 1 name</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 2 id</source>
+        <translation>Period 2 normal methode 2 id</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 2 name</source>
+        <translation>Period 2 normal methode 2 name</translation>
+    </message>
+    <message>
+        <source>Period 2 program Code</source>
+        <translation>Period 2 program Code</translation>
+    </message>
+    <message>
+        <source>Period 2 program id</source>
+        <translation>Period 2 program id</translation>
+    </message>
+    <message>
+        <source>Period 2 program name</source>
+        <translation>Period 2 program name</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 1 id</source>
+        <translation>Period 2 thorough methode 1 id</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 1 name</source>
+        <translation>Period 2 thorough methode 1 name</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 2 id</source>
+        <translation>Period 2 thorough methode 2 id</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 2 name</source>
+        <translation>Period 2 thorough methode 2 name</translation>
+    </message>
+    <message>
+        <source>Period 2 trim</source>
+        <translation>Period 2 trim</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 1 id</source>
+        <translation>Period 2 trim methode 1 id</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 1 name</source>
+        <translation>Period 2 trim methode 1 name</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 2 id</source>
+        <translation>Period 2 trim methode 2 id</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 2 name</source>
+        <translation>Period 2 trim methode 2 name</translation>
     </message>
     <message>
         <source>Period 2, trim</source>
@@ -4044,8 +6476,108 @@ Press the [START]-button again to start the recalculation.</translation>
         <translation>Period 3 Trim</translation>
     </message>
     <message>
+        <source>Period 3 alternative program id</source>
+        <translation>Period 3 alternative program id</translation>
+    </message>
+    <message>
+        <source>Period 3 alternative program name</source>
+        <translation>Period 3 alternative program name</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily cost basis</source>
+        <translation>Period 3 average daily cost basis</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily cost total</source>
+        <translation>Period 3 average daily cost total</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily cost trim</source>
+        <translation>Period 3 average daily cost trim</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily time basis</source>
+        <translation>Period 3 average daily time basis</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily time total</source>
+        <translation>Period 3 average daily time total</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily time trim</source>
+        <translation>Period 3 average daily time trim</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 1 id</source>
+        <translation>Period 3 normal methode 1 id</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 1 name</source>
+        <translation>Period 3 normal methode 1 name</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 2 id</source>
+        <translation>Period 3 normal methode 2 id</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 2 name</source>
+        <translation>Period 3 normal methode 2 name</translation>
+    </message>
+    <message>
+        <source>Period 3 program Code</source>
+        <translation>Period 3 program Code</translation>
+    </message>
+    <message>
+        <source>Period 3 program id</source>
+        <translation>Period 3 program id</translation>
+    </message>
+    <message>
+        <source>Period 3 program name</source>
+        <translation>Period 3 program name</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 1 id</source>
+        <translation>Period 3 thorough methode 1 id</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 1 name</source>
+        <translation>Period 3 thorough methode 1 name</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 2 id</source>
+        <translation>Period 3 thorough methode 2 id</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 2 name</source>
+        <translation>Period 3 thorough methode 2 name</translation>
+    </message>
+    <message>
+        <source>Period 3 trim</source>
+        <translation>Period 3 trim</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 1 id</source>
+        <translation>Period 3 trim methode 1 id</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 1 name</source>
+        <translation>Period 3 trim methode 1 name</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 2 id</source>
+        <translation>Period 3 trim methode 2 id</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 2 name</source>
+        <translation>Period 3 trim methode 2 name</translation>
+    </message>
+    <message>
         <source>Period 3, trim</source>
         <translation>Period 3, trim</translation>
+    </message>
+    <message>
+        <source>Period Of Validity</source>
+        <translation>Period Of Validity</translation>
     </message>
     <message>
         <source>Period Type</source>
@@ -4062,6 +6594,14 @@ Press the [START]-button again to start the recalculation.</translation>
     <message>
         <source>Period factor</source>
         <translation>Period factor</translation>
+    </message>
+    <message>
+        <source>Period length</source>
+        <translation>Period length</translation>
+    </message>
+    <message>
+        <source>Period type</source>
+        <translation>Period type</translation>
     </message>
     <message>
         <source>Periode</source>
@@ -4084,16 +6624,68 @@ Press the [START]-button again to start the recalculation.</translation>
         <translation>Periodic 1</translation>
     </message>
     <message>
+        <source>Periodic 1 average daily cost</source>
+        <translation>Periodic 1 average daily cost</translation>
+    </message>
+    <message>
+        <source>Periodic 1 average daily time</source>
+        <translation>Periodic 1 average daily time</translation>
+    </message>
+    <message>
         <source>Periodic 1 met.</source>
         <translation>Periodic 1 met.</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 1 id</source>
+        <translation>Periodic 1 methode 1 id</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 1 name</source>
+        <translation>Periodic 1 methode 1 name</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 2 id</source>
+        <translation>Periodic 1 methode 2 id</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 2 name</source>
+        <translation>Periodic 1 methode 2 name</translation>
+    </message>
+    <message>
+        <source>Periodic 1, 2 &amp;&amp; Spring Cleaning</source>
+        <translation>Periodic 1, 2 &amp;&amp; Spring Cleaning</translation>
     </message>
     <message>
         <source>Periodic 2</source>
         <translation>Periodic 2</translation>
     </message>
     <message>
+        <source>Periodic 2 average daily cost</source>
+        <translation>Periodic 2 average daily cost</translation>
+    </message>
+    <message>
+        <source>Periodic 2 average daily time</source>
+        <translation>Periodic 2 average daily time</translation>
+    </message>
+    <message>
         <source>Periodic 2 met.</source>
         <translation>Periodic 2 met.</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 1 id</source>
+        <translation>Periodic 2 methode 1 id</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 1 name</source>
+        <translation>Periodic 2 methode 1 name</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 2 id</source>
+        <translation>Periodic 2 methode 2 id</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 2 name</source>
+        <translation>Periodic 2 methode 2 name</translation>
     </message>
     <message>
         <source>Periodic Cleaning 1</source>
@@ -4128,12 +6720,24 @@ Press the [START]-button again to start the recalculation.</translation>
         <translation>Pers. %-supp.</translation>
     </message>
     <message>
+        <source>Personnel</source>
+        <translation>Personnel</translation>
+    </message>
+    <message>
+        <source>Personnel/Groups</source>
+        <translation>Personnel/Groups</translation>
+    </message>
+    <message>
         <source>Persons</source>
         <translation>Persons</translation>
     </message>
     <message>
         <source>Persons (ex. students, workplaces)</source>
         <translation>Persons (ex. students, workplaces)</translation>
+    </message>
+    <message>
+        <source>Pgm</source>
+        <translation>Pgm</translation>
     </message>
     <message>
         <source>Pgm.</source>
@@ -4172,12 +6776,40 @@ Press the [START]-button again to start the recalculation.</translation>
         <translation>Pl.</translation>
     </message>
     <message>
+        <source>Placed first (before grouped rooms)</source>
+        <translation>Placed first (before grouped rooms)</translation>
+    </message>
+    <message>
+        <source>Placed last (after grouped rooms)</source>
+        <translation>Placed last (after grouped rooms)</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>Plan ID</translation>
+    </message>
+    <message>
+        <source>Plan Type %1</source>
+        <translation>Plan Type %1</translation>
+    </message>
+    <message>
+        <source>Plan type</source>
+        <translation>Plan type</translation>
+    </message>
+    <message>
         <source>Plan type names</source>
         <translation>Plan type names</translation>
     </message>
     <message>
         <source>Plan types</source>
         <translation>Plan types</translation>
+    </message>
+    <message>
+        <source>Planned tasks.</source>
+        <translation>Planned tasks.</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planning</translation>
     </message>
     <message>
         <source>Plantype</source>
@@ -4192,8 +6824,20 @@ Press the [START]-button again to start the recalculation.</translation>
         <translation>Plantype Assignment</translation>
     </message>
     <message>
+        <source>Plantype:</source>
+        <translation>Plantype:</translation>
+    </message>
+    <message>
         <source>Plantypes: 	%1</source>
         <translation>Plantypes: 	%1</translation>
+    </message>
+    <message>
+        <source>Please Enter And Verify Password</source>
+        <translation>Please Enter And Verify Password</translation>
+    </message>
+    <message>
+        <source>Please Enter Current Password</source>
+        <translation>Please Enter Current Password</translation>
     </message>
     <message>
         <source>Please be aware that you have selected customers that uses different basissets and because most search items (basismodels, serviceprofiles etc.) uses id as a criteria, these may conflict with each other!</source>
@@ -4204,6 +6848,10 @@ Press the [START]-button again to start the recalculation.</translation>
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</translation>
+    </message>
+    <message>
+        <source>Please input the direct path for a database:</source>
+        <translation>Please input the direct path for a database:</translation>
     </message>
     <message>
         <source>Please note that one or more of the selected customers has one or more active endcalculation factors.</source>
@@ -4218,12 +6866,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Please note that these changes are global and will affect other Workplans, Rooms, Basis Models and the data that uses these...</translation>
     </message>
     <message>
+        <source>Please press the "Repair" button to repair the selected database with your selected options.</source>
+        <translation>Please press the "Repair" button to repair the selected database with your selected options.</translation>
+    </message>
+    <message>
+        <source>Please read the result of the repair in this log</source>
+        <translation>Please read the result of the repair in this log</translation>
+    </message>
+    <message>
         <source>Please reduce the amount to be able to select additional information.</source>
         <translation>Please reduce the amount to be able to select additional information.</translation>
     </message>
     <message>
         <source>Please select a valid database path.</source>
         <translation>Please select a valid database path.</translation>
+    </message>
+    <message>
+        <source>Please select either a user database or a customer database.</source>
+        <translation>Please select either a user database or a customer database.</translation>
+    </message>
+    <message>
+        <source>Please select one or more options, that should be checked/corrected during the repair of the customer database.</source>
+        <translation>Please select one or more options, that should be checked/corrected during the repair of the customer database.</translation>
     </message>
     <message>
         <source>Please wait, while loading
@@ -4236,8 +6900,24 @@ and expanding data.</translation>
         <translation>Please wait... counting...</translation>
     </message>
     <message>
+        <source>Point at a row with the mouse and press the puck button that shall do it.</source>
+        <translation>Point at a row with the mouse and press the puck button that shall do it.</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
         <source>Position:</source>
         <translation>Position:</translation>
+    </message>
+    <message>
+        <source>Positioning</source>
+        <translation>Positioning</translation>
+    </message>
+    <message>
+        <source>Positioning the symbols on assigning them to rooms.</source>
+        <translation>Positioning the symbols on assigning them to rooms.</translation>
     </message>
     <message>
         <source>Post Adress</source>
@@ -4252,12 +6932,52 @@ and expanding data.</translation>
         <translation>Present</translation>
     </message>
     <message>
+        <source>Presentation</source>
+        <translation>Presentation</translation>
+    </message>
+    <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
         <translation>Press Ctrl+%1 to enable or disable object</translation>
     </message>
     <message>
+        <source>Press Ctrl+1 to enable or disable object</source>
+        <translation>Press Ctrl+1 to enable or disable object</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+2 to enable or disable object</source>
+        <translation>Press Ctrl+2 to enable or disable object</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+3 to enable or disable object</source>
+        <translation>Press Ctrl+3 to enable or disable object</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+4 to enable or disable object</source>
+        <translation>Press Ctrl+4 to enable or disable object</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+5 to enable or disable object</source>
+        <translation>Press Ctrl+5 to enable or disable object</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+6 to enable or disable object</source>
+        <translation>Press Ctrl+6 to enable or disable object</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+7 to enable or disable object</source>
+        <translation>Press Ctrl+7 to enable or disable object</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+8 to enable or disable object</source>
+        <translation>Press Ctrl+8 to enable or disable object</translation>
+    </message>
+    <message>
         <source>Preview</source>
         <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Preview...</source>
+        <translation>Preview...</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -4272,8 +6992,24 @@ and expanding data.</translation>
         <translation>Print</translation>
     </message>
     <message>
+        <source>Print ...</source>
+        <translation>Print ...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view ...</source>
+        <translation>Print Pre&amp;view ...</translation>
+    </message>
+    <message>
         <source>Print Section (to PDF)</source>
         <translation>Print Section (to PDF)</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Printable - It is possible to print the PDF-file.</source>
+        <translation>Printable - It is possible to print the PDF-file.</translation>
     </message>
     <message>
         <source>Printed Before Inspection</source>
@@ -4292,8 +7028,40 @@ and expanding data.</translation>
         <translation>Printer Setup</translation>
     </message>
     <message>
+        <source>Prints drawings</source>
+        <translation>Prints drawings</translation>
+    </message>
+    <message>
+        <source>Prioritized code, actual period</source>
+        <translation>Prioritized code, actual period</translation>
+    </message>
+    <message>
+        <source>Prioritized code, period 1</source>
+        <translation>Prioritized code, period 1</translation>
+    </message>
+    <message>
+        <source>Prioritized code, period 2</source>
+        <translation>Prioritized code, period 2</translation>
+    </message>
+    <message>
+        <source>Prioritized code, period 3</source>
+        <translation>Prioritized code, period 3</translation>
+    </message>
+    <message>
         <source>Prioritizing Task(s)</source>
         <translation>Prioritizing Task(s)</translation>
+    </message>
+    <message>
+        <source>Priority 1 Task</source>
+        <translation>Priority 1 Task</translation>
+    </message>
+    <message>
+        <source>Priority 2 Task</source>
+        <translation>Priority 2 Task</translation>
+    </message>
+    <message>
+        <source>Priority 3 Task</source>
+        <translation>Priority 3 Task</translation>
     </message>
     <message>
         <source>Problems with the current selected database path.</source>
@@ -4308,12 +7076,20 @@ and expanding data.</translation>
         <translation>Prod.Avg.</translation>
     </message>
     <message>
+        <source>Product Version: </source>
+        <translation>Product Version: </translation>
+    </message>
+    <message>
         <source>Product.</source>
         <translation>Product.</translation>
     </message>
     <message>
         <source>Production</source>
         <translation>Production</translation>
+    </message>
+    <message>
+        <source>Production area</source>
+        <translation>Production area</translation>
     </message>
     <message>
         <source>Production, m²/hour</source>
@@ -4384,8 +7160,40 @@ and expanding data.</translation>
         <translation>Program 3, text</translation>
     </message>
     <message>
+        <source>Program Text 1</source>
+        <translation>Program Text 1</translation>
+    </message>
+    <message>
+        <source>Program Text 2</source>
+        <translation>Program Text 2</translation>
+    </message>
+    <message>
+        <source>Program Text 3</source>
+        <translation>Program Text 3</translation>
+    </message>
+    <message>
+        <source>Program alternative 1</source>
+        <translation>Program alternative 1</translation>
+    </message>
+    <message>
+        <source>Program alternative 2</source>
+        <translation>Program alternative 2</translation>
+    </message>
+    <message>
+        <source>Program alternative 3</source>
+        <translation>Program alternative 3</translation>
+    </message>
+    <message>
         <source>Program code</source>
         <translation>Program code</translation>
+    </message>
+    <message>
+        <source>Program key</source>
+        <translation>Program key</translation>
+    </message>
+    <message>
+        <source>Program key - Period length: %1</source>
+        <translation>Program key - Period length: %1</translation>
     </message>
     <message>
         <source>Program type</source>
@@ -4432,12 +7240,20 @@ and expanding data.</translation>
         <translation>Protocol</translation>
     </message>
     <message>
+        <source>Purple</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
         <source>Qual.Insp.</source>
         <translation>Qual.Insp.</translation>
     </message>
     <message>
         <source>Quality</source>
         <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Quality Inspection:</source>
+        <translation>Quality Inspection:</translation>
     </message>
     <message>
         <source>Quality Level</source>
@@ -4452,6 +7268,18 @@ and expanding data.</translation>
         <translation>Quality Profile Connection</translation>
     </message>
     <message>
+        <source>Quality Profile(s)</source>
+        <translation>Quality Profile(s)</translation>
+    </message>
+    <message>
+        <source>Quality Profiles</source>
+        <translation>Quality Profiles</translation>
+    </message>
+    <message>
+        <source>Quality id</source>
+        <translation>Quality id</translation>
+    </message>
+    <message>
         <source>Quality inspec.</source>
         <translation>Quality inspec.</translation>
     </message>
@@ -4460,8 +7288,20 @@ and expanding data.</translation>
         <translation>Quality inspection</translation>
     </message>
     <message>
+        <source>Quality name</source>
+        <translation>Quality name</translation>
+    </message>
+    <message>
         <source>Quality profile</source>
         <translation>Quality profile</translation>
+    </message>
+    <message>
+        <source>Quality profile id</source>
+        <translation>Quality profile id</translation>
+    </message>
+    <message>
+        <source>Quality profile name</source>
+        <translation>Quality profile name</translation>
     </message>
     <message>
         <source>Qualityprofiles</source>
@@ -4472,16 +7312,64 @@ and expanding data.</translation>
         <translation>Question</translation>
     </message>
     <message>
+        <source>Quick Access (Saved)</source>
+        <translation>Quick Access (Saved)</translation>
+    </message>
+    <message>
+        <source>RESETTING TEXT ANCHOR</source>
+        <translation>RESETTING TEXT ANCHOR</translation>
+    </message>
+    <message>
         <source>REVERT - Acceptance is outside selected range</source>
         <translation>REVERT - Acceptance is outside selected range</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>Random - On All</source>
+        <translation>Random - On All</translation>
+    </message>
+    <message>
+        <source>Random - On Selected</source>
+        <translation>Random - On Selected</translation>
+    </message>
+    <message>
+        <source>Random - On Unassigned</source>
+        <translation>Random - On Unassigned</translation>
     </message>
     <message>
         <source>Range</source>
         <translation>Range</translation>
     </message>
     <message>
-        <source>Reading ...</source>
-        <translation>Reading ...</translation>
+        <source>Read</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Read/Write</source>
+        <translation>Read/Write</translation>
+    </message>
+    <message>
+        <source>Reading ... %1</source>
+        <translation>Reading ... %1</translation>
+    </message>
+    <message>
+        <source>Rebuild was not successful.</source>
+        <translation>Rebuild was not successful.</translation>
+    </message>
+    <message>
+        <source>Rebuild was successful.</source>
+        <translation>Rebuild was successful.</translation>
+    </message>
+    <message>
+        <source>Rebuild:</source>
+        <translation>Rebuild:</translation>
+    </message>
+    <message>
+        <source>Rebuilding</source>
+        <translation>Rebuilding</translation>
     </message>
     <message>
         <source>Recalc/calibrate several times to make a precise calculation, keeping current values on locked levels.</source>
@@ -4508,6 +7396,10 @@ and expanding data.</translation>
         <translation>Recalculate customer %1/%2 - SKIPPED (Due to non selected plantype)</translation>
     </message>
     <message>
+        <source>Recalculate level on assign/unassign</source>
+        <translation>Recalculate level on assign/unassign</translation>
+    </message>
+    <message>
         <source>Recalculating 	%1: %2</source>
         <translation>Recalculating 	%1: %2</translation>
     </message>
@@ -4528,12 +7420,32 @@ and expanding data.</translation>
         <translation>Recall default</translation>
     </message>
     <message>
+        <source>Recent/Present</source>
+        <translation>Recent/Present</translation>
+    </message>
+    <message>
+        <source>Recently selected customer databases</source>
+        <translation>Recently selected customer databases</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
         <source>Reduced</source>
         <translation>Reduced</translation>
     </message>
     <message>
         <source>Refresh</source>
         <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Refresh data</source>
+        <translation>Refresh data</translation>
+    </message>
+    <message>
+        <source>Refresh grid list and data</source>
+        <translation>Refresh grid list and data</translation>
     </message>
     <message>
         <source>Refresh the drawing</source>
@@ -4568,6 +7480,10 @@ and expanding data.</translation>
         <translation>Reload</translation>
     </message>
     <message>
+        <source>Reload data</source>
+        <translation>Reload data</translation>
+    </message>
+    <message>
         <source>Reload default values for this option-sheet.</source>
         <translation>Reload default values for this option-sheet.</translation>
     </message>
@@ -4576,12 +7492,120 @@ and expanding data.</translation>
         <translation>Reload salery related costs on unlocked cost values.</translation>
     </message>
     <message>
+        <source>Remain.</source>
+        <translation>Remain.</translation>
+    </message>
+    <message>
+        <source>Remark 1</source>
+        <translation>Remark 1</translation>
+    </message>
+    <message>
+        <source>Remark 2</source>
+        <translation>Remark 2</translation>
+    </message>
+    <message>
+        <source>Remarks/Comments</source>
+        <translation>Remarks/Comments</translation>
+    </message>
+    <message>
         <source>Remember Password</source>
         <translation>Remember Password</translation>
     </message>
     <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Remove corrupt department owner identifications</source>
+        <translation>Remove corrupt department owner identifications</translation>
+    </message>
+    <message>
+        <source>Remove corrupt leveldepartments and connections</source>
+        <translation>Remove corrupt leveldepartments and connections</translation>
+    </message>
+    <message>
+        <source>Remove corrupt levels</source>
+        <translation>Remove corrupt levels</translation>
+    </message>
+    <message>
+        <source>Remove corrupt work plans and connections</source>
+        <translation>Remove corrupt work plans and connections</translation>
+    </message>
+    <message>
+        <source>Remove grid of the selected type from the rooms clicked on by the brush.</source>
+        <translation>Remove grid of the selected type from the rooms clicked on by the brush.</translation>
+    </message>
+    <message>
+        <source>Remove mark result field</source>
+        <translation>Remove mark result field</translation>
+    </message>
+    <message>
+        <source>Remove selection of specific workplans.</source>
+        <translation>Remove selection of specific workplans.</translation>
+    </message>
+    <message>
+        <source>Removing corrupted levels from db</source>
+        <translation>Removing corrupted levels from db</translation>
+    </message>
+    <message>
+        <source>Removing plan link to Level sum</source>
+        <translation>Removing plan link to Level sum</translation>
+    </message>
+    <message>
         <source>Reopened for input</source>
         <translation>Reopened for input</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Repair</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations</source>
+        <translation>Repair basismodel floor relations</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations    (This option is time-consuming)</source>
+        <translation>Repair basismodel floor relations    (This option is time-consuming)</translation>
+    </message>
+    <message>
+        <source>Repair complete</source>
+        <translation>Repair complete</translation>
+    </message>
+    <message>
+        <source>Repair customer database  (Registered customer data)</source>
+        <translation>Repair customer database  (Registered customer data)</translation>
+    </message>
+    <message>
+        <source>Repair finished</source>
+        <translation>Repair finished</translation>
+    </message>
+    <message>
+        <source>Repair object and objectset relations</source>
+        <translation>Repair object and objectset relations</translation>
+    </message>
+    <message>
+        <source>Repair objects and objectsets relation</source>
+        <translation>Repair objects and objectsets relation</translation>
+    </message>
+    <message>
+        <source>Repair room floor relations</source>
+        <translation>Repair room floor relations</translation>
+    </message>
+    <message>
+        <source>Repair user database</source>
+        <translation>Repair user database</translation>
+    </message>
+    <message>
+        <source>Repaired AutoInc index</source>
+        <translation>Repaired AutoInc index</translation>
+    </message>
+    <message>
+        <source>Repairing</source>
+        <translation>Repairing</translation>
+    </message>
+    <message>
+        <source>Repairing, please wait...</source>
+        <translation>Repairing, please wait...</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -4596,8 +7620,20 @@ and expanding data.</translation>
         <translation>Replace the element</translation>
     </message>
     <message>
+        <source>Report</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Report Layouts:</source>
+        <translation>Report Layouts:</translation>
+    </message>
+    <message>
         <source>Report Name</source>
         <translation>Report Name</translation>
+    </message>
+    <message>
+        <source>Report layouts</source>
+        <translation>Report layouts</translation>
     </message>
     <message>
         <source>Represent.</source>
@@ -4612,16 +7648,28 @@ and expanding data.</translation>
         <translation>Reset</translation>
     </message>
     <message>
+        <source>Reset "Kalvora" Main Form Placement</source>
+        <translation>Reset "Kalvora" Main Form Placement</translation>
+    </message>
+    <message>
+        <source>Reset Password</source>
+        <translation>Reset Password</translation>
+    </message>
+    <message>
         <source>Reset colors to DXF</source>
         <translation>Reset colors to DXF</translation>
+    </message>
+    <message>
+        <source>Reset password</source>
+        <translation>Reset password</translation>
     </message>
     <message>
         <source>Resolution</source>
         <translation>Resolution</translation>
     </message>
     <message>
-        <source>Resolution: </source>
-        <translation>Resolution: </translation>
+        <source>Resolution: %1 lpi  </source>
+        <translation>Resolution: %1 lpi  </translation>
     </message>
     <message>
         <source>Result</source>
@@ -4632,12 +7680,44 @@ and expanding data.</translation>
         <translation>Result field</translation>
     </message>
     <message>
+        <source>Result field...</source>
+        <translation>Result field...</translation>
+    </message>
+    <message>
+        <source>Result fields</source>
+        <translation>Result fields</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Result:</translation>
+    </message>
+    <message>
+        <source>Results from Kalvora's Data Repair Tool</source>
+        <translation>Results from Kalvora's Data Repair Tool</translation>
+    </message>
+    <message>
         <source>Reviewed</source>
         <translation>Reviewed</translation>
     </message>
     <message>
+        <source>Revision ID</source>
+        <translation>Revision ID</translation>
+    </message>
+    <message>
+        <source>Revisiondate</source>
+        <translation>Revisiondate</translation>
+    </message>
+    <message>
         <source>Right</source>
         <translation>Right</translation>
+    </message>
+    <message>
+        <source>Right button</source>
+        <translation>Right button</translation>
+    </message>
+    <message>
+        <source>Right justify</source>
+        <translation>Right justify</translation>
     </message>
     <message>
         <source>Risc Points</source>
@@ -4656,8 +7736,40 @@ and expanding data.</translation>
         <translation>Room Group</translation>
     </message>
     <message>
+        <source>Room Group(s)</source>
+        <translation>Room Group(s)</translation>
+    </message>
+    <message>
+        <source>Room Grouping/Sorting</source>
+        <translation>Room Grouping/Sorting</translation>
+    </message>
+    <message>
+        <source>Room Groups</source>
+        <translation>Room Groups</translation>
+    </message>
+    <message>
+        <source>Room Info</source>
+        <translation>Room Info</translation>
+    </message>
+    <message>
+        <source>Room Info Window</source>
+        <translation>Room Info Window</translation>
+    </message>
+    <message>
         <source>Room Part</source>
         <translation>Room Part</translation>
+    </message>
+    <message>
+        <source>Room Size</source>
+        <translation>Room Size</translation>
+    </message>
+    <message>
+        <source>Room Text Layous</source>
+        <translation>Room Text Layous</translation>
+    </message>
+    <message>
+        <source>Room Texts.....</source>
+        <translation>Room Texts.....</translation>
     </message>
     <message>
         <source>Room amount</source>
@@ -4704,6 +7816,10 @@ and expanding data.</translation>
         <translation>Rooms</translation>
     </message>
     <message>
+        <source>Rooms Selected For Inspection / Inspected</source>
+        <translation>Rooms Selected For Inspection / Inspected</translation>
+    </message>
+    <message>
         <source>Rooms could not be made from DXF layer:</source>
         <translation>Rooms could not be made from DXF layer:</translation>
     </message>
@@ -4714,6 +7830,82 @@ and expanding data.</translation>
     <message>
         <source>Rooms+</source>
         <translation>Rooms+</translation>
+    </message>
+    <message>
+        <source>Rotate cleaningdays left</source>
+        <translation>Rotate cleaningdays left</translation>
+    </message>
+    <message>
+        <source>Rotate cleaningdays right</source>
+        <translation>Rotate cleaningdays right</translation>
+    </message>
+    <message>
+        <source>Rotate the work left.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
+[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
+        <translation>Rotate the work left.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
+[Ctrl] + [Shift]  for rotation of both floor and inventory</translation>
+    </message>
+    <message>
+        <source>Rotate the work right.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
+[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
+        <translation>Rotate the work right.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
+[Ctrl] + [Shift]  for rotation of both floor and inventory</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor left</source>
+        <translation>Rotate thorough floor left</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor right</source>
+        <translation>Rotate thorough floor right</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory left</source>
+        <translation>Rotate thorough floor/inventory left</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory right</source>
+        <translation>Rotate thorough floor/inventory right</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory left</source>
+        <translation>Rotate thorough inventory left</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory right</source>
+        <translation>Rotate thorough inventory right</translation>
+    </message>
+    <message>
+        <source>Rotated (not advisable)</source>
+        <translation>Rotated (not advisable)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Round</translation>
     </message>
     <message>
         <source>Round no. and name for period %1 (%2)</source>
@@ -4732,8 +7924,32 @@ and expanding data.</translation>
         <translation>Rounding</translation>
     </message>
     <message>
+        <source>Row count</source>
+        <translation>Row count</translation>
+    </message>
+    <message>
+        <source>Row count...</source>
+        <translation>Row count...</translation>
+    </message>
+    <message>
+        <source>Row height</source>
+        <translation>Row height</translation>
+    </message>
+    <message>
+        <source>Row height...</source>
+        <translation>Row height...</translation>
+    </message>
+    <message>
         <source>Rts input flow control</source>
         <translation>Rts input flow control</translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation>Ruler</translation>
+    </message>
+    <message>
+        <source>Run repair</source>
+        <translation>Run repair</translation>
     </message>
     <message>
         <source>Run selection</source>
@@ -4756,8 +7972,24 @@ and expanding data.</translation>
         <translation>SQL Server Authentication</translation>
     </message>
     <message>
+        <source>STOP !</source>
+        <translation>STOP !</translation>
+    </message>
+    <message>
         <source>SUM</source>
         <translation>SUM</translation>
+    </message>
+    <message>
+        <source>SUPPLEMENTARY TIME</source>
+        <translation>SUPPLEMENTARY TIME</translation>
+    </message>
+    <message>
+        <source>Salaries</source>
+        <translation>Salaries</translation>
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>Salary</translation>
     </message>
     <message>
         <source>Salary...</source>
@@ -4768,12 +8000,24 @@ and expanding data.</translation>
         <translation>Sample Taking</translation>
     </message>
     <message>
+        <source>Sat</source>
+        <translation>Sat</translation>
+    </message>
+    <message>
         <source>Saturday</source>
         <translation>Saturday</translation>
     </message>
     <message>
         <source>Save</source>
         <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save   </source>
+        <translation>Save   </translation>
+    </message>
+    <message>
+        <source>Save Errors to file</source>
+        <translation>Save Errors to file</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
@@ -4786,6 +8030,10 @@ and expanding data.</translation>
     <message>
         <source>Save as default</source>
         <translation>Save as default</translation>
+    </message>
+    <message>
+        <source>Save as system Sheet...</source>
+        <translation>Save as system Sheet...</translation>
     </message>
     <message>
         <source>Save category informations.</source>
@@ -4816,6 +8064,10 @@ the quick search profile buttons.</translation>
         <translation>Save to disc</translation>
     </message>
     <message>
+        <source>Save to disk...</source>
+        <translation>Save to disk...</translation>
+    </message>
+    <message>
         <source>Save to quick ref. %1</source>
         <translation>Save to quick ref. %1</translation>
     </message>
@@ -4826,6 +8078,10 @@ the quick search profile buttons.</translation>
     <message>
         <source>Scale</source>
         <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Scale 1:XXX  (25-5000)</source>
+        <translation>Scale 1:XXX  (25-5000)</translation>
     </message>
     <message>
         <source>Scale Drawing</source>
@@ -4840,6 +8096,30 @@ the quick search profile buttons.</translation>
         <translation>Scale Selected Level Graphics</translation>
     </message>
     <message>
+        <source>Scale by area measurement:</source>
+        <translation>Scale by area measurement:</translation>
+    </message>
+    <message>
+        <source>Scale by marked room area:</source>
+        <translation>Scale by marked room area:</translation>
+    </message>
+    <message>
+        <source>Scale factor</source>
+        <translation>Scale factor</translation>
+    </message>
+    <message>
+        <source>Scale must be between 1:25 and 1:5000</source>
+        <translation>Scale must be between 1:25 and 1:5000</translation>
+    </message>
+    <message>
+        <source>Scale selected by procentage:</source>
+        <translation>Scale selected by procentage:</translation>
+    </message>
+    <message>
+        <source>Scale selected by scale values:</source>
+        <translation>Scale selected by scale values:</translation>
+    </message>
+    <message>
         <source>Scale selected drawing parts</source>
         <translation>Scale selected drawing parts</translation>
     </message>
@@ -4850,6 +8130,14 @@ the quick search profile buttons.</translation>
     <message>
         <source>Search files (*.seh);;All files (*.*)</source>
         <translation>Search files (*.seh);;All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Search for PDOXUSRS.LCK files</source>
+        <translation>Search for PDOXUSRS.LCK files</translation>
+    </message>
+    <message>
+        <source>Search for PDOXUSRS.NET files</source>
+        <translation>Search for PDOXUSRS.NET files</translation>
     </message>
     <message>
         <source>Search from</source>
@@ -4880,12 +8168,36 @@ the quick search profile buttons.</translation>
         <translation>Search value is not a number</translation>
     </message>
     <message>
+        <source>Searching for Lazy Users.....</source>
+        <translation>Searching for Lazy Users.....</translation>
+    </message>
+    <message>
         <source>Sec.</source>
         <translation>Sec.</translation>
     </message>
     <message>
+        <source>Section Layouts</source>
+        <translation>Section Layouts</translation>
+    </message>
+    <message>
+        <source>Section Layouts.....</source>
+        <translation>Section Layouts.....</translation>
+    </message>
+    <message>
+        <source>Section info</source>
+        <translation>Section info</translation>
+    </message>
+    <message>
         <source>Section layout list</source>
         <translation>Section layout list</translation>
+    </message>
+    <message>
+        <source>Section layouts</source>
+        <translation>Section layouts</translation>
+    </message>
+    <message>
+        <source>Section name</source>
+        <translation>Section name</translation>
     </message>
     <message>
         <source>Section tools</source>
@@ -4916,12 +8228,60 @@ the quick search profile buttons.</translation>
         <translation>Select All</translation>
     </message>
     <message>
+        <source>Select Assistant(s)</source>
+        <translation>Select Assistant(s)</translation>
+    </message>
+    <message>
         <source>Select Basis Model(s)</source>
         <translation>Select Basis Model(s)</translation>
     </message>
     <message>
+        <source>Select Department(s), Type %1</source>
+        <translation>Select Department(s), Type %1</translation>
+    </message>
+    <message>
+        <source>Select Floor Type(s)</source>
+        <translation>Select Floor Type(s)</translation>
+    </message>
+    <message>
+        <source>Select Hygienic Room Type(s)</source>
+        <translation>Select Hygienic Room Type(s)</translation>
+    </message>
+    <message>
         <source>Select Individual</source>
         <translation>Select Individual</translation>
+    </message>
+    <message>
+        <source>Select Inspector(s)</source>
+        <translation>Select Inspector(s)</translation>
+    </message>
+    <message>
+        <source>Select NIR Hygine Profile(s)</source>
+        <translation>Select NIR Hygine Profile(s)</translation>
+    </message>
+    <message>
+        <source>Select Quality Profile(s)</source>
+        <translation>Select Quality Profile(s)</translation>
+    </message>
+    <message>
+        <source>Select Room Group(s)</source>
+        <translation>Select Room Group(s)</translation>
+    </message>
+    <message>
+        <source>Select Service Profile(s)</source>
+        <translation>Select Service Profile(s)</translation>
+    </message>
+    <message>
+        <source>Select Supervisor(s)</source>
+        <translation>Select Supervisor(s)</translation>
+    </message>
+    <message>
+        <source>Select Team(s)</source>
+        <translation>Select Team(s)</translation>
+    </message>
+    <message>
+        <source>Select Workplan(s)</source>
+        <translation>Select Workplan(s)</translation>
     </message>
     <message>
         <source>Select a Paradox Database</source>
@@ -4944,20 +8304,52 @@ the quick search profile buttons.</translation>
         <translation>Select a filename format</translation>
     </message>
     <message>
+        <source>Select a picture.</source>
+        <translation>Select a picture.</translation>
+    </message>
+    <message>
         <source>Select all</source>
         <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Select all with avalible workplan workpart-time</source>
+        <translation>Select all with avalible workplan workpart-time</translation>
+    </message>
+    <message>
+        <source>Select all with avalible workplan workparts</source>
+        <translation>Select all with avalible workplan workparts</translation>
     </message>
     <message>
         <source>Select an object type:</source>
         <translation>Select an object type:</translation>
     </message>
     <message>
+        <source>Select customer database</source>
+        <translation>Select customer database</translation>
+    </message>
+    <message>
+        <source>Select customer database location</source>
+        <translation>Select customer database location</translation>
+    </message>
+    <message>
+        <source>Select database</source>
+        <translation>Select database</translation>
+    </message>
+    <message>
         <source>Select database connection</source>
         <translation>Select database connection</translation>
     </message>
     <message>
+        <source>Select options</source>
+        <translation>Select options</translation>
+    </message>
+    <message>
         <source>Select search</source>
         <translation>Select search</translation>
+    </message>
+    <message>
+        <source>Select sub type to gridtype</source>
+        <translation>Select sub type to gridtype</translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
@@ -4970,6 +8362,26 @@ the quick search profile buttons.</translation>
     <message>
         <source>Select the rejection values on checkmark(s):</source>
         <translation>Select the rejection values on checkmark(s):</translation>
+    </message>
+    <message>
+        <source>Select user database</source>
+        <translation>Select user database</translation>
+    </message>
+    <message>
+        <source>Select user database location</source>
+        <translation>Select user database location</translation>
+    </message>
+    <message>
+        <source>Select workplan...</source>
+        <translation>Select workplan...</translation>
+    </message>
+    <message>
+        <source>Select workplans</source>
+        <translation>Select workplans</translation>
+    </message>
+    <message>
+        <source>Selected Database:</source>
+        <translation>Selected Database:</translation>
     </message>
     <message>
         <source>Selected Worktype and Cleaning Round</source>
@@ -4986,6 +8398,14 @@ the quick search profile buttons.</translation>
     <message>
         <source>Selected room(s) (on drawing)</source>
         <translation>Selected room(s) (on drawing)</translation>
+    </message>
+    <message>
+        <source>Selected tasks.</source>
+        <translation>Selected tasks.</translation>
+    </message>
+    <message>
+        <source>Selected workplan</source>
+        <translation>Selected workplan</translation>
     </message>
     <message>
         <source>Selection Points</source>
@@ -5044,8 +8464,28 @@ the quick search profile buttons.</translation>
         <translation>Service Profile Selection</translation>
     </message>
     <message>
+        <source>Service Profile(s)</source>
+        <translation>Service Profile(s)</translation>
+    </message>
+    <message>
+        <source>Service id</source>
+        <translation>Service id</translation>
+    </message>
+    <message>
+        <source>Service name</source>
+        <translation>Service name</translation>
+    </message>
+    <message>
         <source>Service profile</source>
         <translation>Service profile</translation>
+    </message>
+    <message>
+        <source>Service profile Name</source>
+        <translation>Service profile Name</translation>
+    </message>
+    <message>
+        <source>Service profile id</source>
+        <translation>Service profile id</translation>
     </message>
     <message>
         <source>Serviceprofiles</source>
@@ -5060,20 +8500,60 @@ the quick search profile buttons.</translation>
         <translation>Set All Factors To</translation>
     </message>
     <message>
+        <source>Set Calibration</source>
+        <translation>Set Calibration</translation>
+    </message>
+    <message>
+        <source>Set Color Theme %1</source>
+        <translation>Set Color Theme %1</translation>
+    </message>
+    <message>
         <source>Set Factor To</source>
         <translation>Set Factor To</translation>
+    </message>
+    <message>
+        <source>Set all freqs to avg. daily operations</source>
+        <translation>Set all freqs to avg. daily operations</translation>
+    </message>
+    <message>
+        <source>Set default values</source>
+        <translation>Set default values</translation>
+    </message>
+    <message>
+        <source>Set random colors/patterns on all grids</source>
+        <translation>Set random colors/patterns on all grids</translation>
+    </message>
+    <message>
+        <source>Set random colors/patterns on selected grid</source>
+        <translation>Set random colors/patterns on selected grid</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
         <translation>Set sensitivity of digitizer mouse movements.</translation>
     </message>
     <message>
+        <source>Set this time to all other days</source>
+        <translation>Set this time to all other days</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
     <message>
+        <source>Settings...</source>
+        <translation>Settings...</translation>
+    </message>
+    <message>
         <source>Several</source>
         <translation>Several</translation>
+    </message>
+    <message>
+        <source>Shadow left</source>
+        <translation>Shadow left</translation>
+    </message>
+    <message>
+        <source>Shadow right</source>
+        <translation>Shadow right</translation>
     </message>
     <message>
         <source>Sheet</source>
@@ -5088,12 +8568,28 @@ the quick search profile buttons.</translation>
         <translation>Shift Rounds</translation>
     </message>
     <message>
+        <source>Shift Work Rounds</source>
+        <translation>Shift Work Rounds</translation>
+    </message>
+    <message>
+        <source>Shift work</source>
+        <translation>Shift work</translation>
+    </message>
+    <message>
+        <source>Short Description</source>
+        <translation>Short Description</translation>
+    </message>
+    <message>
         <source>Short id</source>
         <translation>Short id</translation>
     </message>
     <message>
         <source>Short name</source>
         <translation>Short name</translation>
+    </message>
+    <message>
+        <source>Short note</source>
+        <translation>Short note</translation>
     </message>
     <message>
         <source>Short/Column Name</source>
@@ -5104,12 +8600,24 @@ the quick search profile buttons.</translation>
         <translation>Show</translation>
     </message>
     <message>
+        <source>Show Classic Free Time Coloring</source>
+        <translation>Show Classic Free Time Coloring</translation>
+    </message>
+    <message>
+        <source>Show Classic Room Time Representation</source>
+        <translation>Show Classic Room Time Representation</translation>
+    </message>
+    <message>
         <source>Show ID</source>
         <translation>Show ID</translation>
     </message>
     <message>
         <source>Show Name</source>
         <translation>Show Name</translation>
+    </message>
+    <message>
+        <source>Show Only Weekplanning Info On Specific Filtering</source>
+        <translation>Show Only Weekplanning Info On Specific Filtering</translation>
     </message>
     <message>
         <source>Show Related Images</source>
@@ -5124,8 +8632,36 @@ the quick search profile buttons.</translation>
         <translation>Show all tasks</translation>
     </message>
     <message>
+        <source>Show amount for each grid element.</source>
+        <translation>Show amount for each grid element.</translation>
+    </message>
+    <message>
+        <source>Show amount on each grid</source>
+        <translation>Show amount on each grid</translation>
+    </message>
+    <message>
+        <source>Show area for each grid element.</source>
+        <translation>Show area for each grid element.</translation>
+    </message>
+    <message>
+        <source>Show area on each grid</source>
+        <translation>Show area on each grid</translation>
+    </message>
+    <message>
         <source>Show as</source>
         <translation>Show as</translation>
+    </message>
+    <message>
+        <source>Show assignment before inactivity</source>
+        <translation>Show assignment before inactivity</translation>
+    </message>
+    <message>
+        <source>Show blank identifikation</source>
+        <translation>Show blank identifikation</translation>
+    </message>
+    <message>
+        <source>Show connected work-/objecttypes</source>
+        <translation>Show connected work-/objecttypes</translation>
     </message>
     <message>
         <source>Show fixed/paid time</source>
@@ -5140,8 +8676,16 @@ the quick search profile buttons.</translation>
         <translation>Show grid</translation>
     </message>
     <message>
+        <source>Show inactive identification</source>
+        <translation>Show inactive identification</translation>
+    </message>
+    <message>
         <source>Show info:</source>
         <translation>Show info:</translation>
+    </message>
+    <message>
+        <source>Show mode</source>
+        <translation>Show mode</translation>
     </message>
     <message>
         <source>Show only used tasks</source>
@@ -5168,12 +8712,24 @@ the quick search profile buttons.</translation>
         <translation>Show trim text  (taken from customer settings)</translation>
     </message>
     <message>
+        <source>Show used / all</source>
+        <translation>Show used / all</translation>
+    </message>
+    <message>
         <source>Show used/planned time</source>
         <translation>Show used/planned time</translation>
     </message>
     <message>
+        <source>Shown as average daily area and time.</source>
+        <translation>Shown as average daily area and time.</translation>
+    </message>
+    <message>
         <source>Shown as text</source>
         <translation>Shown as text</translation>
+    </message>
+    <message>
+        <source>Shown as total daily area and time.</source>
+        <translation>Shown as total daily area and time.</translation>
     </message>
     <message>
         <source>Shown data:</source>
@@ -5198,6 +8754,10 @@ the quick search profile buttons.</translation>
 (Use [Shift]+button to multiselect)</translation>
     </message>
     <message>
+        <source>Silver</source>
+        <translation>Silver</translation>
+    </message>
+    <message>
         <source>Simple</source>
         <translation>Simple</translation>
     </message>
@@ -5210,12 +8770,28 @@ the quick search profile buttons.</translation>
         <translation>Simple-based data representation.</translation>
     </message>
     <message>
+        <source>Single bold</source>
+        <translation>Single bold</translation>
+    </message>
+    <message>
+        <source>Single line</source>
+        <translation>Single line</translation>
+    </message>
+    <message>
         <source>Size</source>
         <translation>Size</translation>
     </message>
     <message>
         <source>Size %1</source>
         <translation>Size %1</translation>
+    </message>
+    <message>
+        <source>Skift fra nuværende plantype %1</source>
+        <translation>Skift fra nuværende plantype %1</translation>
+    </message>
+    <message>
+        <source>Skift plantype</source>
+        <translation>Skift plantype</translation>
     </message>
     <message>
         <source>Small panes</source>
@@ -5226,8 +8802,24 @@ the quick search profile buttons.</translation>
         <translation>Small size windowspanes</translation>
     </message>
     <message>
+        <source>Snap To &amp;Grid</source>
+        <translation>Snap To &amp;Grid</translation>
+    </message>
+    <message>
+        <source>Snap To G&amp;uidelines</source>
+        <translation>Snap To G&amp;uidelines</translation>
+    </message>
+    <message>
         <source>Snap to grid</source>
         <translation>Snap to grid</translation>
+    </message>
+    <message>
+        <source>Software (Xon/Xoff)</source>
+        <translation>Software (Xon/Xoff)</translation>
+    </message>
+    <message>
+        <source>Some</source>
+        <translation>Some</translation>
     </message>
     <message>
         <source>Space</source>
@@ -5242,12 +8834,28 @@ the quick search profile buttons.</translation>
         <translation>Space Part</translation>
     </message>
     <message>
+        <source>Spaces</source>
+        <translation>Spaces</translation>
+    </message>
+    <message>
+        <source>Special</source>
+        <translation>Special</translation>
+    </message>
+    <message>
+        <source>Special Functions</source>
+        <translation>Special Functions</translation>
+    </message>
+    <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation>Special Sampling Plan (Joint)</translation>
     </message>
     <message>
         <source>Special trim rounds</source>
         <translation>Special trim rounds</translation>
+    </message>
+    <message>
+        <source>Specific For %1</source>
+        <translation>Specific For %1</translation>
     </message>
     <message>
         <source>Spr.Clean</source>
@@ -5270,6 +8878,34 @@ the quick search profile buttons.</translation>
         <translation>Spring cleaning</translation>
     </message>
     <message>
+        <source>Spring cleaning average daily cost</source>
+        <translation>Spring cleaning average daily cost</translation>
+    </message>
+    <message>
+        <source>Spring cleaning average daily time</source>
+        <translation>Spring cleaning average daily time</translation>
+    </message>
+    <message>
+        <source>Spring methode 1 id</source>
+        <translation>Spring methode 1 id</translation>
+    </message>
+    <message>
+        <source>Spring methode 1 name</source>
+        <translation>Spring methode 1 name</translation>
+    </message>
+    <message>
+        <source>Spring methode 2 id</source>
+        <translation>Spring methode 2 id</translation>
+    </message>
+    <message>
+        <source>Spring methode 2 name</source>
+        <translation>Spring methode 2 name</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
         <source>Standard Method</source>
         <translation>Standard Method</translation>
     </message>
@@ -5290,12 +8926,24 @@ the quick search profile buttons.</translation>
         <translation>Standard work on trim rounds</translation>
     </message>
     <message>
+        <source>Standards</source>
+        <translation>Standards</translation>
+    </message>
+    <message>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
+        <source>Start Time</source>
+        <translation>Start Time</translation>
+    </message>
+    <message>
         <source>Start calculation</source>
         <translation>Start calculation</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Start date</translation>
     </message>
     <message>
         <source>Start recalculating</source>
@@ -5330,6 +8978,10 @@ the quick search profile buttons.</translation>
         <translation>Status</translation>
     </message>
     <message>
+        <source>Std.</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
         <source>Std.Font</source>
         <translation>Std.Font</translation>
     </message>
@@ -5358,6 +9010,10 @@ the quick search profile buttons.</translation>
         <translation>String list does not allow duplicates</translation>
     </message>
     <message>
+        <source>Sub Type</source>
+        <translation>Sub Type</translation>
+    </message>
+    <message>
         <source>Subname</source>
         <translation>Subname</translation>
     </message>
@@ -5374,6 +9030,14 @@ the quick search profile buttons.</translation>
         <translation>Sum details, total</translation>
     </message>
     <message>
+        <source>Sum:</source>
+        <translation>Sum:</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
         <source>Sunday</source>
         <translation>Sunday</translation>
     </message>
@@ -5386,8 +9050,20 @@ the quick search profile buttons.</translation>
         <translation>Supervisor</translation>
     </message>
     <message>
+        <source>Supervisor(s)</source>
+        <translation>Supervisor(s)</translation>
+    </message>
+    <message>
         <source>Supervisors</source>
         <translation>Supervisors</translation>
+    </message>
+    <message>
+        <source>Supp time id</source>
+        <translation>Supp time id</translation>
+    </message>
+    <message>
+        <source>Supp time name</source>
+        <translation>Supp time name</translation>
     </message>
     <message>
         <source>Supp.</source>
@@ -5402,8 +9078,20 @@ the quick search profile buttons.</translation>
         <translation>Supplementary Time Set</translation>
     </message>
     <message>
+        <source>Supplementary time</source>
+        <translation>Supplementary time</translation>
+    </message>
+    <message>
         <source>Surface Soil</source>
         <translation>Surface Soil</translation>
+    </message>
+    <message>
+        <source>Swedich long date</source>
+        <translation>Swedich long date</translation>
+    </message>
+    <message>
+        <source>Swedich short date</source>
+        <translation>Swedich short date</translation>
     </message>
     <message>
         <source>Switch between periods and time/cost.</source>
@@ -5418,8 +9106,20 @@ the quick search profile buttons.</translation>
         <translation>Symbols</translation>
     </message>
     <message>
+        <source>Sync action</source>
+        <translation>Sync action</translation>
+    </message>
+    <message>
         <source>System</source>
         <translation>System</translation>
+    </message>
+    <message>
+        <source>System Information...</source>
+        <translation>System Information...</translation>
+    </message>
+    <message>
+        <source>System Settings:</source>
+        <translation>System Settings:</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
@@ -5430,8 +9130,24 @@ the quick search profile buttons.</translation>
         <translation>System relation</translation>
     </message>
     <message>
+        <source>System settings</source>
+        <translation>System settings</translation>
+    </message>
+    <message>
         <source>System sheet</source>
         <translation>System sheet</translation>
+    </message>
+    <message>
+        <source>Table cannot be rebuilt.</source>
+        <translation>Table cannot be rebuilt.</translation>
+    </message>
+    <message>
+        <source>Table has no structural error.</source>
+        <translation>Table has no structural error.</translation>
+    </message>
+    <message>
+        <source>Table must be rebuild manually.</source>
+        <translation>Table must be rebuild manually.</translation>
     </message>
     <message>
         <source>Tabs</source>
@@ -5446,8 +9162,36 @@ the quick search profile buttons.</translation>
         <translation>Taken from the customers settings (worktype).</translation>
     </message>
     <message>
+        <source>Tasks partly selected by other workplans.</source>
+        <translation>Tasks partly selected by other workplans.</translation>
+    </message>
+    <message>
+        <source>Tasks selected by other workplans.</source>
+        <translation>Tasks selected by other workplans.</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Teal</translation>
+    </message>
+    <message>
         <source>Team</source>
         <translation>Team</translation>
+    </message>
+    <message>
+        <source>Team(s)</source>
+        <translation>Team(s)</translation>
+    </message>
+    <message>
+        <source>Team/Group Information</source>
+        <translation>Team/Group Information</translation>
+    </message>
+    <message>
+        <source>Team: [%1] %2</source>
+        <translation>Team: [%1] %2</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Teams</translation>
     </message>
     <message>
         <source>Technical</source>
@@ -5470,6 +9214,10 @@ the quick search profile buttons.</translation>
         <translation>Test of the digitizer settings</translation>
     </message>
     <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
         <source>Text After:</source>
         <translation>Text After:</translation>
     </message>
@@ -5482,6 +9230,10 @@ the quick search profile buttons.</translation>
         <translation>Text Layout</translation>
     </message>
     <message>
+        <source>Text Layouts</source>
+        <translation>Text Layouts</translation>
+    </message>
+    <message>
         <source>Text after ID:</source>
         <translation>Text after ID:</translation>
     </message>
@@ -5492,6 +9244,14 @@ the quick search profile buttons.</translation>
     <message>
         <source>Text color</source>
         <translation>Text color</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*.*)</source>
+        <translation>Text files (*.txt);;All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Text info</source>
+        <translation>Text info</translation>
     </message>
     <message>
         <source>Text layouts</source>
@@ -5510,6 +9270,30 @@ the quick search profile buttons.</translation>
         <translation>Texts, short</translation>
     </message>
     <message>
+        <source>Th-1 ID</source>
+        <translation>Th-1 ID</translation>
+    </message>
+    <message>
+        <source>Th-1 Name</source>
+        <translation>Th-1 Name</translation>
+    </message>
+    <message>
+        <source>Th-2 ID</source>
+        <translation>Th-2 ID</translation>
+    </message>
+    <message>
+        <source>Th-2 Name</source>
+        <translation>Th-2 Name</translation>
+    </message>
+    <message>
+        <source>Th. floor</source>
+        <translation>Th. floor</translation>
+    </message>
+    <message>
+        <source>Th. inv.</source>
+        <translation>Th. inv.</translation>
+    </message>
+    <message>
         <source>The Buildings</source>
         <translation>The Buildings</translation>
     </message>
@@ -5520,6 +9304,14 @@ the quick search profile buttons.</translation>
     <message>
         <source>The Floors</source>
         <translation>The Floors</translation>
+    </message>
+    <message>
+        <source>The Layout is missing, select one from the list.</source>
+        <translation>The Layout is missing, select one from the list.</translation>
+    </message>
+    <message>
+        <source>The Name must not be empty!</source>
+        <translation>The Name must not be empty!</translation>
     </message>
     <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
@@ -5608,6 +9400,10 @@ Please try again.</translation>
         <translation>The file %1 is not a database exchange file.</translation>
     </message>
     <message>
+        <source>The following user(s) must log of:</source>
+        <translation>The following user(s) must log of:</translation>
+    </message>
+    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
         <translation>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</translation>
     </message>
@@ -5620,12 +9416,22 @@ Please try again.</translation>
         <translation>The job ended with an unknown error.</translation>
     </message>
     <message>
+        <source>The layer the next assigned symbols is placed on.</source>
+        <translation>The layer the next assigned symbols is placed on.</translation>
+    </message>
+    <message>
         <source>The level has no owner</source>
         <translation>The level has no owner</translation>
     </message>
     <message>
         <source>The level property %1 has no caption</source>
         <translation>The level property %1 has no caption</translation>
+    </message>
+    <message>
+        <source>The password of the new user is the default password: %1&#13;
+Remember to change it, now or later.</source>
+        <translation>The password of the new user is the default password: %1&#13;
+Remember to change it, now or later.</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -5658,8 +9464,30 @@ Please try again.</translation>
 &#13;connected to the server and then restart the program.</translation>
     </message>
     <message>
+        <source>The program have detected that a user may be log on to the database,&#13;
+please make sure that no other user is log on before continuing.&#13;
+This error could be the result of an earlier unexpected program failure in&#13;
+Kalvora. If that's the case then it is safe to continue.</source>
+        <translation>The program have detected that a user may be log on to the database,&#13;
+please make sure that no other user is log on before continuing.&#13;
+This error could be the result of an earlier unexpected program failure in&#13;
+Kalvora. If that's the case then it is safe to continue.</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were errors!</source>
+        <translation>The repair is finish and there were errors!</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were no errors!</source>
+        <translation>The repair is finish and there were no errors!</translation>
+    </message>
+    <message>
         <source>The report item tables have no fields FolderID and Name</source>
         <translation>The report item tables have no fields FolderID and Name</translation>
+    </message>
+    <message>
+        <source>The report must not be empty, select one from the list.</source>
+        <translation>The report must not be empty, select one from the list.</translation>
     </message>
     <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
@@ -5714,6 +9542,10 @@ Please try again.</translation>
 &#13;Log off and click on the change button to chage the server</source>
         <translation>The server cannot be changed when logged on.
 &#13;Log off and click on the change button to chage the server</translation>
+    </message>
+    <message>
+        <source>The size of the symbols on assigning them to rooms.</source>
+        <translation>The size of the symbols on assigning them to rooms.</translation>
     </message>
     <message>
         <source>The source names no database.</source>
@@ -5840,6 +9672,60 @@ Please contact Brinlow.</translation>
         <translation>This will close the program, continue?</translation>
     </message>
     <message>
+        <source>Tho. Floor Days</source>
+        <translation>Tho. Floor Days</translation>
+    </message>
+    <message>
+        <source>Tho. Inv. Days</source>
+        <translation>Tho. Inv. Days</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, act.per.</source>
+        <translation>Tho.flo.days, act.per.</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, period 1</source>
+        <translation>Tho.flo.days, period 1</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, period 2</source>
+        <translation>Tho.flo.days, period 2</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, period 3</source>
+        <translation>Tho.flo.days, period 3</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, act.per.</source>
+        <translation>Tho.inv.days, act.per.</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, period 1</source>
+        <translation>Tho.inv.days, period 1</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, period 2</source>
+        <translation>Tho.inv.days, period 2</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, period 3</source>
+        <translation>Tho.inv.days, period 3</translation>
+    </message>
+    <message>
+        <source>Thorough
+Days</source>
+        <translation>Thorough
+Days</translation>
+    </message>
+    <message>
+        <source>Thorough Floor Days</source>
+        <translation>Thorough Floor Days</translation>
+    </message>
+    <message>
+        <source>Thorough Inventory Days</source>
+        <translation>Thorough Inventory Days</translation>
+    </message>
+    <message>
         <source>Thorough floor</source>
         <translation>Thorough floor</translation>
     </message>
@@ -5888,8 +9774,28 @@ Please contact Brinlow.</translation>
         <translation>Thorough met.</translation>
     </message>
     <message>
+        <source>Thorough-1</source>
+        <translation>Thorough-1</translation>
+    </message>
+    <message>
+        <source>Thorough-2</source>
+        <translation>Thorough-2</translation>
+    </message>
+    <message>
         <source>Thorough_x</source>
         <translation>Thorough</translation>
+    </message>
+    <message>
+        <source>Thourogh work on: (NOT YET IMPLEMENTED)</source>
+        <translation>Thourogh work on: (NOT YET IMPLEMENTED)</translation>
+    </message>
+    <message>
+        <source>Thousand and decimal separator</source>
+        <translation>Thousand and decimal separator</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Thu</translation>
     </message>
     <message>
         <source>Thursday</source>
@@ -5940,6 +9846,38 @@ Please contact Brinlow.</translation>
         <translation>Time details</translation>
     </message>
     <message>
+        <source>Time per 2 weeks</source>
+        <translation>Time per 2 weeks</translation>
+    </message>
+    <message>
+        <source>Time per 3 weeks</source>
+        <translation>Time per 3 weeks</translation>
+    </message>
+    <message>
+        <source>Time per 4 weeks</source>
+        <translation>Time per 4 weeks</translation>
+    </message>
+    <message>
+        <source>Time per half year</source>
+        <translation>Time per half year</translation>
+    </message>
+    <message>
+        <source>Time per month</source>
+        <translation>Time per month</translation>
+    </message>
+    <message>
+        <source>Time per quarter year</source>
+        <translation>Time per quarter year</translation>
+    </message>
+    <message>
+        <source>Time per week</source>
+        <translation>Time per week</translation>
+    </message>
+    <message>
+        <source>Time per year</source>
+        <translation>Time per year</translation>
+    </message>
+    <message>
         <source>Time representation</source>
         <translation>Time representation</translation>
     </message>
@@ -5950,6 +9888,18 @@ Please contact Brinlow.</translation>
     <message>
         <source>Time used: %1</source>
         <translation>Time used: %1</translation>
+    </message>
+    <message>
+        <source>Time, basis</source>
+        <translation>Time, basis</translation>
+    </message>
+    <message>
+        <source>Time, total</source>
+        <translation>Time, total</translation>
+    </message>
+    <message>
+        <source>Time, trim</source>
+        <translation>Time, trim</translation>
     </message>
     <message>
         <source>Time/Cost</source>
@@ -5996,6 +9946,10 @@ Please contact Brinlow.</translation>
         <translation>To Width</translation>
     </message>
     <message>
+        <source>To Workplan:</source>
+        <translation>To Workplan:</translation>
+    </message>
+    <message>
         <source>To back</source>
         <translation>To back</translation>
     </message>
@@ -6014,6 +9968,10 @@ appear in duplets after this import.&#13;
 Do you want to continue importing the system data?</translation>
     </message>
     <message>
+        <source>Toggle</source>
+        <translation>Toggle</translation>
+    </message>
+    <message>
         <source>Too few eligible rooms for the sample, missing:</source>
         <translation>Too few eligible rooms for the sample, missing:</translation>
     </message>
@@ -6030,12 +9988,20 @@ Do you want to continue importing the system data?</translation>
         <translation>Total</translation>
     </message>
     <message>
+        <source>Total %1</source>
+        <translation>Total %1</translation>
+    </message>
+    <message>
         <source>Total [%1%2]</source>
         <translation>Total [%1%2]</translation>
     </message>
     <message>
         <source>Total time used: %1</source>
         <translation>Total time used: %1</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
     </message>
     <message>
         <source>Totals</source>
@@ -6074,12 +10040,44 @@ Do you want to continue importing the system data?</translation>
         <translation>Trim work</translation>
     </message>
     <message>
+        <source>Trim-1</source>
+        <translation>Trim-1</translation>
+    </message>
+    <message>
+        <source>Trim-1 ID</source>
+        <translation>Trim-1 ID</translation>
+    </message>
+    <message>
+        <source>Trim-1 Name</source>
+        <translation>Trim-1 Name</translation>
+    </message>
+    <message>
+        <source>Trim-2</source>
+        <translation>Trim-2</translation>
+    </message>
+    <message>
+        <source>Trim-2 ID</source>
+        <translation>Trim-2 ID</translation>
+    </message>
+    <message>
+        <source>Trim-2 Name</source>
+        <translation>Trim-2 Name</translation>
+    </message>
+    <message>
+        <source>Trim:</source>
+        <translation>Trim:</translation>
+    </message>
+    <message>
         <source>Trim_x</source>
         <translation>Trim</translation>
     </message>
     <message>
         <source>True</source>
         <translation>True</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Tue</translation>
     </message>
     <message>
         <source>Tuesday</source>
@@ -6098,8 +10096,24 @@ Do you want to continue importing the system data?</translation>
         <translation>Type of scaling</translation>
     </message>
     <message>
+        <source>USER STOPPED THE REPAIR IN PROGRESS....</source>
+        <translation>USER STOPPED THE REPAIR IN PROGRESS....</translation>
+    </message>
+    <message>
+        <source>Unable to use assign mode, while visible cad parts exceeds "customer".&#13;
+&#13;
+Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
+        <translation>Unable to use assign mode, while visible cad parts exceeds "customer".&#13;
+&#13;
+Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</translation>
+    </message>
+    <message>
         <source>Unable to write to %1</source>
         <translation>Unable to write to %1</translation>
+    </message>
+    <message>
+        <source>Unassign selected 'room(s)'.</source>
+        <translation>Unassign selected 'room(s)'.</translation>
     </message>
     <message>
         <source>Unassigned</source>
@@ -6114,8 +10128,20 @@ Do you want to continue importing the system data?</translation>
         <translation>Under:</translation>
     </message>
     <message>
+        <source>Underlaying, from current position</source>
+        <translation>Underlaying, from current position</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
         <source>Undo</source>
         <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Unique id  (auto generated)</source>
+        <translation>Unique id  (auto generated)</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -6150,6 +10176,10 @@ Do you want to continue importing the system data?</translation>
         <translation>Unlocked</translation>
     </message>
     <message>
+        <source>Unprioritized Task</source>
+        <translation>Unprioritized Task</translation>
+    </message>
+    <message>
         <source>Unselect all</source>
         <translation>Unselect all</translation>
     </message>
@@ -6178,6 +10208,14 @@ Do you want to continue importing the system data?</translation>
         <translation>Updates</translation>
     </message>
     <message>
+        <source>Updating LevelDepartment</source>
+        <translation>Updating LevelDepartment</translation>
+    </message>
+    <message>
+        <source>Updating WeekPlanning</source>
+        <translation>Updating WeekPlanning</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation>Updating data is necessary</translation>
     </message>
@@ -6192,6 +10230,18 @@ Do you want to continue importing the system data?</translation>
     <message>
         <source>Upgrade the marked database - including a backup of the original data in a sub-directory.</source>
         <translation>Upgrade the marked database - including a backup of the original data in a sub-directory.</translation>
+    </message>
+    <message>
+        <source>Upper Left</source>
+        <translation>Upper Left</translation>
+    </message>
+    <message>
+        <source>Upper Right</source>
+        <translation>Upper Right</translation>
+    </message>
+    <message>
+        <source>Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.</source>
+        <translation>Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.</translation>
     </message>
     <message>
         <source>Use local</source>
@@ -6226,8 +10276,18 @@ Do you want to continue importing the system data?</translation>
         <translation>Used</translation>
     </message>
     <message>
+        <source>Used by:</source>
+        <translation>Used by:</translation>
+    </message>
+    <message>
         <source>Used time</source>
         <translation>Used time</translation>
+    </message>
+    <message>
+        <source>Used to assign the default work assignment (object-/worktype)
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Used to assign the default work assignment (object-/worktype)
+Left-click to assign and right-click to remove assingment.</translation>
     </message>
     <message>
         <source>Used trim round</source>
@@ -6236,6 +10296,14 @@ Do you want to continue importing the system data?</translation>
     <message>
         <source>Used trim rounds</source>
         <translation>Used trim rounds</translation>
+    </message>
+    <message>
+        <source>Used/all</source>
+        <translation>Used/all</translation>
+    </message>
+    <message>
+        <source>User Administration</source>
+        <translation>User Administration</translation>
     </message>
     <message>
         <source>User Definition 1</source>
@@ -6294,6 +10362,10 @@ Do you want to continue importing the system data?</translation>
         <translation>User database management</translation>
     </message>
     <message>
+        <source>User defined</source>
+        <translation>User defined</translation>
+    </message>
+    <message>
         <source>User index</source>
         <translation>User index</translation>
     </message>
@@ -6306,8 +10378,16 @@ Do you want to continue importing the system data?</translation>
         <translation>User index:</translation>
     </message>
     <message>
+        <source>User information</source>
+        <translation>User information</translation>
+    </message>
+    <message>
         <source>User is NOT ALLOWED to make changes to data</source>
         <translation>User is NOT ALLOWED to make changes to data</translation>
+    </message>
+    <message>
+        <source>User-ID</source>
+        <translation>User-ID</translation>
     </message>
     <message>
         <source>Users (Department A+B)</source>
@@ -6330,12 +10410,44 @@ Do you want to continue importing the system data?</translation>
         <translation>Variable</translation>
     </message>
     <message>
+        <source>Verification Successful.</source>
+        <translation>Verification Successful.</translation>
+    </message>
+    <message>
+        <source>Verification completed.</source>
+        <translation>Verification completed.</translation>
+    </message>
+    <message>
+        <source>Verification could not be completed.</source>
+        <translation>Verification could not be completed.</translation>
+    </message>
+    <message>
+        <source>Verification unsuccessful.</source>
+        <translation>Verification unsuccessful.</translation>
+    </message>
+    <message>
+        <source>Verified Autoincrement Index</source>
+        <translation>Verified Autoincrement Index</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Verify</translation>
+    </message>
+    <message>
         <source>View</source>
         <translation>View</translation>
     </message>
     <message>
+        <source>View &amp;Printsections</source>
+        <translation>View &amp;Printsections</translation>
+    </message>
+    <message>
         <source>View Picture</source>
         <translation>View Picture</translation>
+    </message>
+    <message>
+        <source>View Printsections (On/Off)</source>
+        <translation>View Printsections (On/Off)</translation>
     </message>
     <message>
         <source>View drawing properties</source>
@@ -6350,6 +10462,18 @@ Do you want to continue importing the system data?</translation>
         <translation>Visibility</translation>
     </message>
     <message>
+        <source>Visible &amp;Grid</source>
+        <translation>Visible &amp;Grid</translation>
+    </message>
+    <message>
+        <source>Visible G&amp;uidelines</source>
+        <translation>Visible G&amp;uidelines</translation>
+    </message>
+    <message>
+        <source>Visible Levels</source>
+        <translation>Visible Levels</translation>
+    </message>
+    <message>
         <source>Visible graphics</source>
         <translation>Visible graphics</translation>
     </message>
@@ -6362,6 +10486,10 @@ Do you want to continue importing the system data?</translation>
         <translation>Visiting Adress</translation>
     </message>
     <message>
+        <source>Visual Week(s):</source>
+        <translation>Visual Week(s):</translation>
+    </message>
+    <message>
         <source>Vol</source>
         <translation>Vol</translation>
     </message>
@@ -6370,12 +10498,24 @@ Do you want to continue importing the system data?</translation>
         <translation>Vol+</translation>
     </message>
     <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
         <source>Volume based</source>
         <translation>Volume based</translation>
     </message>
     <message>
         <source>Volume based w/time</source>
         <translation>Volume based w/time</translation>
+    </message>
+    <message>
+        <source>WALL</source>
+        <translation>WALL</translation>
+    </message>
+    <message>
+        <source>WINDOW</source>
+        <translation>WINDOW</translation>
     </message>
     <message>
         <source>WP</source>
@@ -6390,12 +10530,20 @@ Do you want to continue importing the system data?</translation>
         <translation>WP model</translation>
     </message>
     <message>
+        <source>WP%1</source>
+        <translation>WP%1</translation>
+    </message>
+    <message>
         <source>WS</source>
         <translation>WS</translation>
     </message>
     <message>
         <source>WS+</source>
         <translation>WS+</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 User(s) to responde..</source>
+        <translation>Waiting for %1 User(s) to responde..</translation>
     </message>
     <message>
         <source>Wal</source>
@@ -6406,8 +10554,24 @@ Do you want to continue importing the system data?</translation>
         <translation>Wall</translation>
     </message>
     <message>
+        <source>Wall Percentage</source>
+        <translation>Wall Percentage</translation>
+    </message>
+    <message>
         <source>Wall Set</source>
         <translation>Wall Set</translation>
+    </message>
+    <message>
+        <source>Wall Space</source>
+        <translation>Wall Space</translation>
+    </message>
+    <message>
+        <source>Wall id</source>
+        <translation>Wall id</translation>
+    </message>
+    <message>
+        <source>Wall name</source>
+        <translation>Wall name</translation>
     </message>
     <message>
         <source>Wall space based</source>
@@ -6438,8 +10602,24 @@ Do you want to continue importing the system data?</translation>
         <translation>Web adress</translation>
     </message>
     <message>
+        <source>Wed</source>
+        <translation>Wed</translation>
+    </message>
+    <message>
         <source>Wednesday</source>
         <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Week %1</translation>
+    </message>
+    <message>
+        <source>Week Plan.</source>
+        <translation>Week Plan.</translation>
+    </message>
+    <message>
+        <source>Week Planning</source>
+        <translation>Week Planning</translation>
     </message>
     <message>
         <source>Weekly</source>
@@ -6454,6 +10634,10 @@ Do you want to continue importing the system data?</translation>
         <translation>Weekplanning</translation>
     </message>
     <message>
+        <source>Weekplanning and frequencies</source>
+        <translation>Weekplanning and frequencies</translation>
+    </message>
+    <message>
         <source>Weekplanning display mode</source>
         <translation>Weekplanning display mode</translation>
     </message>
@@ -6462,12 +10646,52 @@ Do you want to continue importing the system data?</translation>
         <translation>Weeks/year</translation>
     </message>
     <message>
+        <source>Which levels shall have full, limited or no access to the 'economy area'.</source>
+        <translation>Which levels shall have full, limited or no access to the 'economy area'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'quality area'.</source>
+        <translation>Which levels shall have full, limited or no access to the 'quality area'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the CAD drawings.</source>
+        <translation>Which levels shall have full, limited or no access to the CAD drawings.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the key figures.</source>
+        <translation>Which levels shall have full, limited or no access to the key figures.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the leveldata.</source>
+        <translation>Which levels shall have full, limited or no access to the leveldata.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the modeldata.</source>
+        <translation>Which levels shall have full, limited or no access to the modeldata.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the report layouts.</source>
+        <translation>Which levels shall have full, limited or no access to the report layouts.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the system settings.</source>
+        <translation>Which levels shall have full, limited or no access to the system settings.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the work planning.</source>
+        <translation>Which levels shall have full, limited or no access to the work planning.</translation>
+    </message>
+    <message>
         <source>Which text will appear as header on drawing w/patterns</source>
         <translation>Which text will appear as header on drawing w/patterns</translation>
     </message>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation>Which timedata should be included in the calculated time for the basismodel</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>White</translation>
     </message>
     <message>
         <source>Whole Word</source>
@@ -6502,6 +10726,10 @@ Do you want to continue importing the system data?</translation>
         <translation>Window</translation>
     </message>
     <message>
+        <source>Window Percentage</source>
+        <translation>Window Percentage</translation>
+    </message>
+    <message>
         <source>Window Polish</source>
         <translation>Window Polish</translation>
     </message>
@@ -6516,6 +10744,14 @@ Do you want to continue importing the system data?</translation>
     <message>
         <source>Window cleaning related data and parameters</source>
         <translation>Window cleaning related data and parameters</translation>
+    </message>
+    <message>
+        <source>Window id</source>
+        <translation>Window id</translation>
+    </message>
+    <message>
+        <source>Window name</source>
+        <translation>Window name</translation>
     </message>
     <message>
         <source>Windows Authentication</source>
@@ -6538,6 +10774,18 @@ Do you want to continue importing the system data?</translation>
         <translation>Windows frequency work</translation>
     </message>
     <message>
+        <source>With/Without Time</source>
+        <translation>With/Without Time</translation>
+    </message>
+    <message>
+        <source>Work Plan</source>
+        <translation>Work Plan</translation>
+    </message>
+    <message>
+        <source>Work Planning:</source>
+        <translation>Work Planning:</translation>
+    </message>
+    <message>
         <source>Work Plans</source>
         <translation>Work Plans</translation>
     </message>
@@ -6546,8 +10794,16 @@ Do you want to continue importing the system data?</translation>
         <translation>Work Type</translation>
     </message>
     <message>
+        <source>Work planning</source>
+        <translation>Work planning</translation>
+    </message>
+    <message>
         <source>Work speed</source>
         <translation>Work speed</translation>
+    </message>
+    <message>
+        <source>Work technical supplementary percentage</source>
+        <translation>Work technical supplementary percentage</translation>
     </message>
     <message>
         <source>Work type</source>
@@ -6570,8 +10826,16 @@ Do you want to continue importing the system data?</translation>
         <translation>Working Time</translation>
     </message>
     <message>
+        <source>Working area</source>
+        <translation>Working area</translation>
+    </message>
+    <message>
         <source>Working area, m²</source>
         <translation>Working area, m²</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>Working...</translation>
     </message>
     <message>
         <source>Workplan</source>
@@ -6584,6 +10848,18 @@ Do you want to continue importing the system data?</translation>
     <message>
         <source>Workplan connections</source>
         <translation>Workplan connections</translation>
+    </message>
+    <message>
+        <source>Workplan info</source>
+        <translation>Workplan info</translation>
+    </message>
+    <message>
+        <source>Workplan(s)</source>
+        <translation>Workplan(s)</translation>
+    </message>
+    <message>
+        <source>Workplans</source>
+        <translation>Workplans</translation>
     </message>
     <message>
         <source>Workplans recalculated.</source>
@@ -6614,6 +10890,14 @@ Do you want to continue importing the system data?</translation>
         <translation>Worktype Filter Selection</translation>
     </message>
     <message>
+        <source>Worktypes and costs</source>
+        <translation>Worktypes and costs</translation>
+    </message>
+    <message>
+        <source>Worktypes/Costs</source>
+        <translation>Worktypes/Costs</translation>
+    </message>
+    <message>
         <source>X coordinates</source>
         <translation>X coordinates</translation>
     </message>
@@ -6624,6 +10908,10 @@ Do you want to continue importing the system data?</translation>
     <message>
         <source>XXX</source>
         <translation>XXX</translation>
+    </message>
+    <message>
+        <source>XXX cm.  (10-10000 cm.)</source>
+        <translation>XXX cm.  (10-10000 cm.)</translation>
     </message>
     <message>
         <source>Xon/Xoff input flow control</source>
@@ -6650,6 +10938,10 @@ Do you want to continue importing the system data?</translation>
         <translation>YES</translation>
     </message>
     <message>
+        <source>Yards</source>
+        <translation>Yards</translation>
+    </message>
+    <message>
         <source>Yd²/hour</source>
         <translation>Yd²/hour</translation>
     </message>
@@ -6660,6 +10952,10 @@ Do you want to continue importing the system data?</translation>
     <message>
         <source>Yearly</source>
         <translation>Yearly</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Yellow</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -6722,6 +11018,38 @@ you change change/modify tasks or methods</translation>
         <translation>ZIP code</translation>
     </message>
     <message>
+        <source>Zip-code, City</source>
+        <translation>Zip-code, City</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;In</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom &amp;Out</translation>
+    </message>
+    <message>
+        <source>Zoom To Fit &amp;All</source>
+        <translation>Zoom To Fit &amp;All</translation>
+    </message>
+    <message>
+        <source>Zoom To Fit &amp;Selected</source>
+        <translation>Zoom To Fit &amp;Selected</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
         <translation>Zoom-% must be between 1 and 5000 %</translation>
     </message>
@@ -6738,8 +11066,16 @@ you change change/modify tasks or methods</translation>
         <translation>[Active]</translation>
     </message>
     <message>
+        <source>[All]</source>
+        <translation>[All]</translation>
+    </message>
+    <message>
         <source>[Any Value]</source>
         <translation>[Any Value]</translation>
+    </message>
+    <message>
+        <source>[Assistant]</source>
+        <translation>[Assistant]</translation>
     </message>
     <message>
         <source>[B]</source>
@@ -6760,6 +11096,14 @@ you change change/modify tasks or methods</translation>
     <message>
         <source>[Enter search string here]</source>
         <translation>[Enter search string here]</translation>
+    </message>
+    <message>
+        <source>[Group A]</source>
+        <translation>[Group A]</translation>
+    </message>
+    <message>
+        <source>[Group B]</source>
+        <translation>[Group B]</translation>
     </message>
     <message>
         <source>[Hidden]</source>
@@ -6804,6 +11148,14 @@ you change change/modify tasks or methods</translation>
         <translation>[Objects own data]</translation>
     </message>
     <message>
+        <source>[P%1: %2]</source>
+        <translation>[P%1: %2]</translation>
+    </message>
+    <message>
+        <source>[PT%1]</source>
+        <translation>[PT%1]</translation>
+    </message>
+    <message>
         <source>[Per1: method-1]</source>
         <translation>[Per1: method-1]</translation>
     </message>
@@ -6820,6 +11172,14 @@ you change change/modify tasks or methods</translation>
         <translation>[Per2: method-2]</translation>
     </message>
     <message>
+        <source>[Period Type]</source>
+        <translation>[Period Type]</translation>
+    </message>
+    <message>
+        <source>[Plan Type]</source>
+        <translation>[Plan Type]</translation>
+    </message>
+    <message>
         <source>[Read]</source>
         <translation>[Read]</translation>
     </message>
@@ -6830,6 +11190,10 @@ you change change/modify tasks or methods</translation>
     <message>
         <source>[Reviewed]</source>
         <translation>[Reviewed]</translation>
+    </message>
+    <message>
+        <source>[Some]</source>
+        <translation>[Some]</translation>
     </message>
     <message>
         <source>[Spring: method-1]</source>
@@ -6846,6 +11210,18 @@ you change change/modify tasks or methods</translation>
     <message>
         <source>[Standard]</source>
         <translation>[Standard]</translation>
+    </message>
+    <message>
+        <source>[Supervisor]</source>
+        <translation>[Supervisor]</translation>
+    </message>
+    <message>
+        <source>[Team]</source>
+        <translation>[Team]</translation>
+    </message>
+    <message>
+        <source>[Unassigned Filter]</source>
+        <translation>[Unassigned Filter]</translation>
     </message>
     <message>
         <source>[Unassigned]</source>
@@ -9076,12 +13452,16 @@ you change change/modify tasks or methods</translation>
         <translation>and Show</translation>
     </message>
     <message>
-        <source>and its connected elements?</source>
-        <translation>and its connected elements?</translation>
+        <source>basis model</source>
+        <translation>basis model</translation>
     </message>
     <message>
         <source>calculated during ...</source>
         <translation>calculated during ...</translation>
+    </message>
+    <message>
+        <source>changed to</source>
+        <translation>changed to</translation>
     </message>
     <message>
         <source>cmin.</source>
@@ -9096,16 +13476,36 @@ you change change/modify tasks or methods</translation>
         <translation>costs per m²</translation>
     </message>
     <message>
+        <source>department</source>
+        <translation>department</translation>
+    </message>
+    <message>
+        <source>floor type</source>
+        <translation>floor type</translation>
+    </message>
+    <message>
+        <source>has Workplan, with IDX</source>
+        <translation>has Workplan, with IDX</translation>
+    </message>
+    <message>
         <source>hour</source>
         <translation>hour</translation>
     </message>
     <message>
-        <source>is not a valid integer value</source>
-        <translation>is not a valid integer value</translation>
+        <source>hrs.</source>
+        <translation>hrs.</translation>
     </message>
     <message>
-        <source>marked object(s) to:</source>
-        <translation>marked object(s) to:</translation>
+        <source>hygienic room type</source>
+        <translation>hygienic room type</translation>
+    </message>
+    <message>
+        <source>hygienic rooom type</source>
+        <translation>hygienic rooom type</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>min.</translation>
     </message>
     <message>
         <source>min/m²</source>
@@ -9118,6 +13518,10 @@ you change change/modify tasks or methods</translation>
     <message>
         <source>m²/hour</source>
         <translation>m²/hour</translation>
+    </message>
+    <message>
+        <source>m²/hour:</source>
+        <translation>m²/hour:</translation>
     </message>
     <message>
         <source>none</source>
@@ -9144,12 +13548,36 @@ you change change/modify tasks or methods</translation>
         <translation>per year</translation>
     </message>
     <message>
+        <source>person</source>
+        <translation>person</translation>
+    </message>
+    <message>
         <source>prioritized</source>
         <translation>prioritized</translation>
     </message>
     <message>
+        <source>quality profile</source>
+        <translation>quality profile</translation>
+    </message>
+    <message>
+        <source>referens set to -1</source>
+        <translation>referens set to -1</translation>
+    </message>
+    <message>
+        <source>room group</source>
+        <translation>room group</translation>
+    </message>
+    <message>
+        <source>service profile</source>
+        <translation>service profile</translation>
+    </message>
+    <message>
         <source>text</source>
         <translation>text</translation>
+    </message>
+    <message>
+        <source>ver. </source>
+        <translation>ver. </translation>
     </message>
     <message>
         <source>w/o factor</source>
@@ -9158,6 +13586,10 @@ you change change/modify tasks or methods</translation>
     <message>
         <source>with factor</source>
         <translation>with factor</translation>
+    </message>
+    <message>
+        <source>workplan</source>
+        <translation>workplan</translation>
     </message>
 </context>
 </TS>
