@@ -345,7 +345,8 @@ def glossary_misses(english, entries, terms, name):
         text = entries.get(key)
         if not source or not text:
             continue
-        rest, lowered = source.lower(), text.lower()
+        # An accelerator may stand inside a word ("p&eriode").
+        rest, lowered = source.replace("&&", "&").replace("&", "").lower(), text.replace("&", "").lower()
         for forms, words, note in terms:
             pattern = r"\b(" + "|".join(re.escape(f.lower()) for f in sorted(forms, key=len, reverse=True)) + r")\b"
             if not re.search(pattern, rest):
