@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#define KV_TR_NOOP(text) text
+
 namespace kv {
 
 // Translated text of a resource string; the source itself when no translation is loaded.

@@ -55,7 +55,7 @@ void TMainForm::buildEditActions()
             popup->addAction(action);
     }
     if (popup) {
-        QAction *drawing = popup->addAction(QStringLiteral("Delete Drawing"));
+        QAction *drawing = popup->addAction(ResourceString("Delete Drawing"));
         drawing->setObjectName(QStringLiteral("pmnuCADDeleteDrawing"));
         connect(drawing, &QAction::triggered, this, [this] { edtDeleteExecute(true); });
         connect(popup, &QMenu::aboutToShow, this, &TMainForm::UpdateEditActions);
