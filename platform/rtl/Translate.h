@@ -4,6 +4,7 @@
 
 #include <QString>
 
+// Marks a caption of a table for the catalogues' extraction; shown through ResourceString(entry).
 #define KV_TR_NOOP(text) text
 
 namespace kv {

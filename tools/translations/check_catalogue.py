@@ -13,7 +13,15 @@ design-time captions that only the catalogue turns into words ("Floor_x", "Cance
 only builds keys (with %1 or {N}, or a prefix such as "_list_WP_") must be named as a fragment in the
 generated-keys file, which lists the keys built from it.
 
-usage: check_catalogue.py <source root> <English catalogue .ts> <generated-keys file> [--languages | --glossary]
+Every other text a user reads goes through the resource-text entry with its English text as the
+source (`ResourceString("Customer")`, `KV_TR_NOOP("Customer")` in a table of captions); those sources
+are keys as well. With --visible [folder] it lists instead the literals still handed straight to a
+call that shows them (a caption setter, a widget's constructor, a message box) outside the entry, in
+the sources or in one folder of them; tools/translations/visible-allowed.txt names the ones that are
+data on purpose.
+
+usage: check_catalogue.py <source root> <English catalogue .ts> <generated-keys file>
+                          [--languages | --glossary | --visible [folder]]
 """
 import itertools
 import re
@@ -64,6 +72,179 @@ def literals(text):
     return out
 
 
+IDENTIFIER = re.compile(r"[A-Za-z_][A-Za-z0-9_]*")
+NUMBER = re.compile(r"[0-9A-Za-z_.']+")
+
+
+def tokens(text):
+    """(kind, value, line) of C++ text: "id", "str" (the literal as written, escapes kept, adjacent
+    literals joined) and "p" (one punctuation character); comments and character literals skipped."""
+    out, i, n, line = [], 0, len(text), 1
+
+    def add_string(value, at):
+        if out and out[-1][0] == "str":
+            out[-1] = ("str", out[-1][1] + value, out[-1][2])
+        else:
+            out.append(("str", value, at))
+
+    while i < n:
+        c = text[i]
+        if c == "\n":
+            line += 1
+            i += 1
+        elif c in " \t\r\f\v":
+            i += 1
+        elif text.startswith("//", i):
+            j = text.find("\n", i)
+            i = n if j < 0 else j
+        elif text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            j = n if j < 0 else j + 2
+            line += text.count("\n", i, j)
+            i = j
+        elif text.startswith('R"', i):
+            open_end = text.find("(", i + 2)
+            delim = text[i + 2:open_end]
+            close = text.find(")" + delim + '"', open_end)
+            add_string(text[open_end + 1:close].replace("\\", "\\\\").replace("\n", "\\n").replace('"', '\\"'), line)
+            line += text.count("\n", i, close)
+            i = close + len(delim) + 2
+        elif c == '"':
+            j = i + 1
+            while j < n and text[j] not in '"\n':
+                j += 2 if text[j] == "\\" else 1
+            add_string(text[i + 1:j], line)
+            i = j + 1
+        elif c == "'":
+            if i > 0 and text[i - 1].isalnum():
+                i += 1  # a digit separator (1'000)
+                continue
+            j = i + 1
+            while j < n and text[j] not in "'\n":
+                j += 2 if text[j] == "\\" else 1
+            i = j + 1
+        elif c.isalpha() or c == "_":
+            word = IDENTIFIER.match(text, i).group(0)
+            i += len(word)
+            if word in ("u8", "u", "U", "L") and text.startswith('"', i):
+                continue
+            out.append(("id", word, line))
+        elif c.isdigit():
+            i = NUMBER.match(text, i).end()
+        else:
+            out.append(("p", c, line))
+            i += 1
+    return out
+
+
+def unescape(literal):
+    """The text of a C++ literal as written between its quotes."""
+    out, i = bytearray(), 0
+    simple = {"n": b"\n", "t": b"\t", "r": b"\r", "0": b"\0", "\\": b"\\", '"': b'"', "'": b"'", "?": b"?", "a": b"\a",
+              "b": b"\b", "f": b"\f", "v": b"\v"}
+    while i < len(literal):
+        c = literal[i]
+        if c != "\\" or i + 1 == len(literal):
+            out += c.encode("utf-8")
+            i += 1
+            continue
+        e = literal[i + 1]
+        if e == "x":
+            m = re.match(r"[0-9A-Fa-f]{1,2}", literal[i + 2:])
+            out.append(int(m.group(0), 16))
+            i += 2 + len(m.group(0))
+        elif e in "uU":
+            size = 4 if e == "u" else 8
+            out += chr(int(literal[i + 2:i + 2 + size], 16)).encode("utf-8")
+            i += 2 + size
+        elif e in "1234567":
+            m = re.match(r"[0-7]{1,3}", literal[i + 1:])
+            out.append(int(m.group(0), 8))
+            i += 1 + len(m.group(0))
+        else:
+            out += simple.get(e, e.encode("utf-8"))
+            i += 2
+    return out.decode("utf-8", errors="replace")
+
+
+# The resource-text entry: its first argument is the source of a catalogue entry.
+ENTRY = ("ResourceString", "KV_TR_NOOP")
+# Calls that show a text handed to them.
+SHOWING = {
+    "setText", "setWindowTitle", "setTitle", "setToolTip", "setStatusTip", "setWhatsThis", "setPlaceholderText",
+    "addAction", "addMenu", "addTab", "insertTab", "setTabText", "setTabToolTip", "setItemText", "addItem", "addItems",
+    "insertItem", "setHeaderLabels", "setHorizontalHeaderLabels", "setVerticalHeaderLabels", "setLabelText",
+    "setPrefix", "setSuffix", "setSpecialValueText", "setOkButtonText", "setCancelButtonText", "setInformativeText",
+    "setDetailedText", "setButtonText", "setHeaderData", "setAccessibleName", "addRow", "addButton", "setFormat",
+    "QLabel", "QPushButton", "QCheckBox", "QRadioButton", "QGroupBox", "QAction", "QMenu", "QToolButton",
+    "QCommandLinkButton", "QTreeWidgetItem", "QListWidgetItem", "QTableWidgetItem", "QStandardItem",
+    "information", "warning", "critical", "question", "about", "getText", "getInt", "getDouble", "getItem",
+    "MessageDlg", "MessageDlgCaption", "ShowMessage", "ShowStatusText", "SetCaption",
+}
+# Calls through which a literal still reaches the showing call unchanged in substance.
+PASSING = {"QStringLiteral", "QString", "QLatin1String", "QLatin1StringView", "QStringView", "QStringList", "arg",
+           "fromUtf8", "fromLatin1", "(", "{"}
+WORDS = re.compile(r"[A-Za-z]{2,}")
+
+
+def resource_sources(toks):
+    """(line, literal) of every literal handed to the resource-text entry."""
+    return [(toks[i + 2][2], toks[i + 2][1]) for i in range(len(toks) - 2)
+            if toks[i][0] == "id" and toks[i][1] in ENTRY and toks[i + 1][1] == "(" and toks[i + 2][0] == "str"]
+
+
+def visible_literals(toks):
+    """(line, literal) of the wordy literals that reach a showing call outside the entry."""
+    hits = []
+    for i, (kind, word, _) in enumerate(toks):
+        if kind != "id" or word not in SHOWING or i + 1 == len(toks) or toks[i + 1][1] != "(":
+            continue
+        owners, j = [word], i + 2
+        while j < len(toks) and owners:
+            kind2, value, line = toks[j]
+            if kind2 == "p" and value in "({":
+                before = toks[j - 1]
+                owners.append(before[1] if value == "(" and before[0] == "id" else value)
+            elif kind2 == "p" and value in ")}":
+                owners.pop()
+            elif kind2 == "str" and all(o in PASSING for o in owners[1:]) and WORDS.search(value):
+                hits.append((line, value))
+            j += 1
+    return hits
+
+
+def sources(root):
+    """(relative path, text) of the program's C++ sources, tests, benchmarks and fuzz targets left out."""
+    for folder in SOURCE_DIRS:
+        for path in sorted((root / folder).rglob("*")):
+            parts = path.relative_to(root).parts
+            if path.suffix in (".cpp", ".h") and not {"tests", "bench", "fuzz"} & set(parts):
+                yield str(path.relative_to(root)), path.read_text(encoding="utf-8", errors="replace")
+
+
+def read_allowed(path):
+    """The literals that are data on purpose: "path | literal" per line."""
+    allowed = set()
+    if path.exists():
+        for line in path.read_text(encoding="utf-8").splitlines():
+            if line.strip() and not line.startswith("#"):
+                where, _, literal = line.partition(" | ")
+                allowed.add((where.strip(), literal))
+    return allowed
+
+
+def visible_problems(root, folder=None):
+    allowed = read_allowed(Path(__file__).resolve().parent / "visible-allowed.txt")
+    problems = []
+    for where, text in sources(root):
+        if folder and not where.startswith(folder.rstrip("/") + "/") and where != folder:
+            continue
+        for line, literal in visible_literals(tokens(text)):
+            if (where, literal) not in allowed:
+                problems.append(f"{where}:{line}: \"{literal}\" is shown without the resource-text entry")
+    return problems
+
+
 def is_fragment(key):
     return "%" in key or "{" in key or key.endswith(("_", " "))
 
@@ -86,15 +267,12 @@ def source_keys(root, generated):
     """The keys of the sources and of the generated-keys file, each with where it comes from, and
     the problems with fragments."""
     keys, fragments_used = {}, {}
-    for folder in SOURCE_DIRS:
-        for path in sorted((root / folder).rglob("*")):
-            if path.suffix not in (".cpp", ".h") or "tests" in path.relative_to(root).parts:
-                continue
-            for literal in literals(path.read_text(encoding="utf-8", errors="replace")):
-                if not KEY.match(literal):
-                    continue
-                where = str(path.relative_to(root))
+    for where, text in sources(root):
+        for literal in literals(text):
+            if KEY.match(literal):
                 (fragments_used if is_fragment(literal) else keys).setdefault(literal, where)
+        for line, literal in resource_sources(tokens(text)):
+            keys.setdefault(unescape(literal), f"{where}:{line}")
 
     fragments_named = set()
     for line in generated.read_text(encoding="utf-8").splitlines():
@@ -179,6 +357,12 @@ def main(argv):
     options = [a for a in argv[1:] if a.startswith("--")]
     args = [a for a in argv[1:] if not a.startswith("--")]
     root, catalogue, generated = Path(args[0]), Path(args[1]), Path(args[2])
+    if "--visible" in options:
+        problems = visible_problems(root, args[3] if len(args) > 3 else None)
+        for line in problems:
+            print(line)
+        print(f"{len(problems)} visible literals outside the resource-text entry")
+        return 1 if problems else 0
     keys, failures = source_keys(root, generated)
     english = read_catalogue(catalogue)
     others = [catalogue.with_name(f"Kalvora_{code}.ts") for code in LANGUAGES]

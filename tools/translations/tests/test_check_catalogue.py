@@ -10,6 +10,7 @@ from xml.sax.saxutils import escape
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 import check_catalogue  # noqa: E402
+import make_catalogues  # noqa: E402
 
 ENGLISH = {"_list_Area, brutto": "Area, gross", "&Closex": "&Close", "_Msg_Rows %1": "%1 rows of %n",
            "_list_Building Floor ID": "Building floor ID", "_SpecialFreqPhrase_Triannually": "Three times a year",
@@ -97,6 +98,79 @@ class CheckCatalogue(unittest.TestCase):
                 self.assertEqual(code, 0 if message is None else 1, out)
                 if message:
                     self.assertIn(message, out)
+
+
+    def test_visible_literals(self):
+        cases = [
+            ("a caption set plainly", 'label->setText(QStringLiteral("Customer"));', ["Customer"]),
+            ("a widget made with its caption", 'new QPushButton(QString("&Close"), this);', ["&Close"]),
+            ("through arg and joined literals", 'box->setTitle(QStringLiteral("Room " "%1").arg(n));', ["Room %1"]),
+            ("a message box's texts", 'MessageDlgCaption(QStringLiteral("Error in scale"), QStringLiteral("Too big"), t);',
+             ["Error in scale", "Too big"]),
+            ("through the entry", 'label->setText(ResourceString("Customer"));', []),
+            ("a key read from a setting", 'label->setText(ini.ReadString(QStringLiteral("Names"), v));', []),
+            ("an object name", 'action->setObjectName(QStringLiteral("acDelete"));', []),
+            ("no words", 'edit->setText(QStringLiteral("0.00"));', []),
+            ("a comment", '// label->setText(QStringLiteral("Customer"));\n/* setText("Room") */', []),
+        ]
+        for name, text, wanted in cases:
+            with self.subTest(name):
+                found = [v for _, v in check_catalogue.visible_literals(check_catalogue.tokens(text))]
+                self.assertEqual([check_catalogue.unescape(v) for v in found], wanted)
+
+    def test_sources_of_the_entry(self):
+        text = ('auto a = ResourceString("Delete %1 rooms?\\nThey go for good.");\n'
+                'const char *names[] = {KV_TR_NOOP("Area"), KV_TR_NOOP("Say \\"yes\\"")};\n'
+                'auto c = ResourceString(names[0]);\n')
+        found = [check_catalogue.unescape(v) for _, v in check_catalogue.resource_sources(check_catalogue.tokens(text))]
+        self.assertEqual(found, ["Delete %1 rooms?\nThey go for good.", "Area", 'Say "yes"'])
+        self.assertEqual(check_catalogue.unescape(r"m\xc2\xb2 \u00e6\t"), "m\u00b2 \u00e6\t")
+
+
+
+class MakeCatalogues(unittest.TestCase):
+    """The catalogues written from a small tree: sources, the English catalogue's keys, the tables."""
+
+    def make(self, rows):
+        folder = Path(self.tmp.name) / "app" / "shell" / "translations"
+        (folder / "tables").mkdir(parents=True, exist_ok=True)
+        (Path(self.tmp.name) / "app" / "Window.cpp").write_text(
+            'auto a = ResourceString("Delete %1 rooms?\\nThey go.");\nauto b = ResourceString("_list_Area, brutto");\n'
+            'auto c = ResourceString("Room");\n', encoding="utf-8")
+        (folder / "generated-keys.txt").write_text("", encoding="utf-8")
+        (folder / "Kalvora_9.ts").write_text(catalogue({"_list_Area, brutto": "Area, gross", "Gone": "Gone"}), encoding="utf-8")
+        (folder / "tables" / "keys.txt").write_text("", encoding="utf-8")
+        (folder / "tables" / "phrases.txt").write_text(
+            "Area | " + " | ".join(["Areal"] * 3 + ["Fläche"] + ["Área", "Surface", "Oppervlakte", "Área"]) + "\n"
+            "gross | " + " | ".join(["brutto"] * 8) + "\n", encoding="utf-8")
+        (folder / "tables" / "a.txt").write_text("".join(r + "\n" for r in rows), encoding="utf-8")
+        out = io.StringIO()
+        with contextlib.redirect_stdout(out):
+            code = make_catalogues.main(["make", str(folder)])
+        return code, out.getvalue(), folder
+
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+
+    def tearDown(self):
+        self.tmp.cleanup()
+
+    def test_every_text_from_its_row(self):
+        delete = "Delete %1 rooms?\\nThey go. | " + " | ".join(["%1 Räume löschen?\\nSie gehen."] * 8)
+        code, out, folder = self.make([delete, "Room | " + " | ".join(["Raum"] * 8)])
+        self.assertEqual(code, 0, out)
+        english = check_catalogue.read_catalogue(folder / "Kalvora_9.ts")
+        self.assertEqual(english, {"Delete %1 rooms?\nThey go.": "Delete %1 rooms?\nThey go.", "Room": "Room",
+                                   "_list_Area, brutto": "Area, gross"})
+        german = check_catalogue.read_catalogue(folder / "Kalvora_7.ts")
+        self.assertEqual(german["Delete %1 rooms?\nThey go."], "%1 Räume löschen?\nSie gehen.")
+        self.assertEqual(german["_list_Area, brutto"], "Fläche, brutto")
+
+    def test_a_text_without_its_row_is_named_and_left_unfinished(self):
+        code, out, folder = self.make(["Room | " + " | ".join(["Raum"] * 8)])
+        self.assertEqual(code, 1)
+        self.assertIn('app/Window.cpp:1: the tables have no row for "Delete %1 rooms?\\nThey go."', out)
+        self.assertIsNone(check_catalogue.read_catalogue(folder / "Kalvora_7.ts")["Delete %1 rooms?\nThey go."])
 
 
 if __name__ == "__main__":
